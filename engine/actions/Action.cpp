@@ -1,0 +1,48 @@
+#include "engine/actions/Action.h"
+
+#include <algorithm>
+
+namespace engine {
+
+namespace {
+constexpr double kFrameEpsilon = 1e-5;
+}
+
+void Action::startWithTarget(Node* target) {
+    originalTarget_ = target;
+    target_ = target;
+}
+
+void Action::stop() { target_ = nullptr; }
+
+void ActionInstant::startWithTarget(Node* target) {
+    Action::startWithTarget(target);
+    done_ = false;
+}
+
+void ActionInstant::step(float) {
+    done_ = true;
+    update(1.0f);
+}
+
+bool ActionInterval::initWithDuration(float d) {
+    duration_ = d;
+    elapsed_ = 0;
+    return true;
+}
+
+bool ActionInterval::isDone() const { return elapsed_ + kFrameEpsilon >= duration_; }
+
+void ActionInterval::startWithTarget(Node* target) {
+    Action::startWithTarget(target);
+    elapsed_ = 0;
+}
+
+void ActionInterval::step(float dt) {
+    elapsed_ += dt;
+    double t = duration_ > 0 ? elapsed_ / duration_ : 1.0;
+    if (elapsed_ + kFrameEpsilon >= duration_) t = 1.0;
+    update(static_cast<float>(std::clamp(t, 0.0, 1.0)));
+}
+
+}  // namespace engine

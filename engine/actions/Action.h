@@ -1,0 +1,75 @@
+#pragma once
+#include "engine/base/Ref.h"
+
+namespace engine {
+
+class Node;
+
+// An action changes its target over time. The action manager owns running actions
+// and steps them once a frame; the node is only the façade that starts them.
+class Action : public Ref {
+public:
+    static constexpr int INVALID_TAG = -1;
+
+    virtual Action* clone() const = 0;
+    virtual Action* reverse() const { return nullptr; }
+    virtual bool isDone() const { return true; }
+    virtual void startWithTarget(Node* target);
+    virtual void stop();
+    // dt in seconds since the last step.
+    virtual void step(float dt) = 0;
+    // t in [0, 1] for timed actions.
+    virtual void update(float t) {}
+
+    Node* getTarget() const { return target_; }
+    Node* getOriginalTarget() const { return originalTarget_; }
+    int getTag() const { return tag_; }
+    void setTag(int tag) { tag_ = tag; }
+
+protected:
+    Node* target_ = nullptr;
+    Node* originalTarget_ = nullptr;
+    int tag_ = INVALID_TAG;
+};
+
+// An action with a duration.
+class FiniteTimeAction : public Action {
+public:
+    float getDuration() const { return duration_; }
+    void setDuration(float d) { duration_ = d; }
+    FiniteTimeAction* clone() const override = 0;
+    FiniteTimeAction* reverse() const override { return nullptr; }
+
+protected:
+    float duration_ = 0;
+};
+
+// Happens at once: done after its first step.
+class ActionInstant : public FiniteTimeAction {
+public:
+    bool isDone() const override { return done_; }
+    void startWithTarget(Node* target) override;
+    void step(float dt) override;
+    ActionInstant* clone() const override = 0;
+
+protected:
+    bool done_ = false;
+};
+
+// Interpolates over its duration. Elapsed time is summed in double so that an action of
+// d seconds stepped at 1/60 s ends exactly on the frame where the sum reaches d.
+class ActionInterval : public FiniteTimeAction {
+public:
+    bool initWithDuration(float d);
+    bool isDone() const override;
+    void startWithTarget(Node* target) override;
+    void step(float dt) override;
+    double getElapsed() const { return elapsed_; }
+    ActionInterval* clone() const override = 0;
+    ActionInterval* reverse() const override { return nullptr; }
+
+protected:
+    double elapsed_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,33 @@
+#pragma once
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// Asset lookup: a relative name is tried under each search path in the order added,
+// each taken relative to the asset root, then under the root itself.
+class FileUtils {
+public:
+    static FileUtils* getInstance();
+    static void destroyInstance();
+
+    void setAssetRoot(const std::string& dir);
+    const std::string& getAssetRoot() const { return root_; }
+    void addSearchPath(const std::string& path);
+    void setSearchPaths(const std::vector<std::string>& paths);
+    const std::vector<std::string>& getSearchPaths() const { return searchPaths_; }
+
+    // Absolute path of an existing file, or "" when none is found. Absolute names pass through.
+    std::string fullPathForFilename(const std::string& name) const;
+    bool isFileExist(const std::string& name) const;
+    // Whole file; an absent file reads as empty.
+    std::vector<unsigned char> getDataFromFile(const std::string& name) const;
+    std::string getStringFromFile(const std::string& name) const;
+    bool writeStringToFile(const std::string& data, const std::string& absolutePath) const;
+
+private:
+    std::string root_;
+    std::vector<std::string> searchPaths_;
+};
+
+}  // namespace engine

@@ -1,0 +1,348 @@
+#include "engine/scene/Node.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/actions/Action.h"
+#include "engine/actions/ActionManager.h"
+#include "engine/director/Director.h"
+#include "engine/scene/Scene.h"
+#include "engine/scheduler/Scheduler.h"
+
+namespace engine {
+
+namespace {
+unsigned long long nextArrival() {
+    static unsigned long long counter = 0;
+    return ++counter;
+}
+constexpr float kDegToRad = 3.14159265358979f / 180.0f;
+}  // namespace
+
+Node::Node()
+    : scheduler_(Director::getInstance()->getScheduler()),
+      actionManager_(Director::getInstance()->getActionManager()) {
+    orderOfArrival_ = nextArrival();
+}
+
+Node::~Node() {
+    for (Node* c : children_) {
+        c->parent_ = nullptr;
+        c->release();
+    }
+    children_.clear();
+    actionManager_->removeAllActionsFromTarget(this);
+    scheduler_->unscheduleAllForTarget(this);
+}
+
+void Node::setPosition(const Vec2& p) { position_ = p; }
+void Node::setAnchorPoint(const Vec2& p) { anchorPoint_ = p; }
+void Node::setContentSize(const Size& s) { contentSize_ = s; }
+void Node::setIgnoreAnchorPointForPosition(bool ignore) { ignoreAnchor_ = ignore; }
+void Node::setScale(float s) { scaleX_ = scaleY_ = s; }
+void Node::setScale(float sx, float sy) {
+    setScaleX(sx);
+    setScaleY(sy);
+}
+void Node::setScaleX(float s) { scaleX_ = s; }
+void Node::setScaleY(float s) { scaleY_ = s; }
+void Node::setRotation(float degrees) { rotation_ = degrees; }
+void Node::setRotation3D(const Vec3& r) {
+    rotationX_ = r.x;
+    rotationY_ = r.y;
+    setRotation(r.z);
+}
+void Node::setSkewX(float degrees) { skewX_ = degrees; }
+void Node::setSkewY(float degrees) { skewY_ = degrees; }
+
+void Node::setOpacity(uint8_t o) {
+    opacity_ = o;
+    uint8_t parentOpacity = (parent_ && parent_->cascadeOpacity_) ? parent_->displayedOpacity_ : 255;
+    updateDisplayedOpacity(parentOpacity);
+}
+
+void Node::updateDisplayedOpacity(uint8_t parentOpacity) {
+    displayedOpacity_ = static_cast<uint8_t>(opacity_ * parentOpacity / 255);
+    uint8_t passOn = cascadeOpacity_ ? displayedOpacity_ : 255;
+    for (Node* c : children_) c->updateDisplayedOpacity(passOn);
+}
+
+void Node::setColor(const Color3B& c) {
+    color_ = c;
+    Color3B parentColor = (parent_ && parent_->cascadeColor_) ? parent_->displayedColor_ : Color3B::WHITE;
+    updateDisplayedColor(parentColor);
+}
+
+void Node::updateDisplayedColor(const Color3B& p) {
+    displayedColor_ = Color3B(static_cast<uint8_t>(color_.r * p.r / 255), static_cast<uint8_t>(color_.g * p.g / 255),
+                              static_cast<uint8_t>(color_.b * p.b / 255));
+    Color3B passOn = cascadeColor_ ? displayedColor_ : Color3B::WHITE;
+    for (Node* c : children_) c->updateDisplayedColor(passOn);
+}
+
+void Node::setCascadeOpacityEnabled(bool on) {
+    cascadeOpacity_ = on;
+    updateDisplayedOpacity((parent_ && parent_->cascadeOpacity_) ? parent_->displayedOpacity_ : 255);
+}
+
+void Node::setCascadeColorEnabled(bool on) {
+    cascadeColor_ = on;
+    updateDisplayedColor((parent_ && parent_->cascadeColor_) ? parent_->displayedColor_ : Color3B::WHITE);
+}
+
+void Node::setLocalZOrder(int z) {
+    if (localZ_ == z) return;
+    localZ_ = z;
+    orderOfArrival_ = nextArrival();
+    if (parent_) parent_->reorderDirty_ = true;
+}
+
+void Node::addChild(Node* child) { addChild(child, child ? child->localZ_ : 0); }
+
+void Node::addChild(Node* child, int z) { insertChild(child, z); }
+
+void Node::addChild(Node* child, int z, int tag) {
+    if (!child) return;
+    child->tag_ = tag;
+    insertChild(child, z);
+}
+
+void Node::addChild(Node* child, int z, const std::string& name) {
+    if (!child) return;
+    child->name_ = name;
+    insertChild(child, z);
+}
+
+void Node::insertChild(Node* child, int z) {
+    // A node has one parent; adding a child that already has one is refused.
+    if (!child || child->parent_ || child == this) return;
+    child->retain();
+    children_.push_back(child);
+    child->localZ_ = z;
+    child->orderOfArrival_ = nextArrival();
+    child->parent_ = this;
+    reorderDirty_ = true;
+    child->updateDisplayedOpacity(cascadeOpacity_ ? displayedOpacity_ : 255);
+    child->updateDisplayedColor(cascadeColor_ ? displayedColor_ : Color3B::WHITE);
+    if (running_) {
+        child->onEnter();
+        child->onEnterTransitionDidFinish();
+    }
+}
+
+Node* Node::getChildByName(const std::string& name) const {
+    for (Node* c : children_)
+        if (c->name_ == name) return c;
+    return nullptr;
+}
+
+Node* Node::getChildByTag(int tag) const {
+    if (tag == INVALID_TAG) return nullptr;
+    for (Node* c : children_)
+        if (c->tag_ == tag) return c;
+    return nullptr;
+}
+
+Scene* Node::getScene() const {
+    const Node* n = this;
+    while (n->parent_) n = n->parent_;
+    return dynamic_cast<Scene*>(const_cast<Node*>(n));
+}
+
+void Node::sortAllChildren() {
+    if (!reorderDirty_) return;
+    std::stable_sort(children_.begin(), children_.end(), [](const Node* a, const Node* b) {
+        return a->localZ_ != b->localZ_ ? a->localZ_ < b->localZ_ : a->orderOfArrival_ < b->orderOfArrival_;
+    });
+    reorderDirty_ = false;
+}
+
+void Node::removeFromParentAndCleanup(bool cleanup) {
+    if (parent_) parent_->removeChild(this, cleanup);
+}
+
+void Node::removeChild(Node* child, bool cleanup) {
+    if (!child) return;
+    auto it = std::find(children_.begin(), children_.end(), child);
+    if (it == children_.end()) return;
+    detachChild(child, cleanup);
+}
+
+void Node::detachChild(Node* child, bool cleanup) {
+    // Keep the child alive through its exit callbacks, which may touch the tree.
+    child->retain();
+    if (running_) {
+        child->onExitTransitionDidStart();
+        child->onExit();
+    }
+    if (cleanup) child->cleanup();
+    auto it = std::find(children_.begin(), children_.end(), child);
+    if (it != children_.end()) {
+        children_.erase(it);
+        child->parent_ = nullptr;
+        child->release();
+    }
+    child->release();
+}
+
+void Node::removeChildByTag(int tag, bool cleanup) { removeChild(getChildByTag(tag), cleanup); }
+
+void Node::removeChildByName(const std::string& name, bool cleanup) { removeChild(getChildByName(name), cleanup); }
+
+void Node::removeAllChildrenWithCleanup(bool cleanup) {
+    std::vector<Node*> kids;
+    kids.swap(children_);
+    for (Node* c : kids) {
+        if (running_) {
+            c->onExitTransitionDidStart();
+            c->onExit();
+        }
+        if (cleanup) c->cleanup();
+        c->parent_ = nullptr;
+        c->release();
+    }
+}
+
+void Node::onEnter() {
+    running_ = true;
+    // Copy: a child's onEnter may add or remove siblings.
+    std::vector<Node*> kids = children_;
+    for (Node* c : kids) c->retain();
+    for (Node* c : kids) {
+        if (c->parent_ == this && !c->running_) c->onEnter();
+        c->release();
+    }
+    resume();
+}
+
+void Node::onEnterTransitionDidFinish() {
+    std::vector<Node*> kids = children_;
+    for (Node* c : kids) c->retain();
+    for (Node* c : kids) {
+        if (c->parent_ == this) c->onEnterTransitionDidFinish();
+        c->release();
+    }
+}
+
+void Node::onExitTransitionDidStart() {
+    std::vector<Node*> kids = children_;
+    for (Node* c : kids) c->retain();
+    for (Node* c : kids) {
+        if (c->parent_ == this) c->onExitTransitionDidStart();
+        c->release();
+    }
+}
+
+void Node::onExit() {
+    pause();
+    running_ = false;
+    std::vector<Node*> kids = children_;
+    for (Node* c : kids) c->retain();
+    for (Node* c : kids) {
+        if (c->parent_ == this && c->running_) c->onExit();
+        c->release();
+    }
+}
+
+void Node::cleanup() {
+    stopAllActions();
+    unscheduleAllCallbacks();
+    std::vector<Node*> kids = children_;
+    for (Node* c : kids) c->cleanup();
+}
+
+Action* Node::runAction(Action* action) {
+    actionManager_->addAction(action, this, !running_);
+    return action;
+}
+
+void Node::stopAllActions() { actionManager_->removeAllActionsFromTarget(this); }
+void Node::stopAction(Action* action) { actionManager_->removeAction(action); }
+void Node::stopActionByTag(int tag) { actionManager_->removeActionByTag(tag, this); }
+void Node::stopAllActionsByTag(int tag) { actionManager_->removeAllActionsByTag(tag, this); }
+Action* Node::getActionByTag(int tag) const { return actionManager_->getActionByTag(tag, this); }
+size_t Node::getNumberOfRunningActions() const { return actionManager_->getNumberOfRunningActionsInTarget(this); }
+
+void Node::scheduleUpdateWithPriority(int priority) {
+    scheduler_->scheduleUpdate(this, priority, [this](float dt) { update(dt); }, !running_);
+}
+
+void Node::unscheduleUpdate() { scheduler_->unscheduleUpdate(this); }
+
+void Node::schedule(std::function<void(float)> fn, float interval, const std::string& key) {
+    scheduler_->schedule(std::move(fn), this, interval, Scheduler::REPEAT_FOREVER, 0.0f, !running_, key);
+}
+
+void Node::schedule(std::function<void(float)> fn, float interval, unsigned repeat, float delay,
+                    const std::string& key) {
+    scheduler_->schedule(std::move(fn), this, interval, repeat, delay, !running_, key);
+}
+
+void Node::scheduleOnce(std::function<void(float)> fn, float delay, const std::string& key) {
+    scheduler_->schedule(std::move(fn), this, 0.0f, 0, delay, !running_, key);
+}
+
+void Node::unschedule(const std::string& key) { scheduler_->unschedule(key, this); }
+bool Node::isScheduled(const std::string& key) const { return scheduler_->isScheduled(key, this); }
+void Node::unscheduleAllCallbacks() { scheduler_->unscheduleAllForTarget(this); }
+
+void Node::pause() {
+    scheduler_->pauseTarget(this);
+    actionManager_->pauseTarget(this);
+}
+
+void Node::resume() {
+    scheduler_->resumeTarget(this);
+    actionManager_->resumeTarget(this);
+}
+
+AffineTransform Node::getNodeToParentTransform() const {
+    Vec2 ap = getAnchorPointInPoints();
+    float sx = scaleX_ * std::cos(rotationY_ * kDegToRad);
+    float sy = scaleY_ * std::cos(rotationX_ * kDegToRad);
+    // Clockwise degrees become a counter-clockwise angle in y-up space.
+    float r = -rotation_ * kDegToRad;
+    float cr = std::cos(r), sr = std::sin(r);
+    float tanX = std::tan(skewX_ * kDegToRad), tanY = std::tan(skewY_ * kDegToRad);
+    AffineTransform rot{cr, sr, -sr, cr, 0, 0};
+    AffineTransform skew{1, tanY, tanX, 1, 0, 0};
+    AffineTransform scale{sx, 0, 0, sy, 0, 0};
+    AffineTransform m = rot * skew * scale;
+    Vec2 offset = ignoreAnchor_ ? Vec2() : ap;
+    // Translate so the anchor sits at the position.
+    Vec2 moved = m.apply(-offset);
+    m.tx = position_.x + moved.x;
+    m.ty = position_.y + moved.y;
+    return m;
+}
+
+AffineTransform Node::getNodeToWorldTransform() const {
+    AffineTransform t = getNodeToParentTransform();
+    for (const Node* p = parent_; p; p = p->parent_) t = p->getNodeToParentTransform() * t;
+    return t;
+}
+
+Vec2 Node::convertToNodeSpace(const Vec2& worldPoint) const { return getWorldToNodeTransform().apply(worldPoint); }
+Vec2 Node::convertToWorldSpace(const Vec2& nodePoint) const { return getNodeToWorldTransform().apply(nodePoint); }
+Vec2 Node::convertToNodeSpaceAR(const Vec2& worldPoint) const {
+    return convertToNodeSpace(worldPoint) - getAnchorPointInPoints();
+}
+Vec2 Node::convertToWorldSpaceAR(const Vec2& nodePoint) const {
+    return convertToWorldSpace(nodePoint + getAnchorPointInPoints());
+}
+
+Rect Node::getBoundingBox() const {
+    return getNodeToParentTransform().applyRect(Rect(0, 0, contentSize_.width, contentSize_.height));
+}
+
+void Node::visit(Renderer* renderer, const AffineTransform& parentTransform) {
+    if (!visible_) return;
+    AffineTransform t = parentTransform * getNodeToParentTransform();
+    sortAllChildren();
+    size_t i = 0;
+    for (; i < children_.size() && children_[i]->localZ_ < 0; ++i) children_[i]->visit(renderer, t);
+    draw(renderer, t);
+    for (; i < children_.size(); ++i) children_[i]->visit(renderer, t);
+}
+
+}  // namespace engine

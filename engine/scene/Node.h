@@ -1,0 +1,206 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/base/Ref.h"
+#include "engine/base/Types.h"
+
+namespace engine {
+
+class Action;
+class ActionManager;
+class Renderer;
+class Scene;
+class Scheduler;
+
+#define ENGINE_CREATE_FUNC(T) \
+    static T* create() { return ::engine::createWithInit<T>(); }
+
+// A node of the scene tree. Children are retained by their parent; actions and
+// scheduled callbacks of a node run only while it is part of the running scene.
+class Node : public Ref {
+public:
+    static constexpr int INVALID_TAG = -1;
+
+    ENGINE_CREATE_FUNC(Node)
+    virtual bool init() { return true; }
+
+    // Geometry.
+    virtual void setPosition(const Vec2& p);
+    void setPosition(float x, float y) { setPosition(Vec2(x, y)); }
+    const Vec2& getPosition() const { return position_; }
+    void setPositionX(float x) { setPosition(Vec2(x, position_.y)); }
+    void setPositionY(float y) { setPosition(Vec2(position_.x, y)); }
+    float getPositionX() const { return position_.x; }
+    float getPositionY() const { return position_.y; }
+    virtual void setAnchorPoint(const Vec2& p);
+    const Vec2& getAnchorPoint() const { return anchorPoint_; }
+    Vec2 getAnchorPointInPoints() const {
+        return {anchorPoint_.x * contentSize_.width, anchorPoint_.y * contentSize_.height};
+    }
+    virtual void setContentSize(const Size& s);
+    const Size& getContentSize() const { return contentSize_; }
+    void setIgnoreAnchorPointForPosition(bool ignore);
+    bool isIgnoreAnchorPointForPosition() const { return ignoreAnchor_; }
+
+    virtual void setScale(float s);
+    void setScale(float sx, float sy);
+    virtual void setScaleX(float s);
+    virtual void setScaleY(float s);
+    float getScale() const { return scaleX_; }
+    float getScaleX() const { return scaleX_; }
+    float getScaleY() const { return scaleY_; }
+    // Degrees, clockwise, as the editor shows them.
+    virtual void setRotation(float degrees);
+    float getRotation() const { return rotation_; }
+    // Rotations about the x, y and z axes; x and y fold the node flat in this 2D view.
+    void setRotation3D(const Vec3& r);
+    Vec3 getRotation3D() const { return {rotationX_, rotationY_, rotation_}; }
+    void setSkewX(float degrees);
+    void setSkewY(float degrees);
+    float getSkewX() const { return skewX_; }
+    float getSkewY() const { return skewY_; }
+
+    virtual void setVisible(bool v) { visible_ = v; }
+    bool isVisible() const { return visible_; }
+
+    // Opacity and colour; a node passes its displayed values on to its children
+    // when cascading is on (the default).
+    virtual void setOpacity(uint8_t o);
+    uint8_t getOpacity() const { return opacity_; }
+    uint8_t getDisplayedOpacity() const { return displayedOpacity_; }
+    virtual void setColor(const Color3B& c);
+    const Color3B& getColor() const { return color_; }
+    const Color3B& getDisplayedColor() const { return displayedColor_; }
+    void setCascadeOpacityEnabled(bool on);
+    bool isCascadeOpacityEnabled() const { return cascadeOpacity_; }
+    void setCascadeColorEnabled(bool on);
+    bool isCascadeColorEnabled() const { return cascadeColor_; }
+    virtual void updateDisplayedOpacity(uint8_t parentOpacity);
+    virtual void updateDisplayedColor(const Color3B& parentColor);
+
+    // Identity.
+    void setTag(int tag) { tag_ = tag; }
+    int getTag() const { return tag_; }
+    void setName(const std::string& name) { name_ = name; }
+    const std::string& getName() const { return name_; }
+
+    // Order: children draw by local z, then by order of arrival; equal z keeps the order.
+    virtual void setLocalZOrder(int z);
+    int getLocalZOrder() const { return localZ_; }
+    void setGlobalZOrder(float z) { globalZ_ = z; }
+    float getGlobalZOrder() const { return globalZ_; }
+    unsigned long long getOrderOfArrival() const { return orderOfArrival_; }
+
+    // Tree.
+    virtual void addChild(Node* child);
+    virtual void addChild(Node* child, int localZOrder);
+    virtual void addChild(Node* child, int localZOrder, int tag);
+    virtual void addChild(Node* child, int localZOrder, const std::string& name);
+    // Direct children only: names repeat at different depths.
+    Node* getChildByName(const std::string& name) const;
+    Node* getChildByTag(int tag) const;
+    template <class T>
+    T getChildByName(const std::string& name) const {
+        return dynamic_cast<T>(getChildByName(name));
+    }
+    const std::vector<Node*>& getChildren() const { return children_; }
+    size_t getChildrenCount() const { return children_.size(); }
+    Node* getParent() const { return parent_; }
+    Scene* getScene() const;
+    void sortAllChildren();
+
+    virtual void removeFromParent() { removeFromParentAndCleanup(true); }
+    virtual void removeFromParentAndCleanup(bool cleanup);
+    virtual void removeChild(Node* child, bool cleanup = true);
+    void removeChildByTag(int tag, bool cleanup = true);
+    void removeChildByName(const std::string& name, bool cleanup = true);
+    virtual void removeAllChildren() { removeAllChildrenWithCleanup(true); }
+    virtual void removeAllChildrenWithCleanup(bool cleanup);
+
+    // Life in the running scene.
+    virtual void onEnter();
+    virtual void onEnterTransitionDidFinish();
+    virtual void onExitTransitionDidStart();
+    virtual void onExit();
+    // Stops actions and callbacks of this node and its subtree.
+    virtual void cleanup();
+    bool isRunning() const { return running_; }
+
+    // Actions.
+    Action* runAction(Action* action);
+    void stopAllActions();
+    void stopAction(Action* action);
+    void stopActionByTag(int tag);
+    void stopAllActionsByTag(int tag);
+    Action* getActionByTag(int tag) const;
+    size_t getNumberOfRunningActions() const;
+
+    // Scheduling. Keys are per node; scheduling a key again only changes its interval.
+    virtual void update(float dt) {}
+    void scheduleUpdate() { scheduleUpdateWithPriority(0); }
+    void scheduleUpdateWithPriority(int priority);
+    void unscheduleUpdate();
+    void schedule(std::function<void(float)> fn, float interval, const std::string& key);
+    void schedule(std::function<void(float)> fn, float interval, unsigned repeat, float delay,
+                  const std::string& key);
+    void scheduleOnce(std::function<void(float)> fn, float delay, const std::string& key);
+    void unschedule(const std::string& key);
+    bool isScheduled(const std::string& key) const;
+    void unscheduleAllCallbacks();
+
+    // Pauses and resumes this node's actions and callbacks (not its children's).
+    virtual void pause();
+    virtual void resume();
+
+    // Spaces.
+    AffineTransform getNodeToParentTransform() const;
+    AffineTransform getParentToNodeTransform() const { return getNodeToParentTransform().inverse(); }
+    AffineTransform getNodeToWorldTransform() const;
+    AffineTransform getWorldToNodeTransform() const { return getNodeToWorldTransform().inverse(); }
+    Vec2 convertToNodeSpace(const Vec2& worldPoint) const;
+    Vec2 convertToWorldSpace(const Vec2& nodePoint) const;
+    Vec2 convertToNodeSpaceAR(const Vec2& worldPoint) const;
+    Vec2 convertToWorldSpaceAR(const Vec2& nodePoint) const;
+    Rect getBoundingBox() const;
+
+    // Drawing: visit sorts the children, draws those below zero, itself, then the rest.
+    virtual void visit(Renderer* renderer, const AffineTransform& parentTransform);
+    virtual void draw(Renderer* renderer, const AffineTransform& transform) {}
+
+    Scheduler* getScheduler() const { return scheduler_; }
+    ActionManager* getActionManager() const { return actionManager_; }
+
+    Node();
+    ~Node() override;
+
+protected:
+    void insertChild(Node* child, int z);
+    void detachChild(Node* child, bool cleanup);
+
+    Vec2 position_;
+    Vec2 anchorPoint_;
+    Size contentSize_;
+    float scaleX_ = 1, scaleY_ = 1;
+    float rotation_ = 0, rotationX_ = 0, rotationY_ = 0;
+    float skewX_ = 0, skewY_ = 0;
+    bool ignoreAnchor_ = false;
+    bool visible_ = true;
+    uint8_t opacity_ = 255, displayedOpacity_ = 255;
+    Color3B color_, displayedColor_;
+    bool cascadeOpacity_ = true, cascadeColor_ = true;
+    int tag_ = INVALID_TAG;
+    std::string name_;
+    int localZ_ = 0;
+    float globalZ_ = 0;
+    unsigned long long orderOfArrival_ = 0;
+    std::vector<Node*> children_;
+    Node* parent_ = nullptr;
+    bool reorderDirty_ = false;
+    bool running_ = false;
+    Scheduler* scheduler_;
+    ActionManager* actionManager_;
+};
+
+}  // namespace engine

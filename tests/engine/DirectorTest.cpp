@@ -1,0 +1,103 @@
+#include "EngineFixture.h"
+#include "engine/director/GLView.h"
+#include "engine/director/Transition.h"
+#include "engine/scene/Scene.h"
+
+using namespace engine;
+
+namespace {
+class NamedScene : public Scene {
+public:
+    static NamedScene* make(const std::string& n, std::vector<std::string>* log) {
+        auto* s = createWithInit<NamedScene>();
+        s->setName(n);
+        s->log = log;
+        return s;
+    }
+    std::vector<std::string>* log = nullptr;
+    void onEnter() override {
+        Scene::onEnter();
+        log->push_back("enter " + getName());
+    }
+    void onExit() override {
+        Scene::onExit();
+        log->push_back("exit " + getName());
+    }
+};
+}  // namespace
+
+class DirectorTest : public EngineTest {
+protected:
+    // Outlives the scenes, which log until the engine is torn down.
+    std::vector<std::string> log;
+};
+
+TEST_F(DirectorTest, ReplacePushAndPop) {
+    director()->runWithScene(NamedScene::make("a", &log));
+    frames(1);
+    director()->pushScene(NamedScene::make("b", &log));
+    frames(1);
+    EXPECT_EQ(director()->getRunningScene()->getName(), "b");
+    director()->popScene();
+    frames(1);
+    EXPECT_EQ(director()->getRunningScene()->getName(), "a");
+    director()->replaceScene(NamedScene::make("c", &log));
+    frames(1);
+    EXPECT_EQ(director()->getRunningScene()->getName(), "c");
+    EXPECT_EQ(director()->getSceneStack().size(), 1u);
+    EXPECT_EQ(log, (std::vector<std::string>{"enter a", "exit a", "enter b", "exit b", "enter a", "exit a",
+                                             "enter c"}));
+}
+
+TEST_F(DirectorTest, PopAndReplaceInTheSameFrame) {
+    director()->runWithScene(NamedScene::make("a", &log));
+    frames(1);
+    director()->pushScene(NamedScene::make("b", &log));
+    frames(1);
+    director()->popScene();
+    director()->replaceScene(NamedScene::make("c", &log));
+    frames(1);
+    EXPECT_EQ(director()->getRunningScene()->getName(), "c");
+    EXPECT_EQ(director()->getSceneStack().size(), 1u);
+}
+
+TEST_F(DirectorTest, FadeTransitionHandsOverAfterItsDuration) {
+    director()->runWithScene(NamedScene::make("a", &log));
+    frames(1);
+    auto* b = NamedScene::make("b", &log);
+    director()->replaceScene(TransitionFade::create(0.6f, b));
+    frames(1);  // the transition starts
+    auto* t = dynamic_cast<TransitionFade*>(director()->getRunningScene());
+    ASSERT_NE(t, nullptr);
+    EXPECT_TRUE(b->isRunning());
+    frames(18);
+    EXPECT_EQ(t->getFadeAlpha(), 255);
+    frames(17);
+    EXPECT_EQ(director()->getRunningScene(), t);
+    frames(1);  // 36 frames = 0.6 s
+    EXPECT_EQ(director()->getRunningScene(), b);
+    EXPECT_EQ(log.back(), "exit a");
+}
+
+TEST_F(DirectorTest, StoppedLoopDoesNotAdvance) {
+    director()->runWithScene(Scene::create());
+    frames(2);
+    director()->stopAnimation();
+    frames(5);
+    EXPECT_EQ(director()->getTotalFrames(), 2u);
+    director()->startAnimation();
+    frames(1);
+    EXPECT_EQ(director()->getTotalFrames(), 3u);
+}
+
+TEST_F(DirectorTest, DesignResolutionStretchesToFit) {
+    GLView* view = GLView::createWithFrameSize("104", Size(2560, 1080));
+    view->setDesignResolutionSize(1440, 720, ResolutionPolicy::EXACT_FIT);
+    director()->setOpenGLView(view);
+    EXPECT_EQ(director()->getWinSize(), Size(1440, 720));
+    EXPECT_EQ(director()->getVisibleSize(), Size(1440, 720));
+    EXPECT_FLOAT_EQ(view->getScaleX(), 2560.0f / 1440.0f);
+    EXPECT_FLOAT_EQ(view->getScaleY(), 1.5f);
+    Vec2 p = view->frameToDesign(Vec2(0, 0));
+    EXPECT_FLOAT_EQ(p.y, 720);
+}

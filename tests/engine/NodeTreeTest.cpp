@@ -1,0 +1,179 @@
+#include <cmath>
+
+#include "EngineFixture.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
+
+using namespace engine;
+
+namespace {
+class ProbeNode : public Node {
+public:
+    ENGINE_CREATE_FUNC(ProbeNode)
+    static int alive;
+    int entered = 0, exited = 0;
+    ProbeNode() { ++alive; }
+    ~ProbeNode() override { --alive; }
+    void onEnter() override {
+        Node::onEnter();
+        ++entered;
+    }
+    void onExit() override {
+        Node::onExit();
+        ++exited;
+    }
+};
+int ProbeNode::alive = 0;
+
+void expectNear(Vec2 a, Vec2 b) {
+    EXPECT_NEAR(a.x, b.x, 1e-3);
+    EXPECT_NEAR(a.y, b.y, 1e-3);
+}
+}  // namespace
+
+using NodeTree = EngineTest;
+
+TEST_F(NodeTree, AutoreleasedNodeDiesAtFrameEndUnlessRetained) {
+    ProbeNode::alive = 0;
+    ProbeNode::create();
+    Node* kept = ProbeNode::create();
+    Scene* scene = Scene::create();
+    scene->addChild(kept);
+    director()->runWithScene(scene);
+    frames(1);
+    EXPECT_EQ(ProbeNode::alive, 1);
+    kept->removeFromParent();
+    EXPECT_EQ(ProbeNode::alive, 0);
+}
+
+TEST_F(NodeTree, ChildLookupIsDirectOnly) {
+    Node* root = Node::create();
+    Node* a = Node::create();
+    Node* deep = Node::create();
+    root->addChild(a, 0, "Text");
+    a->addChild(deep, 0, "Panel");
+    EXPECT_EQ(root->getChildByName("Text"), a);
+    EXPECT_EQ(root->getChildByName("Panel"), nullptr);
+    EXPECT_EQ(a->getChildByName("Panel"), deep);
+    deep->setTag(7);
+    EXPECT_EQ(a->getChildByTag(7), deep);
+    EXPECT_EQ(root->getChildByTag(7), nullptr);
+}
+
+TEST_F(NodeTree, LocalZOrderSortsStablyAndCanChangeAtRunTime) {
+    Node* root = Node::create();
+    Node* n[4];
+    for (int i = 0; i < 4; ++i) {
+        n[i] = Node::create();
+        root->addChild(n[i], i % 2);  // z: 0 1 0 1
+    }
+    root->sortAllChildren();
+    std::vector<Node*> want{n[0], n[2], n[1], n[3]};
+    EXPECT_EQ(root->getChildren(), want);
+    n[0]->setLocalZOrder(1);  // moves behind the others of z 1 that arrived earlier
+    root->sortAllChildren();
+    want = {n[2], n[1], n[3], n[0]};
+    EXPECT_EQ(root->getChildren(), want);
+}
+
+TEST_F(NodeTree, EnterAndExitFollowTheRunningScene) {
+    Scene* scene = Scene::create();
+    auto* p = ProbeNode::create();
+    scene->addChild(p);
+    EXPECT_EQ(p->entered, 0);
+    director()->runWithScene(scene);
+    frames(1);
+    EXPECT_EQ(p->entered, 1);
+    auto* late = ProbeNode::create();
+    p->addChild(late);
+    EXPECT_EQ(late->entered, 1);
+    late->retain();
+    late->removeFromParent();
+    EXPECT_EQ(late->exited, 1);
+    // A retained node can be given a new parent.
+    scene->addChild(late);
+    EXPECT_EQ(late->getParent(), scene);
+    EXPECT_EQ(late->entered, 2);
+    late->release();
+}
+
+TEST_F(NodeTree, RemovingWithCleanupStopsSchedules) {
+    Scene* scene = Scene::create();
+    Node* n = Node::create();
+    scene->addChild(n);
+    director()->runWithScene(scene);
+    frames(1);  // the scene enters at the end of its first frame
+    int ticks = 0;
+    n->schedule([&](float) { ++ticks; }, 0.0f, "tick");
+    frames(3);
+    EXPECT_EQ(ticks, 3);
+    n->retain();
+    n->removeFromParent();
+    frames(3);
+    EXPECT_EQ(ticks, 3);
+    EXPECT_FALSE(n->isScheduled("tick"));
+    n->release();
+}
+
+TEST_F(NodeTree, OpacityAndColourCascade) {
+    Node* parent = Node::create();
+    Node* child = Node::create();
+    parent->addChild(child);
+    parent->setOpacity(128);
+    child->setOpacity(128);
+    EXPECT_EQ(child->getDisplayedOpacity(), 64);
+    parent->setColor(Color3B(180, 180, 180));
+    EXPECT_EQ(child->getDisplayedColor(), Color3B(180, 180, 180));
+    parent->setCascadeOpacityEnabled(false);
+    EXPECT_EQ(child->getDisplayedOpacity(), 128);
+}
+
+struct TransformCase {
+    const char* name;
+    Vec2 parentPos;
+    float parentRot, parentScaleX, parentScaleY;
+    Vec2 childPos, anchor;
+    Size size;
+    Vec2 local, world;
+};
+
+TEST_F(NodeTree, WorldAndNodeSpaceRoundTripThroughTheWholeTransform) {
+    const TransformCase cases[] = {
+        {"translate", {100, 50}, 0, 1, 1, {10, 20}, {0, 0}, {0, 0}, {0, 0}, {110, 70}},
+        {"anchor", {0, 0}, 0, 1, 1, {100, 100}, {0.5f, 0.5f}, {40, 20}, {0, 0}, {80, 90}},
+        {"clockwise 90", {0, 0}, 90, 1, 1, {0, 0}, {0, 0}, {0, 0}, {10, 0}, {0, -10}},
+        {"scale 2", {0, 0}, 0, 2, 2, {5, 5}, {0, 0}, {0, 0}, {1, 1}, {12, 12}},
+        {"mirror x", {0, 0}, 0, -1, 1, {5, 0}, {0, 0}, {0, 0}, {1, 0}, {-6, 0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Node* parent = Node::create();
+        parent->setPosition(c.parentPos);
+        parent->setRotation(c.parentRot);
+        parent->setScale(c.parentScaleX, c.parentScaleY);
+        Node* child = Node::create();
+        child->setContentSize(c.size);
+        child->setAnchorPoint(c.anchor);
+        child->setPosition(c.childPos);
+        parent->addChild(child);
+        expectNear(child->convertToWorldSpace(c.local), c.world);
+        expectNear(child->convertToNodeSpace(c.world), c.local);
+    }
+}
+
+TEST_F(NodeTree, BoundingBoxHonoursAnchorAndScale) {
+    Node* n = Node::create();
+    n->setContentSize(Size(100, 50));
+    n->setAnchorPoint(Vec2(0.5f, 0.5f));
+    n->setPosition(200, 100);
+    n->setScale(2);
+    Rect r = n->getBoundingBox();
+    EXPECT_NEAR(r.getMinX(), 100, 1e-3);
+    EXPECT_NEAR(r.getMaxY(), 150, 1e-3);
+}
+
+TEST_F(NodeTree, ThreeDRotationFoldsTheNode) {
+    Node* n = Node::create();
+    n->setRotation3D(Vec3(0, 60, 0));
+    expectNear(n->convertToWorldSpace(Vec2(10, 10)), Vec2(5, 10));
+}
