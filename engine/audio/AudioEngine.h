@@ -14,7 +14,10 @@ public:
     virtual void stopAll() = 0;
     virtual void pauseAll() = 0;
     virtual void resumeAll() = 0;
+    // Playing and not paused; false for an unknown, stopped or finished id.
     virtual bool isPlaying(int id) const = 0;
+    // Background music; a backend with a separate music stream overrides this.
+    virtual int playMusic(const std::string& path, bool loop) { return play(path, loop, 1.0f); }
 };
 
 class AudioEngine {

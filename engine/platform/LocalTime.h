@@ -18,10 +18,12 @@ public:
     // Freeze the clock at the given local calendar time (month 1-12).
     static void setLocal(int year, int month, int day, int hour, int minute, int second);
     static void setEpoch(double secondsSinceEpoch);
+    // Moves a fixed clock; on the system clock it shifts what now() reports.
     static void advance(double seconds);
     // Back to the system clock.
     static void useSystemClock();
     static bool isFixed();
+    // An engine reset (engine::resetEngine) also returns to the system clock.
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <variant>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace engine {
 
@@ -11,11 +12,13 @@ namespace engine {
 // through to SQLite before it returns, so a killed process loses nothing.
 // The file is "<data dir>/userdefault.sqlite"; the data dir is $PEAKS_DATA_DIR when set,
 // else the user's data directory (XDG_DATA_HOME or ~/.local/share)/peaks.
+// A damaged file is renamed aside ("userdefault.sqlite.damaged-<n>") and the store starts empty.
 class UserDefault {
 public:
     static UserDefault* getInstance();
     static void destroyInstance();
     // Directory used by the next getInstance(); overrides the environment (tests, --data-dir).
+    // It stays set across engine resets; "" goes back to the environment.
     static void setDataDirectory(const std::string& dir);
     static std::string getDataDirectory();
 
@@ -39,11 +42,17 @@ private:
     using Value = std::variant<long long, double, std::string>;
     UserDefault() = default;
     ~UserDefault();
+    enum class OpenResult { Ok, Damaged, Failed };
     bool open(const std::string& path);
+    OpenResult tryOpen();
+    void closeDb();
     void write(const char* key, const Value& v);
+    const Value* find(const char* key) const;
 
     std::string path_;
     sqlite3* db_ = nullptr;
+    sqlite3_stmt* upsert_ = nullptr;
+    sqlite3_stmt* erase_ = nullptr;
     std::map<std::string, Value, std::less<>> values_;
 };
 

@@ -1,0 +1,4 @@
+#pragma once
+
+// The player's current card level, 1..4600.
+int currentLevel();

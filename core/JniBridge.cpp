@@ -1,0 +1,35 @@
+#include "core/JniBridge.h"
+
+#include <string>
+
+#include "core/CurrentLevel.h"
+#include "core/KeyValue.h"
+#include "core/NodeVideoBridge.h"
+#include "host/HostCallbacks.h"
+#include "host/PlatformHost.h"
+
+int queryPlatformValue(int code) {
+    host::PlatformHost* h = host::currentHost();
+    return h ? h->queryPlatformValue(code) : -1;
+}
+
+void sendPlatformMessage(int code) {
+    if (code == host::kMsgInterstitial && (currentLevel() <= 7 || getIntValue("no_ad", 0) == 100))
+        return;
+    if (host::PlatformHost* h = host::currentHost()) h->sendPlatformMessage(code);
+}
+
+void logEvent(const std::string& key, const std::string& value) {
+    if (host::PlatformHost* h = host::currentHost()) h->logEvent(key, value);
+}
+
+void drainHostCallbacks() {
+    if (auto status = host::takeVideoStatus()) NodeVideoBridge::isReady = *status == 1;
+    if (host::takeVideoWatched()) NodeVideoBridge::isWatchFinish = true;
+    for (int n = host::kFirstProduct; n <= host::kLastProduct; ++n) {
+        int bought = host::takePendingPurchases(n);
+        if (bought <= 0) continue;
+        std::string key = "item_bought" + std::to_string(n);
+        setIntValue(key.c_str(), getIntValue(key.c_str(), 0) + bought);
+    }
+}

@@ -1,0 +1,14 @@
+#pragma once
+#include <string>
+
+// Native-to-host calls, made through host::currentHost().
+// A platform value from the host; -1 when there is no host.
+int queryPlatformValue(int code);
+// Interstitials (code 3) are dropped at level 7 and below and while "no_ad" is 100.
+void sendPlatformMessage(int code);
+void logEvent(const std::string& key, const std::string& value);
+
+// Host-to-native: applies what the host's callbacks recorded since the last call:
+// the video flags of NodeVideoBridge and one "item_bought<N>" increment per purchase.
+// Engine thread only; call once a frame.
+void drainHostCallbacks();

@@ -1,0 +1,8 @@
+#pragma once
+
+// Thin wrappers over the engine's persistent store; every call reads or writes at once.
+int getIntValue(const char* key, int defaultValue);
+void setIntValue(const char* key, int value);
+// The default is an int: non-zero means true.
+bool getBoolValue(const char* key, int defaultValue);
+void setBoolValue(const char* key, bool value);

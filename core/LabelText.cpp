@@ -1,0 +1,133 @@
+#include "core/LabelText.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <vector>
+
+#include "core/Language.h"
+#include "core/TextFormat.h"
+
+namespace {
+
+bool writtenWithoutSpaces(int language) {
+    switch (language) {
+        case 4: case 5: case 7: case 8: case 9: case 11: case 15: case 16: case 18: case 28:
+            return true;
+        default:
+            return false;
+    }
+}
+
+// Splits UTF-8 text into code points; false when the text is not valid UTF-8.
+bool splitCodePoints(const std::string& text, std::vector<std::string>& units) {
+    size_t i = 0;
+    while (i < text.size()) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        size_t len;
+        unsigned cp;
+        if (lead < 0x80) { len = 1; cp = lead; }
+        else if ((lead & 0xE0) == 0xC0) { len = 2; cp = lead & 0x1F; }
+        else if ((lead & 0xF0) == 0xE0) { len = 3; cp = lead & 0x0F; }
+        else if ((lead & 0xF8) == 0xF0) { len = 4; cp = lead & 0x07; }
+        else return false;
+        if (i + len > text.size()) return false;
+        for (size_t k = 1; k < len; ++k) {
+            const auto b = static_cast<unsigned char>(text[i + k]);
+            if ((b & 0xC0) != 0x80) return false;
+            cp = (cp << 6) | (b & 0x3F);
+        }
+        static constexpr unsigned kMin[5] = {0, 0, 0x80, 0x800, 0x10000};
+        if (cp < kMin[len] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
+        units.push_back(text.substr(i, len));
+        i += len;
+    }
+    return true;
+}
+
+// A word is a run of non-space bytes with the spaces after it; leading spaces form a word.
+std::vector<std::string> splitWords(const std::string& text) {
+    std::vector<std::string> words;
+    size_t i = 0;
+    while (i < text.size()) {
+        const size_t start = i;
+        while (i < text.size() && text[i] != ' ') ++i;
+        while (i < text.size() && text[i] == ' ') ++i;
+        words.push_back(text.substr(start, i - start));
+    }
+    return words;
+}
+
+}  // namespace
+
+bool isWesternText(const std::string& text) {
+    return std::all_of(text.begin(), text.end(), [](char c) {
+        const auto b = static_cast<unsigned char>(c);
+        return b >= 32 && b <= 126;
+    });
+}
+
+bool usesSpaces() { return usesSpaces(getLanguage()); }
+
+bool usesSpaces(int language) { return !writtenWithoutSpaces(language); }
+
+std::string getLanguageFontFile(const std::string& text) { return getLanguageFontFile(text, getLanguage()); }
+
+std::string getLanguageFontFile(const std::string& text, int language) {
+    if (isWesternText(text)) return kWesternFontFile;
+    if (writtenWithoutSpaces(language) || language == 29)
+        return "revoke/add_in" + std::to_string(language) + ".ttf";
+    return kWesternFontFile;
+}
+
+bool parseLabelBox(const std::string& property, float& width, float& height) {
+    if (property.size() < 3) return false;
+    const auto pieces = splitString(property, "*", false);
+    if (pieces.size() < 2) return false;
+    width = static_cast<float>(std::atoi(pieces[0].c_str()));
+    height = static_cast<float>(std::atoi(pieces[1].c_str()));
+    return true;
+}
+
+float fitLabelScale(float w, float h, float boxW, float boxH, int language, bool heightAllowance) {
+    float byHeight = boxH / h;
+    if (heightAllowance && language == 29) byHeight *= 1.3f;
+    const float scale = std::min(boxW / w, byHeight);
+    return std::min(scale, language == 29 ? 1.3f : 1.05f);
+}
+
+std::string breakLines(const std::string& text, int lines) { return breakLines(text, lines, getLanguage()); }
+
+std::string breakLines(const std::string& text, int lines, int language) {
+    std::vector<std::string> units;
+    if (writtenWithoutSpaces(language)) {
+        if (!splitCodePoints(text, units)) return {};
+    } else {
+        units = splitWords(text);
+    }
+    const int n = std::max(lines, 1);
+    const int count = static_cast<int>(units.size());
+    const int base = count / n;
+    const int extra = count % n;
+    std::string out;
+    int next = 0;
+    for (int line = 0; line < n && next < count; ++line) {
+        const int take = base + (line < extra ? 1 : 0);
+        for (int k = 0; k < take; ++k) out += units[next++];
+        if (next < count) out += '\n';
+    }
+    return out;
+}
+
+std::string formatThousands(int number) { return formatThousands(std::to_string(number)); }
+
+std::string formatThousands(const std::string& digits) {
+    const bool negative = !digits.empty() && digits[0] == '-';
+    const size_t first = negative ? 1 : 0;
+    std::string out;
+    int counted = 0;
+    for (size_t i = digits.size(); i > first; --i) {
+        out.insert(out.begin(), digits[i - 1]);
+        if (++counted % 3 == 0 && i - 1 > first) out.insert(out.begin(), ',');
+    }
+    return negative ? "-" + out : out;
+}

@@ -1,0 +1,34 @@
+#pragma once
+#include <string>
+
+// Text helpers behind every label of the game: font by language, fitting scale, line breaks
+// and digit grouping. The label-bound setters build on these.
+
+inline constexpr const char* kWesternFontFile = "revoke/add_inall_west.ttf";
+
+// Every byte printable ASCII (32..126); the empty text counts as western.
+bool isWesternText(const std::string& text);
+// False for the languages written without spaces between words (4, 5, 7, 8, 9, 11, 15, 16, 18, 28).
+bool usesSpaces();
+bool usesSpaces(int language);
+// The font for a text: the western font for western text, else the language's own font
+// ("revoke/add_in<N>.ttf" where it has one, the western font otherwise).
+std::string getLanguageFontFile(const std::string& text);
+std::string getLanguageFontFile(const std::string& text, int language);
+
+// The box a layout gives a label: "W*H" in points. False when the property is shorter than
+// 3 characters or has no second piece.
+bool parseLabelBox(const std::string& property, float& width, float& height);
+// Scale that fits content (w, h) into (boxW, boxH): the smaller ratio, capped at 1.05
+// (1.3 for language 29). With heightAllowance, language 29 may also grow 1.3 times taller.
+float fitLabelScale(float w, float h, float boxW, float boxH, int language, bool heightAllowance);
+
+// Breaks text into n lines of nearly equal numbers of words (characters for languages
+// without spaces), the first lines taking the extra ones. Invalid UTF-8 in character mode
+// gives "". A count below 1 is taken as 1.
+std::string breakLines(const std::string& text, int lines);
+std::string breakLines(const std::string& text, int lines, int language);
+
+// "1,234,567". A leading minus sign stays in front of the grouped digits.
+std::string formatThousands(int number);
+std::string formatThousands(const std::string& digits);

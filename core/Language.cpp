@@ -1,0 +1,88 @@
+#include "core/Language.h"
+
+#include "core/StringPool.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/storage/UserDefault.h"
+
+namespace {
+
+std::string anLangStrings[kLangRows][kLangColumns];
+
+// List position of languages 1..29; language 0 and anything outside sit at the top.
+constexpr int kListPositions[kLangColumns] = {0,  2,  1,  4,  3,  5,  6,  7,  8,  9,
+                                              10, 24, 22, 12, 20, 27, 21, 13, 23, 26,
+                                              16, 11, 14, 25, 17, 18, 15, 19, 28, 29};
+
+// Empty cells of other languages show the language-0 text, so a partly translated
+// table never leaves a label blank.
+const std::string& cellWithFallback(const std::vector<std::string>& row, int language) {
+    static const std::string empty;
+    if (language < static_cast<int>(row.size()) && !row[language].empty()) return row[language];
+    return row.empty() ? empty : row[0];
+}
+
+}  // namespace
+
+std::string LangTables::lastLangFile;
+std::vector<std::vector<std::string>> LangTables::allLines;
+
+std::vector<std::vector<std::string>> parseLanguageFile(const std::vector<unsigned char>& bytes) {
+    std::vector<std::vector<std::string>> rows;
+    std::vector<std::string> row;
+    std::string cell;
+    for (size_t k = 3; k < bytes.size(); ++k) {
+        const char c = static_cast<char>(bytes[k] ^ kLanguageFileKey);
+        if (c == '\t') {
+            row.push_back(std::move(cell));
+            cell.clear();
+        } else if (c == '\n') {
+            row.push_back(std::move(cell));
+            cell.clear();
+            rows.push_back(std::move(row));
+            row.clear();
+        } else {
+            cell.push_back(c == '#' ? '\n' : c);
+        }
+    }
+    return rows;
+}
+
+void loadLanguageTable() {
+    const auto rows = parseLanguageFile(engine::FileUtils::getInstance()->getDataFromFile(kMainLanguageFile));
+    for (auto& row : anLangStrings)
+        for (auto& cell : row) cell.clear();
+    for (size_t r = 0; r < rows.size() && r < static_cast<size_t>(kLangRows); ++r)
+        for (size_t c = 0; c < rows[r].size() && c < static_cast<size_t>(kLangColumns); ++c)
+            anLangStrings[r][c] = rows[r][c];
+    decipherStringPool();
+}
+
+std::string getStringById(int id) { return getStringById(id, getLanguage()); }
+
+std::string getStringById(int id, int language) {
+    if (id < 0 || id >= kLangRows || language < 0 || language >= kLangColumns) return {};
+    const std::string& text = anLangStrings[id][language];
+    return text.empty() ? anLangStrings[id][0] : text;
+}
+
+int getLanguage() {
+    const int language = engine::UserDefault::getInstance()->getIntegerForKey(kLanguageIndexKey, 0);
+    return language >= 0 && language < kLangColumns ? language : 0;
+}
+
+void setLanguage(int language) {
+    engine::UserDefault::getInstance()->setIntegerForKey(kLanguageIndexKey, language);
+}
+
+int getLanguageListPos() { return kListPositions[getLanguage()]; }
+
+std::string LangTables::getString(const std::string& file, int id) {
+    const int language = getLanguage();
+    if (id < 0) return {};
+    if (file == lastLangFile && id < static_cast<int>(allLines.size()))
+        return cellWithFallback(allLines[id], language);
+    lastLangFile = file;
+    allLines = parseLanguageFile(engine::FileUtils::getInstance()->getDataFromFile("result/" + file));
+    if (id < static_cast<int>(allLines.size())) return cellWithFallback(allLines[id], language);
+    return {};
+}

@@ -1,0 +1,19 @@
+#pragma once
+#include <string>
+
+// Internal names of the game (layout files, child nodes) addressed by slot number.
+// The array lives in a file generated at build time from assets/pool/strings.txt.
+inline constexpr int kPoolSlotCount = 3800;
+inline constexpr int kPoolSlotSize = 64;
+// Each stored byte is the plain byte minus this value (mod 256).
+inline constexpr unsigned char kPoolCipherConstant = 0x2B;
+
+extern unsigned char kStringPool[kPoolSlotCount][kPoolSlotSize];
+
+// Adds the constant back to every byte. Only the first call of a run changes the array,
+// so a second load of the language table cannot garble the names.
+void decipherStringPool();
+bool isStringPoolDeciphered();
+
+// The text of a slot up to its zero byte; an empty string for a slot outside 0..3799.
+std::string getPoolString(int slot);

@@ -1,0 +1,79 @@
+#include "host/DesktopHost.h"
+
+#include <cstdlib>
+#include <string>
+
+#include "host/HostCallbacks.h"
+
+namespace host {
+
+namespace {
+bool readInt(const char* name, int& out) {
+    const char* s = std::getenv(name);
+    if (!s || !*s) return false;
+    char* end = nullptr;
+    long v = std::strtol(s, &end, 10);
+    if (*end != '\0') return false;
+    out = static_cast<int>(v);
+    return true;
+}
+}  // namespace
+
+DesktopHostOptions DesktopHostOptions::fromEnvironment() {
+    DesktopHostOptions o;
+    int v = 0;
+    if (readInt("PEAKS_WIDE", v)) o.wideScreen = v != 0;
+    if (readInt("PEAKS_LANG", v) && v >= 0 && v <= 29) o.language = v;
+    return o;
+}
+
+DesktopHost::DesktopHost(DesktopHostOptions options) : options_(std::move(options)) {
+    if (!options_.logPath.empty()) log_.open(options_.logPath, std::ios::out | std::ios::trunc);
+    // A desktop always has a video to show.
+    sendVideoStatus(1);
+    log("video ready");
+}
+
+int DesktopHost::queryPlatformValue(int code) {
+    int v = -1;
+    if (code == kValueWideScreen) v = options_.wideScreen ? 1 : 0;
+    else if (code == kValueLanguage) v = options_.language;
+    log("query " + std::to_string(code) + " = " + std::to_string(v));
+    return v;
+}
+
+void DesktopHost::sendPlatformMessage(int code) {
+    log("message " + std::to_string(code));
+    if (code == kMsgRewardedVideo) {
+        videoLeft_ = options_.videoSeconds > 0.0f ? options_.videoSeconds : 1e-6f;
+        return;
+    }
+    int product = code - kMsgPurchaseBase;
+    if (product >= kFirstProduct && product <= kLastProduct) {
+        notifyItemBought(product);
+        log("bought " + std::to_string(product));
+    }
+}
+
+void DesktopHost::logEvent(const std::string& key, const std::string& value) {
+    log("event " + key + " " + value);
+}
+
+void DesktopHost::update(float dt) {
+    if (videoLeft_ <= 0.0f) return;
+    videoLeft_ -= dt;
+    if (videoLeft_ > 0.0f) return;
+    videoLeft_ = 0.0f;
+    sendVideoWatched();
+    log("video watched");
+    sendVideoStatus(1);
+    log("video ready");
+}
+
+void DesktopHost::log(const std::string& line) {
+    if (!log_.is_open()) return;
+    log_ << line << '\n';
+    log_.flush();
+}
+
+}  // namespace host

@@ -1,0 +1,41 @@
+#pragma once
+#include <fstream>
+#include <string>
+
+#include "host/PlatformHost.h"
+
+namespace host {
+
+struct DesktopHostOptions {
+    bool wideScreen = false;
+    int language = 0;       // 0..29
+    std::string logPath;    // empty: no log
+    float videoSeconds = 1.0f;  // how long a rewarded video "plays"
+
+    // PEAKS_WIDE (non-zero number = wide) and PEAKS_LANG (0..29); unset or bad values keep the defaults.
+    static DesktopHostOptions fromEnvironment();
+};
+
+// The desktop stand-in for the phone's host: answers the device values, logs every call,
+// plays rewarded videos by waiting and completes every purchase at once.
+class DesktopHost : public PlatformHost {
+public:
+    explicit DesktopHost(DesktopHostOptions options = DesktopHostOptions::fromEnvironment());
+
+    int queryPlatformValue(int code) override;
+    void sendPlatformMessage(int code) override;
+    void logEvent(const std::string& key, const std::string& value) override;
+
+    // Advances the simulated video; call once a frame with the frame's seconds.
+    void update(float dt);
+    bool isVideoPlaying() const { return videoLeft_ > 0.0f; }
+
+private:
+    void log(const std::string& line);
+
+    DesktopHostOptions options_;
+    std::ofstream log_;
+    float videoLeft_ = 0.0f;
+};
+
+}  // namespace host

@@ -1,0 +1,52 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "core/Language.h"
+
+namespace {
+
+const std::filesystem::path kAssets = PEAKS_ASSET_DIR;
+
+TEST(AssetTree, LanguageTablesArePacked) {
+    for (const char* name : {"loudspeaker.csv", "loudspeaker_asia_journey.csv", "loudspeaker_flower_sale.csv",
+                             "loudspeaker_sales.csv", "loudspeaker_treasure_express.csv",
+                             "loudspeaker_treasure_wheel.csv"}) {
+        std::ifstream in(kAssets / "result" / name, std::ios::binary);
+        ASSERT_TRUE(in) << name;
+        const std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const auto rows = parseLanguageFile(bytes);
+        ASSERT_FALSE(rows.empty()) << name;
+        EXPECT_EQ(bytes[0] ^ kLanguageFileKey, 0xEF) << name;
+        EXPECT_EQ(bytes.back() ^ kLanguageFileKey, '\n') << name;
+    }
+}
+
+TEST(AssetTree, FontsAreInstalled) {
+    for (const char* name : {"add_inall_west", "add_in4", "add_in5", "add_in7", "add_in8", "add_in9", "add_in11",
+                             "add_in15", "add_in16", "add_in18", "add_in28", "add_in29"}) {
+        const auto path = kAssets / "revoke" / (std::string(name) + ".ttf");
+        EXPECT_TRUE(std::filesystem::exists(path)) << path;
+        EXPECT_GT(std::filesystem::file_size(path), 1000u) << path;
+    }
+}
+
+}  // namespace
+
+#include "CoreFixture.h"
+#include "engine/platform/FileUtils.h"
+
+namespace {
+
+TEST_F(CoreTest, ShippedMainTableLoadsWithEnglishForEveryLanguage) {
+    engine::FileUtils::getInstance()->setAssetRoot(PEAKS_ASSET_DIR);
+    loadLanguageTable();
+    EXPECT_EQ(getStringById(3), "OK");
+    setLanguage(5);
+    EXPECT_EQ(getStringById(3), "OK");
+    EXPECT_EQ(LangTables::getString("loudspeaker_treasure_express.csv", 3), "Spin");
+}
+
+}  // namespace

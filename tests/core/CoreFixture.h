@@ -1,0 +1,50 @@
+#pragma once
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <string>
+
+#include "core/NodeVideoBridge.h"
+#include "engine/base/Engine.h"
+#include "engine/platform/LocalTime.h"
+#include "engine/storage/UserDefault.h"
+#include "host/HostCallbacks.h"
+#include "host/PlatformHost.h"
+#include "host/TestHost.h"
+
+// A fresh store in a temporary directory, a UTC clock, a recording host and clean bridge state.
+class CoreTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ::setenv("TZ", "UTC", 1);
+        ::tzset();
+        engine::resetEngine();
+        engine::UserDefault::destroyInstance();
+        dir_ = std::filesystem::temp_directory_path() /
+               ("peaks-core-" + std::to_string(::getpid()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(dir_);
+        std::filesystem::create_directories(dir_);
+        engine::UserDefault::setDataDirectory(dir_.string());
+        host::clearPendingCallbacks();
+        host::setCurrentHost(&host_);
+        NodeVideoBridge::type = kVideoFreeCoins;
+        NodeVideoBridge::isReady = false;
+        NodeVideoBridge::isWatchFinish = false;
+    }
+    void TearDown() override {
+        host::setCurrentHost(nullptr);
+        host::clearPendingCallbacks();
+        engine::resetEngine();
+        engine::UserDefault::destroyInstance();
+        engine::LocalTime::useSystemClock();
+        std::filesystem::remove_all(dir_);
+    }
+    engine::UserDefault* store() { return engine::UserDefault::getInstance(); }
+
+    host::TestHost host_;
+    std::filesystem::path dir_;
+};

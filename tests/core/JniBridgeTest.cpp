@@ -1,0 +1,143 @@
+#include "core/JniBridge.h"
+
+#include <atomic>
+#include <thread>
+
+#include "CoreFixture.h"
+#include "core/CurrentLevel.h"
+#include "core/KeyValue.h"
+#include "core/NodeVideoBridge.h"
+
+namespace {
+
+TEST_F(CoreTest, InterstitialIsDroppedEarlyAndWithoutAds) {
+    struct Case {
+        int level;   // 0: not stored
+        int noAd;    // -1: not stored
+        bool sent;
+    };
+    const Case cases[] = {
+        {0, -1, false},    {7, -1, false},    {8, -1, true},   {8, 0, true},
+        {8, 100, false},   {4600, 99, true},  {-5, -1, false}, {99999, -1, true},
+        {99999, 100, false},
+    };
+    for (const auto& c : cases) {
+        store()->deleteValueForKey("card_level");
+        store()->deleteValueForKey("no_ad");
+        if (c.level) setIntValue("card_level", c.level);
+        if (c.noAd >= 0) setIntValue("no_ad", c.noAd);
+        host_.clearRecords();
+        sendPlatformMessage(3);
+        EXPECT_EQ(host_.messages.size(), c.sent ? 1u : 0u) << "level=" << c.level << " no_ad=" << c.noAd;
+    }
+}
+
+TEST_F(CoreTest, OtherMessagesAreSentAtAnyLevel) {
+    setIntValue("card_level", 1);
+    setIntValue("no_ad", 100);
+    for (int code : {8, 30, 51, 96, 201}) sendPlatformMessage(code);
+    EXPECT_EQ(host_.messages, (std::vector<int>{8, 30, 51, 96, 201}));
+}
+
+TEST_F(CoreTest, CurrentLevelIsClamped) {
+    EXPECT_EQ(currentLevel(), 1);
+    for (auto [stored, level] : {std::pair{0, 1}, {1, 1}, {250, 250}, {4600, 4600}, {4601, 4600}, {-3, 1}}) {
+        setIntValue("card_level", stored);
+        EXPECT_EQ(currentLevel(), level) << stored;
+    }
+}
+
+TEST_F(CoreTest, QueriesAndEventsGoToTheCurrentHost) {
+    host_.setValue(1, 1);
+    host_.setValue(3, 12);
+    EXPECT_EQ(queryPlatformValue(1), 1);
+    EXPECT_EQ(queryPlatformValue(3), 12);
+    logEvent("game_install", "lang@12#screen1");
+    EXPECT_EQ(host_.queries, (std::vector<int>{1, 3}));
+    ASSERT_EQ(host_.events.size(), 1u);
+    EXPECT_EQ(host_.events[0], (std::pair<std::string, std::string>{"game_install", "lang@12#screen1"}));
+}
+
+TEST_F(CoreTest, WithoutAHostQueriesAnswerMinusOneAndCallsDoNothing) {
+    host::setCurrentHost(nullptr);
+    setIntValue("card_level", 50);
+    EXPECT_EQ(queryPlatformValue(1), -1);
+    sendPlatformMessage(3);
+    logEvent("k", "v");
+    NodeVideoBridge::requestVideo(kVideoJackpot);
+    EXPECT_EQ(NodeVideoBridge::type, kVideoJackpot);
+}
+
+TEST_F(CoreTest, RequestVideoRemembersWhyAndSendsMessage8) {
+    NodeVideoBridge::requestVideo(kVideoDoubleReward);
+    EXPECT_EQ(NodeVideoBridge::type, kVideoDoubleReward);
+    EXPECT_EQ(host_.messages, (std::vector<int>{8}));
+}
+
+TEST_F(CoreTest, VideoStatusReachesTheFlagsOnlyWhenDrained) {
+    struct Step {
+        int status;  // 0: no report
+        bool ready;
+    };
+    for (auto s : {Step{1, true}, Step{0, true}, Step{2, false}, Step{1, true}, Step{-1, false}}) {
+        if (s.status) host::sendVideoStatus(s.status);
+        drainHostCallbacks();
+        EXPECT_EQ(NodeVideoBridge::isReady, s.ready) << s.status;
+    }
+}
+
+TEST_F(CoreTest, TwoWatchedReportsBeforeADrainAreOne) {
+    host::sendVideoWatched();
+    EXPECT_FALSE(NodeVideoBridge::isWatchFinish);
+    host::sendVideoWatched();
+    drainHostCallbacks();
+    EXPECT_TRUE(NodeVideoBridge::isWatchFinish);
+    NodeVideoBridge::isWatchFinish = false;  // the poll reported it
+    drainHostCallbacks();
+    EXPECT_FALSE(NodeVideoBridge::isWatchFinish);
+}
+
+TEST_F(CoreTest, PurchasesAddToThePendingCounters) {
+    setIntValue("item_bought3", 2);
+    for (int p : {3, 1, 46, 46, 0, 47, -1}) host::notifyItemBought(p);
+    drainHostCallbacks();
+    EXPECT_EQ(getIntValue("item_bought3", 0), 3);
+    EXPECT_EQ(getIntValue("item_bought1", 0), 1);
+    EXPECT_EQ(getIntValue("item_bought46", 0), 2);
+    for (const char* k : {"item_bought0", "item_bought47", "item_bought-1", "item_bought2"})
+        EXPECT_FALSE(store()->hasKey(k)) << k;
+}
+
+TEST_F(CoreTest, CallbacksFromAnotherThreadWaitForTheEngineThread) {
+    std::thread([] {
+        for (int i = 0; i < 100; ++i) host::notifyItemBought(5);
+        host::sendVideoStatus(1);
+        host::sendVideoWatched();
+    }).join();
+    EXPECT_FALSE(store()->hasKey("item_bought5"));
+    EXPECT_FALSE(NodeVideoBridge::isReady);
+    EXPECT_FALSE(NodeVideoBridge::isWatchFinish);
+    drainHostCallbacks();
+    EXPECT_EQ(getIntValue("item_bought5", 0), 100);
+    EXPECT_TRUE(NodeVideoBridge::isReady);
+    EXPECT_TRUE(NodeVideoBridge::isWatchFinish);
+}
+
+TEST_F(CoreTest, NoPurchaseIsLostWhileDrainingConcurrently) {
+    constexpr int kPerProduct = 5000;
+    std::atomic<bool> done{false};
+    std::thread buyer([&] {
+        for (int i = 0; i < kPerProduct; ++i) {
+            host::notifyItemBought(7);
+            host::notifyItemBought(46);
+        }
+        done = true;
+    });
+    while (!done) drainHostCallbacks();
+    buyer.join();
+    drainHostCallbacks();
+    EXPECT_EQ(getIntValue("item_bought7", 0), kPerProduct);
+    EXPECT_EQ(getIntValue("item_bought46", 0), kPerProduct);
+}
+
+}  // namespace

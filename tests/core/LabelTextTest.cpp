@@ -1,0 +1,92 @@
+#include "core/LabelText.h"
+
+#include "CoreFixture.h"
+#include "core/Language.h"
+
+namespace {
+
+TEST(LabelText, WesternText) {
+    const std::pair<std::string, bool> cases[] = {
+        {"", true}, {"Play 3 ~!", true}, {"two\nlines", false}, {"tab\t", false},
+        {"\x7f", false}, {"caf\xC3\xA9", false}};
+    for (const auto& [text, western] : cases) EXPECT_EQ(isWesternText(text), western) << text;
+}
+
+TEST(LabelText, FontByTextAndLanguage) {
+    struct Case { std::string text; int language; const char* font; };
+    const Case cases[] = {
+        {"Hello", 4, "revoke/add_inall_west.ttf"},
+        {"\xE3\x81\x82", 4, "revoke/add_in4.ttf"},
+        {"line\nbreak", 0, "revoke/add_inall_west.ttf"},
+        {"\xE3\x81\x82", 29, "revoke/add_in29.ttf"},
+        {"\xE3\x81\x82", 28, "revoke/add_in28.ttf"},
+        {"\xC3\xA9", 6, "revoke/add_inall_west.ttf"},
+        {"\xC3\xA9", 30, "revoke/add_inall_west.ttf"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(getLanguageFontFile(c.text, c.language), c.font) << c.language;
+}
+
+TEST(LabelText, UsesSpacesByLanguage) {
+    for (int language : {0, 6, 29, 30, -1}) EXPECT_TRUE(usesSpaces(language)) << language;
+    for (int language : {4, 5, 7, 8, 9, 11, 15, 16, 18, 28}) EXPECT_FALSE(usesSpaces(language)) << language;
+}
+
+TEST(LabelText, BoxProperty) {
+    float w = -1, h = -1;
+    EXPECT_TRUE(parseLabelBox("300*60", w, h));
+    EXPECT_EQ(w, 300);
+    EXPECT_EQ(h, 60);
+    for (const char* bad : {"", "3*", "300", "12345"}) EXPECT_FALSE(parseLabelBox(bad, w, h)) << bad;
+}
+
+TEST(LabelText, FitScale) {
+    struct Case { float w, h, boxW, boxH; int language; bool allowance; float scale; };
+    const Case cases[] = {
+        {600, 40, 300, 60, 0, true, 0.5f},
+        {100, 20, 300, 60, 0, true, 1.05f},
+        {100, 20, 300, 60, 29, true, 1.3f},
+        {200, 50, 300, 60, 29, true, 1.3f},
+        {400, 50, 300, 60, 29, true, 0.75f},
+        {300, 100, 300, 60, 29, true, 0.78f},
+        {300, 100, 300, 60, 29, false, 0.6f},
+    };
+    for (const auto& c : cases)
+        EXPECT_FLOAT_EQ(fitLabelScale(c.w, c.h, c.boxW, c.boxH, c.language, c.allowance), c.scale) << c.w << "x" << c.h;
+}
+
+TEST(LabelText, BreakLines) {
+    struct Case { std::string text; int lines; int language; std::string out; };
+    const Case cases[] = {
+        {"one two three four five", 2, 0, "one two three \nfour five"},
+        {"one two three four five", 5, 0, "one \ntwo \nthree \nfour \nfive"},
+        {"one two three four five", 1, 0, "one two three four five"},
+        {"one two", 4, 0, "one \ntwo"},
+        {"  lead word", 2, 0, "  lead \nword"},
+        {"", 3, 0, ""},
+        {"\xE3\x81\x82\xE3\x81\x84\xE3\x81\x86\xE3\x81\x88\xE3\x81\x8A", 3, 4,
+         "\xE3\x81\x82\xE3\x81\x84\n\xE3\x81\x86\xE3\x81\x88\n\xE3\x81\x8A"},
+        {"ab c", 2, 28, "ab\n c"},
+        {"bad\xE3\x81", 2, 4, ""},
+        {"one two", 0, 0, "one two"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(breakLines(c.text, c.lines, c.language), c.out) << c.text;
+}
+
+TEST_F(CoreTest, BreakLinesFollowsTheCurrentLanguage) {
+    setLanguage(5);
+    EXPECT_EQ(breakLines("abcd", 2), "ab\ncd");
+    EXPECT_FALSE(usesSpaces());
+    setLanguage(0);
+    EXPECT_EQ(breakLines("abcd", 2), "abcd");
+}
+
+TEST(LabelText, FormatThousands) {
+    const std::pair<int, const char*> numbers[] = {
+        {0, "0"}, {999, "999"}, {1000, "1,000"}, {1234567, "1,234,567"}, {100000, "100,000"},
+        {-1234, "-1,234"}, {-999, "-999"}, {2147483647, "2,147,483,647"}};
+    for (const auto& [n, text] : numbers) EXPECT_EQ(formatThousands(n), text) << n;
+    EXPECT_EQ(formatThousands(std::string("")), "");
+    EXPECT_EQ(formatThousands(std::string("123456")), "123,456");
+}
+
+}  // namespace

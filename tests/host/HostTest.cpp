@@ -1,0 +1,178 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "host/DesktopHost.h"
+#include "host/HostCallbacks.h"
+#include "host/TestHost.h"
+
+namespace {
+
+class HostTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        host::clearPendingCallbacks();
+        dir_ = std::filesystem::temp_directory_path() /
+               ("peaks-host-" + std::to_string(::getpid()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::create_directories(dir_);
+    }
+    void TearDown() override {
+        host::clearPendingCallbacks();
+        std::filesystem::remove_all(dir_);
+        ::unsetenv("PEAKS_WIDE");
+        ::unsetenv("PEAKS_LANG");
+    }
+    std::vector<std::string> readLines(const std::filesystem::path& p) {
+        std::ifstream in(p);
+        std::vector<std::string> lines;
+        for (std::string l; std::getline(in, l);) lines.push_back(l);
+        return lines;
+    }
+    std::filesystem::path dir_;
+};
+
+TEST_F(HostTest, CallbacksAreHeldUntilTakenAndTakenOnce) {
+    host::sendVideoWatched();
+    host::sendVideoWatched();
+    host::sendVideoStatus(1);
+    host::sendVideoStatus(2);
+    host::notifyItemBought(3);
+    host::notifyItemBought(3);
+
+    EXPECT_TRUE(host::takeVideoWatched());
+    EXPECT_FALSE(host::takeVideoWatched());
+    EXPECT_EQ(host::takeVideoStatus(), std::optional<int>(2));  // the latest report wins
+    EXPECT_EQ(host::takeVideoStatus(), std::nullopt);
+    EXPECT_EQ(host::takePendingPurchases(3), 2);
+    EXPECT_EQ(host::takePendingPurchases(3), 0);
+}
+
+TEST_F(HostTest, ProductsOutsideTheRangeAreRefused) {
+    for (int p : {-1, 0, 47, 1000}) host::notifyItemBought(p);
+    host::notifyItemBought(host::kFirstProduct);
+    host::notifyItemBought(host::kLastProduct);
+    for (int p : {-1, 0, 47, 1000}) EXPECT_EQ(host::takePendingPurchases(p), 0) << p;
+    EXPECT_EQ(host::takePendingPurchases(1), 1);
+    EXPECT_EQ(host::takePendingPurchases(46), 1);
+}
+
+TEST_F(HostTest, OfferwallAndBigAdDoNothing) {
+    host::sendOfferwallStatus(1);
+    host::notifyShowOurBigAd();
+    EXPECT_FALSE(host::takeVideoWatched());
+    EXPECT_EQ(host::takeVideoStatus(), std::nullopt);
+    for (int p = 1; p <= 46; ++p) EXPECT_EQ(host::takePendingPurchases(p), 0);
+}
+
+TEST_F(HostTest, CurrentHostIsProcessWide) {
+    host::TestHost h;
+    host::setCurrentHost(&h);
+    EXPECT_EQ(host::currentHost(), &h);
+    host::setCurrentHost(nullptr);
+    EXPECT_EQ(host::currentHost(), nullptr);
+}
+
+TEST_F(HostTest, TestHostRecordsCallsAndFiresCallbacks) {
+    host::TestHost h;
+    h.setValue(1, 1);
+    EXPECT_EQ(h.queryPlatformValue(1), 1);
+    EXPECT_EQ(h.queryPlatformValue(3), 0);
+    h.sendPlatformMessage(8);
+    h.logEvent("game_start", "x@1");
+    EXPECT_EQ(h.queries, (std::vector<int>{1, 3}));
+    EXPECT_EQ(h.messages, (std::vector<int>{8}));
+    ASSERT_EQ(h.events.size(), 1u);
+    EXPECT_EQ(h.events[0].first, "game_start");
+    EXPECT_EQ(h.events[0].second, "x@1");
+
+    h.fireVideoStatus(1);
+    h.fireVideoWatched();
+    h.fireItemBought(7);
+    EXPECT_EQ(host::takeVideoStatus(), std::optional<int>(1));
+    EXPECT_TRUE(host::takeVideoWatched());
+    EXPECT_EQ(host::takePendingPurchases(7), 1);
+
+    h.clearRecords();
+    EXPECT_TRUE(h.queries.empty() && h.messages.empty() && h.events.empty());
+}
+
+struct EnvCase {
+    const char* wide;
+    const char* lang;
+    bool wantWide;
+    int wantLang;
+};
+
+TEST_F(HostTest, DesktopOptionsFromEnvironment) {
+    const EnvCase cases[] = {
+        {nullptr, nullptr, false, 0}, {"1", "12", true, 12}, {"0", "29", false, 29},
+        {"yes", "30", false, 0},      {"2", "-1", true, 0},  {"", "abc", false, 0},
+    };
+    for (const auto& c : cases) {
+        c.wide ? ::setenv("PEAKS_WIDE", c.wide, 1) : ::unsetenv("PEAKS_WIDE");
+        c.lang ? ::setenv("PEAKS_LANG", c.lang, 1) : ::unsetenv("PEAKS_LANG");
+        auto o = host::DesktopHostOptions::fromEnvironment();
+        EXPECT_EQ(o.wideScreen, c.wantWide) << (c.wide ? c.wide : "unset");
+        EXPECT_EQ(o.language, c.wantLang) << (c.lang ? c.lang : "unset");
+    }
+}
+
+TEST_F(HostTest, DesktopAnswersDeviceValuesAndLogsEachCall) {
+    auto log = dir_ / "host.log";
+    host::DesktopHost h({true, 5, log.string(), 1.0f});
+    EXPECT_EQ(h.queryPlatformValue(1), 1);
+    EXPECT_EQ(h.queryPlatformValue(3), 5);
+    EXPECT_EQ(h.queryPlatformValue(2), -1);
+    h.sendPlatformMessage(3);
+    h.logEvent("game_install", "lang@5#screen1");
+    EXPECT_EQ(readLines(log), (std::vector<std::string>{
+                                  "video ready", "query 1 = 1", "query 3 = 5", "query 2 = -1",
+                                  "message 3", "event game_install lang@5#screen1"}));
+}
+
+TEST_F(HostTest, DesktopCompletesPurchasesOfKnownProductsOnly) {
+    auto log = dir_ / "host.log";
+    host::DesktopHost h({false, 0, log.string(), 1.0f});
+    for (int code : {51, 55, 96, 50, 97, 201}) h.sendPlatformMessage(code);
+    EXPECT_EQ(host::takePendingPurchases(1), 1);
+    EXPECT_EQ(host::takePendingPurchases(5), 1);
+    EXPECT_EQ(host::takePendingPurchases(46), 1);
+    EXPECT_EQ(readLines(log), (std::vector<std::string>{"video ready", "message 51", "bought 1",
+                                                        "message 55", "bought 5", "message 96",
+                                                        "bought 46", "message 50", "message 97",
+                                                        "message 201"}));
+}
+
+TEST_F(HostTest, DesktopVideoIsWatchedAfterItsTime) {
+    auto log = dir_ / "host.log";
+    host::DesktopHost h({false, 0, log.string(), 1.0f});
+    EXPECT_EQ(host::takeVideoStatus(), std::optional<int>(1));
+
+    h.update(5.0f);  // nothing asked yet
+    EXPECT_FALSE(host::takeVideoWatched());
+
+    h.sendPlatformMessage(8);
+    EXPECT_TRUE(h.isVideoPlaying());
+    for (int i = 0; i < 59; ++i) h.update(1.0f / 60.0f);
+    EXPECT_FALSE(host::takeVideoWatched());
+    h.update(1.0f / 30.0f);
+    EXPECT_FALSE(h.isVideoPlaying());
+    EXPECT_TRUE(host::takeVideoWatched());
+    EXPECT_EQ(host::takeVideoStatus(), std::optional<int>(1));
+    EXPECT_EQ(readLines(log), (std::vector<std::string>{"video ready", "message 8", "video watched",
+                                                        "video ready"}));
+}
+
+TEST_F(HostTest, DesktopWithoutLogPathWritesNothing) {
+    host::DesktopHost h({false, 0, "", 1.0f});
+    h.sendPlatformMessage(30);
+    EXPECT_TRUE(std::filesystem::is_empty(dir_));
+}
+
+}  // namespace
