@@ -1,0 +1,214 @@
+#include "cardgame/LevelData.h"
+
+#include <cjson/cJSON.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <ctime>
+
+#include "cardgame/LevelFileFormat.h"
+#include "core/KeyValue.h"
+#include "engine/platform/FileUtils.h"
+
+std::vector<CardData> LevelData::cards;
+std::vector<std::vector<CardData>> LevelData::extraTablesCards;
+int LevelData::bottomNum = 0;
+int LevelData::bottomCardRewardCoins = 10;
+std::vector<int> LevelData::bottomCardRewardScores;
+std::vector<int> LevelData::continuousRewardCoins;
+std::vector<int> LevelData::continuousRewardScores;
+std::vector<int> LevelData::bottomCardCost;
+std::vector<int> LevelData::cancelCost;
+std::vector<int> LevelData::boosterCost;
+int LevelData::wildCost = 0;
+std::vector<int> LevelData::starScores;
+std::vector<int> LevelData::boosterType;
+float LevelData::passRate = 0.0f;
+int LevelData::sendCardPosY = 0;
+int LevelData::cardSendInterval = 0;
+int LevelData::cardFlyInterval = 0;
+
+namespace {
+
+constexpr const char* kLevelKey = "card_level";
+
+const cJSON* member(const cJSON* object, const char* key) { return cJSON_GetObjectItemCaseSensitive(object, key); }
+
+// A value that is absent or not a number keeps the default.
+int intOf(const cJSON* object, const char* key, int fallback) {
+    const cJSON* item = member(object, key);
+    return cJSON_IsNumber(item) ? item->valueint : fallback;
+}
+
+int positiveOf(const cJSON* object, const char* key) { return std::max(0, intOf(object, key, 0)); }
+
+// Appends the numbers of an array in order; other elements are not integers and are skipped.
+void appendInts(const cJSON* object, const char* key, std::vector<int>& out) {
+    const cJSON* array = member(object, key);
+    if (!cJSON_IsArray(array)) return;
+    const cJSON* item = nullptr;
+    cJSON_ArrayForEach(item, array) {
+        if (cJSON_IsNumber(item)) out.push_back(item->valueint);
+    }
+}
+
+std::vector<CardData> readDesk(const cJSON* deskObject) {
+    std::vector<CardData> desk;
+    const cJSON* array = member(deskObject, "desk");
+    if (!cJSON_IsArray(array)) return desk;
+    const cJSON* card = nullptr;
+    cJSON_ArrayForEach(card, array) {
+        if (cJSON_IsObject(card)) desk.push_back(LevelData::readCard(card));
+    }
+    return desk;
+}
+
+// A level can only be played with at least one card on its main table and a wild price.
+bool isUsable(const cJSON* root) {
+    if (!cJSON_IsObject(root)) return false;
+    std::vector<int> wild;
+    appendInts(root, "wildCost", wild);
+    if (wild.empty()) return false;
+    const cJSON* desk = member(root, "desk");
+    if (!cJSON_IsArray(desk)) return false;
+    const cJSON* card = nullptr;
+    cJSON_ArrayForEach(card, desk) {
+        if (cJSON_IsObject(card)) return true;
+    }
+    return false;
+}
+
+int clampedAt(const std::vector<int>& list, int index, int fallback) {
+    if (list.empty()) return fallback;
+    if (index < 0 || index >= static_cast<int>(list.size())) return list.back();
+    return list[index];
+}
+
+}  // namespace
+
+LevelData* LevelData::getInstance() {
+    static LevelData instance;
+    return &instance;
+}
+
+CardData LevelData::readCard(const cJSON* card) {
+    CardData d;
+    d.id = intOf(card, "id", 0);
+    const cJSON* special = member(card, "special");
+    if (cJSON_IsObject(special)) {
+        const cJSON* num = member(special, "num");
+        if (cJSON_IsNumber(num)) d.num = num->valueint == -1 ? 100 : num->valueint;
+        for (const char* face : {"inversedUp", "inversedDown"}) {
+            const cJSON* code = member(special, face);
+            if (cJSON_IsNumber(code)) d.faceCodes.push_back(code->valueint);
+        }
+    }
+    // Reseeded per card from the clock, so cards read in the same second share their random suit.
+    std::srand(static_cast<unsigned>(std::time(nullptr)));
+    const int type = intOf(card, "t", -1);
+    d.t = type >= 0 ? type : std::rand() % 4;
+    d.x = static_cast<float>(intOf(card, "x", 0));
+    d.y = static_cast<float>(intOf(card, "y", 0));
+    d.r = intOf(card, "r", 0);
+    d.z = intOf(card, "z", 0);
+    d.i = intOf(card, "i", 0);
+    d.l = intOf(card, "l", 0);
+    d.b = intOf(card, "b", 0);
+    d.s = intOf(card, "s", 0);
+    d.g = intOf(card, "g", 0);
+    d.fl = positiveOf(card, "fl");
+    d.st = positiveOf(card, "st");
+    d.var = positiveOf(card, "var");
+    d.w = positiveOf(card, "w");
+    d.tu = positiveOf(card, "tu");
+    d.sn = positiveOf(card, "sn");
+    d.sf = positiveOf(card, "sf");
+    d.ti = positiveOf(card, "ti");
+    d.cl = positiveOf(card, "cl");
+    d.h = positiveOf(card, "h");
+    appendInts(card, "o", d.coverIds);
+    return d;
+}
+
+void LevelData::loadLevel(int level) {
+    std::vector<unsigned char> bytes = engine::FileUtils::getInstance()->getDataFromFile(levelFilePath(level));
+    scrambleLevelBytes(bytes);
+    cJSON* root = cJSON_ParseWithLength(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    if (!root) return;
+    if (!isUsable(root)) {
+        cJSON_Delete(root);
+        return;
+    }
+
+    cards.clear();
+    extraTablesCards.clear();
+    for (auto* list : {&bottomCardCost, &cancelCost, &boosterCost, &continuousRewardScores, &continuousRewardCoins,
+                       &bottomCardRewardScores, &boosterType, &starScores}) {
+        list->clear();
+    }
+
+    bottomNum = intOf(root, "bottomNum", 0);
+    std::vector<int> stockCoins;
+    appendInts(root, "bottomCardRewardCoins", stockCoins);
+    bottomCardRewardCoins = stockCoins.empty() ? 10 : stockCoins.front();
+    appendInts(root, "continuousRewardScores", continuousRewardScores);
+    appendInts(root, "bottomCardCost", bottomCardCost);
+    cardSendInterval = intOf(root, "cardSendInterval", 0);
+    cardFlyInterval = intOf(root, "cardFlyInterval", 0);
+    appendInts(root, "cancelCost", cancelCost);
+    appendInts(root, "boosterCost", boosterCost);
+    appendInts(root, "continuousRewardCoins", continuousRewardCoins);
+    const cJSON* rate = member(root, "passRate");
+    passRate = cJSON_IsNumber(rate) ? static_cast<float>(rate->valuedouble) : 0.0f;
+    sendCardPosY = intOf(root, "sendCardPosY", 0);
+    appendInts(root, "bottomCardRewardScores", bottomCardRewardScores);
+    std::vector<int> wild;
+    appendInts(root, "wildCost", wild);
+    wildCost = wild.front();
+    appendInts(root, "boosterType", boosterType);
+    appendInts(root, "starScores", starScores);
+
+    const cJSON* desks = member(member(root, "spare"), "desks");
+    if (cJSON_IsArray(desks)) {
+        const cJSON* desk = nullptr;
+        cJSON_ArrayForEach(desk, desks) {
+            // A table without cards could never be cleared, so it is left out.
+            std::vector<CardData> extra = readDesk(desk);
+            if (!extra.empty()) extraTablesCards.push_back(std::move(extra));
+        }
+    }
+    cards = readDesk(root);
+    cJSON_Delete(root);
+}
+
+int LevelData::level() { return std::clamp(getIntValue(kLevelKey, 1), 1, kLevelFileCount); }
+
+void LevelData::setLevel(int level) { setIntValue(kLevelKey, level); }
+
+int LevelData::getAdd5Cost(int index) { return clampedAt(bottomCardCost, index, 1000); }
+
+int LevelData::getUndoCost(int index) { return clampedAt(cancelCost, index, 100); }
+
+int LevelData::continuousCoinsAt(int combo) { return clampedAt(continuousRewardCoins, combo, 0); }
+
+int LevelData::continuousScoreAt(int combo) { return clampedAt(continuousRewardScores, combo, 0); }
+
+int LevelData::bottomCardScoreAt(int combo) { return clampedAt(bottomCardRewardScores, combo, 0); }
+
+int LevelData::getTableCount() { return 1 + static_cast<int>(extraTablesCards.size()); }
+
+const std::vector<CardData>& LevelData::table(int t) {
+    if (t >= 1 && t <= static_cast<int>(extraTablesCards.size())) return extraTablesCards[t - 1];
+    return cards;
+}
+
+int LevelData::getTableCardCount(int table) { return static_cast<int>(LevelData::table(table).size()); }
+
+const CardData& LevelData::tableCard(int table, int index) {
+    static const CardData none;
+    const std::vector<CardData>& list = LevelData::table(table);
+    if (index < 0 || index >= static_cast<int>(list.size())) return none;
+    return list[index];
+}
+
+bool isAfterLevel7() { return LevelData::level() > 7; }

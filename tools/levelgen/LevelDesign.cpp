@@ -1,0 +1,246 @@
+#include "LevelDesign.h"
+
+#include <cjson/cJSON.h>
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "Mechanics.h"
+#include "Rng.h"
+
+namespace levelgen {
+
+namespace {
+
+// Levels 1 to 3 teach the game: their free cards carry numbers that run on from the number the
+// card table shows on the first stock draw of these levels.
+int teachingFirstDraw(int level) {
+    switch (level) {
+        case 1: return 5;
+        case 2: return 12;
+        case 3: return 9;
+        default: return -1;
+    }
+}
+
+// 0 for the first levels, towards 1 near the last; every tenth level a little harder, the one
+// after it a breather.
+double hardness(int level) {
+    const double trend = 1.0 - std::exp(-(level - 1) / 900.0);
+    const int step = level % 10;
+    const double wave = step == 9 ? 1.0 : step == 0 ? -1.0 : (step - 4.5) / 10.0;
+    return std::clamp(trend + 0.08 * wave, 0.0, 1.0);
+}
+
+int deskCount(int level) {
+    if (level >= 300 && level % 50 == 25) return 3;
+    if (level >= 40 && level % 10 == 5) return 2;
+    return 1;
+}
+
+int targetCards(int level, double h, Rng& rng) {
+    if (level <= 3) return 19 + level;
+    if (level <= 10) return 20 + level / 2;
+    return std::clamp(static_cast<int>(std::lround(22 + 36 * h)) + rng.range(-3, 3), 20, 60);
+}
+
+// Picks a layout family (the classic peaks more often), then the variant of it that comes nearest
+// to the wanted card count, and among those the one nearest to the wanted share of covered cards.
+// Layouts with fewer than minFree cards free at the start are left out.
+const Layout& chooseLayout(const std::vector<Layout>& catalog, int cards, double coveredTarget, int minFree, Rng& rng) {
+    struct Best {
+        std::string family;
+        double score;
+        int index;
+    };
+    std::vector<Best> best;
+    for (int k = 0; k < static_cast<int>(catalog.size()); ++k) {
+        const Layout& l = catalog[k];
+        const int off = std::abs(static_cast<int>(l.slots.size()) - cards);
+        if (off > 4 || l.freeCount < minFree) continue;
+        const double score = off + 4.0 * std::fabs(l.coveredFraction - coveredTarget);
+        auto it = std::find_if(best.begin(), best.end(), [&](const Best& b) { return b.family == l.family; });
+        if (it == best.end()) {
+            best.push_back({l.family, score, k});
+        } else if (score < it->score) {
+            it->score = score;
+            it->index = k;
+        }
+    }
+    if (best.empty()) {
+        int nearest = 0;
+        for (int k = 1; k < static_cast<int>(catalog.size()); ++k) {
+            if (std::abs(static_cast<int>(catalog[k].slots.size()) - cards) <
+                std::abs(static_cast<int>(catalog[nearest].slots.size()) - cards)) {
+                nearest = k;
+            }
+        }
+        return catalog[nearest];
+    }
+    auto weight = [](const Best& b) { return b.family == "peaks" ? 3 : 1; };
+    int total = 0;
+    for (const Best& b : best) total += weight(b);
+    int roll = rng.range(0, total - 1);
+    for (const Best& b : best) {
+        roll -= weight(b);
+        if (roll < 0) return catalog[b.index];
+    }
+    return catalog[best.back().index];
+}
+
+struct Card {
+    int t = -1;     // absent: the loader picks a random suit
+    int num = -1;   // absent: the number is chosen when the card comes into play
+    std::vector<std::pair<const char*, int>> marks;
+    bool special = false;  // carries a mechanic already
+};
+
+void placeMechanic(const Mechanic& m, bool intro, const Layout& layout, std::vector<Card>& cards, Rng& rng) {
+    Placement where = intro && m.placement == Placement::Any ? Placement::Free : m.placement;
+    std::vector<int> candidates;
+    for (int k = 0; k < static_cast<int>(cards.size()); ++k) {
+        const bool free = layout.coveredBy[k].empty();
+        if (cards[k].special) continue;
+        if ((where == Placement::Free && !free) || (where == Placement::Covered && free)) continue;
+        candidates.push_back(k);
+    }
+    int count = intro ? 2 : rng.range(1, 1 + static_cast<int>(cards.size()) / 20);
+    while (count-- > 0 && !candidates.empty()) {
+        const int pick = rng.range(0, static_cast<int>(candidates.size()) - 1);
+        Card& c = cards[candidates[pick]];
+        candidates.erase(candidates.begin() + pick);
+        c.special = true;
+        if (m.type >= 0) c.t = m.type;
+        if (m.numMin >= 0) c.num = rng.range(m.numMin, m.numMax);
+        if (m.key) c.marks.push_back({m.key, rng.range(m.minValue, m.maxValue)});
+    }
+}
+
+cJSON* intArray(const std::vector<int>& values) {
+    cJSON* a = cJSON_CreateArray();
+    for (int v : values) cJSON_AddItemToArray(a, cJSON_CreateNumber(v));
+    return a;
+}
+
+cJSON* deskJson(int level, int deskIndex, const Layout& layout, Rng& rng) {
+    const int n = static_cast<int>(layout.slots.size());
+    std::vector<Card> cards(n);
+
+    const int firstDraw = teachingFirstDraw(level);
+    if (firstDraw >= 0) {
+        int next = firstDraw;
+        for (int k = 0; k < n; ++k) {
+            if (!layout.coveredBy[k].empty()) continue;
+            next = (next + 1) % 13;
+            cards[k].num = next;
+            cards[k].t = rng.range(0, 3);
+        }
+    }
+
+    for (const Mechanic& m : kMechanics) {
+        if (!m.enabled || level < m.firstLevel) continue;
+        const bool intro = level == m.firstLevel;
+        if (intro && deskIndex > 0) continue;
+        if (intro || rng.chance(std::min(0.5, 0.2 + (level - m.firstLevel) / 2000.0))) {
+            placeMechanic(m, intro, layout, cards, rng);
+        }
+    }
+
+    const int lastDeal = 12 + n / 5;
+    cJSON* desk = cJSON_CreateArray();
+    for (int k = 0; k < n; ++k) {
+        const Slot& s = layout.slots[k];
+        cJSON* c = cJSON_CreateObject();
+        cJSON_AddNumberToObject(c, "id", k + 1);
+        cJSON_AddNumberToObject(c, "x", s.x);
+        cJSON_AddNumberToObject(c, "y", s.y);
+        cJSON_AddNumberToObject(c, "r", 0);
+        cJSON_AddNumberToObject(c, "z", k);
+        cJSON_AddNumberToObject(c, "i", k * lastDeal / n);
+        if (cards[k].t >= 0) cJSON_AddNumberToObject(c, "t", cards[k].t);
+        if (cards[k].num >= 0) {
+            cJSON* special = cJSON_AddObjectToObject(c, "special");
+            cJSON_AddNumberToObject(special, "num", cards[k].num);
+        }
+        for (const auto& [key, value] : cards[k].marks) cJSON_AddNumberToObject(c, key, value);
+        std::vector<int> coverIds;
+        for (int b : layout.coveredBy[k]) coverIds.push_back(b + 1);
+        cJSON_AddItemToObject(c, "o", intArray(coverIds));
+        cJSON_AddItemToArray(desk, c);
+    }
+    return desk;
+}
+
+int roundTo(double v, int step) { return static_cast<int>(std::lround(v / step)) * step; }
+
+}  // namespace
+
+std::string designLevel(int level, std::uint64_t seed, const std::vector<Layout>& catalog) {
+    Rng rng(seed ^ (0xD1B54A32D192ED03ull * static_cast<std::uint64_t>(level)));
+    const double h = hardness(level);
+    const int desks = deskCount(level);
+    const int target = targetCards(level, h, rng);
+    const int perDesk = desks == 1 ? target : std::clamp(static_cast<int>(std::lround(target * (desks == 2 ? 0.65 : 0.5))), 20, 40);
+    const double coveredTarget = 0.5 + 0.3 * h;
+
+    std::vector<cJSON*> deskCards;
+    int total = 0;
+    for (int d = 0; d < desks; ++d) {
+        const Layout& layout = chooseLayout(catalog, perDesk, coveredTarget, level <= 30 ? 6 : 3, rng);
+        total += static_cast<int>(layout.slots.size());
+        deskCards.push_back(deskJson(level, d, layout, rng));
+    }
+
+    // Generous stock early, about 45% of the cards by the last levels.
+    const double stockShare = level <= 10 ? 1.0 : 0.95 - 0.5 * h;
+    const int stock = level <= 3 ? 20 : std::clamp(static_cast<int>(std::lround(total * stockShare)) + rng.range(-1, 1), 8, 40);
+
+    // A card played as the k-th of a run scores 100 (k + 1), so runs averaging about 1, 3 and 5
+    // cards reach one, two and three stars; stock cards left over add to the last two.
+    std::vector<int> runScores, runCoins = {1, 1, 1, 2, 2, 2, 3, 3, 4, 5}, stockScores;
+    for (int k = 0; k < 10; ++k) runScores.push_back(100 * (k + 1));
+    for (int k = 0; k <= 10; ++k) stockScores.push_back(200 + 50 * k);
+    const int star1 = roundTo(90.0 * total, 100);
+    const int star2 = std::max(star1 + 100, roundTo(200.0 * total + 0.15 * stock * 300, 100));
+    const int star3 = std::max(star2 + 100, roundTo(290.0 * total + 0.3 * stock * 400, 100));
+
+    const bool early = level < 50;
+    std::vector<int> add5Cost, undoCost = {100, 150, 200, 300, 400, 500};
+    for (int k = 0; k < 5; ++k) add5Cost.push_back((early ? 500 : 900) + 1000 * k);
+
+    cJSON* root = cJSON_CreateObject();
+    cJSON_AddNumberToObject(root, "bottomNum", stock);
+    cJSON_AddItemToObject(root, "bottomCardRewardCoins", intArray({10 + 2 * static_cast<int>(h * 5)}));
+    cJSON_AddItemToObject(root, "bottomCardRewardScores", intArray(stockScores));
+    cJSON_AddItemToObject(root, "continuousRewardCoins", intArray(runCoins));
+    cJSON_AddItemToObject(root, "continuousRewardScores", intArray(runScores));
+    cJSON_AddItemToObject(root, "bottomCardCost", intArray(add5Cost));
+    cJSON_AddItemToObject(root, "cancelCost", intArray(undoCost));
+    cJSON_AddItemToObject(root, "boosterCost", intArray({2500, 3000, 4000, 4000}));
+    cJSON_AddItemToObject(root, "wildCost", intArray({early ? 1000 : 1500}));
+    cJSON_AddItemToObject(root, "starScores", intArray({star1, star2, star3}));
+    cJSON_AddItemToObject(root, "boosterType", intArray({3, 4, 5, 6}));
+    cJSON_AddNumberToObject(root, "passRate", std::round((0.97 - 0.5 * h) * 100.0) / 100.0);
+    cJSON_AddNumberToObject(root, "sendCardPosY", 440);
+    cJSON_AddNumberToObject(root, "cardSendInterval", 18);
+    cJSON_AddNumberToObject(root, "cardFlyInterval", 150);
+    cJSON_AddItemToObject(root, "desk", deskCards[0]);
+    if (desks > 1) {
+        cJSON* spare = cJSON_AddObjectToObject(root, "spare");
+        cJSON* list = cJSON_AddArrayToObject(spare, "desks");
+        for (int d = 1; d < desks; ++d) {
+            cJSON* desk = cJSON_CreateObject();
+            cJSON_AddItemToObject(desk, "desk", deskCards[d]);
+            cJSON_AddItemToArray(list, desk);
+        }
+    }
+
+    char* text = cJSON_PrintUnformatted(root);
+    std::string out = text ? text : "";
+    cJSON_free(text);
+    cJSON_Delete(root);
+    return out;
+}
+
+}  // namespace levelgen

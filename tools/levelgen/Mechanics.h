@@ -1,0 +1,56 @@
+#pragma once
+
+namespace levelgen {
+
+// Where the cards of a mechanic go. On its first level a mechanic sits on cards that are free
+// from the start, so the guide of that level finds one.
+enum class Placement { Any, Free, Covered };
+
+// The card types and attachments of later features: the level each first appears on and whether
+// it is generated yet. A mechanic is switched on here once the card table plays it.
+struct Mechanic {
+    const char* name;
+    int firstLevel;
+    bool enabled;
+    int type;          // CardType written as "t", or -1 to keep a plain card
+    const char* key;   // card key set to a value in minValue..maxValue, or nullptr
+    int minValue;
+    int maxValue;
+    int numMin;        // "special"."num" in numMin..numMax, or -1 to leave the number open
+    int numMax;
+    Placement placement;
+};
+
+inline constexpr Mechanic kMechanics[] = {
+    // name             first  on     type  key    min max  num      placement
+    {"wheat",           23,    false, -1,   "l",   1,  1,   -1, -1,  Placement::Any},
+    {"bomb",            41,    false, -1,   "b",   10, 16,  -1, -1,  Placement::Any},
+    {"coins",           61,    false, -1,   "g",   1,  1,   -1, -1,  Placement::Covered},
+    {"mole",            81,    false, 22,   nullptr, 0, 0,  -1, -1,  Placement::Any},
+    {"mole_remover",    81,    false, 21,   nullptr, 0, 0,  -1, -1,  Placement::Covered},
+    {"add_num",         121,   false, 6,    nullptr, 0, 0,  1,  3,   Placement::Covered},
+    {"dice",            141,   false, 7,    nullptr, 0, 0,  -1, -1,  Placement::Covered},
+    {"sandglass",       161,   false, -1,   "s",   3,  6,   -1, -1,  Placement::Any},
+    {"wild",            181,   false, 5,    nullptr, 0, 0,  -1, -1,  Placement::Covered},
+    {"leaves",          201,   false, -1,   "cl",  1,  3,   -1, -1,  Placement::Any},
+    {"volcano",         241,   false, 8,    nullptr, 0, 0,  -1, -1,  Placement::Covered},
+    {"countdown",       281,   false, -1,   "h",   5,  9,   -1, -1,  Placement::Any},
+    {"snow",            321,   false, -1,   "sf",  4,  7,   -1, -1,  Placement::Any},
+    {"tumbler",         361,   false, -1,   "tu",  3,  5,   -1, -1,  Placement::Covered},
+    {"windmill",        401,   false, 23,   nullptr, 0, 0,  -1, -1,  Placement::Covered},
+    {"flowers",         401,   false, -1,   "fl",  1,  1,   -1, -1,  Placement::Any},
+    {"two_faced",       451,   false, 30,   nullptr, 0, 0,  -1, -1,  Placement::Any},
+    {"medusa",          501,   false, -1,   "st",  3,  6,   -1, -1,  Placement::Any},
+    {"magnet",          601,   false, 9,    nullptr, 0, 0,  0,  1,   Placement::Any},
+    {"add3",            601,   false, 10,   nullptr, 0, 0,  -1, -1,  Placement::Any},
+    {"drift",           651,   false, -1,   "var", 1,  2,   -1, -1,  Placement::Any},
+    {"woodpecker",      701,   false, -1,   "w",   1,  1,   -1, -1,  Placement::Covered},
+    {"wild_maker",      751,   false, -1,   "ti",  20, 40,  -1, -1,  Placement::Any},
+    {"wild_red",        801,   false, 24,   nullptr, 0, 0,  -1, -1,  Placement::Covered},
+    {"wild_black",      801,   false, 25,   nullptr, 0, 0,  -1, -1,  Placement::Covered},
+    {"locked",          851,   false, 31,   nullptr, 0, 0,  -1, -1,  Placement::Any},
+    {"bottle",          901,   false, 29,   nullptr, 0, 0,  -1, -1,  Placement::Any},
+    {"sun",             951,   false, 26,   "sn",  5,  8,   -1, -1,  Placement::Any},
+};
+
+}  // namespace levelgen
