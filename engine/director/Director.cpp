@@ -5,6 +5,7 @@
 #include "engine/base/Ref.h"
 #include "engine/director/GLView.h"
 #include "engine/director/Transition.h"
+#include "engine/events/EventDispatcher.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scheduler/Scheduler.h"
@@ -43,12 +44,17 @@ void Director::destroyInstance() {
     }
     AutoreleasePool::getInstance().clear();
     d->actionManager_->removeAllActions();
+    // Fixed-priority listeners may hold the last references to nodes.
+    d->eventDispatcher_->removeAllEventListeners();
     AutoreleasePool::getInstance().clear();
     delete d;
     gDirector = nullptr;
 }
 
-Director::Director() : scheduler_(std::make_unique<Scheduler>()), actionManager_(std::make_unique<ActionManager>()) {}
+Director::Director()
+    : scheduler_(std::make_unique<Scheduler>()),
+      actionManager_(std::make_unique<ActionManager>()),
+      eventDispatcher_(std::make_unique<EventDispatcher>()) {}
 
 Director::~Director() = default;
 

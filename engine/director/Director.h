@@ -7,6 +7,7 @@
 namespace engine {
 
 class ActionManager;
+class EventDispatcher;
 class GLView;
 class Renderer;
 class Scene;
@@ -22,6 +23,7 @@ public:
 
     Scheduler* getScheduler() const { return scheduler_.get(); }
     ActionManager* getActionManager() const { return actionManager_.get(); }
+    EventDispatcher* getEventDispatcher() const { return eventDispatcher_.get(); }
 
     void setOpenGLView(GLView* view);
     GLView* getOpenGLView() const { return view_; }
@@ -70,6 +72,7 @@ private:
 
     std::unique_ptr<Scheduler> scheduler_;
     std::unique_ptr<ActionManager> actionManager_;
+    std::unique_ptr<EventDispatcher> eventDispatcher_;
     std::unique_ptr<Renderer> renderer_;
     GLView* view_ = nullptr;
     std::vector<Scene*> stack_;

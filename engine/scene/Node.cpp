@@ -6,6 +6,7 @@
 #include "engine/actions/Action.h"
 #include "engine/actions/ActionManager.h"
 #include "engine/director/Director.h"
+#include "engine/events/EventDispatcher.h"
 #include "engine/scene/Scene.h"
 #include "engine/scheduler/Scheduler.h"
 
@@ -21,7 +22,8 @@ constexpr float kDegToRad = 3.14159265358979f / 180.0f;
 
 Node::Node()
     : scheduler_(Director::getInstance()->getScheduler()),
-      actionManager_(Director::getInstance()->getActionManager()) {
+      actionManager_(Director::getInstance()->getActionManager()),
+      eventDispatcher_(Director::getInstance()->getEventDispatcher()) {
     orderOfArrival_ = nextArrival();
 }
 
@@ -33,6 +35,23 @@ Node::~Node() {
     children_.clear();
     actionManager_->removeAllActionsFromTarget(this);
     scheduler_->unscheduleAllForTarget(this);
+    eventDispatcher_->removeEventListenersForTarget(this);
+}
+
+void Node::setComponent(const std::string& name, Ref* component) {
+    for (auto it = components_.begin(); it != components_.end(); ++it) {
+        if (it->first != name) continue;
+        if (component) it->second.reset(component);
+        else components_.erase(it);
+        return;
+    }
+    if (component) components_.emplace_back(name, RefPtr<Ref>(component));
+}
+
+Ref* Node::getComponent(const std::string& name) const {
+    for (const auto& [n, c] : components_)
+        if (n == name) return c.get();
+    return nullptr;
 }
 
 void Node::setPosition(const Vec2& p) { position_ = p; }
@@ -247,6 +266,7 @@ void Node::onExit() {
 void Node::cleanup() {
     stopAllActions();
     unscheduleAllCallbacks();
+    eventDispatcher_->removeEventListenersForTarget(this);
     std::vector<Node*> kids = children_;
     for (Node* c : kids) c->cleanup();
 }
@@ -289,11 +309,13 @@ void Node::unscheduleAllCallbacks() { scheduler_->unscheduleAllForTarget(this); 
 void Node::pause() {
     scheduler_->pauseTarget(this);
     actionManager_->pauseTarget(this);
+    eventDispatcher_->pauseEventListenersForTarget(this);
 }
 
 void Node::resume() {
     scheduler_->resumeTarget(this);
     actionManager_->resumeTarget(this);
+    eventDispatcher_->resumeEventListenersForTarget(this);
 }
 
 AffineTransform Node::getNodeToParentTransform() const {

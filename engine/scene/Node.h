@@ -10,6 +10,7 @@ namespace engine {
 
 class Action;
 class ActionManager;
+class EventDispatcher;
 class Renderer;
 class Scene;
 class Scheduler;
@@ -86,6 +87,11 @@ public:
     void setName(const std::string& name) { name_ = name; }
     const std::string& getName() const { return name_; }
 
+    // Named attachments kept for the node's life (the layout loader keeps the editor's
+    // extension data here). Setting a taken name replaces it; nullptr removes it.
+    void setComponent(const std::string& name, Ref* component);
+    Ref* getComponent(const std::string& name) const;
+
     // Order: children draw by local z, then by order of arrival; equal z keeps the order.
     virtual void setLocalZOrder(int z);
     int getLocalZOrder() const { return localZ_; }
@@ -98,9 +104,10 @@ public:
     virtual void addChild(Node* child, int localZOrder);
     virtual void addChild(Node* child, int localZOrder, int tag);
     virtual void addChild(Node* child, int localZOrder, const std::string& name);
-    // Direct children only: names repeat at different depths.
-    Node* getChildByName(const std::string& name) const;
-    Node* getChildByTag(int tag) const;
+    // Direct children only: names repeat at different depths. Containers whose content
+    // lives in an inner node (scroll views) search that node instead.
+    virtual Node* getChildByName(const std::string& name) const;
+    virtual Node* getChildByTag(int tag) const;
     template <class T>
     T getChildByName(const std::string& name) const {
         return dynamic_cast<T>(getChildByName(name));
@@ -171,6 +178,8 @@ public:
 
     Scheduler* getScheduler() const { return scheduler_; }
     ActionManager* getActionManager() const { return actionManager_; }
+    // Listeners bound to this node follow its life: paused with it, removed by cleanup.
+    EventDispatcher* getEventDispatcher() const { return eventDispatcher_; }
 
     Node();
     ~Node() override;
@@ -192,6 +201,7 @@ protected:
     bool cascadeOpacity_ = true, cascadeColor_ = true;
     int tag_ = INVALID_TAG;
     std::string name_;
+    std::vector<std::pair<std::string, RefPtr<Ref>>> components_;
     int localZ_ = 0;
     float globalZ_ = 0;
     unsigned long long orderOfArrival_ = 0;
@@ -201,6 +211,7 @@ protected:
     bool running_ = false;
     Scheduler* scheduler_;
     ActionManager* actionManager_;
+    EventDispatcher* eventDispatcher_;
 };
 
 }  // namespace engine
