@@ -1,0 +1,93 @@
+#include "app/Options.h"
+
+#include <charconv>
+#include <functional>
+
+namespace app {
+
+namespace {
+
+struct Spec {
+    const char* name;
+    const char* valueName;  // nullptr for a flag
+    const char* help;
+    std::function<bool(Options&, const std::string&)> apply;
+};
+
+template <class T>
+bool toNumber(const std::string& s, T& out) {
+    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    return ec == std::errc() && p == s.data() + s.size();
+}
+
+const std::vector<Spec>& specs() {
+    static const std::vector<Spec> table = {
+        {"--screenshot", "FILE", "render offscreen and write a PNG after the frames",
+         [](Options& o, const std::string& v) { o.screenshot = v; return !v.empty(); }},
+        {"--headless", nullptr, "run without a window, drawing nothing",
+         [](Options& o, const std::string&) { o.headless = true; return true; }},
+        {"--frames", "N", "run N frames, then stop",
+         [](Options& o, const std::string& v) { return toNumber(v, o.frames) && o.frames >= 0; }},
+        {"--data-dir", "DIR", "where the saved state lives",
+         [](Options& o, const std::string& v) { o.dataDir = v; return !v.empty(); }},
+        {"--assets", "DIR", "asset root (default: the built asset tree)",
+         [](Options& o, const std::string& v) { o.assetDir = v; return !v.empty(); }},
+        {"--level", "N", "level to open",
+         [](Options& o, const std::string& v) { return toNumber(v, o.level) && o.level >= 1; }},
+        {"--help", nullptr, "show this text", [](Options& o, const std::string&) { o.help = true; return true; }},
+    };
+    return table;
+}
+
+}  // namespace
+
+bool parseOptions(int argc, const char* const* argv, Options& out, std::string& error) {
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        std::string value;
+        bool inlineValue = false;
+        if (auto eq = arg.find('='); arg.rfind("--", 0) == 0 && eq != std::string::npos) {
+            value = arg.substr(eq + 1);
+            arg = arg.substr(0, eq);
+            inlineValue = true;
+        }
+        const Spec* spec = nullptr;
+        for (const Spec& s : specs())
+            if (arg == s.name) spec = &s;
+        if (!spec) {
+            error = "unknown option " + arg;
+            return false;
+        }
+        if (spec->valueName && !inlineValue) {
+            if (i + 1 >= argc) {
+                error = arg + " needs " + spec->valueName;
+                return false;
+            }
+            value = argv[++i];
+        } else if (!spec->valueName && inlineValue) {
+            error = arg + " takes no value";
+            return false;
+        }
+        if (!spec->apply(out, value)) {
+            error = "bad value for " + arg + ": " + value;
+            return false;
+        }
+    }
+    if (!out.screenshot.empty() && out.headless) {
+        error = "--screenshot and --headless exclude each other";
+        return false;
+    }
+    return true;
+}
+
+std::string usage() {
+    std::string text = "usage: peaks [options]\n";
+    for (const Spec& s : specs()) {
+        std::string left = std::string("  ") + s.name + (s.valueName ? std::string(" ") + s.valueName : "");
+        if (left.size() < 22) left.resize(22, ' ');
+        text += left + " " + s.help + "\n";
+    }
+    return text;
+}
+
+}  // namespace app

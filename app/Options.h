@@ -1,0 +1,26 @@
+#pragma once
+#include <string>
+#include <vector>
+
+namespace app {
+
+// Command-line options of the program. New options get a field here and a row in
+// the table in Options.cpp.
+struct Options {
+    // Render offscreen with the software renderer and write this PNG.
+    std::string screenshot;
+    // Run without a window and draw nothing.
+    bool headless = false;
+    // Frames to run; < 0 runs until the window closes.
+    long long frames = -1;
+    std::string dataDir;
+    std::string assetDir;
+    int level = -1;
+    bool help = false;
+};
+
+// Parses argv; false (with a message in `error`) on an unknown option or a bad value.
+bool parseOptions(int argc, const char* const* argv, Options& out, std::string& error);
+std::string usage();
+
+}  // namespace app

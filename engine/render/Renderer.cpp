@@ -1,0 +1,127 @@
+#include "engine/render/Renderer.h"
+
+#include <algorithm>
+
+#include "engine/render/Texture2D.h"
+
+namespace engine {
+
+namespace {
+std::array<Vec2, 4> corners(const AffineTransform& t, const Rect& r) {
+    return {t.apply({r.getMinX(), r.getMinY()}), t.apply({r.getMaxX(), r.getMinY()}),
+            t.apply({r.getMaxX(), r.getMaxY()}), t.apply({r.getMinX(), r.getMaxY()})};
+}
+}  // namespace
+
+void Renderer::beginFrame(const Size& designSize) {
+    designSize_ = designSize;
+    queue_.clear();
+    clips_.clear();
+    onBeginFrame(designSize);
+}
+
+void Renderer::endFrame() {
+    std::stable_sort(queue_.begin(), queue_.end(),
+                     [](const RenderCommand& a, const RenderCommand& b) { return a.globalZ < b.globalZ; });
+    flush(queue_);
+    queue_.clear();
+}
+
+void Renderer::push(RenderCommand&& cmd) {
+    if (!clips_.empty()) {
+        cmd.clipped = true;
+        cmd.clipRect = clips_.back();
+    }
+    queue_.push_back(std::move(cmd));
+}
+
+void Renderer::pushClipRect(const Rect& r) {
+    Rect c = r;
+    if (!clips_.empty()) {
+        const Rect& o = clips_.back();
+        float x0 = std::max(c.getMinX(), o.getMinX()), y0 = std::max(c.getMinY(), o.getMinY());
+        float x1 = std::min(c.getMaxX(), o.getMaxX()), y1 = std::min(c.getMaxY(), o.getMaxY());
+        c = Rect(x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0));
+    }
+    clips_.push_back(c);
+}
+
+void Renderer::popClipRect() {
+    if (!clips_.empty()) clips_.pop_back();
+}
+
+void Renderer::drawSolidRect(const AffineTransform& transform, const Rect& rect, const Color4B& color,
+                             float globalZ) {
+    if (color.a == 0) return;
+    RenderCommand cmd;
+    cmd.kind = DrawKind::SolidRect;
+    cmd.globalZ = globalZ;
+    cmd.quad = corners(transform, rect);
+    cmd.color = color;
+    push(std::move(cmd));
+}
+
+void Renderer::drawTexturedQuad(const AffineTransform& transform, const Rect& rect, Texture2D* texture,
+                                const std::array<Vec2, 4>& texCoords, const Color4B& color, float globalZ,
+                                PixelEffect effect) {
+    if (!texture || color.a == 0) return;
+    RenderCommand cmd;
+    cmd.kind = DrawKind::TexturedQuad;
+    cmd.globalZ = globalZ;
+    cmd.quad = corners(transform, rect);
+    cmd.texCoords = texCoords;
+    cmd.color = color;
+    cmd.texture.reset(texture);
+    cmd.textureName = texture->getPath();
+    cmd.effect = effect;
+    push(std::move(cmd));
+}
+
+void Renderer::drawPlaceholder(const AffineTransform& transform, const Rect& rect, const std::string& missingName,
+                               const Color4B& color, float globalZ) {
+    if (color.a == 0) return;
+    RenderCommand cmd;
+    cmd.kind = DrawKind::Placeholder;
+    cmd.globalZ = globalZ;
+    cmd.quad = corners(transform, rect);
+    cmd.color = color;
+    cmd.textureName = missingName;
+    push(std::move(cmd));
+}
+
+bool Renderer::isVisibleInView(const AffineTransform& transform, const Size& size) const {
+    Rect box = transform.applyRect(Rect(0, 0, size.width, size.height));
+    return box.intersectsRect(Rect(0, 0, designSize_.width, designSize_.height));
+}
+
+std::vector<RenderCommand> expandPlaceholder(const RenderCommand& p) {
+    const Vec2 bl = p.quad[0], br = p.quad[1], tr = p.quad[2], tl = p.quad[3];
+    Vec2 e1 = br - bl, e2 = tl - bl;
+    float w = e1.length(), h = e2.length();
+    std::vector<RenderCommand> out;
+    auto solid = [&](Vec2 a, Vec2 b, Vec2 c, Vec2 d, Color4B col) {
+        RenderCommand s;
+        s.kind = DrawKind::SolidRect;
+        s.globalZ = p.globalZ;
+        s.clipped = p.clipped;
+        s.clipRect = p.clipRect;
+        s.quad = {a, b, c, d};
+        s.color = col;
+        out.push_back(std::move(s));
+    };
+    auto alpha = [&](int a) { return static_cast<uint8_t>(a * p.color.a / 255); };
+    Color4B fill(255, 0, 255, alpha(140));
+    Color4B line(60, 0, 60, alpha(255));
+    solid(bl, br, tr, tl, fill);
+    if (w <= 0 || h <= 0) return out;
+    // Frame two design units thick, never more than half the box.
+    Vec2 u = e1 * (std::min(2.0f, w / 2) / w), v = e2 * (std::min(2.0f, h / 2) / h);
+    solid(bl, br, br + v, bl + v, line);
+    solid(tl - v, tr - v, tr, tl, line);
+    solid(bl, bl + u, tl + u, tl, line);
+    solid(br - u, br, tr, tr - u, line);
+    solid(bl, bl + u, tr, tr - u, line);
+    return out;
+}
+
+}  // namespace engine

@@ -1,0 +1,43 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/render/Renderer.h"
+
+namespace engine {
+
+// Rasterises commands on the CPU into an RGBA image (rows top first): solid and
+// textured parallelograms with nearest sampling and source-over blending. Used for
+// render textures and for screenshots without a display.
+class SoftwareRenderer : public Renderer {
+public:
+    SoftwareRenderer(int width, int height);
+
+    int getWidth() const { return width_; }
+    int getHeight() const { return height_; }
+    // Fills the whole image; applied at the next beginFrame and kept until changed.
+    void setClearColor(const Color4B& c) { clear_ = c; }
+    // When off, beginFrame keeps the previous picture.
+    void setClearOnBegin(bool on) { clearOnBegin_ = on; }
+    Color4B getPixel(int x, int y) const;
+    const std::vector<uint8_t>& getPixels() const { return pixels_; }
+    // Writes the image as PNG; false on failure.
+    bool savePNG(const std::string& path) const;
+
+protected:
+    void onBeginFrame(const Size& designSize) override;
+    void flush(const std::vector<RenderCommand>& commands) override;
+
+private:
+    void rasterise(const RenderCommand& cmd);
+    void blend(int x, int y, Color4B src);
+
+    int width_, height_;
+    std::vector<uint8_t> pixels_;
+    Color4B clear_{0, 0, 0, 255};
+    bool clearOnBegin_ = true;
+    float sx_ = 1, sy_ = 1;
+};
+
+}  // namespace engine

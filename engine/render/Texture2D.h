@@ -1,0 +1,52 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "engine/base/Ref.h"
+#include "engine/base/Types.h"
+
+struct SDL_Surface;
+
+namespace engine {
+
+// A picture kept on the CPU side as RGBA bytes (R, G, B, A in memory, rows top first).
+// Backends that need a GPU copy upload it themselves and re-upload when the version changes.
+class Texture2D : public Ref {
+public:
+    // Decodes PNG or JPEG bytes; false when they are not a picture.
+    bool initWithData(const unsigned char* data, size_t size, const std::string& path);
+    // A transparent picture of the given pixel size.
+    bool initWithSize(int width, int height);
+
+    int getPixelsWide() const { return width_; }
+    int getPixelsHigh() const { return height_; }
+    Size getContentSize() const { return Size(static_cast<float>(width_), static_cast<float>(height_)); }
+    const std::string& getPath() const { return path_; }
+    void setPath(const std::string& path) { path_ = path; }
+
+    // Row-major RGBA bytes, `getPitch()` bytes per row.
+    uint8_t* getPixels();
+    const uint8_t* getPixels() const;
+    int getPitch() const;
+    Color4B getPixel(int x, int y) const;
+    SDL_Surface* getSurface() const { return surface_; }
+
+    // Call after changing the pixels so GPU copies are refreshed.
+    void markDirty() { ++version_; }
+    uint64_t getVersion() const { return version_; }
+    // Never reused, so backends can key their copies by it safely.
+    uint64_t getId() const { return id_; }
+
+    Texture2D();
+    ~Texture2D() override;
+
+private:
+    bool adopt(SDL_Surface* s);
+    SDL_Surface* surface_ = nullptr;
+    int width_ = 0, height_ = 0;
+    std::string path_;
+    uint64_t version_ = 0;
+    uint64_t id_;
+};
+
+}  // namespace engine

@@ -1,0 +1,77 @@
+#include "engine/render/TextureCache.h"
+
+#include "engine/base/Engine.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/render/Texture2D.h"
+
+namespace engine {
+
+namespace {
+TextureCache* gCache = nullptr;
+}
+
+TextureCache* TextureCache::getInstance() {
+    if (!gCache) {
+        gCache = new TextureCache();
+        onEngineReset([] { TextureCache::destroyInstance(); });
+    }
+    return gCache;
+}
+
+void TextureCache::destroyInstance() {
+    delete gCache;
+    gCache = nullptr;
+}
+
+Texture2D* TextureCache::addImage(const std::string& name) {
+    if (name.empty()) return nullptr;
+    std::string full = FileUtils::getInstance()->fullPathForFilename(name);
+    if (full.empty()) return nullptr;
+    auto it = textures_.find(full);
+    if (it != textures_.end()) return it->second.get();
+    std::vector<unsigned char> data = FileUtils::getInstance()->getDataFromFile(full);
+    auto* tex = new Texture2D();
+    if (!tex->initWithData(data.data(), data.size(), full)) {
+        tex->release();
+        return nullptr;
+    }
+    textures_[full].reset(tex);
+    tex->release();
+    return tex;
+}
+
+Texture2D* TextureCache::getTextureForKey(const std::string& name) const {
+    auto it = textures_.find(name);
+    if (it == textures_.end()) {
+        std::string full = FileUtils::getInstance()->fullPathForFilename(name);
+        it = textures_.find(full);
+    }
+    return it == textures_.end() ? nullptr : it->second.get();
+}
+
+void TextureCache::removeTexture(Texture2D* texture) {
+    for (auto it = textures_.begin(); it != textures_.end(); ++it) {
+        if (it->second.get() == texture) {
+            textures_.erase(it);
+            return;
+        }
+    }
+}
+
+void TextureCache::removeTextureForKey(const std::string& name) {
+    if (textures_.erase(name)) return;
+    textures_.erase(FileUtils::getInstance()->fullPathForFilename(name));
+}
+
+void TextureCache::removeUnusedTextures() {
+    for (auto it = textures_.begin(); it != textures_.end();) {
+        if (it->second->getReferenceCount() == 1)
+            it = textures_.erase(it);
+        else
+            ++it;
+    }
+}
+
+void TextureCache::removeAllTextures() { textures_.clear(); }
+
+}  // namespace engine
