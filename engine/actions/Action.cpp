@@ -1,12 +1,6 @@
 #include "engine/actions/Action.h"
 
-#include <algorithm>
-
 namespace engine {
-
-namespace {
-constexpr double kFrameEpsilon = 1e-5;
-}
 
 void Action::startWithTarget(Node* target) {
     originalTarget_ = target;
@@ -40,9 +34,7 @@ void ActionInterval::startWithTarget(Node* target) {
 
 void ActionInterval::step(float dt) {
     elapsed_ += dt;
-    double t = duration_ > 0 ? elapsed_ / duration_ : 1.0;
-    if (elapsed_ + kFrameEpsilon >= duration_) t = 1.0;
-    update(static_cast<float>(std::clamp(t, 0.0, 1.0)));
+    seek(elapsed_);
 }
 
 }  // namespace engine

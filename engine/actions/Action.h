@@ -35,10 +35,23 @@ protected:
 // An action with a duration.
 class FiniteTimeAction : public Action {
 public:
+    // Within this of its duration an action counts as ended, so frame sums that land a
+    // hair short of d still end on their frame.
+    static constexpr double kFrameEpsilon = 1e-5;
+
     float getDuration() const { return duration_; }
     void setDuration(float d) { duration_ = d; }
     FiniteTimeAction* clone() const override = 0;
     FiniteTimeAction* reverse() const override { return nullptr; }
+
+    // Brings the action to `elapsed` seconds after its start. Composites override it to
+    // hand time to their parts in double precision; others map it to update(t).
+    virtual void seek(double elapsed) { update(progressAt(elapsed)); }
+    // t for `elapsed` seconds: 1 from the end (within kFrameEpsilon) on.
+    float progressAt(double elapsed) const {
+        if (duration_ <= 0 || elapsed + kFrameEpsilon >= duration_) return 1.0f;
+        return static_cast<float>(elapsed / duration_);
+    }
 
 protected:
     float duration_ = 0;
@@ -51,6 +64,8 @@ public:
     void startWithTarget(Node* target) override;
     void step(float dt) override;
     ActionInstant* clone() const override = 0;
+    // Most instants undo nothing: their reverse is themselves.
+    ActionInstant* reverse() const override { return clone(); }
 
 protected:
     bool done_ = false;

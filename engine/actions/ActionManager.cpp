@@ -14,7 +14,6 @@ ActionManager::ActionManager() {
 
 ActionManager::~ActionManager() {
     removeAllActions();
-    sweep();
     for (Element* e : elements_) delete e;
     for (Element* e : freeElements_) delete e;
 }
@@ -36,7 +35,8 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
         }
         e->target = target;
         e->paused = paused;
-        e->removed = false;
+        e->dirty = false;
+        e->dead = false;
         e->actions.clear();
         target->retain();
         elements_.push_back(e);
@@ -51,12 +51,23 @@ void ActionManager::removeAt(Element& e, size_t i) {
     Action* a = e.actions[i];
     if (!a) return;
     e.actions[i] = nullptr;
-    a->release();
-    dirty_ = true;
+    if (!e.dirty) {
+        e.dirty = true;
+        dirtyElements_.push_back(&e);
+    }
+    // Stopped even when removed mid-step, so a sequence whose part removed the node
+    // hands out no more time.
+    a->stop();
+    if (updating_) {
+        doomed_.push_back(a);
+    } else {
+        a->release();
+    }
 }
 
 void ActionManager::removeAllActions() {
-    for (Element* e : elements_) {
+    for (size_t ei = 0; ei < elements_.size(); ++ei) {
+        Element* e = elements_[ei];
         for (size_t i = 0; i < e->actions.size(); ++i) removeAt(*e, i);
     }
     sweep();
@@ -118,7 +129,8 @@ size_t ActionManager::getNumberOfRunningActionsInTarget(const Node* target) cons
 
 size_t ActionManager::getNumberOfRunningActions() const {
     size_t n = 0;
-    for (Element* e : elements_) n += getNumberOfRunningActionsInTarget(e->target);
+    for (const Element* e : elements_)
+        n += static_cast<size_t>(std::count_if(e->actions.begin(), e->actions.end(), [](Action* a) { return a; }));
     return n;
 }
 
@@ -131,24 +143,21 @@ void ActionManager::resumeTarget(Node* target) {
 }
 
 void ActionManager::update(float dt) {
+    if (deadElements_ > 0) compact();
     updating_ = true;
-    // Actions added during the step land at the end of a vector; the loops re-read sizes,
-    // and elements_ has room reserved, so new targets wait for the next frame by count.
+    // Actions and targets added during the step land at the ends of the vectors and
+    // wait for the next frame: the loops run to the sizes taken here.
     const size_t count = elements_.size();
-    for (size_t ei = 0; ei < count && ei < elements_.size(); ++ei) {
+    for (size_t ei = 0; ei < count; ++ei) {
         Element* e = elements_[ei];
-        if (e->paused) continue;
+        if (e->paused || e->dead) continue;
         const size_t n = e->actions.size();
         for (size_t i = 0; i < n; ++i) {
             Action* a = e->actions[i];
             if (!a) continue;
-            a->retain();  // a step may remove its own action
             a->step(dt);
-            if (e->actions[i] == a && a->isDone()) {
-                a->stop();
-                removeAt(*e, i);
-            }
-            a->release();
+            // A step may have removed its own action; it is then in doomed_, not freed.
+            if (e->actions[i] == a && a->isDone()) removeAt(*e, i);
         }
     }
     updating_ = false;
@@ -160,26 +169,39 @@ void ActionManager::sweep() {
     sweeping_ = true;
     // Releasing a target can destroy it and, through its children, mark more actions;
     // those are picked up by the next round instead of re-entering this loop.
-    while (dirty_) {
-        dirty_ = false;
+    while (!dirtyElements_.empty() || !doomed_.empty()) {
         released_.clear();
-        size_t w = 0;
-        for (size_t r = 0; r < elements_.size(); ++r) {
-            Element* e = elements_[r];
+        for (Element* e : dirtyElements_) {
+            e->dirty = false;
             e->actions.erase(std::remove(e->actions.begin(), e->actions.end(), nullptr), e->actions.end());
-            if (e->actions.empty()) {
+            if (e->actions.empty() && !e->dead) {
                 index_.erase(e->target);
                 released_.push_back(e->target);
                 e->target = nullptr;
-                freeElements_.push_back(e);
-            } else {
-                elements_[w++] = e;
+                e->dead = true;
+                ++deadElements_;
             }
         }
-        elements_.resize(w);
+        dirtyElements_.clear();
+        for (size_t i = 0; i < doomed_.size(); ++i) doomed_[i]->release();
+        doomed_.clear();
         for (size_t i = 0; i < released_.size(); ++i) released_[i]->release();
     }
+    if (deadElements_ * 2 > elements_.size()) compact();
     sweeping_ = false;
+}
+
+void ActionManager::compact() {
+    size_t w = 0;
+    for (Element* e : elements_) {
+        if (e->dead) {
+            freeElements_.push_back(e);
+        } else {
+            elements_[w++] = e;
+        }
+    }
+    elements_.resize(w);
+    deadElements_ = 0;
 }
 
 }  // namespace engine

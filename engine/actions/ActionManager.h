@@ -9,7 +9,9 @@ class Action;
 class Node;
 
 // Runs every action of every node. Actions are kept per target in order of arrival;
-// removals during a step only mark, and the sweep after the step frees them.
+// removals during a step only mark, and the sweep after the step frees them. Only
+// marked targets are swept, and emptied ones are compacted away in batches, so
+// removing many nodes one by one stays linear.
 class ActionManager {
 public:
     ActionManager();
@@ -35,19 +37,24 @@ private:
         Node* target = nullptr;
         std::vector<Action*> actions;
         bool paused = false;
-        bool removed = false;
+        bool dirty = false;  // holds removed (null) slots
+        bool dead = false;   // no actions left; waits to be compacted away
     };
     Element* find(const Node* target) const;
     void removeAt(Element& e, size_t i);
     void sweep();
+    void compact();
 
     std::vector<Element*> elements_;
     std::unordered_map<const Node*, Element*> index_;
     std::vector<Element*> freeElements_;
+    std::vector<Element*> dirtyElements_;
+    // Actions removed during a step stay alive until the step is over.
+    std::vector<Action*> doomed_;
     std::vector<Node*> released_;
+    size_t deadElements_ = 0;
     bool updating_ = false;
     bool sweeping_ = false;
-    bool dirty_ = false;
 };
 
 }  // namespace engine

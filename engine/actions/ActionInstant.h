@@ -1,0 +1,78 @@
+#pragma once
+#include <functional>
+
+#include "engine/actions/Action.h"
+#include "engine/base/Types.h"
+
+namespace engine {
+
+class Show : public ActionInstant {
+public:
+    static Show* create();
+    bool init() { return true; }
+    void update(float t) override;
+    Show* clone() const override;
+    ActionInstant* reverse() const override;
+};
+
+class Hide : public ActionInstant {
+public:
+    static Hide* create();
+    bool init() { return true; }
+    void update(float t) override;
+    Hide* clone() const override;
+    ActionInstant* reverse() const override;
+};
+
+class ToggleVisibility : public ActionInstant {
+public:
+    static ToggleVisibility* create();
+    bool init() { return true; }
+    void update(float t) override;
+    ToggleVisibility* clone() const override;
+};
+
+class Place : public ActionInstant {
+public:
+    static Place* create(const Vec2& position);
+    bool init(const Vec2& position);
+    void update(float t) override;
+    Place* clone() const override;
+
+private:
+    Vec2 position_;
+};
+
+// Removes the target from its parent with cleanup, which stops its actions.
+class RemoveSelf : public ActionInstant {
+public:
+    static RemoveSelf* create();
+    bool init() { return true; }
+    void update(float t) override;
+    RemoveSelf* clone() const override;
+};
+
+class CallFunc : public ActionInstant {
+public:
+    static CallFunc* create(std::function<void()> fn);
+    bool init(std::function<void()> fn);
+    void update(float t) override;
+    CallFunc* clone() const override;
+
+private:
+    std::function<void()> fn_;
+};
+
+// Calls back with the node that runs it.
+class CallFuncN : public ActionInstant {
+public:
+    static CallFuncN* create(std::function<void(Node*)> fn);
+    bool init(std::function<void(Node*)> fn);
+    void update(float t) override;
+    CallFuncN* clone() const override;
+
+private:
+    std::function<void(Node*)> fn_;
+};
+
+}  // namespace engine

@@ -1,0 +1,71 @@
+#include "engine/label/FontCache.h"
+
+#include <SDL_ttf.h>
+
+#include <algorithm>
+
+#include "engine/base/Engine.h"
+#include "engine/platform/FileUtils.h"
+
+namespace engine {
+
+namespace {
+FontCache* s_fonts = nullptr;
+}
+
+FontCache* FontCache::getInstance() {
+    if (!s_fonts) {
+        s_fonts = new FontCache();
+        onEngineReset(&FontCache::destroyInstance);
+    }
+    return s_fonts;
+}
+
+void FontCache::destroyInstance() {
+    delete s_fonts;
+    s_fonts = nullptr;
+}
+
+FontCache::FontCache() {
+    // TTF_Init counts its callers; every cache takes one count and gives it back.
+    ttfReady_ = TTF_Init() == 0;
+}
+
+FontCache::~FontCache() {
+    if (!ttfReady_) return;
+    for (auto& [key, font] : fonts_)
+        if (font) TTF_CloseFont(font);
+    TTF_Quit();
+}
+
+TTF_Font* FontCache::open(const std::string& fullPath, int pixelSize) {
+    if (fullPath.empty() || !ttfReady_) return nullptr;
+    auto key = std::make_pair(fullPath, pixelSize);
+    auto it = fonts_.find(key);
+    if (it != fonts_.end()) return it->second;
+    TTF_Font* font = TTF_OpenFont(fullPath.c_str(), pixelSize);
+    // Failures are remembered too, so a broken file is not reread on every measure.
+    fonts_[key] = font;
+    return font;
+}
+
+bool FontCache::isFontAvailable(const std::string& fontFile) {
+    return open(FileUtils::getInstance()->fullPathForFilename(fontFile), 12) != nullptr;
+}
+
+TTF_Font* FontCache::getFont(const std::string& fontFile, int pixelSize, std::string* usedPath) {
+    pixelSize = std::max(1, pixelSize);
+    FileUtils* files = FileUtils::getInstance();
+    const std::string candidates[] = {files->fullPathForFilename(fontFile), files->fullPathForFilename(kDefaultFontFile),
+                                      files->fullPathForFilename(kSystemFontPath)};
+    for (const std::string& path : candidates) {
+        if (TTF_Font* f = open(path, pixelSize)) {
+            if (usedPath) *usedPath = path;
+            return f;
+        }
+    }
+    if (usedPath) usedPath->clear();
+    return nullptr;
+}
+
+}  // namespace engine

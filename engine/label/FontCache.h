@@ -1,0 +1,36 @@
+#pragma once
+#include <map>
+#include <string>
+#include <utility>
+
+struct _TTF_Font;
+typedef struct _TTF_Font TTF_Font;
+
+namespace engine {
+
+// Open TrueType faces by file and pixel size. A font that cannot be found or opened is
+// replaced by the default font, so a label always has something to measure and draw with.
+class FontCache {
+public:
+    static FontCache* getInstance();
+    static void destroyInstance();
+
+    // The asset font used when a label's own font is missing, then a system font.
+    static constexpr const char* kDefaultFontFile = "revoke/add_inall_west.ttf";
+    static constexpr const char* kSystemFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+
+    // nullptr only when no font at all can be opened. `usedPath` receives the file opened.
+    TTF_Font* getFont(const std::string& fontFile, int pixelSize, std::string* usedPath = nullptr);
+    // Whether the file itself (not a fallback) opens as a font.
+    bool isFontAvailable(const std::string& fontFile);
+
+    ~FontCache();
+
+private:
+    FontCache();
+    TTF_Font* open(const std::string& fullPath, int pixelSize);
+    bool ttfReady_ = false;
+    std::map<std::pair<std::string, int>, TTF_Font*> fonts_;
+};
+
+}  // namespace engine

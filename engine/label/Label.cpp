@@ -1,0 +1,258 @@
+#include "engine/label/Label.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "engine/label/FontCache.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Texture2D.h"
+
+namespace engine {
+
+namespace {
+
+// Texture sides are capped so a runaway text cannot ask for an absurd picture.
+constexpr int kMaxTextureSide = 4096;
+
+size_t codePointLength(unsigned char lead) {
+    if (lead < 0x80) return 1;
+    if ((lead & 0xE0) == 0xC0) return 2;
+    if ((lead & 0xF0) == 0xE0) return 3;
+    if ((lead & 0xF8) == 0xF0) return 4;
+    return 1;  // a stray continuation byte stands alone
+}
+
+int measure(TTF_Font* font, const std::string& s) {
+    if (!font || s.empty()) return 0;
+    int w = 0, h = 0;
+    if (TTF_SizeUTF8(font, s.c_str(), &w, &h) != 0) return 0;
+    return w;
+}
+
+std::string trimRightSpaces(const std::string& s) {
+    size_t end = s.find_last_not_of(' ');
+    return end == std::string::npos ? std::string() : s.substr(0, end + 1);
+}
+
+// A line may break after a space or after a character of a script written without spaces.
+bool breaksAfter(const std::string& text, size_t pos, size_t len) {
+    if (text[pos] == ' ') return true;
+    if (len < 3) return false;
+    // U+2E80 and above: CJK, kana, Hangul and similar.
+    auto b0 = static_cast<unsigned char>(text[pos]), b1 = static_cast<unsigned char>(text[pos + 1]);
+    unsigned cp = len == 3 ? ((b0 & 0x0F) << 12) | ((b1 & 0x3F) << 6) : 0x10000;
+    return cp >= 0x2E80;
+}
+
+void wrapParagraph(TTF_Font* font, const std::string& para, float width, std::vector<std::string>& out) {
+    if (width <= 0 || para.empty()) {
+        out.push_back(para);
+        return;
+    }
+    size_t lineStart = 0, lastBreak = std::string::npos, pos = 0;
+    while (pos < para.size()) {
+        size_t len = std::min(codePointLength(static_cast<unsigned char>(para[pos])), para.size() - pos);
+        std::string candidate = trimRightSpaces(para.substr(lineStart, pos + len - lineStart));
+        if (pos > lineStart && measure(font, candidate) > width) {
+            size_t cut = (lastBreak != std::string::npos && lastBreak > lineStart) ? lastBreak : pos;
+            out.push_back(trimRightSpaces(para.substr(lineStart, cut - lineStart)));
+            lineStart = cut;
+            lastBreak = std::string::npos;
+            // Spaces that caused the break do not start the next line.
+            while (lineStart < para.size() && para[lineStart] == ' ') ++lineStart;
+            pos = lineStart;
+            continue;
+        }
+        if (breaksAfter(para, pos, len)) lastBreak = pos + len;
+        pos += len;
+    }
+    if (lineStart < para.size() || out.empty()) out.push_back(para.substr(lineStart));
+}
+
+}  // namespace
+
+Label::Label() { anchorPoint_ = Vec2(0.5f, 0.5f); }
+Label::~Label() = default;
+
+Label* Label::create() { return createWithInit<Label>(); }
+
+Label* Label::createWithTTF(const std::string& text, const std::string& fontFile, float fontSize,
+                            const Size& dimensions, TextHAlignment hAlign, TextVAlignment vAlign) {
+    auto* l = new Label();
+    if (l->initWithTTF(TTFConfig(fontFile, fontSize), text, dimensions, hAlign, vAlign)) {
+        l->autorelease();
+        return l;
+    }
+    delete l;
+    return nullptr;
+}
+
+Label* Label::createWithTTF(const TTFConfig& config, const std::string& text, TextHAlignment hAlign,
+                            float maxLineWidth) {
+    Label* l = createWithTTF(text, config.fontFilePath, config.fontSize, Size::ZERO, hAlign, TextVAlignment::TOP);
+    if (l && maxLineWidth > 0) l->setMaxLineWidth(maxLineWidth);
+    return l;
+}
+
+bool Label::init() {
+    relayout();
+    return true;
+}
+
+bool Label::initWithTTF(const TTFConfig& config, const std::string& text, const Size& dimensions,
+                        TextHAlignment hAlign, TextVAlignment vAlign) {
+    config_ = config;
+    text_ = text;
+    dimensions_ = dimensions;
+    hAlign_ = hAlign;
+    vAlign_ = vAlign;
+    relayout();
+    return true;
+}
+
+int Label::getStringLength() const {
+    int n = 0;
+    for (size_t i = 0; i < text_.size(); i += codePointLength(static_cast<unsigned char>(text_[i]))) ++n;
+    return n;
+}
+
+void Label::setString(const std::string& text) {
+    if (text == text_) return;
+    text_ = text;
+    relayout();
+}
+
+void Label::setTTFConfig(const TTFConfig& config) {
+    config_ = config;
+    relayout();
+}
+
+void Label::setTextColor(const Color4B& color) { textColor_ = color; }
+
+void Label::setAlignment(TextHAlignment h) { setAlignment(h, vAlign_); }
+
+void Label::setAlignment(TextHAlignment h, TextVAlignment v) {
+    if (h == hAlign_ && v == vAlign_) return;
+    hAlign_ = h;
+    vAlign_ = v;
+    textureDirty_ = true;
+}
+
+void Label::setDimensions(float width, float height) {
+    dimensions_ = Size(std::max(0.0f, width), std::max(0.0f, height));
+    relayout();
+}
+
+void Label::setMaxLineWidth(float width) {
+    maxLineWidth_ = std::max(0.0f, width);
+    relayout();
+}
+
+void Label::relayout() {
+    FontCache* fonts = FontCache::getInstance();
+    const int px = std::max(1, static_cast<int>(std::lround(config_.fontSize)));
+    TTF_Font* font = fonts->getFont(config_.fontFilePath, px, &usedFont_);
+    fallback_ = !fonts->isFontAvailable(config_.fontFilePath);
+
+    lines_.clear();
+    lineWidths_.clear();
+    lineHeight_ = font ? static_cast<float>(TTF_FontLineSkip(font)) : 0;
+    const float wrap = dimensions_.width > 0 ? dimensions_.width : maxLineWidth_;
+    if (!text_.empty()) {
+        size_t start = 0;
+        while (true) {
+            size_t nl = text_.find('\n', start);
+            std::string para = text_.substr(start, nl == std::string::npos ? std::string::npos : nl - start);
+            if (!para.empty() && para.back() == '\r') para.pop_back();
+            wrapParagraph(font, para, wrap, lines_);
+            if (nl == std::string::npos) break;
+            start = nl + 1;
+        }
+    }
+    int widest = 0;
+    for (const auto& line : lines_) {
+        lineWidths_.push_back(measure(font, line));
+        widest = std::max(widest, lineWidths_.back());
+    }
+    Size size(static_cast<float>(widest), lineHeight_ * lines_.size());
+    if (dimensions_.width > 0) size.width = dimensions_.width;
+    if (dimensions_.height > 0) size.height = dimensions_.height;
+    Node::setContentSize(size);
+    textureDirty_ = true;
+}
+
+void Label::renderTexture() {
+    textureDirty_ = false;
+    texture_.reset();
+    if (lines_.empty()) return;
+    const int px = std::max(1, static_cast<int>(std::lround(config_.fontSize)));
+    TTF_Font* font = FontCache::getInstance()->getFont(config_.fontFilePath, px);
+    if (!font) return;
+    const int w = std::min(kMaxTextureSide, static_cast<int>(std::ceil(contentSize_.width)));
+    const int h = std::min(kMaxTextureSide, static_cast<int>(std::ceil(contentSize_.height)));
+    if (w <= 0 || h <= 0) return;
+    auto* tex = new Texture2D();
+    if (!tex->initWithSize(w, h)) {
+        tex->release();
+        return;
+    }
+    const float textH = lineHeight_ * lines_.size();
+    float top = 0;
+    if (vAlign_ == TextVAlignment::CENTER) top = (h - textH) / 2;
+    if (vAlign_ == TextVAlignment::BOTTOM) top = h - textH;
+    uint8_t* dst = tex->getPixels();
+    const int pitch = tex->getPitch();
+    for (size_t i = 0; i < lines_.size(); ++i) {
+        if (lines_[i].empty()) continue;
+        SDL_Surface* raw = TTF_RenderUTF8_Blended(font, lines_[i].c_str(), SDL_Color{255, 255, 255, 255});
+        if (!raw) continue;
+        SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(raw);
+        if (!s) continue;
+        float left = 0;
+        if (hAlign_ == TextHAlignment::CENTER) left = (w - lineWidths_[i]) / 2.0f;
+        if (hAlign_ == TextHAlignment::RIGHT) left = static_cast<float>(w - lineWidths_[i]);
+        const int ox = static_cast<int>(std::lround(left));
+        const int oy = static_cast<int>(std::lround(top + lineHeight_ * i));
+        const auto* src = static_cast<const uint8_t*>(s->pixels);
+        for (int y = 0; y < s->h; ++y) {
+            int ty = oy + y;
+            if (ty < 0 || ty >= h) continue;
+            for (int x = 0; x < s->w; ++x) {
+                int tx = ox + x;
+                if (tx < 0 || tx >= w) continue;
+                const uint8_t* sp = src + y * s->pitch + x * 4;
+                uint8_t* dp = dst + ty * pitch + tx * 4;
+                // Lines do not overlap much; keep the stronger coverage where they do.
+                if (sp[3] > dp[3]) std::memcpy(dp, sp, 4);
+            }
+        }
+        SDL_FreeSurface(s);
+    }
+    tex->markDirty();
+    texture_.reset(tex);
+    tex->release();
+}
+
+Texture2D* Label::getTextTexture() {
+    if (textureDirty_) renderTexture();
+    return texture_.get();
+}
+
+void Label::draw(Renderer* renderer, const AffineTransform& transform) {
+    Texture2D* tex = getTextTexture();
+    if (!tex) return;
+    const Color3B& c = displayedColor_;
+    Color4B color(static_cast<uint8_t>(textColor_.r * c.r / 255), static_cast<uint8_t>(textColor_.g * c.g / 255),
+                  static_cast<uint8_t>(textColor_.b * c.b / 255),
+                  static_cast<uint8_t>(textColor_.a * displayedOpacity_ / 255));
+    const float w = static_cast<float>(tex->getPixelsWide()), h = static_cast<float>(tex->getPixelsHigh());
+    renderer->drawTexturedQuad(transform, Rect(0, 0, w, h), tex, {Vec2(0, h), Vec2(w, h), Vec2(w, 0), Vec2(0, 0)},
+                               color, globalZ_);
+}
+
+}  // namespace engine

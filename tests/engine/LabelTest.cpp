@@ -1,0 +1,193 @@
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "EngineFixture.h"
+#include "TempDir.h"
+#include "engine/label/FontCache.h"
+#include "engine/label/Label.h"
+#include "engine/label/LabelBMFont.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/render/NullRenderer.h"
+#include "engine/render/SoftwareRenderer.h"
+#include "engine/scene/Scene.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr const char* kFont = "revoke/add_inall_west.ttf";
+
+class LabelTest : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        FileUtils::getInstance()->setAssetRoot(PEAKS_ASSET_DIR);
+    }
+    static void draw(Renderer& r, Node* root, Size design = Size(1280, 720)) {
+        r.beginFrame(design);
+        root->visit(&r, AffineTransform::IDENTITY);
+        r.endFrame();
+    }
+};
+
+TEST_F(LabelTest, MeasuredSizeIsTheSameInAFreshEngine) {
+    ASSERT_TRUE(FontCache::getInstance()->isFontAvailable(kFont)) << "asset fonts not built";
+    Size first = Label::createWithTTF("Coins 12,345", kFont, 30)->getContentSize();
+    engine::resetEngine();
+    FileUtils::getInstance()->setAssetRoot(PEAKS_ASSET_DIR);
+    Size second = Label::createWithTTF("Coins 12,345", kFont, 30)->getContentSize();
+    EXPECT_GT(first.width, 100);
+    EXPECT_GT(first.height, 20);
+    EXPECT_EQ(first, second);
+}
+
+TEST_F(LabelTest, SizeGrowsWithTheFontSize) {
+    Size small = Label::createWithTTF("Level 42", kFont, 20)->getContentSize();
+    Size big = Label::createWithTTF("Level 42", kFont, 40)->getContentSize();
+    EXPECT_NEAR(big.width / small.width, 2.0, 0.15);
+    EXPECT_NEAR(big.height / small.height, 2.0, 0.15);
+    // Changing the font size later gives the same measure as creating it so.
+    Label* l = Label::createWithTTF("Level 42", kFont, 20);
+    l->setTTFConfig(TTFConfig(kFont, 40));
+    EXPECT_EQ(l->getContentSize(), big);
+}
+
+TEST_F(LabelTest, LinesBreakAtNewlinesAndAtTheWrapWidth) {
+    Label* probe = Label::createWithTTF("alpha alpha", kFont, 24);
+    const float twoWords = probe->getContentSize().width;
+    probe->setString("alpha");
+    const float oneWord = probe->getContentSize().width;
+    struct Case {
+        std::string text;
+        float maxWidth;
+        int lines;
+    };
+    const Case cases[] = {
+        {"", 0, 0},
+        {"alpha beta gamma", 0, 1},
+        {"alpha\nbeta\ngamma", 0, 3},
+        {"alpha beta \ngamma", 0, 2},
+        {"alpha alpha alpha alpha", twoWords + 2, 2},
+        {"alpha alpha alpha alpha", oneWord + 2, 4},
+        {"alpha alpha alpha", twoWords + 2, 2},
+        // A word longer than the width is broken between characters.
+        {"abcdefghijabcdefghij", oneWord, 4},
+    };
+    for (const auto& c : cases) {
+        Label* l = Label::createWithTTF(c.text, kFont, 24);
+        l->setMaxLineWidth(c.maxWidth);
+        EXPECT_EQ(l->getStringNumLines(), c.lines) << c.text << " at " << c.maxWidth;
+        EXPECT_NEAR(l->getContentSize().height, l->getLineHeight() * c.lines, 0.01) << c.text;
+        if (c.maxWidth > 0) EXPECT_LE(l->getContentSize().width, c.maxWidth) << c.text;
+    }
+}
+
+TEST_F(LabelTest, DimensionsFixTheContentSize) {
+    Label* l = Label::createWithTTF("alpha beta gamma delta epsilon", kFont, 24, Size(150, 200),
+                                    TextHAlignment::CENTER, TextVAlignment::CENTER);
+    EXPECT_EQ(l->getContentSize(), Size(150, 200));
+    EXPECT_GT(l->getStringNumLines(), 1);
+    EXPECT_EQ(l->getStringLength(), 30);
+}
+
+TEST_F(LabelTest, MissingOrBrokenFontFallsBackToTheDefaultFont) {
+    TempDir tmp;
+    const std::string broken = tmp.write("broken.ttf", "not a font at all");
+    const Size expected = Label::createWithTTF("Play 7", kFont, 28)->getContentSize();
+    for (const std::string& font : {std::string("revoke/missing_font.ttf"), broken, std::string()}) {
+        Label* l = Label::createWithTTF("Play 7", font, 28);
+        ASSERT_NE(l, nullptr);
+        EXPECT_TRUE(l->isUsingFallbackFont()) << font;
+        EXPECT_EQ(l->getContentSize(), expected) << font;
+    }
+    EXPECT_FALSE(Label::createWithTTF("Play 7", kFont, 28)->isUsingFallbackFont());
+}
+
+TEST_F(LabelTest, InkShowsInTheTextColourInsideTheLabelBox) {
+    Scene* scene = Scene::create();
+    Label* l = Label::createWithTTF("HELLO", kFont, 60);
+    l->setTextColor(Color4B(255, 0, 0, 255));
+    l->setAnchorPoint(Vec2::ZERO);
+    l->setPosition(100, 100);
+    scene->addChild(l);
+    SoftwareRenderer sw(640, 360);
+    draw(sw, scene, Size(640, 360));
+    const Size s = l->getContentSize();
+    int ink = 0, outside = 0;
+    for (int y = 0; y < 360; ++y) {
+        for (int x = 0; x < 640; ++x) {
+            Color4B p = sw.getPixel(x, y);
+            if (p.r < 128) continue;
+            EXPECT_LT(p.g, 40);
+            const float dx = x + 0.5f, dy = 360 - (y + 0.5f);
+            const bool inBox = dx >= 100 && dx <= 100 + s.width && dy >= 100 && dy <= 100 + s.height;
+            (inBox ? ink : outside)++;
+        }
+    }
+    EXPECT_GT(ink, 500);
+    EXPECT_EQ(outside, 0);
+    // Opacity goes through: a transparent label leaves the picture black.
+    l->setOpacity(0);
+    draw(sw, scene, Size(640, 360));
+    EXPECT_EQ(sw.getPixel(150, 220).r, 0);
+}
+
+class BMFontTest : public LabelTest {
+protected:
+    // A font with two glyphs, "1" (solid white 10x20) and "7" (10x20), on one page.
+    std::string writeFont() {
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 32, 32, 32, SDL_PIXELFORMAT_RGBA32);
+        SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 255, 255, 255, 255));
+        const std::string png = tmp.file("digits.png");
+        EXPECT_EQ(IMG_SavePNG(s, png.c_str()), 0);
+        SDL_FreeSurface(s);
+        return tmp.write("digits.fnt",
+                         "info face=\"Digits\" size=20\n"
+                         "common lineHeight=24 base=20 scaleW=32 scaleH=32 pages=1\n"
+                         "page id=0 file=\"digits.png\"\n"
+                         "chars count=2\n"
+                         "char id=49 x=0 y=0 width=10 height=20 xoffset=1 yoffset=2 xadvance=12 page=0\n"
+                         "char id=55 x=12 y=0 width=10 height=20 xoffset=0 yoffset=2 xadvance=11 page=0\n"
+                         "kernings count=1\n"
+                         "kerning first=49 second=55 amount=-2\n");
+    }
+    TempDir tmp;
+};
+
+TEST_F(BMFontTest, LaysOutGlyphsFromTheFontFile) {
+    const std::string fnt = writeFont();
+    LabelBMFont* l = LabelBMFont::create("117\n7", fnt);
+    ASSERT_TRUE(l->isBitmapFontLoaded());
+    // 12 + 12 - 2 + 11 on the first line; two lines of 24.
+    EXPECT_EQ(l->getContentSize(), Size(33, 48));
+    EXPECT_EQ(l->getStringNumLines(), 2);
+    NullRenderer r;
+    draw(r, l);
+    ASSERT_EQ(r.count(DrawKind::TexturedQuad), 4u);
+    // The first glyph sits at its offset below the top of the first line.
+    l->setAnchorPoint(Vec2::ZERO);
+    draw(r, l);
+    const RenderCommand& g = r.getLastFrame()[0];
+    EXPECT_FLOAT_EQ(g.quad[0].x, 1);
+    EXPECT_FLOAT_EQ(g.quad[3].y, 48 - 2);
+    EXPECT_FLOAT_EQ(g.quad[0].y, 48 - 22);
+}
+
+TEST_F(BMFontTest, MissingFontStillShowsTheDigitsInTheDefaultFont) {
+    const std::string broken = tmp.write("empty.fnt", "info face=\"x\"\n");
+    const Size expected = Label::createWithTTF("1234", FontCache::kDefaultFontFile, LabelBMFont::kFallbackFontSize)
+                              ->getContentSize();
+    for (const std::string& file : {std::string("fonts/none.fnt"), broken}) {
+        LabelBMFont* l = LabelBMFont::create("1234", file);
+        EXPECT_FALSE(l->isBitmapFontLoaded()) << file;
+        EXPECT_EQ(l->getContentSize(), expected) << file;
+        NullRenderer r;
+        draw(r, l);
+        EXPECT_EQ(r.count(DrawKind::TexturedQuad), 1u) << file;
+    }
+}
+
+}  // namespace
