@@ -1,0 +1,505 @@
+#include "engine/layout/CSLoader.h"
+
+#include <cjson/cJSON.h>
+
+#include <algorithm>
+#include <map>
+#include <string_view>
+#include <vector>
+
+#include "engine/base/Engine.h"
+#include "engine/director/Director.h"
+#include "engine/layout/ComExtensionData.h"
+#include "engine/layout/LayoutSchema.h"
+#include "engine/layout/PlaceholderNode.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/scene/Scene.h"
+#include "engine/sprites/Sprite.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/LoadingBar.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Widget.h"
+
+namespace engine {
+
+using namespace layout;
+
+namespace {
+
+struct JsonDeleter {
+    void operator()(cJSON* j) const { cJSON_Delete(j); }
+};
+using Json = std::unique_ptr<cJSON, JsonDeleter>;
+
+// The parsed file, or null when it is missing, not JSON, not an object or of a later version.
+Json readLayoutFile(const std::string& file, std::string& fullPath) {
+    auto* files = FileUtils::getInstance();
+    fullPath = files->fullPathForFilename(file);
+    if (fullPath.empty()) return nullptr;
+    const std::string text = files->getStringFromFile(fullPath);
+    Json root(cJSON_ParseWithLength(text.data(), text.size()));
+    if (!root || !cJSON_IsObject(root.get())) return nullptr;
+    const cJSON* version = cJSON_GetObjectItemCaseSensitive(root.get(), "version");
+    if (version && (!cJSON_IsNumber(version) || version->valueint > kFormatVersion)) return nullptr;
+    return root;
+}
+
+// --- Field readers: a field of the wrong type counts as absent. ---
+
+const cJSON* field(const cJSON* obj, const char* key) { return cJSON_GetObjectItemCaseSensitive(obj, key); }
+
+bool readNumber(const cJSON* obj, const char* key, float& out) {
+    const cJSON* j = field(obj, key);
+    if (!cJSON_IsNumber(j)) return false;
+    out = static_cast<float>(j->valuedouble);
+    return true;
+}
+
+bool readInt(const cJSON* obj, const char* key, int& out) {
+    const cJSON* j = field(obj, key);
+    if (!cJSON_IsNumber(j)) return false;
+    out = j->valueint;
+    return true;
+}
+
+bool readBool(const cJSON* obj, const char* key, bool& out) {
+    const cJSON* j = field(obj, key);
+    if (!cJSON_IsBool(j)) return false;
+    out = cJSON_IsTrue(j);
+    return true;
+}
+
+bool readString(const cJSON* obj, const char* key, std::string& out) {
+    const cJSON* j = field(obj, key);
+    if (!cJSON_IsString(j)) return false;
+    out = j->valuestring;
+    return true;
+}
+
+// An array of `n` numbers.
+bool readNumbers(const cJSON* j, float* out, int n) {
+    if (!cJSON_IsArray(j) || cJSON_GetArraySize(j) != n) return false;
+    for (int i = 0; i < n; ++i) {
+        const cJSON* e = cJSON_GetArrayItem(j, i);
+        if (!cJSON_IsNumber(e)) return false;
+        out[i] = static_cast<float>(e->valuedouble);
+    }
+    return true;
+}
+
+bool readVec2(const cJSON* obj, const char* key, Vec2& out) {
+    float v[2];
+    if (!readNumbers(field(obj, key), v, 2)) return false;
+    out = Vec2(v[0], v[1]);
+    return true;
+}
+
+bool readSize(const cJSON* obj, const char* key, Size& out) {
+    Vec2 v;
+    if (!readVec2(obj, key, v)) return false;
+    out = Size(std::max(0.0f, v.x), std::max(0.0f, v.y));
+    return true;
+}
+
+uint8_t clampByte(float v) { return static_cast<uint8_t>(std::clamp(v + 0.5f, 0.0f, 255.0f)); }
+
+bool readColor(const cJSON* obj, const char* key, Color3B& out) {
+    float v[3];
+    if (!readNumbers(field(obj, key), v, 3)) return false;
+    out = Color3B(clampByte(v[0]), clampByte(v[1]), clampByte(v[2]));
+    return true;
+}
+
+// [r, g, b] or [r, g, b, a].
+bool readColor4(const cJSON* obj, const char* key, Color4B& out) {
+    float v[4] = {0, 0, 0, 255};
+    if (!readNumbers(field(obj, key), v, 3) && !readNumbers(field(obj, key), v, 4)) return false;
+    out = Color4B(clampByte(v[0]), clampByte(v[1]), clampByte(v[2]), clampByte(v[3]));
+    return true;
+}
+
+// A number or an [x, y] pair.
+bool readScale(const cJSON* j, Vec2& out) {
+    if (cJSON_IsNumber(j)) {
+        out = Vec2(static_cast<float>(j->valuedouble), static_cast<float>(j->valuedouble));
+        return true;
+    }
+    float v[2];
+    if (!readNumbers(j, v, 2)) return false;
+    out = Vec2(v[0], v[1]);
+    return true;
+}
+
+// --- Timelines ---
+
+bool readKeyValue(const cJSON* value, TimelineProperty property, TimelineKey& key) {
+    float v[3];
+    switch (property) {
+        case TimelineProperty::Position:
+            if (!readNumbers(value, v, 2)) return false;
+            key.x = v[0], key.y = v[1];
+            return true;
+        case TimelineProperty::Scale: {
+            Vec2 s;
+            if (!readScale(value, s)) return false;
+            key.x = s.x, key.y = s.y;
+            return true;
+        }
+        case TimelineProperty::Rotation:
+        case TimelineProperty::Opacity:
+            if (!cJSON_IsNumber(value)) return false;
+            key.x = static_cast<float>(value->valuedouble);
+            return true;
+        case TimelineProperty::Visible:
+            if (!cJSON_IsBool(value)) return false;
+            key.x = cJSON_IsTrue(value) ? 1 : 0;
+            return true;
+        case TimelineProperty::Color:
+            if (!readNumbers(value, v, 3)) return false;
+            key.x = v[0], key.y = v[1], key.z = v[2];
+            return true;
+        case TimelineProperty::Frame:
+            if (!cJSON_IsString(value)) return false;
+            key.text = value->valuestring;
+            return true;
+    }
+    return false;
+}
+
+bool readPath(const cJSON* j, std::vector<std::string>& path) {
+    if (!j) return true;  // the node the timeline runs on
+    if (cJSON_IsString(j)) {
+        std::string_view s = j->valuestring;
+        while (!s.empty()) {
+            const size_t slash = s.find('/');
+            path.emplace_back(s.substr(0, slash));
+            if (slash == std::string_view::npos) break;
+            s.remove_prefix(slash + 1);
+        }
+        return true;
+    }
+    if (!cJSON_IsArray(j)) return false;
+    const cJSON* e = nullptr;
+    cJSON_ArrayForEach(e, j) {
+        if (!cJSON_IsString(e)) return false;
+        path.emplace_back(e->valuestring);
+    }
+    return true;
+}
+
+bool readTrack(const cJSON* t, TimelineTrack& track) {
+    std::string property;
+    if (!readString(t, "property", property)) return false;
+    const auto it = std::find(kTrackProperties.begin(), kTrackProperties.end(), property);
+    if (it == kTrackProperties.end()) return false;
+    track.property = static_cast<TimelineProperty>(it - kTrackProperties.begin());
+    if (!readPath(field(t, "path"), track.path)) return false;
+    const cJSON* keys = field(t, "keys");
+    if (!cJSON_IsArray(keys) || cJSON_GetArraySize(keys) == 0) return false;
+    const cJSON* k = nullptr;
+    cJSON_ArrayForEach(k, keys) {
+        TimelineKey key;
+        if (!cJSON_IsObject(k) || !readInt(k, "frame", key.frame) || key.frame < 0) return false;
+        if (!readKeyValue(field(k, "value"), track.property, key)) return false;
+        std::string ease;
+        // An unknown ease moves linearly: the move still ends where the author meant.
+        if (readString(k, "ease", ease) && !timelineEaseFromName(ease, key.ease)) key.ease = TimelineEase::Linear;
+        track.keys.push_back(std::move(key));
+    }
+    std::stable_sort(track.keys.begin(), track.keys.end(),
+                     [](const TimelineKey& a, const TimelineKey& b) { return a.frame < b.frame; });
+    return true;
+}
+
+bool readTimeline(const cJSON* section, TimelineData& out) {
+    if (!cJSON_IsObject(section)) return false;
+    const cJSON* duration = field(section, "duration");
+    if (duration && !cJSON_IsNumber(duration)) return false;
+    const cJSON* tracks = field(section, "tracks");
+    if (tracks && !cJSON_IsArray(tracks)) return false;
+    int lastKey = 0;
+    const cJSON* t = nullptr;
+    cJSON_ArrayForEach(t, tracks) {
+        TimelineTrack track;
+        if (!cJSON_IsObject(t) || !readTrack(t, track)) return false;
+        lastKey = std::max(lastKey, track.keys.back().frame);
+        out.tracks.push_back(std::move(track));
+    }
+    out.duration = duration ? std::max(0, duration->valueint) : lastKey;
+    return true;
+}
+
+using TimelineCache = std::map<std::string, std::shared_ptr<const TimelineData>>;
+
+TimelineCache*& timelineCacheSlot() {
+    static TimelineCache* cache = nullptr;
+    return cache;
+}
+
+// Made on first use after each engine reset, which drops it.
+TimelineCache& timelineCache() {
+    TimelineCache*& cache = timelineCacheSlot();
+    if (!cache) {
+        cache = new TimelineCache();
+        onEngineReset([] {
+            delete timelineCacheSlot();
+            timelineCacheSlot() = nullptr;
+        });
+    }
+    return *cache;
+}
+
+// --- Nodes ---
+
+// An image field: a string names a file, {"frame": name} a frame of the sprite-frame cache.
+struct ImageRef {
+    std::string name;
+    bool frame = false;
+    bool empty() const { return name.empty(); }
+    ui::TextureResType type() const { return frame ? ui::TextureResType::PLIST : ui::TextureResType::LOCAL; }
+};
+
+ImageRef readImage(const cJSON* obj, const char* key) {
+    const cJSON* j = field(obj, key);
+    ImageRef ref;
+    if (cJSON_IsString(j)) {
+        ref.name = j->valuestring;
+    } else if (cJSON_IsObject(j)) {
+        if (readString(j, "frame", ref.name)) ref.frame = true;
+        else readString(j, "file", ref.name);
+    }
+    return ref;
+}
+
+class Builder {
+public:
+    // The tree of an opened file; null when the file is damaged.
+    Node* buildFile(const cJSON* root, const std::string& fullPath) {
+        const cJSON* desc = field(root, "node");
+        if (!cJSON_IsObject(desc)) return nullptr;
+        openFiles_.push_back(fullPath);
+        Node* node = build(desc);
+        openFiles_.pop_back();
+        return node;
+    }
+
+private:
+    Node* build(const cJSON* desc) {
+        std::string kind = "node";
+        if (field(desc, "kind") && !readString(desc, "kind", kind)) return nullptr;
+        if (!contains(kNodeKinds, kind)) return nullptr;
+        Node* node = makeNode(kind, desc);
+        if (!node) return nullptr;
+        applyCommon(node, kind, desc);
+        Size inner;
+        // After the view's own size, which the inner container may not be smaller than.
+        if (auto* view = dynamic_cast<ui::ScrollView*>(node); view && readSize(desc, "innerSize", inner))
+            view->setInnerContainerSize(inner);
+        const cJSON* children = field(desc, "children");
+        if (children && !cJSON_IsArray(children)) return nullptr;
+        const cJSON* c = nullptr;
+        cJSON_ArrayForEach(c, children) {
+            if (!cJSON_IsObject(c)) return nullptr;
+            Node* child = build(c);
+            if (!child) return nullptr;
+            int z = 0;
+            readInt(c, "z", z);
+            node->addChild(child, z);
+        }
+        return node;
+    }
+
+    Node* makeNode(const std::string& kind, const cJSON* desc) {
+        std::string file;
+        readString(desc, "file", file);
+        if (kind == "node") return Node::create();
+        if (kind == "layer") return Layer::create();
+        if (kind == "colorlayer") {
+            const Size size = Director::getInstance()->getWinSize();
+            return LayerColor::create(Color4B(0, 0, 0, 255), size.width, size.height);
+        }
+        if (kind == "sprite") return makeSprite(desc);
+        if (kind == "widget") return ui::Widget::create();
+        if (kind == "image") {
+            const ImageRef image = readImage(desc, "image");
+            auto* view = ui::ImageView::create();
+            if (view && !image.empty()) view->loadTexture(image.name, image.type());
+            return view;
+        }
+        if (kind == "button") return makeButton(desc);
+        if (kind == "text") return makeText(desc);
+        if (kind == "bmtext") {
+            std::string text;
+            readString(desc, "text", text);
+            return ui::TextBMFont::create(text, fontOf(desc));
+        }
+        if (kind == "loadingbar") return makeLoadingBar(desc);
+        if (kind == "scrollview") {
+            auto* view = ui::ScrollView::create();
+            std::string direction;
+            if (view && readString(desc, "direction", direction)) {
+                using D = ui::ScrollView::Direction;
+                view->setDirection(direction == "none"         ? D::NONE
+                                   : direction == "horizontal" ? D::HORIZONTAL
+                                   : direction == "both"       ? D::BOTH
+                                                               : D::VERTICAL);
+            }
+            return view;
+        }
+        if (kind == "layout") return makeNested(file);
+        if (kind == "particle") return PlaceholderNode::create(kind, file);
+        if (kind == "skeleton") {
+            std::string atlas;
+            readString(desc, "atlas", atlas);
+            return PlaceholderNode::create(kind, file, atlas);
+        }
+        return nullptr;
+    }
+
+    Node* makeSprite(const cJSON* desc) {
+        const ImageRef image = readImage(desc, "image");
+        Size size = Sprite::kDefaultPlaceholderSize;
+        readSize(desc, "size", size);
+        if (image.empty()) return Sprite::create();
+        if (!image.frame) return Sprite::create(image.name, size);
+        Sprite* sprite = Sprite::createWithSpriteFrameName(image.name);
+        if (sprite && sprite->isPlaceholder()) sprite->setContentSize(size);
+        return sprite;
+    }
+
+    static std::string fontOf(const cJSON* desc) {
+        std::string font;
+        readString(desc, "font", font);
+        return font;
+    }
+
+    Node* makeButton(const cJSON* desc) {
+        auto* button = ui::Button::create();
+        if (!button) return nullptr;
+        const ImageRef normal = readImage(desc, "normal"), pressed = readImage(desc, "pressed"),
+                       disabled = readImage(desc, "disabled");
+        if (!normal.empty()) button->loadTextureNormal(normal.name, normal.type());
+        if (!pressed.empty()) button->loadTexturePressed(pressed.name, pressed.type());
+        if (!disabled.empty()) button->loadTextureDisabled(disabled.name, disabled.type());
+        return button;
+    }
+
+    Node* makeText(const cJSON* desc) {
+        std::string text;
+        readString(desc, "text", text);
+        float fontSize = 20;
+        readNumber(desc, "fontSize", fontSize);
+        auto* label = ui::Text::create(text, fontOf(desc), fontSize);
+        if (!label) return nullptr;
+        Color4B color;
+        if (readColor4(desc, "textColor", color)) label->setTextColor(color);
+        std::string align;
+        if (readString(desc, "hAlign", align))
+            label->setTextHorizontalAlignment(align == "center"  ? TextHAlignment::CENTER
+                                              : align == "right" ? TextHAlignment::RIGHT
+                                                                 : TextHAlignment::LEFT);
+        if (readString(desc, "vAlign", align))
+            label->setTextVerticalAlignment(align == "center"   ? TextVAlignment::CENTER
+                                            : align == "bottom" ? TextVAlignment::BOTTOM
+                                                                : TextVAlignment::TOP);
+        return label;
+    }
+
+    Node* makeLoadingBar(const cJSON* desc) {
+        auto* bar = ui::LoadingBar::create();
+        if (!bar) return nullptr;
+        const ImageRef image = readImage(desc, "image");
+        if (!image.empty()) bar->loadTexture(image.name, image.type());
+        std::string direction;
+        if (readString(desc, "direction", direction))
+            bar->setDirection(direction == "right" ? ui::LoadingBar::Direction::RIGHT : ui::LoadingBar::Direction::LEFT);
+        float percent = 100;
+        if (readNumber(desc, "percent", percent)) bar->setPercent(percent);
+        return bar;
+    }
+
+    // A nested file that is missing, damaged or part of a loop of files leaves a plain
+    // node in its place, so the rest of the screen still loads.
+    Node* makeNested(const std::string& file) {
+        std::string fullPath;
+        Json root = readLayoutFile(file, fullPath);
+        const bool looping = std::find(openFiles_.begin(), openFiles_.end(), fullPath) != openFiles_.end();
+        if (!root || looping || static_cast<int>(openFiles_.size()) >= kMaxNesting) return Node::create();
+        Node* node = buildFile(root.get(), fullPath);
+        return node ? node : Node::create();
+    }
+
+    void applyCommon(Node* node, const std::string& kind, const cJSON* desc) {
+        std::string name;
+        if (readString(desc, "name", name)) node->setName(name);
+        int tag = 0;
+        if (readInt(desc, "tag", tag)) node->setTag(tag);
+        Size size;
+        auto* widget = dynamic_cast<ui::Widget*>(node);
+        // Sprites take their size from the picture, apart from a missing one's stand-in;
+        // a widget given a size keeps it instead of following its picture or text.
+        if (kind != "sprite" && readSize(desc, "size", size)) {
+            if (widget) widget->ignoreContentAdaptWithSize(false);
+            node->setContentSize(size);
+        }
+        Vec2 v;
+        if (readVec2(desc, "anchor", v)) node->setAnchorPoint(v);
+        if (readVec2(desc, "position", v)) node->setPosition(v);
+        if (readScale(field(desc, "scale"), v)) node->setScale(v.x, v.y);
+        float f = 0;
+        if (readNumber(desc, "rotation", f)) node->setRotation(f);
+        if (readVec2(desc, "skew", v)) {
+            node->setSkewX(v.x);
+            node->setSkewY(v.y);
+        }
+        bool b = true;
+        if (readBool(desc, "visible", b)) node->setVisible(b);
+        if (readNumber(desc, "opacity", f)) node->setOpacity(clampByte(f));
+        Color3B color;
+        if (readColor(desc, "color", color)) node->setColor(color);
+        if (widget && readBool(desc, "touchEnabled", b)) widget->setTouchEnabled(b);
+        if (widget && readBool(desc, "swallowTouches", b)) widget->setSwallowTouches(b);
+        std::string custom;
+        if (readString(desc, "customProperty", custom))
+            node->setComponent(ComExtensionData::COMPONENT_NAME, ComExtensionData::create(custom));
+    }
+
+    std::vector<std::string> openFiles_;
+};
+
+}  // namespace
+
+Node* CSLoader::createNode(const std::string& file) {
+    std::string fullPath;
+    Json root = readLayoutFile(file, fullPath);
+    if (!root) return nullptr;
+    return Builder().buildFile(root.get(), fullPath);
+}
+
+namespace {
+
+std::shared_ptr<const TimelineData> loadTimelineData(const std::string& file) {
+    const std::string full = FileUtils::getInstance()->fullPathForFilename(file);
+    if (full.empty()) return nullptr;
+    auto& cache = timelineCache();
+    if (auto it = cache.find(full); it != cache.end()) return it->second;
+    std::string fullPath;
+    Json root = readLayoutFile(full, fullPath);
+    if (!root) return nullptr;
+    auto data = std::make_shared<TimelineData>();
+    const cJSON* section = field(root.get(), "timeline");
+    if (section && !readTimeline(section, *data)) return nullptr;
+    cache[full] = data;
+    return data;
+}
+
+}  // namespace
+
+ActionTimeline* CSLoader::createTimeline(const std::string& file) {
+    auto data = loadTimelineData(file);
+    return data ? ActionTimeline::create(std::move(data)) : nullptr;
+}
+
+}  // namespace engine

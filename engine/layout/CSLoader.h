@@ -1,0 +1,24 @@
+#pragma once
+#include <string>
+
+#include "engine/layout/ActionTimeline.h"
+
+namespace engine {
+
+class Node;
+
+// Builds node trees and timelines from layout files (docs/layout-format.md). Files are
+// found through FileUtils under the names the game uses (they end in ".csb"; the content
+// is our JSON). A missing or damaged file gives nullptr, never a half-built tree.
+class CSLoader {
+public:
+    // The file's node tree; the root is autoreleased like any new node.
+    static Node* createNode(const std::string& file);
+    // A new timeline of the file, unbound and standing still at frame 0. A file without
+    // a timeline section gives an empty timeline (duration 0) that changes nothing.
+    // Timelines of one file share its parsed keys, read once per full path until
+    // engine::resetEngine().
+    static ActionTimeline* createTimeline(const std::string& file);
+};
+
+}  // namespace engine
