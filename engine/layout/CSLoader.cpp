@@ -11,9 +11,10 @@
 #include "engine/director/Director.h"
 #include "engine/layout/ComExtensionData.h"
 #include "engine/layout/LayoutSchema.h"
-#include "engine/layout/PlaceholderNode.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/Scene.h"
+#include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/sprites/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
@@ -349,11 +350,12 @@ private:
             return view;
         }
         if (kind == "layout") return makeNested(file);
-        if (kind == "particle") return PlaceholderNode::create(kind, file);
+        // Emitters in layouts are restarted or timed by code, so they stay put when done.
+        if (kind == "particle") return ParticleSystem::create(file);
         if (kind == "skeleton") {
             std::string atlas;
             readString(desc, "atlas", atlas);
-            return PlaceholderNode::create(kind, file, atlas);
+            return SkeletonAnimation::createWithFile(file, atlas, 1.0f);
         }
         return nullptr;
     }

@@ -4,7 +4,8 @@
 #include "LayoutFixture.h"
 #include "engine/layout/CSLoader.h"
 #include "engine/layout/ComExtensionData.h"
-#include "engine/layout/PlaceholderNode.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/sprites/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
@@ -156,19 +157,12 @@ TEST_F(LayoutTest, EveryKindLoadsWithItsProperties) {
          }},
         {R"({"kind": "particle", "file": "zero/host_tomb.plist"})",
          [](Node* n) {
-             auto* p = dynamic_cast<PlaceholderNode*>(n);
+             auto* p = dynamic_cast<ParticleSystem*>(n);
              ASSERT_NE(p, nullptr);
-             EXPECT_EQ(p->getKind(), "particle");
-             EXPECT_EQ(p->getFile(), "zero/host_tomb.plist");
+             EXPECT_FALSE(p->isAutoRemoveOnFinish());
          }},
         {R"({"kind": "skeleton", "file": "mole.skel", "atlas": "mole.atlas"})",
-         [](Node* n) {
-             auto* p = dynamic_cast<PlaceholderNode*>(n);
-             ASSERT_NE(p, nullptr);
-             EXPECT_EQ(p->getKind(), "skeleton");
-             EXPECT_EQ(p->getFile(), "mole.skel");
-             EXPECT_EQ(p->getAtlasFile(), "mole.atlas");
-         }},
+         [](Node* n) { EXPECT_NE(dynamic_cast<SkeletonAnimation*>(n), nullptr); }},
         {R"({"kind": "layer"})", [](Node* n) { EXPECT_NE(dynamic_cast<Layer*>(n), nullptr); }},
         {R"({"kind": "colorlayer", "color": [0, 0, 0], "opacity": 150, "size": [1440, 720]})",
          [](Node* n) {
