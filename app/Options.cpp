@@ -32,8 +32,21 @@ const std::vector<Spec>& specs() {
          [](Options& o, const std::string& v) { o.dataDir = v; return !v.empty(); }},
         {"--assets", "DIR", "asset root (default: the built asset tree)",
          [](Options& o, const std::string& v) { o.assetDir = v; return !v.empty(); }},
-        {"--level", "N", "level to open",
+        {"--level", "N", "start at level N",
          [](Options& o, const std::string& v) { return toNumber(v, o.level) && o.level >= 1; }},
+        {"--autoplay", "FIRST-LAST", "play these levels headless and print how each ended",
+         [](Options& o, const std::string& v) {
+             const auto dash = v.find('-');
+             if (dash == std::string::npos) return false;
+             return toNumber(v.substr(0, dash), o.autoplayFirst) && toNumber(v.substr(dash + 1), o.autoplayLast) &&
+                    o.autoplayFirst >= 1 && o.autoplayLast >= o.autoplayFirst;
+         }},
+        {"--host-log", "FILE", "write the host's log of queries, messages and events",
+         [](Options& o, const std::string& v) { o.hostLog = v; return !v.empty(); }},
+        {"--wide", nullptr, "report a wide screen",
+         [](Options& o, const std::string&) { o.wide = true; return true; }},
+        {"--lang", "N", "report device language N (0..29)",
+         [](Options& o, const std::string& v) { return toNumber(v, o.lang) && o.lang >= 0 && o.lang <= 29; }},
         {"--help", nullptr, "show this text", [](Options& o, const std::string&) { o.help = true; return true; }},
     };
     return table;

@@ -16,6 +16,14 @@ struct Options {
     std::string dataDir;
     std::string assetDir;
     int level = -1;
+    // Plays these levels headless with the automatic player and prints the results.
+    int autoplayFirst = -1;
+    int autoplayLast = -1;
+    // The desktop host's log of queries, messages and analytics events.
+    std::string hostLog;
+    // Device values the desktop host reports; unset ones come from PEAKS_WIDE / PEAKS_LANG.
+    bool wide = false;
+    int lang = -1;
     bool help = false;
 };
 

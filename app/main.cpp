@@ -1,11 +1,17 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <iostream>
 #include <memory>
 #include <string>
 
 #include "app/Options.h"
-#include "app/SampleScene.h"
+#include "cardgame/LevelData.h"
+#include "cardgame/autoplay/AutoPlayer.h"
+#include "core/GameApplication.h"
+#include "core/JniBridge.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/audio/SdlMixerAudioBackend.h"
 #include "engine/base/Engine.h"
 #include "engine/director/Director.h"
 #include "engine/director/GLView.h"
@@ -13,20 +19,79 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/render/SoftwareRenderer.h"
+#include "engine/scheduler/Scheduler.h"
 #include "engine/storage/UserDefault.h"
+#include "host/DesktopHost.h"
+#include "host/PlatformHost.h"
 
 namespace {
 
-constexpr int kWidth = 1280, kHeight = 720;
+constexpr int kHeight = 720;
 
-void setUpView(engine::Director* d) {
-    engine::GLView* view = engine::GLView::createWithFrameSize("peaks", engine::Size(kWidth, kHeight));
-    view->setDesignResolutionSize(kWidth, kHeight, engine::ResolutionPolicy::EXACT_FIT);
+int designWidth(bool wide) { return wide ? 1440 : 1280; }
+
+void setUpAutoplayView(engine::Director* d) {
+    engine::GLView* view = engine::GLView::createWithFrameSize("peaks", engine::Size(1280, kHeight));
+    view->setDesignResolutionSize(1280, kHeight, engine::ResolutionPolicy::EXACT_FIT);
     d->setOpenGLView(view);
 }
 
 void runFrames(engine::Director* d, long long frames) {
     for (long long i = 0; i < frames && !d->isEnded(); ++i) d->step(static_cast<float>(d->getAnimationInterval()));
+}
+
+host::DesktopHostOptions hostOptions(const app::Options& opt) {
+    host::DesktopHostOptions o = host::DesktopHostOptions::fromEnvironment();
+    if (opt.wide) o.wideScreen = true;
+    if (opt.lang >= 0) o.language = opt.lang;
+    o.logPath = opt.hostLog;
+    return o;
+}
+
+// The host's callbacks and its simulated videos advance with the frames, on the engine thread.
+void scheduleHostPump(host::DesktopHost& desktopHost) {
+    engine::Director::getInstance()->getScheduler()->scheduleUpdate(&desktopHost, 0, [&desktopHost](float dt) {
+        desktopHost.update(dt);
+        drainHostCallbacks();
+    });
+}
+
+int runGame(const app::Options& opt, host::DesktopHost& desktopHost, bool wide) {
+    engine::Director* d = engine::Director::getInstance();
+    GameApplication application;
+    application.initGLContextAttrs();
+    scheduleHostPump(desktopHost);
+    if (!opt.screenshot.empty() || opt.headless) {
+        engine::SoftwareRenderer* canvas = nullptr;
+        if (opt.headless) {
+            d->setRenderer(std::make_unique<engine::NullRenderer>());
+        } else {
+            auto r = std::make_unique<engine::SoftwareRenderer>(designWidth(wide), kHeight);
+            canvas = r.get();
+            d->setRenderer(std::move(r));
+        }
+        if (!application.applicationDidFinishLaunching()) return 1;
+        runFrames(d, opt.frames < 0 ? 1 : opt.frames);
+        if (canvas && !canvas->savePNG(opt.screenshot)) {
+            std::fprintf(stderr, "peaks: cannot write %s\n", opt.screenshot.c_str());
+            return 1;
+        }
+        return 0;
+    }
+    engine::AudioEngine::setBackend(std::make_unique<engine::SdlMixerAudioBackend>());
+    engine::DesktopWindow window;
+    engine::DesktopWindow::Config config;
+    config.width = designWidth(wide);
+    if (!window.open(config)) {
+        std::fprintf(stderr, "peaks: no window: %s\n", SDL_GetError());
+        return 1;
+    }
+    window.onEnterBackground = [&application] { application.applicationDidEnterBackground(); };
+    window.onEnterForeground = [&application] { application.applicationWillEnterForeground(); };
+    int rc = application.applicationDidFinishLaunching() ? 0 : 1;
+    if (rc == 0) window.run(opt.frames);
+    window.close();
+    return rc;
 }
 
 }  // namespace
@@ -45,35 +110,21 @@ int main(int argc, char** argv) {
     if (!opt.dataDir.empty()) engine::UserDefault::setDataDirectory(opt.dataDir);
     engine::FileUtils::getInstance()->setAssetRoot(opt.assetDir.empty() ? PEAKS_ASSET_DIR : opt.assetDir);
 
-    engine::Director* d = engine::Director::getInstance();
-    d->setAnimationInterval(1.0 / 60.0);
     int rc = 0;
-    if (!opt.screenshot.empty() || opt.headless) {
-        setUpView(d);
-        engine::SoftwareRenderer* canvas = nullptr;
-        if (opt.headless) {
-            d->setRenderer(std::make_unique<engine::NullRenderer>());
-        } else {
-            auto r = std::make_unique<engine::SoftwareRenderer>(kWidth, kHeight);
-            canvas = r.get();
-            d->setRenderer(std::move(r));
-        }
-        d->runWithScene(app::createSampleScene());
-        runFrames(d, opt.frames < 0 ? 1 : opt.frames);
-        if (canvas && !canvas->savePNG(opt.screenshot)) {
-            std::fprintf(stderr, "peaks: cannot write %s\n", opt.screenshot.c_str());
-            rc = 1;
-        }
+    if (opt.autoplayFirst >= 1) {
+        engine::Director* d = engine::Director::getInstance();
+        d->setAnimationInterval(1.0 / 60.0);
+        setUpAutoplayView(d);
+        d->setRenderer(std::make_unique<engine::NullRenderer>());
+        AutoPlayer::playRange(opt.autoplayFirst, opt.autoplayLast, std::cout);
     } else {
-        engine::DesktopWindow window;
-        if (!window.open({})) {
-            std::fprintf(stderr, "peaks: no window: %s\n", SDL_GetError());
-            engine::resetEngine();
-            return 1;
-        }
-        d->runWithScene(app::createSampleScene());
-        window.run(opt.frames);
-        window.close();
+        const host::DesktopHostOptions options = hostOptions(opt);
+        host::DesktopHost desktopHost(options);
+        host::setCurrentHost(&desktopHost);
+        if (opt.level >= 1) LevelData::setLevel(opt.level);
+        rc = runGame(opt, desktopHost, options.wideScreen);
+        engine::resetEngine();
+        host::setCurrentHost(nullptr);
     }
     engine::resetEngine();
     SDL_Quit();

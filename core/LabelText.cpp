@@ -1,11 +1,14 @@
 #include "core/LabelText.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <vector>
 
 #include "core/Language.h"
 #include "core/TextFormat.h"
+#include "engine/layout/ComExtensionData.h"
+#include "engine/ui/Text.h"
 
 namespace {
 
@@ -130,4 +133,60 @@ std::string formatThousands(const std::string& digits) {
         if (++counted % 3 == 0 && i - 1 > first) out.insert(out.begin(), ',');
     }
     return negative ? "-" + out : out;
+}
+
+namespace {
+
+// Scales the label so its measured text fits the box; an unmeasurable text keeps its scale.
+void fitToBox(engine::ui::Text* label, float boxW, float boxH, bool heightAllowance) {
+    const engine::Size size = label->getAutoRenderSize();
+    const float scale = fitLabelScale(size.width, size.height, boxW, boxH, getLanguage(), heightAllowance);
+    if (std::isfinite(scale) && scale > 0) label->setScale(scale);
+}
+
+void fitToLayoutBox(engine::ui::Text* label) {
+    float boxW = 0, boxH = 0;
+    if (parseLabelBox(engine::getCustomProperty(label), boxW, boxH)) fitToBox(label, boxW, boxH, true);
+}
+
+}  // namespace
+
+void setLanguageFont(engine::ui::Text* label) {
+    if (label) label->setFontName(getLanguageFontFile(label->getString()));
+}
+
+void setLabelText(engine::ui::Text* label, const std::string& text) {
+    if (!label) return;
+    label->setString(text);
+    setLanguageFont(label);
+    fitToLayoutBox(label);
+}
+
+void setLabelText(engine::ui::Text* label, const std::string& text, int lines) {
+    setLabelText(label, breakLines(text, lines));
+}
+
+void setLabelText(engine::ui::Text* label, int textId) {
+    if (!label) return;
+    const std::string text = getStringById(textId);
+    label->setString(text);
+    setLanguageFont(label);
+    label->setString(text);
+    fitToLayoutBox(label);
+}
+
+void setLabelText(engine::ui::Text* label, int textId, int lines) {
+    setLabelText(label, breakLines(getStringById(textId), lines));
+}
+
+void setLabelText(engine::ui::Text* label, int textId, float boxWidth, float boxHeight) {
+    if (!label) return;
+    setLabelText(label, textId);
+    fitTextToBox(label, boxWidth, boxHeight);
+}
+
+void fitTextToBox(engine::ui::Text* label, float boxWidth, float boxHeight) {
+    if (!label) return;
+    setLanguageFont(label);
+    fitToBox(label, boxWidth, boxHeight, false);
 }

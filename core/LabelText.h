@@ -1,6 +1,10 @@
 #pragma once
 #include <string>
 
+namespace engine::ui {
+class Text;
+}
+
 // Text helpers behind every label of the game: font by language, fitting scale, line breaks
 // and digit grouping. The label-bound setters build on these.
 
@@ -32,3 +36,16 @@ std::string breakLines(const std::string& text, int lines, int language);
 // "1,234,567". A leading minus sign stays in front of the grouped digits.
 std::string formatThousands(int number);
 std::string formatThousands(const std::string& digits);
+
+// Label-bound setters. Each sets the font for the new text and the current language, then
+// fits the label to the "W*H" box its layout gives it (a label without a box keeps its scale).
+// A null label is ignored.
+void setLanguageFont(engine::ui::Text* label);
+void setLabelText(engine::ui::Text* label, int textId);
+void setLabelText(engine::ui::Text* label, int textId, int lines);
+void setLabelText(engine::ui::Text* label, const std::string& text);
+void setLabelText(engine::ui::Text* label, const std::string& text, int lines);
+// The text of an id fitted to the given box instead of the layout's.
+void setLabelText(engine::ui::Text* label, int textId, float boxWidth, float boxHeight);
+// Sets the font for the label's current text and fits it to the given box.
+void fitTextToBox(engine::ui::Text* label, float boxWidth, float boxHeight);

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/scene/Node.h"
 
 // Why the last rewarded video was asked for.
 enum VideoRequestType : int {
@@ -10,9 +11,11 @@ enum VideoRequestType : int {
     kVideoDoubleReward = 6,
 };
 
-// State of the rewarded-video exchange with the host. Read and written on the engine
-// thread only; the host's callbacks reach it through drainHostCallbacks().
-class NodeVideoBridge {
+// State of the rewarded-video exchange with the host, and the node that each scene able to
+// show videos carries: once a second it turns a finished video into "msg_video_watched".
+// The statics are read and written on the engine thread only; the host's callbacks reach
+// them through drainHostCallbacks().
+class NodeVideoBridge : public engine::Node {
 public:
     static VideoRequestType type;  // reason of the last request
     static bool isReady;           // the host has a video to show
@@ -20,4 +23,11 @@ public:
 
     // Remembers the reason and asks the host for a video.
     static void requestVideo(VideoRequestType requestType);
+
+    ENGINE_CREATE_FUNC(NodeVideoBridge)
+    bool init() override;
+    ~NodeVideoBridge() override;
+
+    // Reports a finished video once, however many reports came since the last poll.
+    void onTick(float dt);
 };

@@ -2,7 +2,29 @@
 
 #include <algorithm>
 
+#include "engine/base/Engine.h"
+
 namespace engine {
+
+namespace {
+GLContextAttrs& contextAttrs() {
+    static GLContextAttrs attrs;
+    return attrs;
+}
+bool resetHooked = false;
+}  // namespace
+
+void GLView::setGLContextAttrs(const GLContextAttrs& attrs) {
+    contextAttrs() = attrs;
+    if (resetHooked) return;
+    resetHooked = true;
+    onEngineReset([] {
+        contextAttrs() = GLContextAttrs();
+        resetHooked = false;
+    });
+}
+
+GLContextAttrs GLView::getGLContextAttrs() { return contextAttrs(); }
 
 GLView* GLView::create(const std::string& name) { return createWithFrameSize(name, Size(1280, 720)); }
 

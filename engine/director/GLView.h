@@ -8,12 +8,27 @@ namespace engine {
 
 enum class ResolutionPolicy { EXACT_FIT, SHOW_ALL, NO_BORDER };
 
+// Bits of the drawing surface the application asks for before any window exists.
+struct GLContextAttrs {
+    int redBits = 8;
+    int greenBits = 8;
+    int blueBits = 8;
+    int alphaBits = 8;
+    int depthBits = 24;
+    int stencilBits = 8;
+    int multisamplingCount = 0;
+};
+
 // The surface the game draws on: the frame (pixels of the window or buffer) and the
 // design size that the game lays out in, mapped onto the frame by the policy.
 class GLView : public Ref {
 public:
     static GLView* create(const std::string& name);
     static GLView* createWithFrameSize(const std::string& name, const Size& frame);
+
+    // Read by the window when it makes the surface; an engine reset restores the defaults.
+    static void setGLContextAttrs(const GLContextAttrs& attrs);
+    static GLContextAttrs getGLContextAttrs();
 
     const std::string& getViewName() const { return name_; }
     void setFrameSize(float w, float h);

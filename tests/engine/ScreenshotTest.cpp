@@ -23,29 +23,44 @@ int run(const std::string& args) {
     return std::system(cmd.c_str());
 }
 
-TEST(Screenshot, ProgramWritesThePictureOfTheSampleScene) {
-    TempDir dir;
-    std::string png = dir.file("shot.png");
-    ASSERT_EQ(run("--screenshot " + png + " --frames 3 --data-dir " + dir.path()), 0);
+SDL_Surface* loadRgba(const std::string& png) {
     SDL_Surface* loaded = IMG_Load(png.c_str());
-    ASSERT_NE(loaded, nullptr) << IMG_GetError();
+    if (!loaded) return nullptr;
     SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(loaded);
-    ASSERT_NE(s, nullptr);
-    EXPECT_EQ(s->w, 1280);
-    EXPECT_EQ(s->h, 720);
-    // The coloured layer in the corners.
-    for (auto [x, y] : {std::pair{5, 5}, std::pair{1270, 710}}) {
-        Pixel p = pixelAt(s, x, y);
-        EXPECT_EQ(p.r, 30);
-        EXPECT_EQ(p.g, 110);
-        EXPECT_EQ(p.b, 60);
+    return s;
+}
+
+// Past level 1 start-up opens the home scene: its background, with the level number in the middle.
+TEST(Screenshot, ProgramWritesThePictureOfTheHomeScene) {
+    struct Case {
+        const char* extra;
+        int width;
+    };
+    for (const Case& c : {Case{"", 1280}, Case{" --wide", 1440}}) {
+        SCOPED_TRACE(c.width);
+        TempDir dir;
+        std::string png = dir.file("shot.png");
+        ASSERT_EQ(run("--screenshot " + png + " --level 37 --frames 3 --data-dir " + dir.path() + c.extra), 0);
+        SDL_Surface* s = loadRgba(png);
+        ASSERT_NE(s, nullptr) << IMG_GetError();
+        EXPECT_EQ(s->w, c.width);
+        EXPECT_EQ(s->h, 720);
+        for (auto [x, y] : {std::pair{5, 5}, std::pair{c.width - 10, 710}}) {
+            Pixel p = pixelAt(s, x, y);
+            EXPECT_EQ(p.r, 38);
+            EXPECT_EQ(p.g, 92);
+            EXPECT_EQ(p.b, 150);
+        }
+        int light = 0;
+        for (int y = 310; y < 410; ++y)
+            for (int x = c.width / 2 - 80; x < c.width / 2 + 80; ++x) {
+                Pixel p = pixelAt(s, x, y);
+                if (p.r > 200 && p.g > 200 && p.b > 200) ++light;
+            }
+        EXPECT_GT(light, 500);
+        SDL_FreeSurface(s);
     }
-    // The card face in the middle: light, and not the magenta of a placeholder.
-    Pixel c = pixelAt(s, 640, 360);
-    EXPECT_GT(c.g, 180);
-    EXPECT_GT(c.r, 180);
-    SDL_FreeSurface(s);
 }
 
 TEST(Screenshot, HeadlessRunsWithoutAWindowAndBadOptionsFail) {

@@ -1,0 +1,204 @@
+#include "cardgame/autoplay/AutoPlayer.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <ostream>
+
+#include "cardgame/LevelData.h"
+#include "cardgame/cards/NodeCard.h"
+#include "cardgame/layers/LayerWin.h"
+#include "cardgame/scene/LayerGame.h"
+#include "cardgame/scene/SceneGame.h"
+#include "cardgame/table/CardOps.h"
+#include "cardgame/table/LayerCardTable.h"
+#include "core/KeyValue.h"
+#include "engine/base/NotificationCenter.h"
+#include "engine/director/Director.h"
+#include "engine/events/EventDispatcher.h"
+
+namespace {
+
+using End = AutoPlayResult::End;
+
+struct Session {
+    engine::Director* director = engine::Director::getInstance();
+    SceneGame* scene = nullptr;
+    float seconds = 0;
+
+    LayerCardTable* table() const { return scene && scene->gameLayer ? scene->gameLayer->table : nullptr; }
+    bool won() const {
+        return scene && scene->gameLayer && scene->gameLayer->getChildByName(LayerWin::nodeName()) != nullptr;
+    }
+    bool lost() const { return scene && scene->getChildByName("LayerLose") != nullptr; }
+    bool ended() const { return won() || lost(); }
+
+    void step() {
+        director->step(AutoPlayer::kFrame);
+        seconds += AutoPlayer::kFrame;
+    }
+    // Steps until the table takes input and nothing of play is still on its way.
+    bool settle() {
+        float waited = 0;
+        while (waited < AutoPlayer::kMaxSettleSeconds) {
+            LayerCardTable* t = table();
+            if (ended()) return true;
+            if (t && !LayerCardTable::isForbid && t->pendingSteps() == 0) return true;
+            step();
+            waited += AutoPlayer::kFrame;
+        }
+        return false;
+    }
+};
+
+// The cards a move would free: those whose last cover is this card.
+int uncoveredBy(const LayerCardTable* table, const NodeCard* card) {
+    const int id = cardops::data(card).id;
+    int n = 0;
+    for (NodeCard* other : table->tableCards) {
+        if (other->coverIds.size() == 1 && other->coverIds.front() == id) ++n;
+    }
+    return n;
+}
+
+NodeCard* chooseTableCard(LayerCardTable* table) {
+    NodeCard* best = nullptr;
+    int bestFreed = -1;
+    for (NodeCard* card : table->tableCards) {
+        if (!cardops::isUncovered(card) || !table->canPlay(card)) continue;
+        const int freed = uncoveredBy(table, card);
+        if (freed > bestFreed) {
+            best = card;
+            bestFreed = freed;
+        }
+    }
+    return best;
+}
+
+void tap(NodeCard* card) {
+    engine::Node* target = card->touchButton ? static_cast<engine::Node*>(card->touchButton) : card;
+    const engine::Vec2 at = target->convertToWorldSpaceAR(engine::Vec2(0, 0));
+    auto* events = engine::Director::getInstance()->getEventDispatcher();
+    events->injectTouchBegan(0, at);
+    events->injectTouchEnded(0, at);
+}
+
+// A fingerprint of the piles: a tap that changes none of it did nothing.
+long long pilesState(const LayerCardTable* t) {
+    return static_cast<long long>(t->tableCards.size()) * 1000000LL + static_cast<long long>(t->stockCards.size()) * 1000LL +
+           static_cast<long long>(t->wasteCards.size());
+}
+
+const char* endName(End e) { return e == End::Won ? "won" : (e == End::Lost ? "lost" : "stuck"); }
+
+// The bands of the help percentage: tries and the level lower the help in these steps.
+int bandOf(int level) {
+    static const int starts[] = {1, 20, 100, 200, 500, 1000, 3000};
+    int band = 0;
+    for (int i = 0; i < 7; ++i)
+        if (level >= starts[i]) band = i;
+    return band;
+}
+
+}  // namespace
+
+AutoPlayResult AutoPlayer::playLevel(int level) {
+    AutoPlayResult result;
+    result.level = level;
+    LevelData::setLevel(level);
+    setIntValue("level_play_times", 0);
+
+    Session s;
+    s.scene = SceneGame::createScene();
+    if (s.scene == nullptr) {
+        result.reason = "no scene";
+        return result;
+    }
+    if (s.director->getRunningScene() == nullptr) s.director->runWithScene(s.scene);
+    else s.director->replaceScene(s.scene);
+    s.scene->retain();
+
+    int taps = 0;
+    while (true) {
+        if (!s.settle()) {
+            result.reason = "table never settled";
+            break;
+        }
+        if (s.won()) {
+            result.end = End::Won;
+            break;
+        }
+        if (s.lost()) {
+            result.end = End::Lost;
+            break;
+        }
+        LayerCardTable* t = s.table();
+        if (taps >= kMaxTaps) {
+            result.reason = "too many taps";
+            break;
+        }
+        NodeCard* card = chooseTableCard(t);
+        if (card == nullptr && !t->stockCards.empty()) card = t->stockCards.front();
+        if (card == nullptr) {
+            // Out of moves: quitting a played level loses it.
+            if (LayerCardTable::hasPlayed) {
+                engine::NotificationCenter::getInstance()->postNotification("show_lose");
+                continue;
+            }
+            result.end = End::Lost;
+            result.reason = "no move before any play";
+            break;
+        }
+        const long long before = pilesState(t);
+        tap(card);
+        ++taps;
+        s.step();
+        if (pilesState(t) == before && t->pendingSteps() == 0) {
+            result.reason = "a tap on a playable card did nothing";
+            break;
+        }
+        if (pilesState(t) != before || t->pendingSteps() > 0) ++result.moves;
+    }
+    if (LayerCardTable* t = s.table()) {
+        result.stockLeft = static_cast<int>(t->stockCards.size());
+        result.tableLeft = static_cast<int>(t->tableCards.size());
+    }
+    result.seconds = s.seconds;
+    s.scene->release();
+    return result;
+}
+
+std::string AutoPlayer::describe(const AutoPlayResult& r) {
+    char line[160];
+    std::snprintf(line, sizeof line, "level %d: %s moves %d stock %d table %d time %.1fs", r.level, endName(r.end),
+                  r.moves, r.stockLeft, r.tableLeft, static_cast<double>(r.seconds));
+    std::string text = line;
+    if (!r.reason.empty()) text += " (" + r.reason + ")";
+    return text;
+}
+
+std::vector<AutoPlayResult> AutoPlayer::playRange(int first, int last, std::ostream& out) {
+    std::vector<AutoPlayResult> results;
+    std::map<int, std::pair<int, int>> bands;  // band -> (won, played)
+    std::map<int, std::pair<int, int>> spans;  // band -> (first level, last level)
+    for (int level = first; level <= last; ++level) {
+        AutoPlayResult r = playLevel(level);
+        out << describe(r) << "\n";
+        const int band = bandOf(level);
+        auto& [won, played] = bands[band];
+        played += 1;
+        if (r.end == End::Won) won += 1;
+        auto it = spans.find(band);
+        if (it == spans.end()) spans[band] = {level, level};
+        else it->second.second = level;
+        results.push_back(r);
+    }
+    for (const auto& [band, counts] : bands) {
+        const auto& span = spans[band];
+        char line[120];
+        std::snprintf(line, sizeof line, "levels %d-%d: won %d of %d (%.1f%%)", span.first, span.second, counts.first,
+                      counts.second, 100.0 * counts.first / counts.second);
+        out << line << "\n";
+    }
+    return results;
+}

@@ -1,0 +1,58 @@
+#pragma once
+// Small helpers the card nodes share: children by pool-slot names, texts, timelines and
+// one-shot waits. Every helper takes a missing node or timeline as "nothing to do".
+#include <functional>
+#include <initializer_list>
+#include <string>
+
+#include "engine/layout/ActionTimeline.h"
+#include "engine/scene/Node.h"
+
+namespace engine {
+class Sprite;
+}
+
+namespace cardkit {
+
+// The direct child named by a pool slot's text.
+engine::Node* child(engine::Node* node, int slot);
+// Follows direct children slot by slot: path(root, {119, 470}) is root's 119, then its 470.
+engine::Node* path(engine::Node* node, std::initializer_list<int> slots);
+// The direct child named by the pool slot's text followed by a number ("leaf_" + 2).
+engine::Node* numbered(engine::Node* node, int slot, int number);
+
+// A layout file named by a pool slot, or null when the file is missing or damaged.
+engine::Node* loadLayout(int slot);
+engine::Node* loadLayout(const std::string& file);
+// Tag of a layout's own timeline among its node's actions.
+inline constexpr int kTimelineTag = 7113;
+
+// The file's timeline, already running on `target` (which keeps it); null without one.
+engine::ActionTimeline* runTimeline(engine::Node* target, int slot);
+engine::ActionTimeline* runTimeline(engine::Node* target, const std::string& file);
+
+// The timeline runTimeline started on the node, or null.
+engine::ActionTimeline* timelineOf(engine::Node* node);
+
+void playOnce(engine::ActionTimeline* timeline, int from, int to);
+void playLoop(engine::ActionTimeline* timeline, int from, int to);
+// Stands on one frame, played as the one-frame range of that frame.
+void pose(engine::ActionTimeline* timeline, int frame);
+
+// Sets the string of any kind of text node a layout holds (TrueType or bitmap font).
+void setText(engine::Node* textNode, const std::string& text);
+void setNumber(engine::Node* textNode, int value);
+// The string shown by such a node; empty for anything else.
+std::string getText(const engine::Node* textNode);
+
+// The sprite of a layout child, or null when it is missing or not a sprite.
+engine::Sprite* asSprite(engine::Node* node);
+
+// Runs fn after `delay` seconds on a helper node added to `parent`; the call is dropped
+// when the parent leaves the scene first.
+void afterDelay(engine::Node* parent, float delay, std::function<void()> fn);
+
+// Adds `node` to `parent` for `seconds`, then removes it.
+void addForAWhile(engine::Node* parent, engine::Node* node, float seconds, int z = 0);
+
+}  // namespace cardkit

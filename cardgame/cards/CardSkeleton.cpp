@@ -1,0 +1,31 @@
+#include "cardgame/cards/CardSkeleton.h"
+
+#include "engine/base/Ref.h"
+
+CardSkeleton* CardSkeleton::create(const std::string& skelFile, const std::string& atlasFile, float scale) {
+    return engine::createWithInit<CardSkeleton>(skelFile, atlasFile, scale);
+}
+
+bool CardSkeleton::init(const std::string& skelFile, const std::string& atlasFile, float scale) {
+    if (!PlaceholderNode::init("skeleton", skelFile, atlasFile)) return false;
+    setScale(scale);
+    return true;
+}
+
+void CardSkeleton::setAnimation(const std::string& name, bool loop) {
+    // A new animation drops what was queued behind the old one.
+    for (int i = 0; i < queued_; ++i) unschedule("queued" + std::to_string(i));
+    queued_ = 0;
+    animation_ = name;
+    loop_ = loop;
+}
+
+void CardSkeleton::addAnimation(const std::string& name, bool loop, float delay) {
+    const std::string key = "queued" + std::to_string(queued_++);
+    scheduleOnce(
+        [this, name, loop](float) {
+            animation_ = name;
+            loop_ = loop;
+        },
+        delay, key);
+}

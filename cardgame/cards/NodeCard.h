@@ -1,0 +1,116 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "cardgame/CardData.h"
+#include "engine/layout/ActionTimeline.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/Button.h"
+
+namespace engine {
+class Sprite;
+}
+class LayerCardTable;
+
+// Frame ranges of the card's timeline, each played once.
+enum CardAnimation : int {
+    kCardTurnUp = 0,        // 0..20: a card becomes uncovered
+    kCardTurnDown = 1,      // 30..50: undo covers it again
+    kCardStockDraw = 2,     // 51..70: the stock's front card turns while drawn
+    kCardBackToStock = 3,   // 74..93: undo of a draw
+    kCardStockArrive = 4,   // 145..170: a card added to the stock arrives
+    kCardCascadeTurn = 5,   // 200..230: a stock card turns in the win cascade
+};
+
+// Still poses of the card's timeline.
+enum ShowType : int {
+    kShowFaceUp = 0,    // frame 20
+    kShowFaceDown = 1,  // frame 0
+    kShowNewStock = 2,  // frame 145: added to the stock, not arrived yet
+};
+
+// The scene node of one card (table, stock or waste). It keeps its own copy of the card's
+// data, the ids of the cards still lying on it, its layout and the overlays of its
+// attachments. A subclass per card kind loads the layout and draws the kind's face.
+class NodeCard : public engine::Node {
+public:
+    bool init() final;
+
+    // Copies the card (words, position, covering ids, face codes), then redraws.
+    virtual void setCardData(CardData* data);
+    // Nothing here; the plain card turns face up.
+    virtual void turnFront();
+    // Redraws the attachment overlays from cardData.
+    virtual void refreshView();
+    // Nothing here; each kind loads its layout.
+    virtual void initComposition();
+    // Gives a card its number; a card with a number drift keeps its suit.
+    virtual void setNumberAndSuit(int number, int suit);
+
+    void playAnimation(CardAnimation animation);
+    void show(ShowType type);
+    // Only a touch that begins on an uncovered card is a tap.
+    void onButtonTouch(engine::Ref* sender, engine::ui::Widget::TouchEventType type);
+    LayerCardTable* getTable();
+
+    // Turns a two-faced card to its other face.
+    void flipFaces();
+    // One step of the countdown "h"; true when it ran out and starts over.
+    bool tickCountdown();
+    // One step of the snow "sf"; true when the last snow went.
+    bool tickSnow();
+    // One step of the sandglass "s".
+    void tickSandglass();
+    void removeOneLeaf();
+    void clearIce();
+    void clearCountdown();
+
+    static void setSuitSprite(engine::Sprite* sprite, int suit);
+    static void setNumberSprite(engine::Sprite* sprite, int suit, int number);
+    static std::string suitFrameName(int suit);
+    static std::string numberFrameName(int suit, int number);
+
+    // The layout's face panel (119, then 470), where the overlays go.
+    engine::Node* getFacePanel() const;
+
+    CardData cardData;
+    std::vector<int> coverIds;
+    LayerCardTable* table = nullptr;
+    engine::Node* layoutRoot = nullptr;
+    engine::ActionTimeline* timeline = nullptr;
+    engine::ui::Button* touchButton = nullptr;
+    int origin = 0;
+    bool isMoving = false;
+    bool inPlace = true;
+    bool hasKey = false;
+    bool secondFaceUp = false;
+
+    engine::Node* snowNode = nullptr;
+    engine::ActionTimeline* snowTimeline = nullptr;
+    engine::Node* iceNode = nullptr;
+    engine::ActionTimeline* iceTimeline = nullptr;
+    engine::Node* timerNode = nullptr;
+    engine::Node* leavesNode = nullptr;
+    engine::Node* facesNode = nullptr;
+    engine::ActionTimeline* facesTimeline = nullptr;
+    engine::Node* countdownNode = nullptr;
+    engine::ActionTimeline* countdownTimeline = nullptr;
+    engine::Node* countdownText = nullptr;
+    int countdownStart = 0;
+
+protected:
+    // Loads the kind's layout as layoutRoot with its timeline and hooks the touch button.
+    void loadComposition(int layoutSlot);
+    // Base overlays, step by step.
+    void refreshSandglass();
+    void refreshSnow(engine::Node* panel);
+    void refreshIce(engine::Node* panel);
+    void refreshTimer(engine::Node* panel);
+    void refreshLeaves(engine::Node* panel);
+    void refreshFaces(engine::Node* panel);
+    void refreshCountdown(engine::Node* panel);
+    void endTimedBonus();
+    void showLeaves(int count);
+    // Takes an overlay node out of the scene.
+    static void removeOverlay(engine::Node*& node);
+};

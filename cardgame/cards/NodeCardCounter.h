@@ -1,0 +1,67 @@
+#pragma once
+// Card kinds that carry a counter of their own: the tumblers, the bottle and the sun card.
+#include "cardgame/cards/NodeCard.h"
+
+namespace engine {
+class Sprite;
+}
+
+// Type words of the tumblers; a card with "tu" above 0 is one whatever its type.
+inline constexpr int kTumblerBlackType = 90001;
+inline constexpr int kTumblerRedType = 90002;
+
+class NodeCardTumbler : public NodeCard {
+public:
+    void setCardData(CardData* data) override;
+    void turnFront() override {}
+    // Only the catches left; a tumbler shows no attachment overlays.
+    void refreshView() override;
+
+    engine::Node* facePanel = nullptr;
+    engine::Node* countText = nullptr;
+
+protected:
+    void composeTumbler(int layoutSlot, int type);
+    int typeWord = 0;
+};
+
+class NodeCardTumblerBlack : public NodeCardTumbler {
+public:
+    ENGINE_CREATE_FUNC(NodeCardTumblerBlack)
+    void initComposition() override;
+};
+
+class NodeCardTumblerRed : public NodeCardTumbler {
+public:
+    ENGINE_CREATE_FUNC(NodeCardTumblerRed)
+    void initComposition() override;
+};
+
+// Fills with three played cards of the suit it asks for (0, 1 or 2).
+class NodeCardBottle : public NodeCard {
+public:
+    ENGINE_CREATE_FUNC(NodeCardBottle)
+    void initComposition() override;
+    void setCardData(CardData* data) override;
+    void turnFront() override {}
+    void refreshView() override;
+
+    engine::Node* facePanel = nullptr;
+    engine::ActionTimeline* liquidTimeline = nullptr;
+    engine::Sprite* suitSprite = nullptr;
+    int wantedSuit = 0;
+    int fillCount = 0;
+};
+
+// Counts "sn" down; it never carries a sandglass.
+class NodeCardSunny : public NodeCard {
+public:
+    ENGINE_CREATE_FUNC(NodeCardSunny)
+    void initComposition() override;
+    void setCardData(CardData* data) override;
+    void turnFront() override {}
+    void refreshView() override;
+
+    engine::Node* facePanel = nullptr;
+    engine::Node* countText = nullptr;
+};

@@ -1,0 +1,367 @@
+#include "cardgame/cards/NodeCardNormal.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "cardgame/cards/CardNodeKit.h"
+#include "cardgame/cards/CardSkeleton.h"
+#include "cardgame/cards/NodeMedusaCounter.h"
+#include "cardgame/table/LayerCardTable.h"
+#include "core/Sound.h"
+#include "core/StringPool.h"
+#include "engine/actions/ActionInstant.h"
+#include "engine/actions/ActionInterval.h"
+#include "engine/base/NotificationCenter.h"
+#include "engine/sprites/Sprite.h"
+
+using engine::CallFunc;
+using engine::DelayTime;
+using engine::Node;
+using engine::RemoveSelf;
+using engine::RotateBy;
+using engine::Sequence;
+
+namespace {
+
+constexpr int kLayout = 2256, kContainer = 119, kFacePanel = 470, kBack = 236;
+constexpr int kNumber = 2261, kMiniNumber = 2262, kSuit = 2263;
+constexpr int kWoodpecker = 2265, kBombLayout = 2267, kBombBody = 2270, kAmountText = 141, kBombFuse = 181;
+constexpr int kCoinsName = 2275, kCoinsLayout = 2276, kFlowersName = 2279, kFlowersLayout = 2280;
+constexpr int kMedusaName = 2283, kShiftName = 2286, kShiftRedLayout = 2287, kShiftBlackLayout = 2289;
+constexpr int kLockLayout = 2292, kLockName = 2296;
+constexpr int kTicketLayouts[NodeCardNormal::kTicketKinds] = {2298, 2301, 2304, 2307, 2310};
+constexpr int kTicketNames[NodeCardNormal::kTicketKinds] = {2297, 2300, 2303, 2306, 2311};
+constexpr int kExplosionLayout = 2315, kFlowerEffectLayout = 2318, kStoneLayout = 2320, kWheatBlastLayout = 2323;
+
+const engine::Vec2 kAttachmentPlace{45.0f, 69.0f};
+constexpr float kEffectLife = 1.6667f;
+
+// The face panel's attachment named by `name`, made from a layout at the attachment place
+// when the word asks for it and missing, removed when the word is 0.
+Node* syncAttachment(Node* panel, const std::string& name, int word, int layoutSlot) {
+    Node* node = panel->getChildByName(name);
+    if (word > 0 && !node) {
+        node = cardkit::loadLayout(layoutSlot);
+        if (!node) return nullptr;
+        node->setName(name);
+        node->setPosition(kAttachmentPlace);
+        panel->addChild(node);
+        cardkit::runTimeline(node, layoutSlot);
+        cardkit::pose(cardkit::timelineOf(node), 0);
+    } else if (word == 0 && node) {
+        node->removeFromParent();
+        node = nullptr;
+    }
+    return node;
+}
+
+// Plays a layout once on the card and lets it go.
+void playCardEffect(Node* card, int layoutSlot, int lastFrame) {
+    Node* effect = cardkit::loadLayout(layoutSlot);
+    if (!effect) return;
+    cardkit::addForAWhile(card, effect, kEffectLife);
+    cardkit::playOnce(cardkit::runTimeline(effect, layoutSlot), 0, lastFrame);
+}
+
+}  // namespace
+
+void NodeCardNormal::initComposition() {
+    loadComposition(kLayout);
+    cardkit::pose(timeline, 0);
+    facePanel = cardkit::asSprite(cardkit::path(layoutRoot, {kContainer, kFacePanel}));
+    backPanel = cardkit::path(layoutRoot, {kContainer, kBack});
+    Node* panel = getFacePanel();
+    numberSprite = cardkit::asSprite(cardkit::child(panel, kNumber));
+    miniNumberSprite = cardkit::asSprite(cardkit::child(panel, kMiniNumber));
+    suitSprite = cardkit::asSprite(cardkit::child(panel, kSuit));
+    ticketCounts.fill(0);
+    lockNode = nullptr;
+    lockTimeline = nullptr;
+}
+
+void NodeCardNormal::turnFront() {
+    if (!coverIds.empty()) return;
+    if (cardData.num == -1) setNumberAndSuit(std::rand() % 13, std::rand() % 4);
+    cardkit::playOnce(timeline, 0, 20);
+}
+
+void NodeCardNormal::refreshView() {
+    NodeCard::refreshView();
+    const int t = cardData.t;
+    // A locked card keeps its type 31 until it is opened, and its lock must show meanwhile.
+    if (t == CardType::Locked) refreshLock();
+    if (t < 0 || t > 3 || !getFacePanel()) return;
+    setSuitSprite(suitSprite, t);
+    refreshWheat();
+    refreshWoodpecker();
+    refreshBomb();
+    refreshCoins();
+    refreshFlowers();
+    refreshMedusa();
+    refreshShift();
+    refreshLock();
+    refreshTickets();
+    refreshNumber();
+}
+
+void NodeCardNormal::refreshWheat() {
+    Node* panel = getFacePanel();
+    Node* wheat = panel->getChildByName("wheat");
+    if (cardData.l == 1 && !wheat) {
+        CardSkeleton* skeleton =
+            CardSkeleton::create("the_second/the_melbourne/wheat.skel", "the_second/the_melbourne/wheat.atlas", 1.0f);
+        skeleton->setAnimation("idle", true);
+        skeleton->setPosition(43, 18);
+        panel->addChild(skeleton, 0, "wheat");
+    } else if (cardData.l == 0 && wheat) {
+        wheat->removeFromParent();
+    }
+}
+
+void NodeCardNormal::refreshWoodpecker() {
+    Node* panel = getFacePanel();
+    const std::string name = getPoolString(kWoodpecker);
+    Node* bird = panel->getChildByName(name);
+    if (cardData.w > 0 && !bird) {
+        CardSkeleton* skeleton = CardSkeleton::create("the_second/the_subscript/woodpecker.skel",
+                                                      "the_second/the_subscript/woodpecker.atlas", 0.9f);
+        skeleton->setPosition(65, 30);
+        panel->addChild(skeleton, 0, name);
+        if (coverIds.empty()) skeleton->addAnimation("fly_stop", true, 0.83333f);
+        else skeleton->setVisible(false);
+    } else if (cardData.w == 0 && bird) {
+        bird->removeFromParent();
+    }
+}
+
+void NodeCardNormal::refreshBomb() {
+    Node* bomb = syncAttachment(getFacePanel(), "bomb", cardData.b, kBombLayout);
+    if (!bomb || cardData.b <= 0) return;
+    char text[16];
+    std::snprintf(text, sizeof text, "%02d", cardData.b);
+    Node* body = cardkit::path(bomb, {kContainer, kBombBody});
+    cardkit::setText(cardkit::child(body, kAmountText), text);
+    if (Node* fuse = cardkit::child(body, kBombFuse)) {
+        fuse->stopAllActions();
+        fuse->runAction(engine::RepeatForever::create(
+            Sequence::create(engine::FadeTo::create(0.1f, 100), engine::FadeTo::create(0.1f, 255))));
+    }
+}
+
+void NodeCardNormal::refreshCoins() {
+    syncAttachment(getFacePanel(), getPoolString(kCoinsName), cardData.g, kCoinsLayout);
+}
+
+void NodeCardNormal::refreshFlowers() {
+    Node* panel = getFacePanel();
+    const std::string name = getPoolString(kFlowersName);
+    const bool made = cardData.fl > 0 && !panel->getChildByName(name);
+    Node* flowers = syncAttachment(panel, name, cardData.fl, kFlowersLayout);
+    if (made && flowers) cardkit::playLoop(cardkit::timelineOf(flowers), 50, 240);
+}
+
+void NodeCardNormal::refreshMedusa() {
+    Node* panel = getFacePanel();
+    const std::string name = getPoolString(kMedusaName);
+    auto* counter = dynamic_cast<NodeMedusaCounter*>(panel->getChildByName(name));
+    if (cardData.st == 0 && cardData.stone == 0) {
+        if (counter) counter->removeFromParent();
+        return;
+    }
+    if (cardData.st <= 0 && cardData.stone <= 0) return;
+    if (!counter) {
+        counter = NodeMedusaCounter::create();
+        counter->setName(name);
+        counter->setPosition(kAttachmentPlace);
+        panel->addChild(counter);
+        // A counter made for a stone stands on its stone picture.
+        if (cardData.st <= 0) cardkit::pose(counter->timeline, 300);
+    }
+    counter->refreshView(cardData.st, cardData.stone);
+}
+
+void NodeCardNormal::refreshShift() {
+    Node* panel = getFacePanel();
+    const std::string name = getPoolString(kShiftName);
+    Node* arrow = panel->getChildByName(name);
+    if (cardData.var != 0 && !arrow) {
+        const int layout = cardData.t > 1 ? kShiftBlackLayout : kShiftRedLayout;
+        arrow = cardkit::loadLayout(layout);
+        if (!arrow) return;
+        arrow->setName(name);
+        arrow->setPosition(kAttachmentPlace);
+        if (cardData.var == 2) arrow->setRotation(180);
+        panel->addChild(arrow);
+        cardkit::playLoop(cardkit::runTimeline(arrow, layout), 0, 120);
+    } else if (cardData.var == 0 && cardData.st == 0 && cardData.stone == 0 && arrow) {
+        arrow->removeFromParent();
+    }
+}
+
+void NodeCardNormal::refreshLock() {
+    Node* panel = getFacePanel();
+    if (!panel) return;
+    if (cardData.lock > 0 && !lockNode) {
+        lockNode = cardkit::loadLayout(kLockLayout);
+        if (!lockNode) return;
+        lockNode->setName(getPoolString(kLockName));
+        lockNode->setPosition(44.5f, 67.5f);
+        panel->addChild(lockNode);
+        lockTimeline = cardkit::runTimeline(lockNode, kLockLayout);
+        cardkit::pose(lockTimeline, 0);
+    } else if (cardData.lock == 0 && lockNode) {
+        lockNode->removeFromParent();
+        lockNode = nullptr;
+        lockTimeline = nullptr;
+    }
+}
+
+void NodeCardNormal::refreshTickets() {
+    Node* panel = getFacePanel();
+    for (int k = 0; k < kTicketKinds; ++k)
+        syncAttachment(panel, getPoolString(kTicketNames[k]), ticketCounts[k], kTicketLayouts[k]);
+}
+
+void NodeCardNormal::refreshNumber() {
+    const int num = cardData.num, t = cardData.t;
+    if (num < 0) return;
+    if (num == 100) {
+        for (engine::Sprite* s : {suitSprite, numberSprite, miniNumberSprite})
+            if (s) s->setVisible(false);
+        if (facePanel) facePanel->setSpriteFrame("costume/poker_front" + std::to_string(t) + ".png");
+        return;
+    }
+    const bool red = t == 0 || t == 1;
+    if (numberSprite)
+        numberSprite->setSpriteFrame(std::string(red ? "costume/red_" : "costume/black_") + std::to_string(num + 1) + ".png");
+    if (miniNumberSprite)
+        miniNumberSprite->setSpriteFrame(std::string(red ? "costume/minired_" : "costume/miniblack_") +
+                                         std::to_string(num + 1) + ".png");
+}
+
+// --- Steps the table calls ---
+
+void NodeCardNormal::shiftNumber() {
+    if (cardData.var == 0) return;
+    if (cardData.var == 2) cardData.num = (cardData.num + 12) % 13;
+    else cardData.num = (cardData.var + cardData.num + 13) % 13;
+    playEffect("browser_accessiblequickly_gla_canadian");
+    refreshView();
+}
+
+void NodeCardNormal::tickBomb() {
+    if (cardData.b < 1) return;
+    cardData.b -= 1;
+    playEffect("browser_accessiblequickly_unl_define");
+    Node* bomb = getFacePanel() ? getFacePanel()->getChildByName("bomb") : nullptr;
+    if (Node* body = cardkit::path(bomb, {kContainer, kBombBody})) {
+        body->stopAllActions();
+        body->setRotation(0);
+        body->runAction(engine::Repeat::create(
+            Sequence::create(RotateBy::create(0.05f, 5), RotateBy::create(0.1f, -10), RotateBy::create(0.05f, 5)), 3));
+    }
+    if (cardData.b == 0) {
+        playEffect("browser_accessiblequickly_rud_bondy");
+        playCardEffect(this, kExplosionLayout, 75);
+        // The level is lost: no tap may still win it in the second before the lose layer.
+        LayerCardTable::isForbid = 1;
+        cardkit::afterDelay(this, 1.0f,
+                            [] { engine::NotificationCenter::getInstance()->postNotification("show_lose"); });
+    }
+    refreshView();
+}
+
+void NodeCardNormal::tickMedusa() {
+    if (cardData.st < 1) return;
+    cardData.st -= 1;
+    auto* counter = dynamic_cast<NodeMedusaCounter*>(cardkit::child(getFacePanel(), kMedusaName));
+    if (cardData.st == 0) {
+        playEffect("browser_accessiblequickly_kil_steer");
+        cardData.stone = 2;
+        if (counter) cardkit::playOnce(counter->timeline, 245, 300);
+    } else {
+        playEffect("browser_accessiblequickly_fox_truck");
+        if (counter) counter->refreshView(cardData.st, cardData.stone);
+    }
+}
+
+void NodeCardNormal::tickStone() {
+    if (cardData.stone < 1) return;
+    // playEffect adds the ".ogg" itself.
+    playEffect(cardData.stone == 1 ? "browser_accessiblequickly_pas_steiner" : "browser_accessiblequickly_inl_setter");
+    cardData.stone -= 1;
+    cardkit::afterDelay(this, 0.3f, [this] { stoneEffect(); });
+}
+
+void NodeCardNormal::playStoneEffect() {
+    cardkit::afterDelay(this, 0.3f, [this] { stoneEffect(); });
+}
+
+void NodeCardNormal::stoneEffect() {
+    playCardEffect(this, kStoneLayout, 55);
+    auto* counter = dynamic_cast<NodeMedusaCounter*>(cardkit::child(getFacePanel(), kMedusaName));
+    if (!counter) return;
+    counter->refreshView(cardData.st, cardData.stone);
+    if (cardData.stone == 0) counter->removeFromParent();
+}
+
+void NodeCardNormal::clearWheat() {
+    if (cardData.l != 1) return;
+    cardData.l = 0;
+    Node* panel = getFacePanel();
+    auto* wheat = dynamic_cast<CardSkeleton*>(panel ? panel->getChildByName("wheat") : nullptr);
+    if (!wheat) return;
+    cardkit::afterDelay(this, 0.3f, [this, wheat] {
+        wheat->setAnimation("blast", false);
+        wheat->runAction(Sequence::create(DelayTime::create(kEffectLife), RemoveSelf::create()));
+        if (Node* blast = cardkit::loadLayout(kWheatBlastLayout)) {
+            cardkit::addForAWhile(this, blast, kEffectLife);
+            if (engine::ActionTimeline* tl = cardkit::runTimeline(blast, kWheatBlastLayout)) tl->gotoFrameAndPlay(0, false);
+        }
+    });
+}
+
+void NodeCardNormal::wiltFlowers() {
+    if (cardData.fl <= 0) return;
+    cardData.fl = 0;
+    Node* flowers = cardkit::child(getFacePanel(), kFlowersName);
+    if (!flowers) return;
+    flowers->runAction(Sequence::create(
+        DelayTime::create(2.1666665f), CallFunc::create([this, flowers] {
+            if (Node* panel = getFacePanel()) {
+                if (Node* effect = cardkit::loadLayout(kFlowerEffectLayout)) {
+                    effect->setPosition(kAttachmentPlace);
+                    panel->addChild(effect, 0, "NodeEffectFlower");
+                    if (engine::ActionTimeline* tl = cardkit::runTimeline(effect, kFlowerEffectLayout))
+                        tl->gotoFrameAndPlay(0, false);
+                }
+            }
+            cardkit::playOnce(cardkit::timelineOf(flowers), 240, 310);
+        }),
+        DelayTime::create(1.1666666f), RemoveSelf::create()));
+}
+
+void NodeCardNormal::showWoodpecker() {
+    playEffect("browser_accessiblequickly_kd__roof");
+    auto* bird = dynamic_cast<CardSkeleton*>(cardkit::child(getFacePanel(), kWoodpecker));
+    if (!bird) return;
+    bird->setVisible(true);
+    bird->setAnimation("fly_start", false);
+    bird->addAnimation("fly_stop", true, 0.83333f);
+}
+
+void NodeCardNormal::unlock(int suit, int number) {
+    if (!lockTimeline) return;
+    cardData.num = number;
+    cardData.t = suit;
+    cardData.lock = 0;
+    playEffect("browser_accessiblequickly_eff_introduce");
+    cardkit::playOnce(lockTimeline, 26, 46);
+    cardkit::afterDelay(this, 1.0f / 3.0f, [this] { refreshView(); });
+}
+
+bool NodeCardNormal::canTakeTicket() const {
+    for (int c : ticketCounts)
+        if (c != 0) return false;
+    return true;
+}

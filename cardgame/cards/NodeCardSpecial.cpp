@@ -1,0 +1,166 @@
+#include "cardgame/cards/NodeCardSpecial.h"
+
+#include <cstdlib>
+
+#include "cardgame/cards/CardNodeKit.h"
+#include "cardgame/cards/CardSkeleton.h"
+#include "engine/sprites/Sprite.h"
+
+namespace {
+
+constexpr int kContainer = 119, kFacePanel = 470, kAddFace = 236, kNumberImage = 2218;
+constexpr int kDiceNumberHolder = 2341, kDiceImage = 2345, kPicture = 175, kGlow = 181;
+constexpr int kWildLayout = 2326, kAddNumLayout = 2214, kAddRandLayout = 2337, kVolcanoLayout = 2329;
+constexpr int kMagnetRedLayout = 2347, kMagnetBlackLayout = 3012, kAdd3Layout = 467;
+constexpr int kMoleRemoveLayout = 3019, kMoleLayout = 2935, kWindmillLayout = 2242;
+constexpr int kWildRedLayout = 2963, kWildBlackLayout = 2334;
+
+// The number of cards an add-cards card gives, as a gold number; none below 1.
+void showAddNumber(engine::Sprite* sprite, int num) {
+    if (!sprite) return;
+    sprite->setVisible(num >= 1);
+    if (num >= 1) sprite->setSpriteFrame("costume/num" + std::to_string(num) + ".png");
+}
+
+}  // namespace
+
+void NodeCardFaceUp::turnFront() {
+    if (coverIds.empty()) cardkit::playOnce(timeline, 0, 20);
+}
+
+// --- Wild cards ---
+
+void NodeCardWild::initComposition() {
+    loadComposition(kWildLayout);
+    cardkit::pose(timeline, 0);
+    cardData.t = CardType::Wild;
+}
+
+void NodeCardWild::setCardData(CardData* data) {
+    NodeCard::setCardData(data);
+    cardData.t = CardType::Wild;
+}
+
+void NodeCardWildRed::initComposition() {
+    loadComposition(kWildRedLayout);
+    cardkit::pose(timeline, 0);
+    cardData.t = CardType::WildRed;
+}
+
+void NodeCardWildRed::setCardData(CardData* data) {
+    NodeCard::setCardData(data);
+    cardData.t = CardType::WildRed;
+}
+
+void NodeCardWildBlack::initComposition() {
+    loadComposition(kWildBlackLayout);
+    cardkit::pose(timeline, 0);
+    cardData.t = CardType::WildBlack;
+}
+
+void NodeCardWildBlack::setCardData(CardData* data) {
+    NodeCard::setCardData(data);
+    cardData.t = CardType::WildBlack;
+}
+
+// --- Cards that add cards to the stock ---
+
+void NodeCardAddNum::initComposition() {
+    loadComposition(kAddNumLayout);
+    cardkit::pose(timeline, 0);
+    numberSprite = cardkit::asSprite(cardkit::path(layoutRoot, {kContainer, kAddFace, kNumberImage}));
+}
+
+void NodeCardAddNum::refreshView() {
+    if (cardData.t == CardType::AddNum) showAddNumber(numberSprite, cardData.num);
+}
+
+void NodeCardAddRand::initComposition() {
+    loadComposition(kAddRandLayout);
+    cardkit::pose(timeline, 0);
+    facePanel = cardkit::path(layoutRoot, {kContainer, kAddFace});
+    numberSprite = cardkit::asSprite(cardkit::path(facePanel, {kDiceNumberHolder, kNumberImage}));
+    diceSprite = cardkit::asSprite(cardkit::child(facePanel, kDiceImage));
+}
+
+void NodeCardAddRand::setCardData(CardData* data) {
+    NodeCard::setCardData(data);
+    const int r = std::rand() % 6 + 1;
+    cardData.num = r;
+    diceValue = r;
+    refreshView();
+}
+
+void NodeCardAddRand::refreshView() {
+    if (cardData.t != CardType::AddRand) return;
+    if (diceSprite && diceValue >= 1 && diceValue <= 6)
+        diceSprite->setSpriteFrame("costume/redice" + std::to_string(diceValue) + ".png");
+    showAddNumber(numberSprite, cardData.num);
+}
+
+void NodeCardAdd3::initComposition() {
+    loadComposition(kAdd3Layout);
+    cardkit::playLoop(timeline, 430, 550);
+    facePanel = getFacePanel();
+}
+
+void NodeCardAdd3::setCardData(CardData* data) {
+    NodeCard::setCardData(data);
+    cardData.t = CardType::Add3;
+}
+
+void NodeCardAdd3::turnFront() { cardkit::playLoop(timeline, 430, 550); }
+
+void NodeCardAdd3::refreshView() {
+    if (cardData.t == CardType::Add3) cardkit::playLoop(timeline, 430, 550);
+}
+
+// --- Cards that act when tapped ---
+
+void NodeCardVolcano::initComposition() {
+    loadComposition(kVolcanoLayout);
+    cardkit::pose(timeline, 0);
+    facePanel = getFacePanel();
+    cardData.t = CardType::Volcano;
+}
+
+void NodeCardVolcano::setCardData(CardData* data) {
+    NodeCard::setCardData(data);
+    cardData.t = CardType::Volcano;
+}
+
+void NodeCardMagnet::composeMagnet(int layoutSlot) {
+    loadComposition(layoutSlot);
+    cardkit::pose(timeline, 0);
+    facePanel = getFacePanel();
+    magnetPicture = cardkit::child(facePanel, kPicture);
+    magnetGlow = cardkit::child(magnetPicture, kGlow);
+    if (magnetGlow) magnetGlow->setVisible(false);
+}
+
+void NodeCardMagnetRed::initComposition() { composeMagnet(kMagnetRedLayout); }
+void NodeCardMagnetBlack::initComposition() { composeMagnet(kMagnetBlackLayout); }
+
+void NodeCardMoleRemove::initComposition() {
+    loadComposition(kMoleRemoveLayout);
+    cardkit::pose(timeline, 0);
+}
+
+void NodeCardMole::initComposition() {
+    loadComposition(kMoleLayout);
+    cardkit::pose(timeline, 0);
+    facePanel = getFacePanel();
+    CardSkeleton* mole =
+        CardSkeleton::create("the_second/the_fossil/mole.skel", "the_second/the_fossil/mole.atlas", 1.0f);
+    mole->setAnimation("mole_1", true);
+    mole->setPosition(25, 115);
+    moleSkeleton = mole;
+    if (facePanel) facePanel->addChild(mole, 0, "mole");
+    else addChild(mole, 0, "mole");
+}
+
+void NodeCardWindmill::initComposition() {
+    loadComposition(kWindmillLayout);
+    cardkit::pose(timeline, 0);
+    facePanel = getFacePanel();
+}

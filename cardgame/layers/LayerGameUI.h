@@ -1,0 +1,18 @@
+#pragma once
+#include "engine/scene/Scene.h"
+
+class LayerCardTable;
+
+// The layer drawn over the card table during a level. Its widgets bind to the HUD layout; what
+// the table needs of it now is the reset of a restarted try.
+class LayerGameUI : public engine::Layer {
+public:
+    static LayerGameUI* create(LayerCardTable* table);
+    bool init(LayerCardTable* table);
+    ~LayerGameUI() override;
+
+    void reset();
+
+    int currentLevel = 1;
+    LayerCardTable* table = nullptr;
+};

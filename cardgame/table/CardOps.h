@@ -1,0 +1,16 @@
+#pragma once
+// Small accessors the table uses on card nodes, kept in one place.
+#include "cardgame/CardData.h"
+#include "cardgame/cards/NodeCard.h"
+
+namespace cardops {
+
+inline CardData& data(NodeCard* card) { return card->cardData; }
+inline const CardData& data(const NodeCard* card) { return card->cardData; }
+inline bool isUncovered(const NodeCard* card) { return card->coverIds.empty(); }
+inline bool isPlainSuit(int t) { return t >= 0 && t <= 3; }
+void setTouchEnabled(NodeCard* card, bool on);
+void playAnimation(NodeCard* card, int animation);
+void showPose(NodeCard* card, int pose);
+
+}  // namespace cardops

@@ -1,0 +1,117 @@
+// State of the card table, its start and restart, the card factory and the per-frame work.
+#include "cardgame/table/LayerCardTable.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <ctime>
+#include <string>
+
+#include "cardgame/LevelData.h"
+#include "cardgame/cards/NodeCard.h"
+#include "cardgame/cards/NodeCardNormal.h"
+#include "cardgame/layers/LayerGameUI.h"
+#include "cardgame/table/CardFactory.h"
+#include "cardgame/table/CardOps.h"
+#include "core/GameClock.h"
+#include "core/JniBridge.h"
+#include "engine/base/NotificationCenter.h"
+
+LayerCardTable* LayerCardTable::instance_ = nullptr;
+int LayerCardTable::isForbid = 0;
+int LayerCardTable::hasPlayed = 0;
+int LayerCardTable::streakCoinsCount = 0;
+int LayerCardTable::startTime = 0;
+
+LayerCardTable* LayerCardTable::getInstance() { return instance_; }
+
+bool LayerCardTable::init() {
+    if (!Layer::init()) return false;
+    instance_ = this;
+    currentLevel = LevelData::level();
+    LevelData::loadLevel(currentLevel);
+    clearPiles();
+    startLevel();
+    countLevelPlay();
+    scheduleUpdate();
+    engine::NotificationCenter::getInstance()->addObserver(this, "restart_game", [this] { onRestartGame(); });
+    if (isAfterLevel7()) sendPlatformMessage(201);
+    return true;
+}
+
+LayerCardTable::~LayerCardTable() {
+    engine::NotificationCenter::getInstance()->removeAllObservers(this);
+    if (instance_ == this) instance_ = nullptr;
+}
+
+void LayerCardTable::clearPiles() {
+    stockCards.clear();
+    wasteCards.clear();
+    tableCards.clear();
+    playableCards.clear();
+}
+
+void LayerCardTable::onRestartGame() {
+    startLevel();
+    countLevelPlay();
+    if (hud) hud->reset();
+}
+
+void LayerCardTable::startLevel() {
+    isForbid = 1;
+    idleTime = 0.0f;
+    streakCoinsCount = 0;
+    hasPlayed = 0;
+    startTime = getNowSecs();
+    combo = 0;
+    tableMoves = 0;
+    deskIndex = 0;
+    for (NodeCard* card : stockCards) card->removeFromParent();
+    for (NodeCard* card : wasteCards) card->removeFromParent();
+    stockCards.clear();
+    wasteCards.clear();
+    dealTable();
+    addStockCards(LevelData::bottomNum, 0.5f);
+}
+
+NodeCard* LayerCardTable::createCard(const CardData& data) { return makeCardNode(data); }
+
+void LayerCardTable::attachHud(LayerGameUI* ui) {
+    hud = ui;
+}
+
+void LayerCardTable::update(float dt) {
+    idleTime += dt;
+    if (idleTime > 5.0f) idleTime = 0.0f;
+    const int phase = static_cast<int>(idleTime * 20.0f) % 4;
+    if ((phase == 0 || phase == 1) && randomPool.size() < 100) {
+        std::srand(static_cast<unsigned>(std::clock()));
+        const int v = std::rand();
+        const size_t k = randomPool.empty() ? 0 : static_cast<size_t>(std::rand()) % randomPool.size();
+        randomPool.insert(randomPool.begin() + static_cast<long>(k), v);
+    }
+}
+
+NodeCard* LayerCardTable::findUncoveredBombCard() const {
+    for (NodeCard* card : tableCards) {
+        if (cardops::isUncovered(card) && cardops::data(card).b > 0) return card;
+    }
+    return nullptr;
+}
+
+engine::Vec2 LayerCardTable::stockSlotPosition(int index) {
+    return {-64.0f - 10.0f * static_cast<float>(std::min(index, 14)), -247.0f};
+}
+
+int LayerCardTable::stockSlotZOrder(int index) const { return static_cast<int>(stockCards.size()) - index + 60; }
+
+void LayerCardTable::runAfter(float delay, std::function<void()> fn) {
+    static unsigned long long counter = 0;
+    const std::string key = "table_step_" + std::to_string(++counter);
+    ++pendingSteps_;
+    scheduleOnce(
+        [this, fn = std::move(fn)](float) {
+            --pendingSteps_;
+            fn();
+        },
+        std::max(0.0f, delay), key);
+}

@@ -1,0 +1,81 @@
+// The deal of a desk: cards fly from the top onto their places, keys go onto the free cards of every
+// desk but the last, and the end of the first desk's deal draws the first stock card.
+#include <algorithm>
+#include <set>
+
+#include "cardgame/LevelData.h"
+#include "cardgame/cards/NodeCard.h"
+#include "cardgame/table/CardOps.h"
+#include "cardgame/table/LayerCardTable.h"
+#include "cardgame/table/TableMotion.h"
+#include "core/Sound.h"
+#include "engine/audio/AudioEngine.h"
+
+void LayerCardTable::dealTable() {
+    for (NodeCard* card : tableCards) card->removeFromParent();
+    tableCards.clear();
+
+    const int desk = deskIndex;
+    const int count = LevelData::getTableCardCount(desk);
+    std::set<int> coveringIds;
+    for (int i = 0; i < count; ++i) {
+        for (int id : LevelData::tableCard(desk, i).coverIds) coveringIds.insert(id);
+    }
+
+    float longestWait = 0.0f;
+    for (int i = 0; i < count; ++i) {
+        const CardData& data = LevelData::tableCard(desk, i);
+        NodeCard* card = createCard(data);
+        if (card == nullptr) continue;  // a type that makes no card is left out of the desk
+        tableCards.push_back(card);
+        addChild(card, data.z);
+        const float wait = std::max(0.0f, static_cast<float>(data.i) * 0.18f);
+        longestWait = std::max(longestWait, wait);
+        tablemotion::dealFlight(card, wait, data);
+    }
+
+    keysLeft = 0;
+    if (LevelData::getTableCount() > 1 && desk + 1 < LevelData::getTableCount()) {
+        for (NodeCard* card : tableCards) {
+            if (coveringIds.count(cardops::data(card).id) != 0) continue;
+            card->hasKey = true;
+            card->refreshView();
+            keysLeft += 1;
+        }
+    }
+
+    dealSoundId_ = playEffect("browser_accessiblequickly_che_exit");
+    const int soundId = dealSoundId_;
+    runAfter(longestWait + 1.5f, [soundId] {
+        if (soundId >= 0) engine::AudioEngine::stop(soundId);
+    });
+
+    const float stockTime = static_cast<float>(std::min(LevelData::bottomNum, 14)) * 0.1f + 0.5f;
+    const int dealtDesk = desk;
+    runAfter(std::max(longestWait, stockTime) + 1.5f, [this, dealtDesk] {
+        for (NodeCard* card : tableCards) {
+            if (cardops::isUncovered(card)) card->turnFront();
+        }
+        if (dealtDesk == 0) {
+            drawStock(true);
+            runAfter(23.0f / 60.0f, [this] { endOfDeal(); });
+        }
+    });
+}
+
+void LayerCardTable::endOfDeal() {
+    idleTime = 0.0f;
+    // No pre-level booster or video booster is chosen here yet, so input opens at once.
+    isForbid = 0;
+}
+
+void LayerCardTable::collectKey(NodeCard* card) {
+    if (!card->hasKey) return;
+    card->hasKey = false;
+    playEffect("browser_accessiblequickly_all_integrate");
+    tablemotion::keyFlight(this, card->getPosition());
+    runAfter(1.6333333f + 0.5f, [this] {
+        keysLeft -= 1;
+            playEffect("browser_accessiblequickly_pol_washington");
+    });
+}

@@ -1,0 +1,151 @@
+// Undo of table and stock moves, the end of a desk, the win cascade and the way to the won layer.
+#include <algorithm>
+
+#include "cardgame/LevelData.h"
+#include "cardgame/cards/NodeCard.h"
+#include "cardgame/layers/ItemStarProgress.h"
+#include "cardgame/layers/LayerGameUI.h"
+#include "cardgame/layers/LayerWin.h"
+#include "cardgame/table/CardOps.h"
+#include "cardgame/table/LayerCardTable.h"
+#include "cardgame/table/TableMotion.h"
+#include "core/Sound.h"
+
+bool LayerCardTable::canUndo() const {
+    if (wasteCards.size() < 2) return false;
+    const int origin = wasteCards.back()->origin;
+    return origin == 0 || origin == 1;
+}
+
+void LayerCardTable::undo() {
+    if (wasteCards.empty()) return;
+    const int origin = wasteCards.back()->origin;
+    if (origin == 0) {
+        undoTableCard();
+    } else if (origin == 1) {
+            undoStockCard();
+    }
+    for (NodeCard* card : tableCards) {
+        if (cardops::data(card).faceCodes.size() >= 2) card->flipFaces();
+    }
+}
+
+void LayerCardTable::undoTableCard() {
+    NodeCard* card = wasteCards.back();
+    if (card->origin != 0) return;
+    if (combo > 0) combo -= 1;
+    if (tableMoves > 0) tableMoves -= 1;
+    coverAgain(card);
+    card->setLocalZOrder(100);
+    wasteCards.pop_back();
+    if (!wasteCards.empty()) wasteCards.back()->setVisible(true);
+    const CardData& d = cardops::data(card);
+    tablemotion::moveTo(card, 0.3f, {d.x, d.y});
+    runAfter(0.3f, [this, card] {
+        tableCards.push_back(card);
+        const CardData& cd = cardops::data(card);
+        card->setPosition(cd.x, cd.y);
+        card->setLocalZOrder(cd.z);
+        card->setRotation(static_cast<float>(cd.r));
+        cardops::setTouchEnabled(card, true);
+    });
+}
+
+void LayerCardTable::coverAgain(NodeCard* card) {
+    const int id = cardops::data(card).id;
+    for (NodeCard* other : tableCards) {
+        const auto& o = cardops::data(other).coverIds;
+        if (std::find(o.begin(), o.end(), id) == o.end()) continue;
+        other->coverIds.push_back(id);
+        if (other->coverIds.size() == 1) cardops::playAnimation(other, 1);
+    }
+}
+
+void LayerCardTable::undoStockCard() {
+    if (wasteCards.size() < 2) return;
+    NodeCard* card = wasteCards.back();
+    wasteCards.pop_back();
+    wasteCards.back()->setVisible(true);
+    card->setLocalZOrder(100);
+    cardops::playAnimation(card, 3);
+    card->setPosition(stockSlotPosition(0));
+    stockCards.insert(stockCards.begin(), card);
+    for (size_t j = 1; j < stockCards.size(); ++j) {
+        stockCards[j]->stopAllActions();
+        tablemotion::moveTo(stockCards[j], 19.0f / 60.0f, stockSlotPosition(static_cast<int>(j)));
+    }
+    runAfter(19.0f / 60.0f, [this, card] {
+        card->setPosition(stockSlotPosition(0));
+        cardops::showPose(card, 1);
+        card->setLocalZOrder(static_cast<int>(stockCards.size()) + 60);
+        for (size_t j = 0; j < stockCards.size(); ++j) {
+            stockCards[j]->setPosition(stockSlotPosition(static_cast<int>(j)));
+            stockCards[j]->setLocalZOrder(stockSlotZOrder(static_cast<int>(j)));
+        }
+    });
+}
+
+void LayerCardTable::checkTableCleared() {
+    if (!tableCards.empty()) return;
+    auto next = [this] {
+        if (!tableCards.empty()) return;
+        if (deskIndex + 1 >= LevelData::getTableCount()) {
+            playEffect("browser_accessiblequickly_cli_thanksgiving");
+            playWinCascade();
+            return;
+        }
+        deskIndex += 1;
+        dealTable();
+    };
+    if (keysLeft >= 1) runAfter(2.0f, next);
+    else next();
+}
+
+void LayerCardTable::playWinCascade() {
+    isForbid = 1;
+    ItemStarProgress::leftCardsCount = static_cast<int>(stockCards.size());
+    if (stockCards.empty()) {
+        checkShowPiggyBank();
+        return;
+    }
+    for (size_t i = 0; i < stockCards.size(); ++i) {
+        NodeCard* card = stockCards[i];
+        card->stopAllActions();
+        card->setRotation(0.0f);
+        card->setScale(1.0f);
+        card->setPosition(stockSlotPosition(static_cast<int>(i)));
+        runAfter(0.3f * static_cast<float>(i) + 0.3f, [this, i] { cascadeStep(i); });
+    }
+}
+
+void LayerCardTable::cascadeStep(size_t index) {
+    if (index >= stockCards.size()) return;
+    NodeCard* card = stockCards[index];
+    playEffect("browser_accessiblequickly_two_evidence");
+    cardops::playAnimation(card, 5);
+    tablemotion::moveBy(card, 0.5f, {0.0f, 39.0f});
+    const bool last = index + 1 == stockCards.size();
+    runAfter(0.5f, [this, card, last] {
+        ItemStarProgress::addScore(LevelData::bottomCardScoreAt(combo));
+        showCardCoins(card, LevelData::bottomCardRewardCoins);
+        if (last) {
+            playEffect("browser_accessiblequickly_add_digital");
+            checkShowPiggyBank();
+        }
+    });
+}
+
+void LayerCardTable::checkShowPiggyBank() {
+    // The piggy bank belongs to the store; until it runs a cycle the won layer follows at once.
+    showWinLayer();
+}
+
+void LayerCardTable::showWinLayer() {
+    engine::Node* parent = getParent();
+    if (parent == nullptr || parent->getChildByName(LayerWin::nodeName()) != nullptr) return;
+    LayerWin* win = LayerWin::create();
+    if (win == nullptr) return;
+    win->cardTable = this;
+    parent->addChild(win, 3, LayerWin::nodeName());
+    win->refreshView();
+}

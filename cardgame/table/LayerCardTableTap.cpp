@@ -1,0 +1,148 @@
+// The turn: a tap on a card, the match rule, the move onto the waste and the reveal of the cards below.
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "cardgame/LevelData.h"
+#include "cardgame/cards/NodeCard.h"
+#include "cardgame/layers/ItemCoinsCount.h"
+#include "cardgame/layers/ItemStarProgress.h"
+#include "cardgame/layers/LayerGameUI.h"
+#include "cardgame/table/CardOps.h"
+#include "cardgame/table/LayerCardTable.h"
+#include "cardgame/table/TableMotion.h"
+#include "core/Sound.h"
+
+bool LayerCardTable::canPlay(NodeCard* card) const {
+    if (wasteCards.empty()) return false;
+    return canPlayOn(cardops::data(card), cardops::data(wasteCards.back()));
+}
+
+bool LayerCardTable::hasPlayableCard() const {
+    return std::any_of(tableCards.begin(), tableCards.end(),
+                       [this](NodeCard* c) { return cardops::isUncovered(c) && canPlay(c); });
+}
+
+NodeCard* LayerCardTable::findPlayableCards() {
+    playableCards.clear();
+    for (NodeCard* card : tableCards) {
+        const CardData& d = cardops::data(card);
+        if (!cardops::isUncovered(card) || d.s != 0) continue;
+        if (canPlay(card) || d.t == CardType::MoleRemove || d.t == CardType::Windmill) {
+            playableCards.push_back(card);
+            if (currentLevel == 1) return card;
+        }
+    }
+    return playableCards.empty() ? nullptr : playableCards.back();
+}
+
+void LayerCardTable::onCardTapped(NodeCard* card) {
+    if (isForbid || card == nullptr) return;
+    if (card->origin == 1) {
+        idleTime = 0.0f;
+        drawStock(false);
+        return;
+    }
+    if (card->origin != 0) return;
+    idleTime = 0.0f;
+    if (std::find(tableCards.begin(), tableCards.end(), card) == tableCards.end()) return;
+    if (canPlay(card)) {
+        moveToWaste(card);
+        return;
+    }
+    playEffect("browser_accessiblequickly_red_integrity");
+    tablemotion::shake(card);
+}
+
+void LayerCardTable::moveToWaste(NodeCard* card) {
+    collectKey(card);
+    CardData& d = cardops::data(card);
+    const float turned = std::trunc((d.x > 0 ? -360.0f : 360.0f) - card->getRotation());
+
+    wasteCards.push_back(card);
+    const size_t w = wasteCards.size() - 1;
+    tableCards.erase(std::remove(tableCards.begin(), tableCards.end(), card), tableCards.end());
+    ItemStarProgress::tableLeft = static_cast<int>(tableCards.size());
+    const bool tableEmptied = tableCards.empty();
+
+    revealUncovered(card);
+    playComboSound();
+
+    if (!LevelData::continuousRewardCoins.empty()) {
+        hasPlayed = 1;
+        const int coins = LevelData::continuousCoinsAt(combo);
+        showCardCoins(card, coins);
+        streakCoinsCount += coins;
+        ItemStarProgress::addScore(LevelData::continuousScoreAt(combo));
+    }
+
+    for (NodeCard* other : tableCards) {
+        if (cardops::data(other).faceCodes.size() >= 2) other->flipFaces();
+    }
+    if (d.faceCodes.size() >= 2) {
+        d.faceCodes.clear();
+        card->refreshView();
+    }
+
+    card->isMoving = true;
+    card->setLocalZOrder(100);
+    cardops::setTouchEnabled(card, false);
+    tablemotion::jumpTo(card, 0.5f, wastePosition(), 250.0f, turned);
+    tableMoves += 1;
+    combo += 1;
+    runAfter(0.5f, [this, card, w, tableEmptied] { landOnWaste(card, w, tableEmptied); });
+}
+
+void LayerCardTable::landOnWaste(NodeCard* card, size_t wasteIndex, bool tableEmptied) {
+    for (size_t k = 0; k + 1 < wasteIndex && k < wasteCards.size(); ++k) wasteCards[k]->setVisible(false);
+    card->setPosition(wastePosition());
+    cardops::showPose(card, 0);
+    card->setLocalZOrder(static_cast<int>(wasteCards.size()));
+    card->isMoving = false;
+    if (tableEmptied) checkTableCleared();
+}
+
+void LayerCardTable::removeTableCard(NodeCard* card) {
+    tableCards.erase(std::remove(tableCards.begin(), tableCards.end(), card), tableCards.end());
+    revealUncovered(card);
+}
+
+void LayerCardTable::revealUncovered(NodeCard* leaving) {
+    const int id = cardops::data(leaving).id;
+    for (NodeCard* k : tableCards) {
+        auto& cover = k->coverIds;
+        const auto it = std::find(cover.begin(), cover.end(), id);
+        if (it == cover.end()) continue;
+        cover.erase(it);
+        if (!cover.empty()) continue;
+        CardData& d = cardops::data(k);
+        if (cardops::isPlainSuit(d.t) && d.num == -1) {
+            const int number = getFieldNum(true);
+            k->setNumberAndSuit(number, std::rand() % 4);
+        }
+        cardops::playAnimation(k, 0);
+    }
+}
+
+void LayerCardTable::playComboSound() {
+    static const char* const kSounds[] = {
+        "browser_accessiblequickly_gac_demarshal",  "browser_accessiblequickly_bos_attack",
+        "browser_accessiblequickly_end_compiler",   "browser_accessiblequickly_dat_foreign",
+        "browser_accessiblequickly_pra_environment", "browser_accessiblequickly_mis_system",
+        "browser_accessiblequickly_gat_write_ahead", "browser_accessiblequickly_sch_smart",
+        "browser_accessiblequickly_fla_energy",     "browser_accessiblequickly_eve_voronoi",
+        "browser_accessiblequickly_bb_spring",      "browser_accessiblequickly_flo_berry",
+        "browser_accessiblequickly_rec_conversation", "browser_accessiblequickly_boo_town",
+    };
+    playEffect(kSounds[std::clamp(combo, 0, 13)]);
+}
+
+void LayerCardTable::showCardCoins(NodeCard* card, int coins) {
+    tablemotion::coinPop(this, card->getPosition(), coins);
+    ItemCoinsCount::addCount(coins);
+}
+
+engine::Node* LayerCardTable::showEffect(engine::Node* parent, const std::string& layout, int lastFrame, int z, float x,
+                                         float y) {
+    return parent ? tablemotion::showEffect(parent, layout, lastFrame, z, x, y) : nullptr;
+}

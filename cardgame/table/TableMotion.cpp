@@ -1,0 +1,81 @@
+#include "cardgame/table/TableMotion.h"
+
+#include <algorithm>
+
+#include "engine/actions/ActionEase.h"
+#include "engine/actions/ActionInstant.h"
+#include "engine/actions/ActionInterval.h"
+#include "engine/layout/CSLoader.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/Text.h"
+#include "core/StringPool.h"
+#include <string>
+
+using namespace engine;
+
+namespace tablemotion {
+
+void moveTo(Node* node, float duration, const Vec2& target) { node->runAction(MoveTo::create(duration, target)); }
+
+void moveBy(Node* node, float duration, const Vec2& delta) { node->runAction(MoveBy::create(duration, delta)); }
+
+void jumpTo(Node* node, float duration, const Vec2& target, float height, float turn) {
+    node->runAction(Spawn::create(JumpTo::create(duration, target, height, 1), RotateBy::create(duration, turn)));
+}
+
+void shake(Node* node) {
+    node->runAction(Sequence::create(MoveBy::create(0.03f, Vec2(-3, 0)), MoveBy::create(0.06f, Vec2(6, 0)),
+                                     MoveBy::create(0.06f, Vec2(-6, 0)), MoveBy::create(0.03f, Vec2(3, 0))));
+}
+
+void afterDelay(Node* node, float delay, std::function<void()> fn) {
+    node->runAction(Sequence::create(DelayTime::create(std::max(0.0f, delay)), CallFunc::create(std::move(fn))));
+}
+
+void dealFlight(Node* card, float wait, const CardData& data) {
+    card->setPosition(0.2f * data.x, 440.0f);
+    card->setScale(0.8f, 1.2f);
+    const float skew = data.x > 0 ? -30.0f : (data.x < 0 ? 30.0f : 0.0f);
+    card->setSkewX(skew);
+    card->setSkewY(skew);
+    card->setRotation(std::clamp(static_cast<float>(data.r) - data.x / 6.0f, -90.0f, 90.0f));
+    card->runAction(Sequence::create(
+        DelayTime::create(wait),
+        Spawn::create(MoveTo::create(1.5f, Vec2(data.x, data.y)), EaseBackIn::create(RotateTo::create(1.5f, static_cast<float>(data.r))),
+                      ScaleTo::create(1.5f, 1.0f), SkewTo::create(1.5f, 0.0f, 0.0f))));
+}
+
+void coinPop(Node* table, const Vec2& at, int coins) {
+    const std::string file = getPoolString(1461);
+    Node* pop = CSLoader::createNode(file);
+    if (pop == nullptr) return;
+    pop->setPosition(at);
+    table->addChild(pop, 101);
+    if (Node* holder = pop->getChildByName(getPoolString(119))) {
+        if (auto* text = dynamic_cast<ui::Text*>(holder->getChildByName("Text"))) text->setString(std::to_string(coins));
+    }
+    if (ActionTimeline* timeline = CSLoader::createTimeline(file)) {
+        pop->runAction(timeline);
+        timeline->gotoFrameAndPlay(0, 90, false);
+    }
+    pop->runAction(Sequence::create(DelayTime::create(1.5f), RemoveSelf::create()));
+}
+
+Node* showEffect(Node* parent, const std::string& layout, int lastFrame, int z, float x, float y) {
+    Node* effect = CSLoader::createNode(layout);
+    if (effect == nullptr) return nullptr;
+    effect->setPosition(x, y);
+    parent->addChild(effect, z);
+    if (ActionTimeline* timeline = CSLoader::createTimeline(layout)) {
+        effect->runAction(timeline);
+        timeline->gotoFrameAndPlay(0, lastFrame, false);
+    }
+    effect->runAction(Sequence::create(DelayTime::create(static_cast<float>(lastFrame) / 60.0f), RemoveSelf::create()));
+    return effect;
+}
+
+void keyFlight(Node* table, const Vec2& from) {
+    showEffect(table, "browser_accessiblequickly_jour_iceberg.csb", 131, 0, from.x, from.y);
+}
+
+}  // namespace tablemotion

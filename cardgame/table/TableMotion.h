@@ -1,0 +1,32 @@
+#pragma once
+// The motions of cards and table effects. They only move pictures: every step of play that follows
+// a motion is timed by the table itself (LayerCardTable::runAfter).
+#include <functional>
+#include <string>
+
+#include "cardgame/CardData.h"
+#include "engine/base/Types.h"
+
+namespace engine {
+class Node;
+}
+
+namespace tablemotion {
+
+void moveTo(engine::Node* node, float duration, const engine::Vec2& target);
+void moveBy(engine::Node* node, float duration, const engine::Vec2& delta);
+// One jump onto target, turning by `turn` degrees on the way.
+void jumpTo(engine::Node* node, float duration, const engine::Vec2& target, float height, float turn);
+// The refusal wobble of a card that cannot be played.
+void shake(engine::Node* node);
+void afterDelay(engine::Node* node, float delay, std::function<void()> fn);
+// A dealt card: from above the table onto its place, after `wait` seconds.
+void dealFlight(engine::Node* card, float wait, const CardData& data);
+// The coin pop-up over a card that pays coins.
+void coinPop(engine::Node* table, const engine::Vec2& at, int coins);
+// Plays a layout's timeline once at (x, y) under parent and removes it after its last frame.
+engine::Node* showEffect(engine::Node* parent, const std::string& layout, int lastFrame, int z, float x, float y);
+// The key leaving a played card of a multi-desk level.
+void keyFlight(engine::Node* table, const engine::Vec2& from);
+
+}  // namespace tablemotion

@@ -1,0 +1,32 @@
+#pragma once
+#include <string>
+
+#include "engine/base/Types.h"
+
+namespace engine {
+class ActionTimeline;
+class Animation;
+class FiniteTimeAction;
+class Node;
+class ParticleSystem;
+}  // namespace engine
+
+// Runs call after delay seconds on an empty helper node added to parent; the helper then
+// removes itself. The call is dropped if the parent leaves the scene first.
+void runAfterDelay(engine::Node* parent, engine::FiniteTimeAction* call, float delay);
+
+// Stops every action of the node.
+void stopButtonAnimation(engine::Node* node);
+
+// An animation of n cached frames "<prefix><k>.png", starting at frame start + 1 and
+// wrapping, delay seconds a frame, one loop; stored in the animation cache under name.
+engine::Animation* addAnimation(const std::string& prefix, int n, float delay, const std::string& name, int start);
+
+// A particle system from the file, placed and scaled, added to parent; it removes itself
+// when it has finished. nullptr without a parent.
+engine::ParticleSystem* addParticleEffect(engine::Node* parent, const std::string& particleFile,
+                                          const engine::Vec2& position, const engine::Vec2& anchor, float scale);
+
+// Chains a looping part after an opening part that began at startFrame: waits until the
+// timeline reaches from, then loops from..to. Returns node.
+engine::Node* playTimelineLoop(engine::Node* node, engine::ActionTimeline* timeline, int from, int to, int startFrame);

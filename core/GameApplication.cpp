@@ -1,0 +1,124 @@
+#include "core/GameApplication.h"
+
+#include <cstdio>
+#include <string>
+
+#include "cardgame/LevelData.h"
+#include "cardgame/layers/LayerWin.h"
+#include "cardgame/scene/SceneGame.h"
+#include "core/GameClock.h"
+#include "core/JniBridge.h"
+#include "core/KeyValue.h"
+#include "core/Language.h"
+#include "core/Utils.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/director/Director.h"
+#include "engine/director/GLView.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/sprites/SpriteFrameCache.h"
+#include "home/SceneHome.h"
+#include "host/PlatformHost.h"
+
+namespace {
+
+constexpr int kDaySecs = 86400;
+constexpr int kCurrentVersion = 5;
+
+template <class... Args>
+std::string format(const char* fmt, Args... args) {
+    char buf[256];
+    std::snprintf(buf, sizeof buf, fmt, args...);
+    return buf;
+}
+
+void setUpView(bool wide) {
+    engine::Director* director = engine::Director::getInstance();
+    if (director->getOpenGLView() == nullptr) director->setOpenGLView(engine::GLView::create("104"));
+    director->setAnimationInterval(1.0 / 60.0);
+    director->getOpenGLView()->setDesignResolutionSize(wide ? 1440 : 1280, 720, engine::ResolutionPolicy::EXACT_FIT);
+}
+
+void setUpAssets() {
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    files->addSearchPath("today_shopping");
+    files->addSearchPath("modifier_hall");
+    files->addSearchPath("implementation_word");
+    engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("browser_accessiblequickly_som_piano.plist");
+}
+
+void recordFirstLaunch(int lang, int wide) {
+    setBoolValue("init", true);
+    setIntValue("versions", kCurrentVersion);
+    setIntValue("start_time", getNowSecs());
+    if (lang >= 0 && lang <= 29) setLanguage(lang);
+    logEvent("game_install", format("lang@%d#screen%d", lang, wide));
+    const int group = getMinute() % 2 == 1 ? 2 : 1;
+    setIntValue("a_test_bg", group);
+    logEvent("a_test_bg", std::to_string(group));
+}
+
+void sendLaunchEvents(int startTimes, int lang) {
+    const int versions = getIntValue("versions", 0);
+    if (versions < 1) return;
+    const int d = getNowSecs() - getIntValue("start_time", 0);
+    if (d < -86399 || d > 31622399) return;
+    const std::string text = format("start_times@%03d#enter_days@%03d#enter_mons@%2d#max_level@%04d#lang@%d#ver@%d",
+                                    startTimes, d / kDaySecs, d / 2592000, LevelData::level(), lang, versions);
+    logEvent("game_start", text);
+    if (d >= kDaySecs && d < 2 * kDaySecs) logEvent("game_day2", text);
+    else if (d >= 6 * kDaySecs && d < 7 * kDaySecs) logEvent("game_day7", text);
+}
+
+void runFirstScene() {
+    engine::Director* director = engine::Director::getInstance();
+    if (LevelData::level() == 1) {
+        director->runWithScene(SceneGame::createScene());
+        return;
+    }
+    SceneHome::fromType = kEnterFromStartUp;
+    director->runWithScene(SceneHome::createScene());
+}
+
+}  // namespace
+
+GameApplication::~GameApplication() { engine::AudioEngine::pauseAll(); }
+
+void GameApplication::initGLContextAttrs() {
+    engine::GLContextAttrs attrs;
+    attrs.redBits = 8;
+    attrs.greenBits = 8;
+    attrs.blueBits = 8;
+    attrs.alphaBits = 8;
+    attrs.depthBits = 24;
+    attrs.stencilBits = 8;
+    attrs.multisamplingCount = 0;
+    engine::GLView::setGLContextAttrs(attrs);
+}
+
+bool GameApplication::applicationDidFinishLaunching() {
+    const int wide = queryPlatformValue(host::kValueWideScreen);
+    const int lang = queryPlatformValue(host::kValueLanguage);
+    setWideScreen(wide);
+    setUpView(wide == 1);
+    setUpAssets();
+    loadLanguageTable();
+
+    const int startTimes = getIntValue("start_times", 0) + 1;
+    setIntValue("start_times", startTimes);
+    if (!getBoolValue("init", 0)) recordFirstLaunch(lang, wide);
+    LayerWin::lastWinTime = getIntValue("last_win_time", 0);
+    sendLaunchEvents(startTimes, lang);
+
+    runFirstScene();
+    return true;
+}
+
+void GameApplication::applicationDidEnterBackground() {
+    engine::Director::getInstance()->stopAnimation();
+    engine::AudioEngine::pauseAll();
+}
+
+void GameApplication::applicationWillEnterForeground() {
+    engine::Director::getInstance()->startAnimation();
+    engine::AudioEngine::resumeAll();
+}

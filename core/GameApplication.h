@@ -1,0 +1,18 @@
+#pragma once
+
+// The one application object: the engine's hooks into the game. The platform layer makes
+// it, calls initGLContextAttrs before the surface exists, applicationDidFinishLaunching
+// once, and the background/foreground pair as the app leaves and returns.
+class GameApplication {
+public:
+    GameApplication() = default;
+    ~GameApplication();
+    GameApplication(const GameApplication&) = delete;
+    GameApplication& operator=(const GameApplication&) = delete;
+
+    void initGLContextAttrs();
+    // Sets up the view and assets, books the launch and runs the first scene.
+    bool applicationDidFinishLaunching();
+    void applicationDidEnterBackground();
+    void applicationWillEnterForeground();
+};

@@ -1,0 +1,298 @@
+#include "core/ItemManager.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "cardgame/LevelData.h"
+#include "cardgame/layers/ItemCoinsCount.h"
+#include "core/ActionHelpers.h"
+#include "core/GameClock.h"
+#include "core/KeyValue.h"
+#include "core/LabelText.h"
+#include "core/StringPool.h"
+#include "engine/actions/ActionInstant.h"
+#include "engine/actions/ActionInterval.h"
+#include "engine/base/NotificationCenter.h"
+#include "engine/layout/CSLoader.h"
+#include "engine/sprites/Sprite.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/Text.h"
+
+using engine::Node;
+using engine::Vec2;
+
+ItemManager::FeatureHooks ItemManager::hooks;
+
+namespace {
+
+constexpr int kSlotAmountBitmap = 141;
+constexpr int kSlotPicture = 175;
+constexpr int kSlotVariantA = 483;
+constexpr int kSlotVariantB = 2725;
+constexpr int kSlotGlowLayout = 2684;
+constexpr int kSlotEffectLayout = 2691;
+constexpr int kSlotPanel = 1;
+constexpr int kSlotHolder = 119;
+constexpr int kSlotGlow = 25;
+constexpr const char* kSuperDiceImage = "dbms/bitwise/tell/brig_mutable.png";
+
+std::string countKey(int kind) { return ItemManager::countKeyPrefix() + std::to_string(kind); }
+std::string endTimeKey(int kind) { return ItemManager::endTimeKeyPrefix() + std::to_string(kind); }
+
+// The pre-level boosters keep their timers under their timed kinds.
+int timerKind(int kind) { return kind >= 3 && kind <= 6 ? kind + 4 : kind; }
+
+int defaultCount(int kind) {
+    if (kind == 0 || kind == 1) return 2;
+    if (kind >= 30 && kind <= 34) return 0;
+    return 3;
+}
+
+int storedCount(int kind) { return getIntValue(countKey(kind).c_str(), defaultCount(kind)); }
+
+void addToCounter(int kind, int n) {
+    const long long next = static_cast<long long>(storedCount(kind)) + n;
+    setIntValue(countKey(kind).c_str(), static_cast<int>(std::clamp<long long>(next, 0, 2147483647LL)));
+}
+
+int iconLayoutSlot(int kind) {
+    if (kind >= 0 && kind <= 18) return 2701 + kind;
+    if (kind == 19) return 2721;
+    if (kind == 20) return 2720;
+    if (kind == 21) return 2722;
+    if (kind == 22 || kind == 23) return 2723;
+    if (kind == 24) return 2726;
+    if (kind == 25) return 672;
+    if (kind >= 26 && kind <= 36) return 2702 + kind;  // 26 -> 2728 ... 36 -> 2738
+    if (kind == 37) return 2740;
+    if (kind == 38) return 2741;
+    return -1;
+}
+
+std::string amountText(int kind, int n) {
+    if ((kind >= 7 && kind <= 10) || kind == 13 || kind == 15) return std::to_string(n) + "min";
+    if (kind == 11 || kind == 22 || kind == 23) return formatThousands(n);
+    if (kind == 19) {
+        char text[32];
+        std::snprintf(text, sizeof text, "+%d,%dk", n / 1000, n % 1000 / 100);
+        return text;
+    }
+    if (kind >= 30 && kind <= 34) return std::to_string(n) + "%";
+    if (kind == 37) return "+" + std::to_string(n / 1000) + "K";
+    return "X" + std::to_string(n);
+}
+
+void setAmount(Node* label, const std::string& text) {
+    if (auto* t = dynamic_cast<engine::ui::Text*>(label)) t->setString(text);
+    else if (auto* b = dynamic_cast<engine::ui::TextBMFont*>(label)) b->setString(text);
+}
+
+// Two random control points on the same side give every flight its own bend.
+Vec2 randomCurvePoint(const Vec2& a, const Vec2& b, float turn) {
+    const Vec2 d = b - a;
+    const float h = d.length();
+    const float deg = std::atan2(d.y, d.x) * 360.0f / 6.283185f + turn;
+    const float rad = deg * 3.1415925f / 180.0f;
+    const float k1 = 0.3f + 0.1f * static_cast<float>(std::rand() % 5);
+    const float c = std::cos(rad), s = std::sin(rad);
+    const float k2 = 0.3f + 0.1f * static_cast<float>(std::rand() % 5);
+    return a + Vec2(d.x + k1 * h * c, d.y + k2 * h * s) * 0.5f;
+}
+
+// Carries a flying icon and the grant that waits for its landing. Landing grants; leaving
+// the scene before that (the parent torn down mid-flight) grants too, so nothing is lost.
+class ItemFlight : public Node {
+public:
+    bool init(int kind, int amount) {
+        if (!Node::init()) return false;
+        kind_ = kind;
+        amount_ = amount;
+        return true;
+    }
+    void land() {
+        if (granted_) return;
+        granted_ = true;
+        ItemManager::addCount(kind_, amount_);
+    }
+    void onExit() override {
+        land();
+        Node::onExit();
+    }
+
+private:
+    int kind_ = kItemNone;
+    int amount_ = 0;
+    bool granted_ = false;
+};
+
+Node* glowLayout(int slot, Node* icon, bool turnGlow) {
+    Node* root = engine::CSLoader::createNode(getPoolString(slot));
+    if (!root) return nullptr;
+    Node* panel = root->getChildByName(getPoolString(kSlotPanel));
+    Node* holder = panel ? panel->getChildByName(getPoolString(kSlotHolder)) : nullptr;
+    if (holder && icon) holder->addChild(icon);
+    if (turnGlow && panel) {
+        if (Node* glow = panel->getChildByName(getPoolString(kSlotGlow)))
+            glow->runAction(engine::RepeatForever::create(engine::RotateBy::create(10.0f, 360.0f)));
+    }
+    if (auto* timeline = engine::CSLoader::createTimeline(getPoolString(slot))) {
+        root->runAction(timeline);
+        timeline->gotoFrameAndPlay(0, 120, true);
+    }
+    return root;
+}
+
+}  // namespace
+
+int ItemManager::getCount(int kind) {
+    if (kind == kItemCoins) return ItemCoinsCount::count();
+    if (kind == kItemMonopolyDice && hooks.getMonopolyDice) return hooks.getMonopolyDice();
+    return storedCount(kind);
+}
+
+void ItemManager::addCount(int kind, int n) {
+    auto* center = engine::NotificationCenter::getInstance();
+    switch (kind) {
+        case 7: case 8: case 9: case 10: case kItemLevelCoinsBoost:
+            addUnlimitedTime(kind, n * 60);
+            return;
+        case kItemCoins:
+            ItemCoinsCount::addCount(n);
+            return;
+        case kItemUnlimitedLives:
+            if (hooks.addUnlimitedLivesTime) hooks.addUnlimitedLivesTime(n * 60);
+            return;
+        case kItemMonopolyDice:
+            if (hooks.addMonopolyDice) hooks.addMonopolyDice(n);
+            return;
+        case kItemDreamDashDice:
+            if (hooks.addDreamDashDice) hooks.addDreamDashDice(n);
+            return;
+        case kItemGoldStars:
+            return;
+        case kItemJackpotFreeDrops:
+            if (hooks.addJackpotFreeDrops) hooks.addJackpotFreeDrops(n);
+            return;
+        case kItemAsiaDice:
+            if (hooks.addAsiaDice) hooks.addAsiaDice(n);
+            return;
+        case kItemBonusLevelChest:
+            addToCounter(kind, n);
+            center->postNotification("refresh_level_chest");
+            return;
+        case kItemBonusStarChest:
+            addToCounter(kind, n);
+            center->postNotification("refresh_star_chest");
+            return;
+        case kItemBonusAll:
+            for (int k = kItemBonusLevelCoins; k <= kItemBonusStarChest; ++k) addCount(k, n);
+            return;
+        default:
+            addToCounter(kind, n);
+    }
+}
+
+void ItemManager::addReward(int kind, int n) {
+    if (kind >= 0 && kind <= 15) addCount(kind, n);
+}
+
+void ItemManager::addUnlimitedTime(int kind, int seconds) {
+    const std::string key = endTimeKey(kind);
+    const int now = getNowSecs();
+    const int end = std::max(getIntValue(key.c_str(), 0), now);
+    setIntValue(key.c_str(), static_cast<int>(std::clamp<long long>(static_cast<long long>(end) + seconds,
+                                                                    -2147483648LL, 2147483647LL)));
+}
+
+int ItemManager::getUnlimitedLeftTime(int kind) {
+    const int end = getIntValue(endTimeKey(timerKind(kind)).c_str(), 0);
+    const long long left = static_cast<long long>(end) - getNowSecs();
+    return left > 0 ? static_cast<int>(left) : 0;
+}
+
+bool ItemManager::isUnlimited(int kind) { return getUnlimitedLeftTime(kind) > 0; }
+
+int ItemManager::getUnlockLevel(int kind) { return kind >= 3 && kind <= 6 ? 3 * kind : 0; }
+
+bool ItemManager::isUnlocked(int kind) { return kind >= 3 && kind <= 6 && LevelData::level() >= 3 * kind; }
+
+int ItemManager::getBoosterPrice(int kind) {
+    if (kind < 3 || kind > 6) return 0;
+    if (LevelData::boosterCost.size() >= 4) return LevelData::boosterCost[kind - 3];
+    static constexpr int kDefaultPrices[4] = {2500, 3000, 4000, 4000};
+    return kDefaultPrices[kind - 3];
+}
+
+Node* ItemManager::getNode(int kind, int amount, float shiftY, bool bigFont) {
+    if (kind < kItemNone || kind > kItemLast) return nullptr;
+    if (kind == kItemNone) return Node::create();
+    Node* root = engine::CSLoader::createNode(getPoolString(iconLayoutSlot(kind)));
+    if (!root) return Node::create();
+    if (kind == 22 || kind == 23) {
+        if (Node* a = root->getChildByName(getPoolString(kSlotVariantA))) a->setVisible(kind == 22);
+        if (Node* b = root->getChildByName(getPoolString(kSlotVariantB))) b->setVisible(kind == 23);
+    }
+    if (kind == kItemAsiaDice && hooks.getSuperDiceLeftTime && hooks.getSuperDiceLeftTime() > 0) {
+        Node* picture = root->getChildByName(getPoolString(kSlotPicture));
+        if (auto* image = dynamic_cast<engine::ui::ImageView*>(picture)) image->loadTexture(kSuperDiceImage);
+        else if (auto* sprite = dynamic_cast<engine::Sprite*>(picture)) sprite->setTexture(kSuperDiceImage);
+    }
+    Node* plain = root->getChildByName("Text");
+    Node* bitmap = root->getChildByName(getPoolString(kSlotAmountBitmap));
+    for (Node* label : {plain, bitmap})
+        if (label && shiftY != 0) label->setPositionY(label->getPositionY() + shiftY);
+    if (plain) plain->setVisible(!bigFont);
+    if (bitmap) bitmap->setVisible(bigFont);
+    const std::string text = amountText(kind, amount);
+    if (kind == 24 || kind == kItemAsiaChestReward) {
+        if (plain) plain->setVisible(false);
+        if (bitmap) bitmap->setVisible(false);
+    } else if (kind == kItemAsiaChestCoins) {
+        if (plain) plain->setVisible(true);
+        if (bitmap) bitmap->setVisible(false);
+    }
+    setAmount(plain, text);
+    if (kind != kItemAsiaChestCoins) setAmount(bitmap, text);
+    return root;
+}
+
+Node* ItemManager::getItemGlowNode(const Item& item, float shiftY, bool bigFont) {
+    return getItemGlowNode(item.kind, item.count, shiftY, bigFont);
+}
+
+Node* ItemManager::getItemGlowNode(int kind, int amount, float shiftY, bool bigFont) {
+    return glowLayout(kSlotGlowLayout, getNode(kind, amount, shiftY, bigFont), true);
+}
+
+Node* ItemManager::getItemEffectNode(int kind, int amount, float shiftY, bool showAmount) {
+    Node* icon = getNode(kind, amount, shiftY, false);
+    if (icon && !showAmount)
+        if (Node* text = icon->getChildByName("Text")) text->setVisible(false);
+    return glowLayout(kSlotEffectLayout, icon, false);
+}
+
+Node* ItemManager::showItemEffect(int kind, Node* parent, const Vec2& start, const Vec2& end, int amount,
+                                  float scale) {
+    if (!parent) return nullptr;
+    auto* flight = engine::createWithInit<ItemFlight>(kind, amount);
+    if (!flight) return nullptr;
+    if (Node* icon = getNode(kind, amount, 1, false)) flight->addChild(icon);
+    flight->setPosition(start);
+    flight->setScale(scale);
+    parent->addChild(flight);
+    engine::BezierConfig path;
+    path.controlPoint1 = getCurvePoint(start, end);
+    path.controlPoint2 = getCurvePoint(start, end);
+    path.endPosition = end;
+    flight->runAction(engine::Sequence::create(engine::Show::create(), engine::BezierTo::create(1.0f, path),
+                                               engine::CallFunc::create([flight] { flight->land(); }),
+                                               engine::RemoveSelf::create()));
+    return flight;
+}
+
+Vec2 ItemManager::getCurvePointUp(const Vec2& a, const Vec2& b) { return randomCurvePoint(a, b, 90.0f); }
+
+Vec2 ItemManager::getCurvePoint(const Vec2& a, const Vec2& b) { return randomCurvePoint(a, b, -90.0f); }

@@ -1,0 +1,74 @@
+#include "core/LayerNoticePopup.h"
+
+#include "core/LabelText.h"
+#include "core/Sound.h"
+#include "core/StringPool.h"
+#include "core/Utils.h"
+#include "engine/actions/ActionInstant.h"
+#include "engine/actions/ActionInterval.h"
+#include "engine/layout/CSLoader.h"
+#include "engine/ui/Text.h"
+
+namespace {
+constexpr int kSlotDimHolder = 0, kSlotPanelFrame = 1, kSlotPanel = 2, kSlotCloseButton = 3, kSlotActionButton = 4,
+              kSlotTitle = 5, kSlotText = 6;
+constexpr float kWideShift = 80;
+constexpr const char* kOpenSound = "browser_accessiblequickly_fil_personal";
+constexpr const char* kCloseSound = "browser_accessiblequickly_bol_cough";
+
+engine::Node* child(engine::Node* parent, int slot) {
+    return parent ? parent->getChildByName(getPoolString(slot)) : nullptr;
+}
+
+engine::ui::Text* textOf(engine::Node* node) {
+    return node ? node->getChildByName<engine::ui::Text*>("Text") : nullptr;
+}
+}  // namespace
+
+bool LayerNoticePopup::init() {
+    if (!Layer::init()) return false;
+    playEffect(kOpenSound);
+    return true;
+}
+
+bool LayerNoticePopup::init(const std::string& layoutFile, int titleId, int textId, int buttonTextId, int lines) {
+    root_ = engine::CSLoader::createNode(layoutFile);
+    if (!root_) return false;
+    addChild(root_);
+    root_->setPositionX(isWideScreen() ? kWideShift : 0);
+
+    timeline_.reset(engine::CSLoader::createTimeline(layoutFile));
+    if (timeline_) {
+        root_->runAction(timeline_.get());
+        timeline_->gotoFrameAndPlay(0, 35, false);
+    }
+
+    if (engine::Node* dimHolder = child(root_, kSlotDimHolder)) {
+        const engine::Size size = dimHolder->getContentSize();
+        dimHolder->addChild(engine::LayerColor::create(engine::Color4B(0, 0, 0, 150), size.width, size.height));
+    }
+
+    engine::Node* panel = child(child(root_, kSlotPanelFrame), kSlotPanel);
+    for (int slot : {kSlotCloseButton, kSlotActionButton})
+        if (auto* button = dynamic_cast<engine::ui::Widget*>(child(panel, slot)))
+            button->addTouchEventListener([this](engine::Ref* sender, engine::ui::Widget::TouchEventType type) {
+                onButtonTouch(sender, type);
+            });
+    buttonLabel_ = textOf(child(panel, kSlotActionButton));
+    titleLabel_ = textOf(child(panel, kSlotTitle));
+    textLabel_ = dynamic_cast<engine::ui::Text*>(child(panel, kSlotText));
+
+    setLabelText(titleLabel_, titleId);
+    if (lines >= 2) setLabelText(textLabel_, textId, lines);
+    else setLabelText(textLabel_, textId);
+    setLabelText(buttonLabel_, buttonTextId);
+    return true;
+}
+
+// The buttons carry the press look themselves (0.9 and grey while held).
+void LayerNoticePopup::onButtonTouch(engine::Ref*, engine::ui::Widget::TouchEventType type) {
+    if (type != engine::ui::Widget::TouchEventType::ENDED) return;
+    playEffect(kCloseSound);
+    if (timeline_) timeline_->gotoFrameAndPlay(80, 100, false);
+    runAction(engine::Sequence::create(engine::DelayTime::create(1.0f / 3.0f), engine::RemoveSelf::create()));
+}

@@ -1,0 +1,41 @@
+#pragma once
+#include <string>
+
+#include "engine/base/Ref.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Widget.h"
+
+namespace engine {
+class ActionTimeline;
+namespace ui {
+class Text;
+}
+}  // namespace engine
+
+// The one-shot message box: a title, a text and a button label from language ids in a layout
+// the caller names. Either of its two buttons closes it; it grants nothing.
+// Use: create(), add it to a parent, then init(file, title, text, button, lines).
+class LayerNoticePopup : public engine::Layer {
+public:
+    ENGINE_CREATE_FUNC(LayerNoticePopup)
+    // The layer's own init; plays the popup-open sound.
+    bool init() override;
+    // Builds the content from the layout file; lines of 2 or more break the text first.
+    bool init(const std::string& layoutFile, int titleId, int textId, int buttonTextId, int lines);
+
+    void onButtonTouch(engine::Ref* sender, engine::ui::Widget::TouchEventType type);
+
+    engine::Node* getRoot() const { return root_; }
+    engine::ActionTimeline* getTimeline() const { return timeline_.get(); }
+    // Each may be null when the layout lacks it; callers may restyle the text label.
+    engine::ui::Text* getTitleLabel() const { return titleLabel_; }
+    engine::ui::Text* getTextLabel() const { return textLabel_; }
+    engine::ui::Text* getButtonLabel() const { return buttonLabel_; }
+
+private:
+    engine::Node* root_ = nullptr;
+    engine::RefPtr<engine::ActionTimeline> timeline_;
+    engine::ui::Text* titleLabel_ = nullptr;
+    engine::ui::Text* textLabel_ = nullptr;
+    engine::ui::Text* buttonLabel_ = nullptr;
+};

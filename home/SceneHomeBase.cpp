@@ -1,0 +1,3 @@
+#include "home/SceneHomeBase.h"
+
+bool SceneHomeBase::init() { return Scene::init(); }

@@ -1,0 +1,85 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "cardgame/LevelData.h"
+#include "cardgame/LevelFileFormat.h"
+#include "cardgame/scene/LayerGame.h"
+#include "cardgame/scene/SceneGame.h"
+#include "cardgame/table/LayerCardTable.h"
+#include "core/KeyValue.h"
+#include "core/StringPool.h"
+#include "engine/base/Engine.h"
+#include "engine/director/Director.h"
+#include "engine/director/GLView.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/storage/UserDefault.h"
+
+// A card-game scene running on the built asset tree, with fixture level files of the test searched
+// first, a store of its own and frames driven by the test.
+class TableTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::resetEngine();
+        decipherStringPool();
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        dir_ = std::filesystem::path(PEAKS_BINARY_DIR) / "test-scratch" / "table" /
+               (std::string(info->test_suite_name()) + "." + info->name());
+        std::filesystem::remove_all(dir_);
+        std::filesystem::create_directories(dir_ / "exactly");
+        engine::UserDefault::setDataDirectory((dir_ / "data").string());
+        engine::FileUtils::getInstance()->setAssetRoot(PEAKS_ASSET_DIR);
+        engine::FileUtils::getInstance()->addSearchPath(dir_.string());
+        auto* view = engine::GLView::createWithFrameSize("test", engine::Size(1280, 720));
+        view->setDesignResolutionSize(1280, 720, engine::ResolutionPolicy::EXACT_FIT);
+        director()->setOpenGLView(view);
+    }
+    void TearDown() override {
+        scene_ = nullptr;
+        engine::resetEngine();
+        engine::UserDefault::destroyInstance();
+        std::filesystem::remove_all(dir_);
+    }
+
+    engine::Director* director() { return engine::Director::getInstance(); }
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) director()->step(1.0f / 60.0f);
+    }
+    void seconds(float s) { frames(static_cast<int>(s * 60.0f + 0.5f)); }
+
+    void writeLevel(int level, std::string json) {
+        scrambleLevelBytes(json);
+        std::ofstream(dir_ / levelFilePath(level), std::ios::binary | std::ios::trunc) << json;
+    }
+
+    // Starts `level` in a new card-game scene and waits until the deal has ended and input is open.
+    LayerCardTable* start(int level) {
+        LevelData::setLevel(level);
+        scene_ = SceneGame::createScene();
+        EXPECT_NE(scene_, nullptr);
+        if (scene_ == nullptr) return nullptr;
+        director()->runWithScene(scene_);
+        LayerCardTable* t = scene_->gameLayer->table;
+        settle(t);
+        return t;
+    }
+    void settle(LayerCardTable* t) {
+        for (int i = 0; i < 60 * 30 && (LayerCardTable::isForbid || t->pendingSteps() > 0); ++i) frames(1);
+    }
+
+    std::filesystem::path dir_;
+    SceneGame* scene_ = nullptr;
+};
+
+// A level file from its desks' JSON arrays and a few lists.
+inline std::string levelJson(const std::string& desk, int bottomNum, const std::string& extra = "",
+                             const std::string& spare = "") {
+    std::string json = "{\"desk\":" + desk + ",\"bottomNum\":" + std::to_string(bottomNum) +
+                       ",\"wildCost\":[900],\"starScores\":[100,200,300],\"bottomCardRewardCoins\":[10]";
+    if (!extra.empty()) json += "," + extra;
+    if (!spare.empty()) json += ",\"spare\":{\"desks\":" + spare + "}";
+    return json + "}";
+}

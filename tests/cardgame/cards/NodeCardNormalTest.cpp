@@ -1,0 +1,265 @@
+#include <string>
+
+#include "CardFixture.h"
+#include "cardgame/cards/CardNodeKit.h"
+#include "cardgame/cards/CardSkeleton.h"
+#include "cardgame/cards/NodeCardNormal.h"
+#include "cardgame/cards/NodeMedusaCounter.h"
+#include "cardgame/table/LayerCardTable.h"
+#include "engine/base/NotificationCenter.h"
+#include "engine/sprites/Sprite.h"
+
+using engine::Node;
+
+namespace {
+Node* onFace(NodeCard* card, int slot) { return cardkit::child(card->getFacePanel(), slot); }
+Node* onFace(NodeCard* card, const std::string& name) { return card->getFacePanel()->getChildByName(name); }
+}  // namespace
+
+TEST_F(CardTest, PlainCardFindsItsParts) {
+    auto* card = make<NodeCardNormal>(plain(3, 0));
+    EXPECT_NE(card->facePanel, nullptr);
+    EXPECT_NE(card->backPanel, nullptr);
+    EXPECT_NE(card->numberSprite, nullptr);
+    EXPECT_NE(card->miniNumberSprite, nullptr);
+    EXPECT_NE(card->suitSprite, nullptr);
+    EXPECT_NE(card->touchButton, nullptr);
+    EXPECT_TRUE(card->canTakeTicket());
+}
+
+TEST_F(CardTest, PlainCardDrawsNumberAndSuit) {
+    struct Case { int num, t; const char* number; const char* mini; const char* suit; };
+    const Case cases[] = {
+        {0, 0, "costume/red_1.png", "costume/minired_1.png", "costume/type_1.png"},
+        {12, 1, "costume/red_13.png", "costume/minired_13.png", "costume/type_2.png"},
+        {6, 2, "costume/black_7.png", "costume/miniblack_7.png", "costume/type_3.png"},
+        {9, 3, "costume/black_10.png", "costume/miniblack_10.png", "costume/type_4.png"},
+    };
+    for (const Case& c : cases) {
+        auto* card = make<NodeCardNormal>(plain(c.num, c.t));
+        EXPECT_TRUE(showsFrame(card->numberSprite, c.number)) << c.number;
+        EXPECT_TRUE(showsFrame(card->miniNumberSprite, c.mini)) << c.mini;
+        EXPECT_TRUE(showsFrame(card->suitSprite, c.suit)) << c.suit;
+    }
+}
+
+TEST_F(CardTest, AnyNumberCardShowsItsOwnFace) {
+    auto* card = make<NodeCardNormal>(plain(100, 3));
+    EXPECT_TRUE(showsFrame(card->facePanel, "costume/poker_front3.png"));
+    EXPECT_FALSE(card->numberSprite->isVisible());
+    EXPECT_FALSE(card->miniNumberSprite->isVisible());
+    EXPECT_FALSE(card->suitSprite->isVisible());
+}
+
+TEST_F(CardTest, ShiftNumberDrifts) {
+    struct Case { int var, num, want; };
+    const Case cases[] = {{2, 0, 12}, {2, 5, 4}, {1, 12, 0}, {1, 3, 4}, {0, 7, 7}, {-1, 0, 12}};
+    for (const Case& c : cases) {
+        CardData d = plain(c.num, 1);
+        d.var = c.var;
+        auto* card = make<NodeCardNormal>(d);
+        card->shiftNumber();
+        EXPECT_EQ(card->cardData.num, c.want) << "var " << c.var << " num " << c.num;
+    }
+}
+
+TEST_F(CardTest, ShiftArrowPointsDownForVar2) {
+    CardData d = plain(4, 3);
+    d.var = 2;
+    auto* card = make<NodeCardNormal>(d);
+    Node* arrow = onFace(card, 2286);
+    ASSERT_NE(arrow, nullptr);
+    EXPECT_FLOAT_EQ(arrow->getRotation(), 180.0f);
+    card->cardData.var = 0;
+    card->refreshView();
+    EXPECT_EQ(onFace(card, 2286), nullptr);
+}
+
+TEST_F(CardTest, BombCountsDownAndLosesTheLevel) {
+    int posted = 0;
+    engine::NotificationCenter::getInstance()->addObserver(this, "show_lose", [&posted] { ++posted; });
+    CardData d = plain(4, 0);
+    d.b = 2;
+    auto* card = make<NodeCardNormal>(d);
+    Node* text = cardkit::path(onFace(card, "bomb"), {119, 2270, 141});
+    EXPECT_EQ(cardkit::getText(text), "02");
+
+    card->tickBomb();
+    EXPECT_EQ(cardkit::getText(text), "01");
+    seconds(1.2f);
+    EXPECT_EQ(posted, 0);
+
+    LayerCardTable::isForbid = 0;
+    card->tickBomb();
+    EXPECT_EQ(card->cardData.b, 0);
+    EXPECT_EQ(onFace(card, "bomb"), nullptr);
+    EXPECT_EQ(LayerCardTable::isForbid, 1) << "no tap may win a level whose bomb went off";
+    seconds(0.9f);
+    EXPECT_EQ(posted, 0);
+    seconds(0.2f);
+    EXPECT_EQ(posted, 1);
+    card->tickBomb();
+    seconds(1.2f);
+    EXPECT_EQ(posted, 1);
+    engine::NotificationCenter::getInstance()->removeAllObservers(this);
+    LayerCardTable::isForbid = 0;
+}
+
+TEST_F(CardTest, MedusaTurnsToStoneAndWearsAway) {
+    CardData d = plain(4, 0);
+    d.st = 1;
+    auto* card = make<NodeCardNormal>(d);
+    auto* counter = dynamic_cast<NodeMedusaCounter*>(onFace(card, 2283));
+    ASSERT_NE(counter, nullptr);
+    EXPECT_TRUE(counter->ticksPanel->isVisible());
+    EXPECT_EQ(cardkit::getText(counter->ticksText), "1");
+
+    card->tickMedusa();
+    EXPECT_EQ(card->cardData.st, 0);
+    EXPECT_EQ(card->cardData.stone, 2);
+    EXPECT_EQ(counter->timeline->getStartFrame(), 245);
+
+    card->tickStone();
+    EXPECT_EQ(card->cardData.stone, 1);
+    seconds(0.4f);
+    EXPECT_FALSE(counter->ticksPanel->isVisible());
+    EXPECT_TRUE(counter->stoneMark1->isVisible());
+    EXPECT_FALSE(counter->stoneMark2->isVisible());
+
+    card->tickStone();
+    EXPECT_EQ(card->cardData.stone, 0);
+    seconds(0.4f);
+    EXPECT_EQ(onFace(card, 2283), nullptr);
+}
+
+TEST_F(CardTest, MedusaCounterShowsTicksOrStone) {
+    struct Case { int ticks, stone; bool ticksShown, mark1, mark2; };
+    const Case cases[] = {{3, 0, true, false, false}, {0, 2, false, false, true}, {0, 1, false, true, false},
+                          {0, 0, false, false, false}};
+    auto* counter = NodeMedusaCounter::create();
+    for (const Case& c : cases) {
+        counter->refreshView(c.ticks, c.stone);
+        EXPECT_EQ(counter->ticksPanel->isVisible(), c.ticksShown);
+        EXPECT_EQ(counter->stonePanel->isVisible(), !c.ticksShown);
+        if (!c.ticksShown) {
+            EXPECT_EQ(counter->stoneMark1->isVisible(), c.mark1);
+            EXPECT_EQ(counter->stoneMark2->isVisible(), c.mark2);
+        }
+    }
+}
+
+TEST_F(CardTest, TurnFrontGivesAnUnsetNumberOnlyWhenUncovered) {
+    CardData d = plain(-1, 2);
+    d.coverIds = {4};
+    auto* covered = make<NodeCardNormal>(d);
+    covered->turnFront();
+    EXPECT_EQ(covered->cardData.num, -1);
+    EXPECT_EQ(covered->timeline->getEndFrame(), 0);
+
+    covered->coverIds.clear();
+    covered->turnFront();
+    EXPECT_GE(covered->cardData.num, 0);
+    EXPECT_LE(covered->cardData.num, 12);
+    EXPECT_GE(covered->cardData.t, 0);
+    EXPECT_LE(covered->cardData.t, 3);
+    EXPECT_EQ(covered->timeline->getStartFrame(), 0);
+    EXPECT_EQ(covered->timeline->getEndFrame(), 20);
+}
+
+TEST_F(CardTest, AttachmentsFollowTheirWords) {
+    struct Case { const char* what; void (*set)(CardData&, int); int nameSlot; const char* name; };
+    const Case cases[] = {
+        {"coins", [](CardData& d, int v) { d.g = v; }, 2275, nullptr},
+        {"flowers", [](CardData& d, int v) { d.fl = v; }, 2279, nullptr},
+        {"bomb", [](CardData& d, int v) { d.b = v; }, 0, "bomb"},
+        {"wheat", [](CardData& d, int v) { d.l = v; }, 0, "wheat"},
+        {"woodpecker", [](CardData& d, int v) { d.w = v; }, 2265, nullptr},
+        {"lock", [](CardData& d, int v) { d.lock = v; }, 2296, nullptr},
+    };
+    for (const Case& c : cases) {
+        CardData d = plain(4, 1);
+        c.set(d, 1);
+        auto* card = make<NodeCardNormal>(d);
+        auto find = [&] { return c.name ? onFace(card, c.name) : onFace(card, c.nameSlot); };
+        EXPECT_NE(find(), nullptr) << c.what;
+        c.set(card->cardData, 0);
+        card->refreshView();
+        EXPECT_EQ(find(), nullptr) << c.what;
+    }
+}
+
+TEST_F(CardTest, TicketsShowWhileCounted) {
+    const int names[] = {2297, 2300, 2303, 2306, 2311};
+    auto* card = make<NodeCardNormal>(plain(4, 1));
+    for (int k = 0; k < NodeCardNormal::kTicketKinds; ++k) {
+        card->ticketCounts.fill(0);
+        card->ticketCounts[k] = 3;
+        card->refreshView();
+        EXPECT_FALSE(card->canTakeTicket());
+        for (int j = 0; j < NodeCardNormal::kTicketKinds; ++j)
+            EXPECT_EQ(onFace(card, names[j]) != nullptr, j == k) << k << " " << j;
+    }
+}
+
+TEST_F(CardTest, WoodpeckerWaitsHiddenOnACoveredCard) {
+    CardData d = plain(4, 1);
+    d.w = 1;
+    d.coverIds = {2};
+    auto* card = make<NodeCardNormal>(d);
+    auto* bird = dynamic_cast<CardSkeleton*>(onFace(card, 2265));
+    ASSERT_NE(bird, nullptr);
+    EXPECT_FALSE(bird->isVisible());
+    card->showWoodpecker();
+    EXPECT_TRUE(bird->isVisible());
+    EXPECT_EQ(bird->getAnimation(), "fly_start");
+    seconds(0.9f);
+    EXPECT_EQ(bird->getAnimation(), "fly_stop");
+    EXPECT_TRUE(bird->isLooping());
+}
+
+TEST_F(CardTest, ClearWheatBlastsIt) {
+    CardData d = plain(4, 1);
+    d.l = 1;
+    auto* card = make<NodeCardNormal>(d);
+    auto* wheat = dynamic_cast<CardSkeleton*>(onFace(card, "wheat"));
+    ASSERT_NE(wheat, nullptr);
+    card->clearWheat();
+    EXPECT_EQ(card->cardData.l, 0);
+    seconds(0.4f);
+    EXPECT_EQ(wheat->getAnimation(), "blast");
+    seconds(1.8f);
+    EXPECT_EQ(onFace(card, "wheat"), nullptr);
+}
+
+TEST_F(CardTest, FlowersWiltAway) {
+    CardData d = plain(4, 1);
+    d.fl = 1;
+    auto* card = make<NodeCardNormal>(d);
+    Node* flowers = onFace(card, 2279);
+    ASSERT_NE(flowers, nullptr);
+    EXPECT_EQ(cardkit::timelineOf(flowers)->getStartFrame(), 50);
+    card->wiltFlowers();
+    EXPECT_EQ(card->cardData.fl, 0);
+    seconds(2.25f);
+    EXPECT_NE(onFace(card, "NodeEffectFlower"), nullptr);
+    EXPECT_EQ(cardkit::timelineOf(flowers)->getStartFrame(), 240);
+    seconds(1.2f);
+    EXPECT_EQ(onFace(card, 2279), nullptr);
+}
+
+TEST_F(CardTest, LockedCardShowsItsLockAndOpens) {
+    CardData d = plain(-1, CardType::Locked);
+    d.lock = 1;
+    auto* card = make<NodeCardNormal>(d);
+    ASSERT_NE(card->lockNode, nullptr);
+    EXPECT_EQ(onFace(card, 2296), card->lockNode);
+    card->unlock(2, 6);
+    EXPECT_EQ(card->cardData.t, 2);
+    EXPECT_EQ(card->cardData.num, 6);
+    EXPECT_EQ(card->cardData.lock, 0);
+    EXPECT_EQ(card->lockTimeline->getStartFrame(), 26);
+    seconds(0.4f);
+    EXPECT_EQ(card->lockNode, nullptr);
+    EXPECT_EQ(onFace(card, 2296), nullptr);
+    EXPECT_TRUE(showsFrame(card->numberSprite, "costume/black_7.png"));
+}

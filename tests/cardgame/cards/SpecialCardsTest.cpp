@@ -1,0 +1,235 @@
+#include <functional>
+#include <string>
+
+#include "CardFixture.h"
+#include "cardgame/cards/CardNodeKit.h"
+#include "cardgame/cards/CardSkeleton.h"
+#include "cardgame/cards/NodeCardCounter.h"
+#include "cardgame/cards/NodeCardNormal.h"
+#include "cardgame/cards/NodeCardSpecial.h"
+#include "engine/sprites/Sprite.h"
+
+namespace {
+
+struct Kind {
+    const char* name;
+    std::function<NodeCard*()> create;
+    int dataType;   // "t" in the card's data
+    int layoutSlot;
+    int shownType;  // "t" after setCardData
+};
+
+const Kind kKinds[] = {
+    {"Normal", [] { return NodeCardNormal::create(); }, 2, 2256, 2},
+    {"Wild", [] { return NodeCardWild::create(); }, 0, 2326, CardType::Wild},
+    {"AddNum", [] { return NodeCardAddNum::create(); }, CardType::AddNum, 2214, CardType::AddNum},
+    {"AddRand", [] { return NodeCardAddRand::create(); }, CardType::AddRand, 2337, CardType::AddRand},
+    {"Volcano", [] { return NodeCardVolcano::create(); }, 0, 2329, CardType::Volcano},
+    {"MagnetRed", [] { return NodeCardMagnetRed::create(); }, CardType::Magnet, 2347, CardType::Magnet},
+    {"MagnetBlack", [] { return NodeCardMagnetBlack::create(); }, CardType::Magnet, 3012, CardType::Magnet},
+    {"Add3", [] { return NodeCardAdd3::create(); }, CardType::Add3D, 467, CardType::Add3},
+    {"MoleRemove", [] { return NodeCardMoleRemove::create(); }, CardType::MoleRemove, 3019, CardType::MoleRemove},
+    {"Mole", [] { return NodeCardMole::create(); }, CardType::Mole, 2935, CardType::Mole},
+    {"Windmill", [] { return NodeCardWindmill::create(); }, CardType::Windmill, 2242, CardType::Windmill},
+    {"WildRed", [] { return NodeCardWildRed::create(); }, 0, 2963, CardType::WildRed},
+    {"WildBlack", [] { return NodeCardWildBlack::create(); }, 0, 2334, CardType::WildBlack},
+    {"Sunny", [] { return NodeCardSunny::create(); }, CardType::Sunny, 2419, CardType::Sunny},
+    {"Bottle", [] { return NodeCardBottle::create(); }, CardType::Bottle, 2441, CardType::Bottle},
+    {"TumblerBlack", [] { return NodeCardTumblerBlack::create(); }, 3, 2427, kTumblerBlackType},
+    {"TumblerRed", [] { return NodeCardTumblerRed::create(); }, 3, 2434, kTumblerRedType},
+};
+
+}  // namespace
+
+TEST_F(CardTest, EveryCardKindBuildsItsLayout) {
+    for (const Kind& k : kKinds) {
+        NodeCard* card = k.create();
+        ASSERT_NE(card, nullptr) << k.name;
+        EXPECT_EQ(card->cardData.id, 0) << k.name;
+        EXPECT_FALSE(card->isMoving) << k.name;
+        EXPECT_TRUE(card->inPlace) << k.name;
+        EXPECT_FALSE(card->hasKey) << k.name;
+        card->initComposition();
+        ASSERT_NE(card->layoutRoot, nullptr) << k.name;
+        EXPECT_EQ(card->layoutRoot->getParent(), card) << k.name;
+        EXPECT_NE(card->timeline, nullptr) << k.name;
+        EXPECT_NE(card->touchButton, nullptr) << k.name;
+        CardData d = plain(4, k.dataType);
+        d.tu = 3;
+        card->setCardData(&d);
+        EXPECT_EQ(card->cardData.t, k.shownType) << k.name;
+        scene->addChild(card);
+    }
+    frames(3);
+}
+
+TEST_F(CardTest, CardKindsWithoutTheirLayoutStillWork) {
+    engine::FileUtils::getInstance()->setAssetRoot(dir_.string());  // no layouts here
+    for (const Kind& k : kKinds) {
+        NodeCard* card = k.create();
+        card->initComposition();
+        EXPECT_EQ(card->layoutRoot, nullptr) << k.name;
+        CardData d = plain(4, k.dataType);
+        d.s = 2, d.sf = 2, d.ice = 1, d.cl = 2, d.h = 3, d.b = 1, d.tu = 1;
+        d.faceCodes = {3, 30};
+        card->setCardData(&d);
+        card->turnFront();
+        card->playAnimation(kCardTurnUp);
+        card->show(kShowFaceUp);
+        card->tickSnow();
+        card->tickSandglass();
+        card->tickCountdown();
+        card->flipFaces();
+        card->removeOneLeaf();
+        card->clearIce();
+        card->clearCountdown();
+        scene->addChild(card);
+    }
+    frames(120);
+}
+
+TEST_F(CardTest, SpecialKindsForceTheirType) {
+    struct Case { const char* name; std::function<NodeCard*()> create; int t; };
+    const Case cases[] = {
+        {"Wild", [] { return NodeCardWild::create(); }, CardType::Wild},
+        {"WildRed", [] { return NodeCardWildRed::create(); }, CardType::WildRed},
+        {"WildBlack", [] { return NodeCardWildBlack::create(); }, CardType::WildBlack},
+        {"Volcano", [] { return NodeCardVolcano::create(); }, CardType::Volcano},
+    };
+    for (const Case& c : cases) {
+        NodeCard* card = c.create();
+        card->initComposition();
+        EXPECT_EQ(card->cardData.t, c.t) << c.name << " after initComposition";
+        CardData d = plain(3, 0);
+        card->setCardData(&d);
+        EXPECT_EQ(card->cardData.t, c.t) << c.name;
+        scene->addChild(card);
+    }
+}
+
+TEST_F(CardTest, OnlyColourWildsShowBaseOverlays) {
+    struct Case { const char* name; std::function<NodeCard*()> create; bool snow; };
+    const Case cases[] = {
+        {"Wild", [] { return NodeCardWild::create(); }, false},
+        {"Windmill", [] { return NodeCardWindmill::create(); }, false},
+        {"Volcano", [] { return NodeCardVolcano::create(); }, false},
+        {"WildRed", [] { return NodeCardWildRed::create(); }, true},
+        {"WildBlack", [] { return NodeCardWildBlack::create(); }, true},
+    };
+    for (const Case& c : cases) {
+        NodeCard* card = c.create();
+        card->initComposition();
+        CardData d = plain(3, 0);
+        d.sf = 2;
+        card->setCardData(&d);
+        EXPECT_EQ(card->snowNode != nullptr, c.snow) << c.name;
+        scene->addChild(card);
+    }
+}
+
+TEST_F(CardTest, DiceCardThrowsItsOwnNumber) {
+    CardData d = plain(0, CardType::AddRand);
+    for (int i = 0; i < 6; ++i) {
+        auto* dice = make<NodeCardAddRand>(d);
+        EXPECT_GE(dice->diceValue, 1);
+        EXPECT_LE(dice->diceValue, 6);
+        EXPECT_EQ(dice->cardData.num, dice->diceValue);
+        const std::string n = std::to_string(dice->diceValue);
+        EXPECT_TRUE(showsFrame(dice->diceSprite, "costume/redice" + n + ".png"));
+        EXPECT_TRUE(showsFrame(dice->numberSprite, "costume/num" + n + ".png"));
+    }
+}
+
+TEST_F(CardTest, AddNumberCardShowsItsNumber) {
+    struct Case { int num; bool shown; };
+    for (const Case& c : {Case{0, false}, Case{-1, false}, Case{3, true}, Case{12, true}}) {
+        auto* card = make<NodeCardAddNum>(plain(c.num, CardType::AddNum));
+        EXPECT_EQ(card->numberSprite->isVisible(), c.shown) << c.num;
+        if (c.shown) {
+            EXPECT_TRUE(showsFrame(card->numberSprite, "costume/num" + std::to_string(c.num) + ".png"));
+        }
+    }
+}
+
+TEST_F(CardTest, TappableKindsTurnUpOnlyWhenUncovered) {
+    struct Case { const char* name; std::function<NodeCard*()> create; };
+    const Case cases[] = {
+        {"Volcano", [] { return NodeCardVolcano::create(); }},
+        {"MagnetRed", [] { return NodeCardMagnetRed::create(); }},
+        {"MagnetBlack", [] { return NodeCardMagnetBlack::create(); }},
+        {"Mole", [] { return NodeCardMole::create(); }},
+        {"MoleRemove", [] { return NodeCardMoleRemove::create(); }},
+        {"Windmill", [] { return NodeCardWindmill::create(); }},
+    };
+    for (const Case& c : cases) {
+        NodeCard* card = c.create();
+        card->initComposition();
+        CardData d = plain(1, 0);
+        d.coverIds = {5};
+        card->setCardData(&d);
+        scene->addChild(card);
+        card->turnFront();
+        frames(25);
+        EXPECT_EQ(card->timeline->getCurrentFrame(), 0) << c.name << " stays face down";
+        card->coverIds.clear();
+        card->turnFront();
+        frames(25);
+        EXPECT_EQ(card->timeline->getCurrentFrame(), 20) << c.name;
+    }
+}
+
+TEST_F(CardTest, MagnetGlowWaitsHidden) {
+    auto* magnet = make<NodeCardMagnetRed>(plain(1, CardType::Magnet));
+    ASSERT_NE(magnet->magnetPicture, nullptr);
+    ASSERT_NE(magnet->magnetGlow, nullptr);
+    EXPECT_FALSE(magnet->magnetGlow->isVisible());
+}
+
+TEST_F(CardTest, MoleDigsOnItsFace) {
+    auto* mole = make<NodeCardMole>(plain(1, CardType::Mole));
+    auto* skeleton = dynamic_cast<CardSkeleton*>(mole->moleSkeleton);
+    ASSERT_NE(skeleton, nullptr);
+    EXPECT_EQ(skeleton->getParent(), mole->facePanel);
+    EXPECT_EQ(skeleton->getName(), "mole");
+    EXPECT_EQ(skeleton->getAnimation(), "mole_1");
+    EXPECT_TRUE(skeleton->isLooping());
+}
+
+TEST_F(CardTest, Add3IdlesInItsLoop) {
+    auto* card = make<NodeCardAdd3>(plain(1, CardType::Add3));
+    EXPECT_EQ(card->timeline->getStartFrame(), 430);
+    EXPECT_EQ(card->timeline->getEndFrame(), 550);
+    frames(130);
+    EXPECT_TRUE(card->timeline->isPlaying());
+}
+
+TEST_F(CardTest, TumblerShowsItsCatchesOnly) {
+    CardData d = plain(3, 1);
+    d.tu = 4;
+    d.sf = 2;
+    auto* tumbler = make<NodeCardTumblerBlack>(d);
+    EXPECT_EQ(cardkit::getText(tumbler->countText), "4");
+    EXPECT_EQ(tumbler->snowNode, nullptr);
+}
+
+TEST_F(CardTest, BottleWantsOneOfThreeSuits) {
+    for (int i = 0; i < 12; ++i) {
+        auto* bottle = make<NodeCardBottle>(plain(0, CardType::Bottle));
+        EXPECT_GE(bottle->wantedSuit, 0);
+        EXPECT_LE(bottle->wantedSuit, 2);
+        EXPECT_EQ(bottle->fillCount, 0);
+        EXPECT_TRUE(showsFrame(bottle->suitSprite, NodeCard::suitFrameName(bottle->wantedSuit)));
+        EXPECT_NE(bottle->liquidTimeline, nullptr);
+    }
+}
+
+TEST_F(CardTest, SunCardShowsItsCountAndNoSandglass) {
+    CardData d = plain(0, CardType::Sunny);
+    d.s = 3;
+    d.sn = 5;
+    auto* sun = make<NodeCardSunny>(d);
+    EXPECT_EQ(sun->cardData.s, 0);
+    EXPECT_EQ(cardkit::child(sun, 2354), nullptr);
+    EXPECT_EQ(cardkit::getText(sun->countText), "5");
+    EXPECT_NE(sun->getChildByName("top"), nullptr);
+}

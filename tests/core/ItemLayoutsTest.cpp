@@ -1,0 +1,115 @@
+// Every layout the item, notice and burst code loads holds the children that code looks up.
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "SceneFixture.h"
+#include "core/LabelText.h"
+#include "engine/layout/ActionTimeline.h"
+#include "engine/layout/CSLoader.h"
+#include "engine/layout/ComExtensionData.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/Text.h"
+
+namespace {
+
+// A step of a child path: a pool slot or a literal name.
+using Step = std::variant<int, const char*>;
+enum class Kind { Any, Text, BitmapText, Button, Image };
+
+struct Lookup {
+    std::vector<Step> path;
+    Kind kind = Kind::Any;
+};
+
+struct LayoutCase {
+    std::variant<int, const char*> file;
+    std::vector<Lookup> children;
+    int lastFrame = -1;  // the timeline reaches at least this frame; -1 when none is needed
+};
+
+std::string nameOf(const Step& s) {
+    return std::holds_alternative<int>(s) ? getPoolString(std::get<int>(s)) : std::string(std::get<const char*>(s));
+}
+
+bool isKind(engine::Node* node, Kind kind) {
+    switch (kind) {
+        case Kind::Any: return true;
+        case Kind::Text: return dynamic_cast<engine::ui::Text*>(node) != nullptr;
+        case Kind::BitmapText: return dynamic_cast<engine::ui::TextBMFont*>(node) != nullptr;
+        case Kind::Button: return dynamic_cast<engine::ui::Widget*>(node) != nullptr;
+        case Kind::Image: return dynamic_cast<engine::ui::ImageView*>(node) != nullptr;
+    }
+    return false;
+}
+
+std::vector<LayoutCase> itemIconCases() {
+    std::vector<int> slots;
+    for (int s = 2701; s <= 2723; ++s) slots.push_back(s);
+    for (int s : {2726, 672, 2728, 2729, 2730, 2731, 2732, 2733, 2734, 2735, 2736, 2737, 2738, 2740, 2741})
+        slots.push_back(s);
+    std::vector<LayoutCase> cases;
+    for (int s : slots) {
+        LayoutCase c{s, {{{"Text"}, Kind::Text}, {{141}, Kind::BitmapText}}};
+        if (s == 2723) c.children.insert(c.children.end(), {{{483}}, {{2725}}});
+        if (s == 2738) c.children.push_back({{175}, Kind::Image});
+        cases.push_back(c);
+    }
+    return cases;
+}
+
+std::vector<LayoutCase> allCases() {
+    std::vector<LayoutCase> cases = itemIconCases();
+    const std::vector<Lookup> notice = {
+        {{0}}, {{1, 2, 3}, Kind::Button}, {{1, 2, 4}, Kind::Button}, {{1, 2, 4, "Text"}, Kind::Text},
+        {{1, 2, 5, "Text"}, Kind::Text}, {{1, 2, 6}, Kind::Text}};
+    cases.push_back({"browser_accessiblequickly_race_sign.csb", notice, 100});
+    cases.push_back({"browser_accessiblequickly_roll_pronoun.csb", notice, 100});
+    cases.push_back({2684, {{{1, 119}}, {{1, 25}}}, 120});
+    cases.push_back({2691, {{{1, 119}}}, 120});
+    cases.push_back({"browser_accessiblequickly_jour_dump.csb", {{{119}}}});
+    return cases;
+}
+
+class ItemLayoutsTest : public SceneTest {};
+
+TEST_F(ItemLayoutsTest, EveryLookedUpChildIsThere) {
+    for (const auto& c : allCases()) {
+        const std::string file = nameOf(c.file);
+        ASSERT_FALSE(file.empty());
+        engine::Node* root = engine::CSLoader::createNode(file);
+        ASSERT_NE(root, nullptr) << file;
+        for (const auto& lookup : c.children) {
+            engine::Node* node = root;
+            std::string where = file;
+            for (const auto& step : lookup.path) {
+                where += "/" + nameOf(step);
+                node = node->getChildByName(nameOf(step));
+                if (!node) break;
+            }
+            ASSERT_NE(node, nullptr) << where;
+            EXPECT_TRUE(isKind(node, lookup.kind)) << where;
+        }
+        if (c.lastFrame >= 0) {
+            engine::ActionTimeline* timeline = engine::CSLoader::createTimeline(file);
+            ASSERT_NE(timeline, nullptr) << file;
+            EXPECT_GE(timeline->getDuration(), c.lastFrame) << file;
+        }
+    }
+}
+
+TEST_F(ItemLayoutsTest, NoticeLabelsCarryABox) {
+    for (const char* file : {"browser_accessiblequickly_race_sign.csb", "browser_accessiblequickly_roll_pronoun.csb"}) {
+        engine::Node* panel = engine::CSLoader::createNode(file)->getChildByName(getPoolString(1))->getChildByName(
+            getPoolString(2));
+        for (engine::Node* label : {panel->getChildByName(getPoolString(6)),
+                                    panel->getChildByName(getPoolString(5))->getChildByName("Text"),
+                                    panel->getChildByName(getPoolString(4))->getChildByName("Text")}) {
+            float w = 0, h = 0;
+            EXPECT_TRUE(parseLabelBox(engine::getCustomProperty(label), w, h)) << file << " " << label->getName();
+        }
+    }
+}
+
+}  // namespace

@@ -1,0 +1,78 @@
+#include "SceneFixture.h"
+#include "core/LabelText.h"
+#include "engine/layout/ComExtensionData.h"
+#include "engine/ui/Text.h"
+
+namespace {
+
+engine::ui::Text* boxedLabel(const std::string& box) {
+    auto* label = engine::ui::Text::create("", "", 30);
+    if (!box.empty())
+        label->setComponent(engine::ComExtensionData::COMPONENT_NAME, engine::ComExtensionData::create(box));
+    return label;
+}
+
+class LabelFitTest : public SceneTest {};
+
+TEST_F(LabelFitTest, TextFitsItsLayoutBox) {
+    struct Case { std::string text; const char* box; float boxW, boxH; };
+    const Case cases[] = {
+        {"A rather long line of text that cannot fit", "300*60", 300, 60},
+        {"Hi", "300*60", 300, 60},
+        {"Two\nlines", "200*40", 200, 40},
+    };
+    for (const auto& c : cases) {
+        auto* label = boxedLabel(c.box);
+        setLabelText(label, c.text);
+        const engine::Size size = label->getAutoRenderSize();
+        ASSERT_GT(size.width, 0) << c.text;
+        const float expected = std::min({c.boxW / size.width, c.boxH / size.height, 1.05f});
+        EXPECT_FLOAT_EQ(label->getScaleX(), expected) << c.text;
+        EXPECT_FLOAT_EQ(label->getScaleY(), expected) << c.text;
+        EXPECT_LE(size.width * label->getScale(), c.boxW + 0.01f) << c.text;
+        EXPECT_LE(size.height * label->getScale(), c.boxH + 0.01f) << c.text;
+        EXPECT_EQ(label->getFontName(), "revoke/add_inall_west.ttf");
+    }
+}
+
+TEST_F(LabelFitTest, LabelsWithoutABoxKeepTheirScale) {
+    for (const char* box : {"", "300", "12", "300*"}) {
+        auto* label = boxedLabel(box);
+        label->setScale(0.7f);
+        setLabelText(label, "Some text to show");
+        EXPECT_FLOAT_EQ(label->getScale(), 0.7f) << box;
+    }
+}
+
+TEST_F(LabelFitTest, LanguageIdsLinesAndGivenBoxes) {
+    auto* label = boxedLabel("400*100");
+    setLabelText(label, 47, 2);
+    EXPECT_EQ(label->getString(), breakLines(getStringById(47), 2));
+    EXPECT_NE(label->getString().find('\n'), std::string::npos);
+    EXPECT_EQ(label->getFontName(), "revoke/add_inall_west.ttf") << "language 0's font for a text with a break";
+
+    setLabelText(label, 17, 50.0f, 20.0f);
+    EXPECT_EQ(label->getString(), "Congratulations!");
+    const engine::Size size = label->getAutoRenderSize();
+    EXPECT_FLOAT_EQ(label->getScale(), std::min({50.0f / size.width, 20.0f / size.height, 1.05f}));
+
+    fitTextToBox(label, 5000.0f, 5000.0f);
+    EXPECT_FLOAT_EQ(label->getScale(), 1.05f);
+}
+
+TEST_F(LabelFitTest, Language29GrowsFurtherAndGetsItsFont) {
+    setLanguage(29);
+    auto* label = boxedLabel("5000*5000");
+    setLabelText(label, std::string("\xE3\x81\x82\xE3\x81\x84"));
+    EXPECT_EQ(label->getFontName(), "revoke/add_in29.ttf");
+    EXPECT_FLOAT_EQ(label->getScale(), 1.3f);
+}
+
+TEST_F(LabelFitTest, NullLabelsAreIgnored) {
+    setLabelText(nullptr, 3);
+    setLabelText(nullptr, std::string("x"), 2);
+    fitTextToBox(nullptr, 10, 10);
+    setLanguageFont(nullptr);
+}
+
+}  // namespace
