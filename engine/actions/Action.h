@@ -44,9 +44,16 @@ public:
     FiniteTimeAction* clone() const override = 0;
     FiniteTimeAction* reverse() const override { return nullptr; }
 
-    // Brings the action to `elapsed` seconds after its start. Composites override it to
-    // hand time to their parts in double precision; others map it to update(t).
-    virtual void seek(double elapsed) { update(progressAt(elapsed)); }
+    // Brings the action to `elapsed` seconds after its start. Composites hand the time
+    // to their parts in double precision; others map it to update(t). Not virtual: one
+    // indirect call per part and frame.
+    void seek(double elapsed) {
+        if (composite_) {
+            seekParts(elapsed);
+        } else {
+            update(progressAt(elapsed));
+        }
+    }
     // t for `elapsed` seconds: 1 from the end (within kFrameEpsilon) on.
     float progressAt(double elapsed) const {
         if (duration_ <= 0 || elapsed + kFrameEpsilon >= duration_) return 1.0f;
@@ -54,7 +61,11 @@ public:
     }
 
 protected:
+    // Composites set composite_ in their constructor and override seekParts.
+    virtual void seekParts(double elapsed) {}
+
     float duration_ = 0;
+    bool composite_ = false;
 };
 
 // Happens at once: done after its first step.

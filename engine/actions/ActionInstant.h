@@ -43,7 +43,8 @@ private:
     Vec2 position_;
 };
 
-// Removes the target from its parent with cleanup, which stops its actions.
+// Removes the target from its parent with cleanup, which stops its actions: parts after
+// it in a sequence do not run, so calls that must happen go before it.
 class RemoveSelf : public ActionInstant {
 public:
     static RemoveSelf* create();

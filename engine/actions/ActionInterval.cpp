@@ -95,7 +95,7 @@ void Sequence::stop() {
     ActionInterval::stop();
 }
 
-void Sequence::seek(double elapsed) {
+void Sequence::seekParts(double elapsed) {
     while (current_ < parts_.size()) {
         const Part& p = parts_[current_];
         if (!currentStarted_) {
@@ -159,7 +159,7 @@ void Spawn::stop() {
     ActionInterval::stop();
 }
 
-void Spawn::seek(double elapsed) {
+void Spawn::seekParts(double elapsed) {
     for (size_t i = 0; i < actions_.size(); ++i) {
         if (ended_[i]) continue;
         FiniteTimeAction* a = actions_[i];
@@ -209,7 +209,7 @@ void Repeat::stop() {
     ActionInterval::stop();
 }
 
-void Repeat::seek(double elapsed) {
+void Repeat::seekParts(double elapsed) {
     const double d = inner_->getDuration();
     while (done_ < times_ && (d <= 0 || elapsed + kFrameEpsilon >= (done_ + 1) * d)) {
         inner_->seek(d);

@@ -17,6 +17,7 @@ public:
     // Null when the list is empty or holds a null.
     static Sequence* create(const std::vector<FiniteTimeAction*>& actions);
     bool init(const std::vector<FiniteTimeAction*>& actions);
+    Sequence() { composite_ = true; }
     ~Sequence() override;
 
     Sequence* clone() const override;
@@ -24,8 +25,10 @@ public:
     bool isDone() const override { return current_ >= parts_.size(); }
     void startWithTarget(Node* target) override;
     void stop() override;
-    void update(float t) override { seek(static_cast<double>(t) * duration_); }
-    void seek(double elapsed) override;
+    void update(float t) override { seekParts(static_cast<double>(t) * duration_); }
+
+protected:
+    void seekParts(double elapsed) override;
 
 private:
     struct Part {
@@ -46,6 +49,7 @@ public:
     }
     static Spawn* create(const std::vector<FiniteTimeAction*>& actions);
     bool init(const std::vector<FiniteTimeAction*>& actions);
+    Spawn() { composite_ = true; }
     ~Spawn() override;
 
     Spawn* clone() const override;
@@ -53,8 +57,10 @@ public:
     bool isDone() const override { return running_ == 0; }
     void startWithTarget(Node* target) override;
     void stop() override;
-    void update(float t) override { seek(static_cast<double>(t) * duration_); }
-    void seek(double elapsed) override;
+    void update(float t) override { seekParts(static_cast<double>(t) * duration_); }
+
+protected:
+    void seekParts(double elapsed) override;
 
 private:
     std::vector<FiniteTimeAction*> actions_;
@@ -67,6 +73,7 @@ class Repeat : public ActionInterval {
 public:
     static Repeat* create(FiniteTimeAction* action, unsigned times);
     bool init(FiniteTimeAction* action, unsigned times);
+    Repeat() { composite_ = true; }
     ~Repeat() override;
 
     Repeat* clone() const override;
@@ -74,8 +81,10 @@ public:
     bool isDone() const override { return done_ >= times_; }
     void startWithTarget(Node* target) override;
     void stop() override;
-    void update(float t) override { seek(static_cast<double>(t) * duration_); }
-    void seek(double elapsed) override;
+    void update(float t) override { seekParts(static_cast<double>(t) * duration_); }
+
+protected:
+    void seekParts(double elapsed) override;
 
 private:
     FiniteTimeAction* inner_ = nullptr;

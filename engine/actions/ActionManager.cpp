@@ -149,6 +149,15 @@ void ActionManager::update(float dt) {
     // wait for the next frame: the loops run to the sizes taken here.
     const size_t count = elements_.size();
     for (size_t ei = 0; ei < count; ++ei) {
+        // Targets and actions are scattered on the heap: fetch a few targets ahead, one
+        // level deeper each step, so that large scenes do not wait on every pointer.
+        if (ei + 12 < count) __builtin_prefetch(elements_[ei + 12]);
+        if (ei + 8 < count) __builtin_prefetch(elements_[ei + 8]->actions.data());
+        if (ei + 4 < count) {
+            const Element* ahead = elements_[ei + 4];
+            __builtin_prefetch(ahead->target);
+            if (!ahead->actions.empty()) __builtin_prefetch(ahead->actions[0]);
+        }
         Element* e = elements_[ei];
         if (e->paused || e->dead) continue;
         const size_t n = e->actions.size();

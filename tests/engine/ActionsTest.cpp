@@ -462,6 +462,28 @@ TEST_F(ActionsTest, RemoveSelfRemovesWithCleanupAndStopsTheRest) {
     EXPECT_EQ(director()->getActionManager()->getNumberOfRunningActions(), 0u);
 }
 
+TEST_F(ActionsTest, ManyNodesLeavingOneByOneLeaveTheOthersRunning) {
+    std::vector<Node*> nodes;
+    for (int i = 0; i < 100; ++i) {
+        Node* n = Node::create();
+        scene->addChild(n);
+        n->runAction(MoveBy::create(1, {60, 0}));
+        nodes.push_back(n);
+    }
+    frames(10);
+    for (size_t i = 0; i < nodes.size(); i += 2) nodes[i]->removeFromParent();
+    frames(20);
+    EXPECT_EQ(director()->getActionManager()->getNumberOfRunningActions(), 50u);
+    EXPECT_NEAR(nodes[1]->getPositionX(), 30, 1e-3);
+    EXPECT_NEAR(nodes[99]->getPositionX(), 30, 1e-3);
+    Node* late = Node::create();
+    scene->addChild(late);
+    late->runAction(MoveBy::create(0.25f, {10, 0}));
+    frames(15);
+    EXPECT_NEAR(late->getPositionX(), 10, 1e-3);
+    EXPECT_EQ(director()->getActionManager()->getNumberOfRunningActions(), 50u);
+}
+
 TEST_F(ActionsTest, StopAllActionsLeavesChildrenTheirs) {
     Node* child = Node::create();
     node->addChild(child);
