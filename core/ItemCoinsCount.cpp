@@ -76,7 +76,7 @@ public:
     }
     void onExit() override {
         Node::onExit();
-        if (false) {
+        if (!landed_) {
             landed_ = true;
             if (credit_->take(share_) > 0) postChange();
         }

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "cardgame/LevelData.h"
-#include "cardgame/layers/ItemCoinsCount.h"
+#include "core/ItemCoinsCount.h"
 #include "core/ActionHelpers.h"
 #include "core/GameClock.h"
 #include "core/KeyValue.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "cardgame/LevelData.h"
-#include "cardgame/layers/ItemCoinsCount.h"
+#include "core/ItemCoinsCount.h"
 #include "cardgame/layers/ItemStarProgress.h"
 #include "cardgame/table/LayerCardTable.h"
 #include "core/GameClock.h"

@@ -5,7 +5,7 @@
 
 #include "cardgame/LevelData.h"
 #include "cardgame/cards/NodeCard.h"
-#include "cardgame/layers/ItemCoinsCount.h"
+#include "core/ItemCoinsCount.h"
 #include "cardgame/layers/ItemStarProgress.h"
 #include "cardgame/layers/LayerGameUI.h"
 #include "cardgame/table/CardOps.h"

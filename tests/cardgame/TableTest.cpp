@@ -6,7 +6,7 @@
 #include "TableFixture.h"
 #include "cardgame/autoplay/AutoPlayer.h"
 #include "cardgame/cards/NodeCard.h"
-#include "cardgame/layers/ItemCoinsCount.h"
+#include "core/ItemCoinsCount.h"
 #include "cardgame/layers/ItemStarProgress.h"
 #include "cardgame/layers/LayerWin.h"
 #include "engine/base/NotificationCenter.h"

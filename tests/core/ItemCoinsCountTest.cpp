@@ -192,6 +192,25 @@ TEST_F(CoinsTest, CutShortFlightLosesNoCoins) {
     }
 }
 
+TEST_F(CoinsTest, FlightPausedUnderAPushedSceneIsShownAtOnceAndNotTwice) {
+    engine::Scene* home = scene;
+    bindCounter(home);
+    engine::Node* homePlaceholder = placeholder;
+    ItemCoinsCount::showCoinsEffect(home, {640, 360}, ItemCoinsCount::endPos, 100);
+    seconds(0.5f);
+    scene = engine::Scene::create();
+    engine::Director::getInstance()->pushScene(scene);
+    frames(2);
+    bindCounter(scene);
+    EXPECT_EQ(shown(), "5,100");
+    engine::Director::getInstance()->popScene();
+    frames(2);
+    seconds(2.5f);
+    placeholder = homePlaceholder;
+    EXPECT_EQ(shown(), "5,100");
+    EXPECT_EQ(ItemCoinsCount::count(), 5100);
+}
+
 TEST_F(CoinsTest, FlightsWithoutParentOrPastTheTopStillCreditRightly) {
     ItemCoinsCount::showCoinsEffect(nullptr, {0, 0}, {10, 10}, 300);
     EXPECT_EQ(ItemCoinsCount::count(), 5300) << "no parent: credited without a flight";

@@ -5,7 +5,7 @@
 
 #include "SceneFixture.h"
 #include "cardgame/LevelData.h"
-#include "cardgame/layers/ItemCoinsCount.h"
+#include "core/ItemCoinsCount.h"
 #include "core/GameClock.h"
 #include "core/KeyValue.h"
 #include "engine/base/NotificationCenter.h"
