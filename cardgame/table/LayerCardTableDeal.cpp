@@ -33,6 +33,15 @@ void LayerCardTable::dealTable() {
         longestWait = std::max(longestWait, wait);
         tablemotion::dealFlight(card, wait, data);
     }
+    // Only a card on the table covers: an id naming no dealt card (a card left out above, or a
+    // damaged list) would keep the cards under it covered for good and the desk could not be cleared.
+    std::set<int> dealtIds;
+    for (NodeCard* card : tableCards) dealtIds.insert(cardops::data(card).id);
+    for (NodeCard* card : tableCards) {
+        auto& cover = card->coverIds;
+        cover.erase(std::remove_if(cover.begin(), cover.end(), [&](int id) { return dealtIds.count(id) == 0; }),
+                    cover.end());
+    }
 
     keysLeft = 0;
     if (LevelData::getTableCount() > 1 && desk + 1 < LevelData::getTableCount()) {
