@@ -1,6 +1,9 @@
 #include <SDL.h>
 
+#include <stdlib.h>
+
 #include <cstdio>
+#include <filesystem>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -36,6 +39,14 @@ void setUpAutoplayView(engine::Director* d) {
     d->setOpenGLView(view);
 }
 
+std::string scratchDataDir() {
+    std::error_code ec;
+    std::filesystem::path base = std::filesystem::temp_directory_path(ec);
+    if (ec) return {};
+    std::string templ = (base / "peaks-autoplay-XXXXXX").string();
+    return mkdtemp(templ.data()) ? templ : std::string();
+}
+
 void runFrames(engine::Director* d, long long frames) {
     for (long long i = 0; i < frames && !d->isEnded(); ++i) d->step(static_cast<float>(d->getAnimationInterval()));
 }
@@ -59,6 +70,7 @@ void scheduleHostPump(host::DesktopHost& desktopHost) {
 int runGame(const app::Options& opt, host::DesktopHost& desktopHost, bool wide) {
     engine::Director* d = engine::Director::getInstance();
     GameApplication application;
+    application.startInLevel = opt.level >= 1;
     application.initGLContextAttrs();
     scheduleHostPump(desktopHost);
     if (!opt.screenshot.empty() || opt.headless) {
@@ -116,7 +128,21 @@ int main(int argc, char** argv) {
         d->setAnimationInterval(1.0 / 60.0);
         setUpAutoplayView(d);
         d->setRenderer(std::make_unique<engine::NullRenderer>());
+        // Without --data-dir the player plays on a store of its own, never on the player's save.
+        std::string scratch;
+        if (opt.dataDir.empty()) {
+            scratch = scratchDataDir();
+            if (scratch.empty()) {
+                std::fprintf(stderr, "peaks: cannot make a scratch data directory\n");
+                return 1;
+            }
+            engine::UserDefault::setDataDirectory(scratch);
+        }
+        GameApplication::setUpAssets();
         AutoPlayer::playRange(opt.autoplayFirst, opt.autoplayLast, std::cout);
+        engine::resetEngine();
+        engine::UserDefault::destroyInstance();
+        if (!scratch.empty()) std::filesystem::remove_all(scratch);
     } else {
         const host::DesktopHostOptions options = hostOptions(opt);
         host::DesktopHost desktopHost(options);

@@ -38,14 +38,6 @@ void setUpView(bool wide) {
     director->getOpenGLView()->setDesignResolutionSize(wide ? 1440 : 1280, 720, engine::ResolutionPolicy::EXACT_FIT);
 }
 
-void setUpAssets() {
-    engine::FileUtils* files = engine::FileUtils::getInstance();
-    files->addSearchPath("today_shopping");
-    files->addSearchPath("modifier_hall");
-    files->addSearchPath("implementation_word");
-    engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("browser_accessiblequickly_som_piano.plist");
-}
-
 void recordFirstLaunch(int lang, int wide) {
     setBoolValue("init", true);
     setIntValue("versions", kCurrentVersion);
@@ -69,9 +61,9 @@ void sendLaunchEvents(int startTimes, int lang) {
     else if (d >= 6 * kDaySecs && d < 7 * kDaySecs) logEvent("game_day7", text);
 }
 
-void runFirstScene() {
+void runFirstScene(bool inLevel) {
     engine::Director* director = engine::Director::getInstance();
-    if (LevelData::level() == 1) {
+    if (inLevel || LevelData::level() == 1) {
         director->runWithScene(SceneGame::createScene());
         return;
     }
@@ -80,6 +72,15 @@ void runFirstScene() {
 }
 
 }  // namespace
+
+void GameApplication::setUpAssets() {
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    files->addSearchPath("today_shopping");
+    files->addSearchPath("modifier_hall");
+    files->addSearchPath("implementation_word");
+    engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("browser_accessiblequickly_som_piano.plist");
+    loadLanguageTable();
+}
 
 GameApplication::~GameApplication() { engine::AudioEngine::pauseAll(); }
 
@@ -101,7 +102,6 @@ bool GameApplication::applicationDidFinishLaunching() {
     setWideScreen(wide);
     setUpView(wide == 1);
     setUpAssets();
-    loadLanguageTable();
 
     const int startTimes = getIntValue("start_times", 0) + 1;
     setIntValue("start_times", startTimes);
@@ -109,7 +109,7 @@ bool GameApplication::applicationDidFinishLaunching() {
     LayerWin::lastWinTime = getIntValue("last_win_time", 0);
     sendLaunchEvents(startTimes, lang);
 
-    runFirstScene();
+    runFirstScene(startInLevel);
     return true;
 }
 

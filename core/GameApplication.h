@@ -11,8 +11,15 @@ public:
     GameApplication& operator=(const GameApplication&) = delete;
 
     void initGLContextAttrs();
+    // Search paths, the start-up sprite sheet and the language table (which deciphers the
+    // string pool); also what the headless player needs before it plays.
+    static void setUpAssets();
     // Sets up the view and assets, books the launch and runs the first scene.
     bool applicationDidFinishLaunching();
     void applicationDidEnterBackground();
     void applicationWillEnterForeground();
+
+    // Opens the card-game scene of the current level at start, whatever the level (the
+    // desktop program's --level).
+    bool startInLevel = false;
 };

@@ -1,14 +1,66 @@
 #include "cardgame/scene/LayerGame.h"
 
+#include <algorithm>
+
 #include "cardgame/LevelData.h"
 #include "cardgame/layers/LayerGameUI.h"
 #include "cardgame/table/LayerCardTable.h"
+#include "core/KeyValue.h"
+#include "core/StringPool.h"
 #include "core/Utils.h"
+#include "engine/director/Director.h"
+#include "engine/layout/CSLoader.h"
+#include "engine/sprites/Sprite.h"
+
+namespace {
+
+constexpr int kSceneLayout = 475;
+constexpr int kTableCount = 19;
+// The second background test group sees its own table on the first levels.
+constexpr int kSecondGroup = 2;
+constexpr int kLastGroupLevel = 9;
+constexpr const char* kSecondGroupBackground = "add_in/most_group2.jpg";
+// Size the table pictures are drawn at.
+const engine::Size kBackgroundSize(1356, 768);
+
+}  // namespace
+
+std::string LayerGame::backgroundFile(int level, int group) {
+    if (group == kSecondGroup && level <= kLastGroupLevel) return kSecondGroupBackground;
+    const int index = ((level / 10) % kTableCount + kTableCount) % kTableCount;
+    return "add_in/most" + std::to_string(index) + ".jpg";
+}
+
+float LayerGame::backgroundScale(const engine::Size& visible) {
+    if (visible.width <= kBackgroundSize.width && visible.height <= kBackgroundSize.height) return 1.0f;
+    return std::max(visible.width / kBackgroundSize.width, visible.height / kBackgroundSize.height);
+}
 
 bool LayerGame::init() {
     if (!Layer::init()) return false;
     currentLevel = LevelData::level();
-    const float centreX = isWideScreen() ? 720.0f : 640.0f;
+    const bool wide = isWideScreen();
+    const float centreX = wide ? 720.0f : 640.0f;
+
+    const std::string layoutFile = getPoolString(kSceneLayout);
+    sceneLayout = engine::CSLoader::createNode(layoutFile);
+    if (sceneLayout != nullptr) {
+        sceneLayout->setPositionX(wide ? 80.0f : 0.0f);
+        addChild(sceneLayout, 0);
+        if (engine::ActionTimeline* timeline = engine::CSLoader::createTimeline(layoutFile)) {
+            sceneLayout->runAction(timeline);
+            timeline->gotoFrameAndPlay(0, false);
+        }
+    }
+
+    // Behind the layout: the layout's trays are meant to lie on the felt.
+    background = engine::Sprite::create(backgroundFile(currentLevel, getIntValue("a_test_bg", 0)), kBackgroundSize);
+    if (background != nullptr) {
+        background->setPosition(centreX, 360.0f);
+        background->setScale(backgroundScale(engine::Director::getInstance()->getVisibleSize()));
+        addChild(background, -1);
+    }
+
     table = LayerCardTable::create();
     if (table == nullptr) return false;
     table->setScale(1.13f);

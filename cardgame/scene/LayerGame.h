@@ -1,16 +1,28 @@
 #pragma once
+#include <string>
+
 #include "engine/scene/Scene.h"
 
 class LayerCardTable;
 class LayerGameUI;
+namespace engine {
+class Sprite;
+}
 
-// The game layer of a card level: the background, the card table and the HUD above it.
+// The game layer of a card level: the scene layout, the background, the card table and the HUD above it.
 class LayerGame : public engine::Layer {
 public:
     static LayerGame* create() { return engine::createWithInit<LayerGame>(); }
     bool init() override;
 
+    // The table picture of a level for the background test group `group` ("a_test_bg").
+    static std::string backgroundFile(int level, int group);
+    // The background's scale on a visible area of this size: 1 up to 1356 x 768, else the larger ratio.
+    static float backgroundScale(const engine::Size& visible);
+
     int currentLevel = 1;
+    engine::Node* sceneLayout = nullptr;
+    engine::Sprite* background = nullptr;
     LayerCardTable* table = nullptr;
     LayerGameUI* hud = nullptr;
 };

@@ -1,9 +1,21 @@
 #include "cardgame/scene/SceneGame.h"
 
+#include "cardgame/layers/LayerGameUI.h"
 #include "cardgame/layers/LayerLose.h"
+#include "cardgame/layers/LayerWin.h"
 #include "cardgame/scene/LayerGame.h"
 #include "cardgame/table/LayerCardTable.h"
+#include "core/NodeVideoBridge.h"
+#include "core/StringPool.h"
 #include "engine/base/NotificationCenter.h"
+#include "engine/director/Director.h"
+#include "engine/director/Transition.h"
+#include "home/SceneHome.h"
+
+namespace {
+// Node name of the out-of-cards offer under the HUD.
+constexpr int kWatchAddCardsName = 2867;
+}  // namespace
 
 SceneGame* SceneGame::createScene() { return engine::createWithInit<SceneGame>(); }
 
@@ -13,15 +25,44 @@ bool SceneGame::init() {
     if (gameLayer == nullptr) return false;
     addChild(gameLayer);
     auto* center = engine::NotificationCenter::getInstance();
+    center->addObserver(this, "go_to_level", [this] { onGoToLevel(); });
     center->addObserver(this, "show_lose", [this] { onShowLose(); });
+    videoBridge = NodeVideoBridge::create();
+    if (videoBridge != nullptr) addChild(videoBridge);
+    center->addObserver(this, "msg_video_watched", [this] { onVideoWatched(); });
     return true;
 }
 
 SceneGame::~SceneGame() { engine::NotificationCenter::getInstance()->removeAllObservers(this); }
+
+void SceneGame::onGoToLevel() {
+    // One way home per level: a second post during the fade must not stack another home scene.
+    if (leaving_) return;
+    const bool won = gameLayer != nullptr && gameLayer->getChildByName(LayerWin::nodeName()) != nullptr;
+    SceneHome::fromType = won ? kEnterAfterWin : kEnterAfterLeavingLevel;
+    SceneHome* home = SceneHome::createScene();
+    if (home == nullptr) return;
+    engine::TransitionFade* fade = engine::TransitionFade::create(kHomeFadeSeconds, home);
+    if (fade == nullptr) return;
+    leaving_ = true;
+    engine::Director::getInstance()->replaceScene(fade);
+}
 
 void SceneGame::onShowLose() {
     // A second loss in the same pass (two bombs, or a bomb during the quit popup) books nothing more.
     if (getChildByName("LayerLose") != nullptr) return;
     LayerLose* lose = LayerLose::create();
     if (lose != nullptr) addChild(lose, 0, "LayerLose");
+}
+
+void SceneGame::onVideoWatched() {
+    const int count = NodeVideoBridge::type == kVideoFiveMoreCards    ? 5
+                      : NodeVideoBridge::type == kVideoThreeMoreCards ? 3
+                                                                      : 0;
+    if (count == 0 || gameLayer == nullptr || gameLayer->table == nullptr) return;
+    if (gameLayer->hud != nullptr) {
+        if (engine::Node* offer = gameLayer->hud->getChildByName(getPoolString(kWatchAddCardsName)))
+            offer->removeFromParent();
+    }
+    gameLayer->table->addStockCards(count, 0.0f);
 }

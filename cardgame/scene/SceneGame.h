@@ -2,6 +2,7 @@
 #include "engine/scene/Scene.h"
 
 class LayerGame;
+class NodeVideoBridge;
 
 // The scene of a card level.
 class SceneGame : public engine::Scene {
@@ -10,6 +11,17 @@ public:
     bool init() override;
     ~SceneGame() override;
 
+    // Back to a new home scene, entered after a win when the won layer is up, else after leaving.
+    void onGoToLevel();
     void onShowLose();
+    // A rewarded video for more stock cards was watched.
+    void onVideoWatched();
+
+    static constexpr float kHomeFadeSeconds = 0.6f;
+
     LayerGame* gameLayer = nullptr;
+    NodeVideoBridge* videoBridge = nullptr;
+
+private:
+    bool leaving_ = false;
 };

@@ -247,13 +247,7 @@ TEST_F(Table, ASecondLossInOnePassOpensOneLostLayer) {
 
 // Played end to end by injected touches on the real scene; the touches land on the cards' buttons,
 // which come with the card layouts of the asset tree.
-class Autoplay : public TableTest {
-protected:
-    void SetUp() override {
-        TableTest::SetUp();
-        if (!engine::FileUtils::getInstance()->isFileExist(getPoolString(2256))) GTEST_SKIP() << "no card layouts built";
-    }
-};
+class Autoplay : public TableTest {};
 
 TEST_F(Autoplay, WinsAFixtureLevelByTaps) {
     writeLevel(1, levelJson(kTwoPairs, 8));

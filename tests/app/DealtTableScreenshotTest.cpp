@@ -1,0 +1,75 @@
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "engine/TempDir.h"
+
+namespace {
+
+struct Rgb {
+    int r, g, b;
+};
+
+Rgb pixel(SDL_Surface* s, int x, int y) {
+    const Uint8* p = static_cast<const Uint8*>(s->pixels) + y * s->pitch + x * 4;
+    return {p[0], p[1], p[2]};
+}
+
+// Both pictures in RGBA byte order, whatever their files hold.
+SDL_Surface* loadRgba(const std::string& path) {
+    SDL_Surface* raw = IMG_Load(path.c_str());
+    if (!raw) return nullptr;
+    SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ABGR8888, 0);
+    SDL_FreeSurface(raw);
+    return s;
+}
+
+bool near(const Rgb& a, const Rgb& b, int tolerance) {
+    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
+}
+
+// Level 5 dealt offscreen: once the deal has landed (about 5.5 s of table time on this level),
+// the bottom row and the waste card show their white faces, the rest their blue backs, all on
+// the level's felt.
+TEST(DealtTableScreenshot, ShowsFacesBacksAndTheLevelsFelt) {
+    TempDir dir;
+    const std::string png = dir.path() + "/table.png";
+    const std::string cmd = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy PEAKS_WIDE= PEAKS_LANG= " +
+                            std::string(PEAKS_BINARY_DIR) + "/peaks --screenshot " + png +
+                            " --frames 420 --level 5 --data-dir " + dir.path() + "/data >/dev/null 2>&1";
+    ASSERT_EQ(std::system(cmd.c_str()), 0);
+    SDL_Surface* shot = loadRgba(png);
+    ASSERT_NE(shot, nullptr) << IMG_GetError();
+    ASSERT_EQ(shot->w, 1280);
+    ASSERT_EQ(shot->h, 720);
+
+    // The table area: above the stock tray at the bottom of the screen.
+    int white = 0, blue = 0;
+    for (int y = 0; y < 540; ++y) {
+        for (int x = 0; x < shot->w; ++x) {
+            const Rgb c = pixel(shot, x, y);
+            white += c.r >= 245 && c.g >= 245 && c.b >= 245;
+            blue += c.b > c.r + 80 && c.b > c.g + 40;
+        }
+    }
+    EXPECT_GT(white, 50000) << "face-up cards";
+    EXPECT_GT(blue, 20000) << "card backs";
+
+    // The corner is the felt of level 5's table picture (band 0, or the second test group's), drawn
+    // unscaled and centred: screen (0, 0) is picture (38, 24).
+    const Rgb corner = pixel(shot, 0, 0);
+    bool matches = false;
+    for (const char* file : {"most0.jpg", "most_group2.jpg"}) {
+        SDL_Surface* felt = loadRgba(std::string(PEAKS_ASSET_DIR) + "/add_in/" + file);
+        ASSERT_NE(felt, nullptr) << file;
+        matches = matches || near(corner, pixel(felt, 38, 24), 4);
+        SDL_FreeSurface(felt);
+    }
+    EXPECT_TRUE(matches) << corner.r << "," << corner.g << "," << corner.b;
+    SDL_FreeSurface(shot);
+}
+
+}  // namespace

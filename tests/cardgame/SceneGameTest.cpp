@@ -1,0 +1,151 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "TableFixture.h"
+#include "cardgame/cards/NodeCard.h"
+#include "cardgame/layers/LayerGameUI.h"
+#include "cardgame/layers/LayerWin.h"
+#include "cardgame/table/CardOps.h"
+#include "core/NodeVideoBridge.h"
+#include "engine/base/NotificationCenter.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/sprites/Sprite.h"
+#include "home/SceneHome.h"
+
+namespace {
+
+// One free 4 on a 3; the first stock card comes as the level's scripted draw or at random.
+const char* kOnePair =
+    "[{\"id\":1,\"t\":0,\"special\":{\"num\":4},\"x\":0,\"y\":100,\"z\":2},"
+    "{\"id\":2,\"t\":1,\"special\":{\"num\":3},\"x\":0,\"y\":0,\"z\":1,\"o\":[1]}]";
+
+void post(const char* name) { engine::NotificationCenter::getInstance()->postNotification(name); }
+
+class Scene : public TableTest {
+protected:
+    engine::Scene* running() { return director()->getRunningScene(); }
+    // The home scene the fade ends on, or nullptr while the card-game scene still runs.
+    SceneHome* homeAfterFade() {
+        seconds(SceneGame::kHomeFadeSeconds + 0.1f);
+        return dynamic_cast<SceneHome*>(running());
+    }
+};
+
+struct HomeCase {
+    bool won;
+    EnterLevelFromType expected;
+};
+
+class GoToLevel : public Scene, public ::testing::WithParamInterface<HomeCase> {};
+
+TEST_P(GoToLevel, FadesToANewHomeSceneEnteredFromTheLevelsEnd) {
+    writeLevel(1, levelJson(kOnePair, 3));
+    LayerCardTable* t = start(1);
+    ASSERT_NE(t, nullptr);
+    if (GetParam().won) t->showWinLayer();
+    SceneHome::fromType = kEnterFromOtherScene;
+    post("go_to_level");
+    post("go_to_level");  // a second post during the fade changes nothing
+    SceneHome* home = homeAfterFade();
+    ASSERT_NE(home, nullptr);
+    EXPECT_EQ(SceneHome::fromType, GetParam().expected);
+    EXPECT_EQ(SceneHome::instance, home);
+    seconds(1.0f);
+    EXPECT_EQ(running(), home) << "only one home scene was made";
+}
+
+INSTANTIATE_TEST_SUITE_P(Ends, GoToLevel,
+                         ::testing::Values(HomeCase{true, kEnterAfterWin}, HomeCase{false, kEnterAfterLeavingLevel}));
+
+struct VideoCase {
+    VideoRequestType type;
+    int addedCards;
+};
+
+class VideoWatched : public Scene, public ::testing::WithParamInterface<VideoCase> {};
+
+TEST_P(VideoWatched, AddsTheStockCardsTheVideoWasFor) {
+    writeLevel(1, levelJson(kOnePair, 3));
+    LayerCardTable* t = start(1);
+    ASSERT_NE(t, nullptr);
+    const size_t before = t->stockCards.size();
+    NodeVideoBridge::type = GetParam().type;
+    NodeVideoBridge::isWatchFinish = true;
+    seconds(1.1f);  // the scene's bridge node reports the video on its next tick
+    settle(t);
+    EXPECT_FALSE(NodeVideoBridge::isWatchFinish);
+    EXPECT_EQ(t->stockCards.size(), before + GetParam().addedCards);
+}
+
+INSTANTIATE_TEST_SUITE_P(Types, VideoWatched,
+                         ::testing::Values(VideoCase{kVideoFiveMoreCards, 5}, VideoCase{kVideoThreeMoreCards, 3},
+                                           VideoCase{kVideoFreeCoins, 0}, VideoCase{kVideoDoubleReward, 0}));
+
+struct BackgroundCase {
+    int level;
+    int group;
+    const char* file;
+};
+
+class Background : public ::testing::TestWithParam<BackgroundCase> {};
+
+TEST_P(Background, FollowsTheLevelsTensAndTheTestGroup) {
+    EXPECT_EQ(LayerGame::backgroundFile(GetParam().level, GetParam().group), GetParam().file);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, Background,
+                         ::testing::Values(BackgroundCase{1, 0, "add_in/most0.jpg"}, BackgroundCase{9, 1, "add_in/most0.jpg"},
+                                           BackgroundCase{9, 2, "add_in/most_group2.jpg"},
+                                           BackgroundCase{1, 2, "add_in/most_group2.jpg"},
+                                           BackgroundCase{10, 2, "add_in/most1.jpg"},
+                                           BackgroundCase{189, 0, "add_in/most18.jpg"},
+                                           BackgroundCase{190, 0, "add_in/most0.jpg"},
+                                           BackgroundCase{4600, 1, "add_in/most4.jpg"}));
+
+TEST(BackgroundScale, GrowsOnlyPastTheDrawnSize) {
+    EXPECT_FLOAT_EQ(LayerGame::backgroundScale(engine::Size(1280, 720)), 1.0f);
+    EXPECT_FLOAT_EQ(LayerGame::backgroundScale(engine::Size(1356, 768)), 1.0f);
+    EXPECT_FLOAT_EQ(LayerGame::backgroundScale(engine::Size(1440, 720)), 1440.0f / 1356.0f);
+    EXPECT_FLOAT_EQ(LayerGame::backgroundScale(engine::Size(1280, 960)), 960.0f / 768.0f);
+}
+
+TEST_F(Scene, TheGameLayerStacksLayoutBackgroundTableAndHud) {
+    writeLevel(12, levelJson(kOnePair, 3));
+    LayerCardTable* t = start(12);
+    ASSERT_NE(t, nullptr);
+    LayerGame* game = scene_->gameLayer;
+    ASSERT_NE(game->sceneLayout, nullptr);
+    ASSERT_NE(game->background, nullptr);
+    EXPECT_FALSE(game->background->isPlaceholder()) << "the table pictures are built into the asset tree";
+    EXPECT_EQ(game->background->getPosition(), engine::Vec2(640, 360));
+    EXPECT_LT(game->background->getLocalZOrder(), game->sceneLayout->getLocalZOrder());
+    EXPECT_EQ(game->sceneLayout->getLocalZOrder(), 0);
+    EXPECT_EQ(t->getLocalZOrder(), 1);
+    EXPECT_EQ(game->hud->getLocalZOrder(), 2);
+    EXPECT_FLOAT_EQ(t->getScale(), 1.13f);
+    EXPECT_EQ(t->hud, game->hud);
+}
+
+// A click in the window arrives in window pixels, y down; it lands on the free card and plays it.
+TEST_F(Scene, AWindowClickOnAFreeCardPlaysIt) {
+    writeLevel(1, levelJson(kOnePair, 3));
+    LayerCardTable* t = start(1);
+    ASSERT_NE(t, nullptr);
+    NodeCard* free = nullptr;
+    for (NodeCard* c : t->tableCards)
+        if (c->cardData.id == 1) free = c;
+    ASSERT_NE(free, nullptr);
+    ASSERT_NE(free->touchButton, nullptr);
+    // Make the waste top one above the free card, whatever was drawn.
+    ASSERT_FALSE(t->wasteCards.empty());
+    t->wasteCards.back()->setNumberAndSuit((free->cardData.num + 1) % 13, 0);
+    ASSERT_TRUE(t->canPlay(free));
+    const engine::Vec2 at = free->touchButton->convertToWorldSpaceAR(engine::Vec2(0, 0));
+    director()->getEventDispatcher()->injectFrameTap(engine::Vec2(at.x, 720.0f - at.y));
+    settle(t);
+    EXPECT_EQ(t->wasteCards.back(), free);
+    EXPECT_EQ(t->tableCards.size(), 1u);
+}
+
+}  // namespace
