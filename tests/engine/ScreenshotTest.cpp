@@ -6,6 +6,7 @@
 #include <string>
 
 #include "TempDir.h"
+#include "engine/storage/UserDefault.h"
 
 namespace {
 
@@ -41,7 +42,11 @@ TEST(Screenshot, ProgramWritesThePictureOfTheHomeScene) {
         SCOPED_TRACE(c.width);
         TempDir dir;
         std::string png = dir.file("shot.png");
-        ASSERT_EQ(run("--screenshot " + png + " --level 37 --frames 3 --data-dir " + dir.path() + c.extra), 0);
+        // A saved level above 1 (not --level, which starts in the level itself).
+        engine::UserDefault::setDataDirectory(dir.path());
+        engine::UserDefault::getInstance()->setIntegerForKey("card_level", 37);
+        engine::UserDefault::destroyInstance();
+        ASSERT_EQ(run("--screenshot " + png + " --frames 3 --data-dir " + dir.path() + c.extra), 0);
         SDL_Surface* s = loadRgba(png);
         ASSERT_NE(s, nullptr) << IMG_GetError();
         EXPECT_EQ(s->w, c.width);
