@@ -7,7 +7,7 @@ namespace app {
 
 namespace {
 
-struct Spec {
+struct OptionRow {
     const char* name;
     const char* valueName;  // nullptr for a flag
     const char* help;
@@ -20,8 +20,8 @@ bool toNumber(const std::string& s, T& out) {
     return ec == std::errc() && p == s.data() + s.size();
 }
 
-const std::vector<Spec>& specs() {
-    static const std::vector<Spec> table = {
+const std::vector<OptionRow>& optionRows() {
+    static const std::vector<OptionRow> table = {
         {"--screenshot", "FILE", "render offscreen and write a PNG after the frames",
          [](Options& o, const std::string& v) { o.screenshot = v; return !v.empty(); }},
         {"--headless", nullptr, "run without a window, drawing nothing",
@@ -64,24 +64,24 @@ bool parseOptions(int argc, const char* const* argv, Options& out, std::string& 
             arg = arg.substr(0, eq);
             inlineValue = true;
         }
-        const Spec* spec = nullptr;
-        for (const Spec& s : specs())
-            if (arg == s.name) spec = &s;
-        if (!spec) {
+        const OptionRow* row = nullptr;
+        for (const OptionRow& s : optionRows())
+            if (arg == s.name) row = &s;
+        if (!row) {
             error = "unknown option " + arg;
             return false;
         }
-        if (spec->valueName && !inlineValue) {
+        if (row->valueName && !inlineValue) {
             if (i + 1 >= argc) {
-                error = arg + " needs " + spec->valueName;
+                error = arg + " needs " + row->valueName;
                 return false;
             }
             value = argv[++i];
-        } else if (!spec->valueName && inlineValue) {
+        } else if (!row->valueName && inlineValue) {
             error = arg + " takes no value";
             return false;
         }
-        if (!spec->apply(out, value)) {
+        if (!row->apply(out, value)) {
             error = "bad value for " + arg + ": " + value;
             return false;
         }
@@ -95,7 +95,7 @@ bool parseOptions(int argc, const char* const* argv, Options& out, std::string& 
 
 std::string usage() {
     std::string text = "usage: peaks [options]\n";
-    for (const Spec& s : specs()) {
+    for (const OptionRow& s : optionRows()) {
         std::string left = std::string("  ") + s.name + (s.valueName ? std::string(" ") + s.valueName : "");
         if (left.size() < 22) left.resize(22, ' ');
         text += left + " " + s.help + "\n";

@@ -8,4 +8,15 @@ namespace engine {
 void onEngineReset(std::function<void()> hook);
 void resetEngine();
 
+// The shared getInstance: creates the singleton in `slot` with `make` on first use and
+// registers `destroy` (which must empty the slot) as its teardown.
+template <class T, class Make>
+T* engineInstance(T*& slot, Make make, void (*destroy)()) {
+    if (!slot) {
+        slot = make();
+        onEngineReset(destroy);
+    }
+    return slot;
+}
+
 }  // namespace engine

@@ -11,11 +11,7 @@ NotificationCenter* s_instance = nullptr;
 }
 
 NotificationCenter* NotificationCenter::getInstance() {
-    if (!s_instance) {
-        s_instance = new NotificationCenter();
-        onEngineReset(&NotificationCenter::destroyInstance);
-    }
-    return s_instance;
+    return engineInstance(s_instance, [] { return new NotificationCenter(); }, &NotificationCenter::destroyInstance);
 }
 
 void NotificationCenter::destroyInstance() {

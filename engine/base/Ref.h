@@ -37,16 +37,22 @@ private:
     std::vector<Ref*> draining_;
 };
 
-// Two-phase creation: allocate, init, autorelease on success, delete on failure.
-template <class T, class... Args>
-T* createWithInit(Args&&... args) {
+// Two-phase creation: allocate, run `init` on the new object, autorelease on success,
+// delete on failure. For the named inits: createWith<Sprite>([&](Sprite* s) { return s->initWithFile(f); }).
+template <class T, class Init>
+T* createWith(Init&& init) {
     T* obj = new T();
-    if (obj->init(static_cast<Args&&>(args)...)) {
+    if (init(obj)) {
         obj->autorelease();
         return obj;
     }
     delete obj;
     return nullptr;
+}
+
+template <class T, class... Args>
+T* createWithInit(Args&&... args) {
+    return createWith<T>([&](T* obj) { return obj->init(static_cast<Args&&>(args)...); });
 }
 
 // Holds a reference for as long as it lives.

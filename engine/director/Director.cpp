@@ -17,11 +17,7 @@ Director* gDirector = nullptr;
 }
 
 Director* Director::getInstance() {
-    if (!gDirector) {
-        gDirector = new Director();
-        onEngineReset([] { Director::destroyInstance(); });
-    }
-    return gDirector;
+    return engineInstance(gDirector, [] { return new Director(); }, &Director::destroyInstance);
 }
 
 void Director::destroyInstance() {
@@ -52,9 +48,9 @@ void Director::destroyInstance() {
 }
 
 Director::Director()
-    : scheduler_(std::make_unique<Scheduler>()),
+    : eventDispatcher_(std::make_unique<EventDispatcher>()),
       actionManager_(std::make_unique<ActionManager>()),
-      eventDispatcher_(std::make_unique<EventDispatcher>()) {}
+      scheduler_(std::make_unique<Scheduler>()) {}
 
 Director::~Director() = default;
 

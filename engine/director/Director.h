@@ -70,10 +70,12 @@ private:
     ~Director();
     void setNextScene();
 
-    std::unique_ptr<Scheduler> scheduler_;
-    std::unique_ptr<ActionManager> actionManager_;
-    std::unique_ptr<EventDispatcher> eventDispatcher_;
     std::unique_ptr<Renderer> renderer_;
+    std::unique_ptr<EventDispatcher> eventDispatcher_;
+    std::unique_ptr<ActionManager> actionManager_;
+    // Last, so it goes first: scheduled callbacks may hold the last references to nodes,
+    // which unregister from all three as they go.
+    std::unique_ptr<Scheduler> scheduler_;
     GLView* view_ = nullptr;
     std::vector<Scene*> stack_;
     Scene* running_ = nullptr;

@@ -50,17 +50,11 @@ void TransitionScene::onExit() {
     inScene_->onEnterTransitionDidFinish();
 }
 
-void TransitionScene::cleanup() { Scene::cleanup(); }
-
 TransitionFade* TransitionFade::create(float duration, Scene* scene, const Color3B& color) {
-    auto* t = new TransitionFade();
-    if (t->initWithDuration(duration, scene)) {
+    return createWith<TransitionFade>([&](TransitionFade* t) {
         t->color_ = color;
-        t->autorelease();
-        return t;
-    }
-    delete t;
-    return nullptr;
+        return t->initWithDuration(duration, scene);
+    });
 }
 
 uint8_t TransitionFade::getFadeAlpha() const {

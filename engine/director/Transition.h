@@ -9,7 +9,6 @@ public:
     bool initWithDuration(float t, Scene* scene);
     void onEnter() override;
     void onExit() override;
-    void cleanup() override;
     Scene* getInScene() const { return inScene_; }
     float getDuration() const { return duration_; }
 

@@ -14,11 +14,7 @@ FontCache* s_fonts = nullptr;
 }
 
 FontCache* FontCache::getInstance() {
-    if (!s_fonts) {
-        s_fonts = new FontCache();
-        onEngineReset(&FontCache::destroyInstance);
-    }
-    return s_fonts;
+    return engineInstance(s_fonts, [] { return new FontCache(); }, &FontCache::destroyInstance);
 }
 
 void FontCache::destroyInstance() {

@@ -82,13 +82,8 @@ Label* Label::create() { return createWithInit<Label>(); }
 
 Label* Label::createWithTTF(const std::string& text, const std::string& fontFile, float fontSize,
                             const Size& dimensions, TextHAlignment hAlign, TextVAlignment vAlign) {
-    auto* l = new Label();
-    if (l->initWithTTF(TTFConfig(fontFile, fontSize), text, dimensions, hAlign, vAlign)) {
-        l->autorelease();
-        return l;
-    }
-    delete l;
-    return nullptr;
+    return createWith<Label>(
+        [&](Label* l) { return l->initWithTTF(TTFConfig(fontFile, fontSize), text, dimensions, hAlign, vAlign); });
 }
 
 Label* Label::createWithTTF(const TTFConfig& config, const std::string& text, TextHAlignment hAlign,

@@ -21,14 +21,10 @@ using ConfigCache = std::map<std::string, std::shared_ptr<const BMFontConfigurat
 ConfigCache* s_configs = nullptr;
 
 ConfigCache& configCache() {
-    if (!s_configs) {
-        s_configs = new ConfigCache();
-        onEngineReset([] {
-            delete s_configs;
-            s_configs = nullptr;
-        });
-    }
-    return *s_configs;
+    return *engineInstance(s_configs, [] { return new ConfigCache(); }, [] {
+        delete s_configs;
+        s_configs = nullptr;
+    });
 }
 
 // Splits `key=value key="quoted value"` pairs after the leading tag.
@@ -150,13 +146,7 @@ LabelBMFont::~LabelBMFont() = default;
 LabelBMFont* LabelBMFont::create() { return createWithInit<LabelBMFont>(); }
 
 LabelBMFont* LabelBMFont::create(const std::string& text, const std::string& fntFile) {
-    auto* l = new LabelBMFont();
-    if (l->initWithString(text, fntFile)) {
-        l->autorelease();
-        return l;
-    }
-    delete l;
-    return nullptr;
+    return createWith<LabelBMFont>([&](LabelBMFont* l) { return l->initWithString(text, fntFile); });
 }
 
 bool LabelBMFont::init() {

@@ -234,22 +234,14 @@ bool readTimeline(const cJSON* section, TimelineData& out) {
 
 using TimelineCache = std::map<std::string, std::shared_ptr<const TimelineData>>;
 
-TimelineCache*& timelineCacheSlot() {
-    static TimelineCache* cache = nullptr;
-    return cache;
-}
+TimelineCache* s_timelines = nullptr;
 
 // Made on first use after each engine reset, which drops it.
 TimelineCache& timelineCache() {
-    TimelineCache*& cache = timelineCacheSlot();
-    if (!cache) {
-        cache = new TimelineCache();
-        onEngineReset([] {
-            delete timelineCacheSlot();
-            timelineCacheSlot() = nullptr;
-        });
-    }
-    return *cache;
+    return *engineInstance(s_timelines, [] { return new TimelineCache(); }, [] {
+        delete s_timelines;
+        s_timelines = nullptr;
+    });
 }
 
 // --- Nodes ---

@@ -29,14 +29,14 @@ inline constexpr std::array<std::string_view, 32> kEaseNames = {
 // Scale: a number or [x, y]. Color: [r, g, b]; Color4: [r, g, b] or [r, g, b, a].
 enum class FieldType { String, Int, Number, Bool, Vec2, Scale, Color, Color4, Image, Children };
 
-struct FieldSpec {
+struct NodeField {
     std::string_view name;
     FieldType type;
     // For strings with a fixed set of values: the values joined by "|".
     std::string_view values = {};
 };
 
-inline constexpr std::array<FieldSpec, 32> kNodeFields = {{
+inline constexpr std::array<NodeField, 32> kNodeFields = {{
     {"kind", FieldType::String},
     {"name", FieldType::String},
     {"tag", FieldType::Int},

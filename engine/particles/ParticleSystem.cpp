@@ -75,52 +75,52 @@ bool ParticleSystem::init(const std::string& plistFile) {
 
 bool ParticleSystem::readDefinition(const PlistValue& d, const std::string& fullPath) {
     if (!d.find("maxParticles")) return false;
-    const float maxParticles = finiteOr(d.getFloat("maxParticles"), 0);
+    // Damaged numbers (inf, nan) read as the default.
+    auto num = [&d](const std::string& key, float def = 0) { return finiteOr(d.getFloat(key, def), def); };
+    const float maxParticles = num("maxParticles");
     total_ = static_cast<int>(std::clamp(maxParticles, 0.0f, static_cast<float>(kMaxParticlesCap)));
-    duration_ = finiteOr(d.getFloat("duration", DURATION_INFINITY), DURATION_INFINITY);
+    duration_ = num("duration", DURATION_INFINITY);
     if (duration_ < 0) duration_ = DURATION_INFINITY;
 
-    life_ = std::max(0.0f, finiteOr(d.getFloat("particleLifespan"), 0));
-    lifeVar_ = finiteOr(d.getFloat("particleLifespanVariance"), 0);
-    angle_ = finiteOr(d.getFloat("angle"), 0);
-    angleVar_ = finiteOr(d.getFloat("angleVariance"), 0);
-    posVar_ = Vec2(finiteOr(d.getFloat("sourcePositionVariancex"), 0),
-                   finiteOr(d.getFloat("sourcePositionVariancey"), 0));
-    startSize_ = finiteOr(d.getFloat("startParticleSize"), 0);
-    startSizeVar_ = finiteOr(d.getFloat("startParticleSizeVariance"), 0);
-    endSize_ = finiteOr(d.getFloat("finishParticleSize", kSameAsStart), kSameAsStart);
-    endSizeVar_ = finiteOr(d.getFloat("finishParticleSizeVariance"), 0);
+    life_ = std::max(0.0f, num("particleLifespan"));
+    lifeVar_ = num("particleLifespanVariance");
+    angle_ = num("angle");
+    angleVar_ = num("angleVariance");
+    posVar_ = Vec2(num("sourcePositionVariancex"), num("sourcePositionVariancey"));
+    startSize_ = num("startParticleSize");
+    startSizeVar_ = num("startParticleSizeVariance");
+    endSize_ = num("finishParticleSize", kSameAsStart);
+    endSizeVar_ = num("finishParticleSizeVariance");
 
-    auto color = [&](const std::string& prefix, const char* suffix) {
-        return Color4F{finiteOr(d.getFloat(prefix + "Red" + suffix), 0), finiteOr(d.getFloat(prefix + "Green" + suffix), 0),
-                       finiteOr(d.getFloat(prefix + "Blue" + suffix), 0), finiteOr(d.getFloat(prefix + "Alpha" + suffix), 0)};
+    auto color = [&](const std::string& prefix) {
+        return Color4F{num(prefix + "Red"), num(prefix + "Green"), num(prefix + "Blue"), num(prefix + "Alpha")};
     };
-    startColor_ = color("startColor", "");
-    startColorVar_ = color("startColorVariance", "");
-    endColor_ = color("finishColor", "");
-    endColorVar_ = color("finishColorVariance", "");
+    startColor_ = color("startColor");
+    startColorVar_ = color("startColorVariance");
+    endColor_ = color("finishColor");
+    endColorVar_ = color("finishColorVariance");
 
-    startSpin_ = finiteOr(d.getFloat("rotationStart"), 0);
-    startSpinVar_ = finiteOr(d.getFloat("rotationStartVariance"), 0);
-    endSpin_ = finiteOr(d.getFloat("rotationEnd"), 0);
-    endSpinVar_ = finiteOr(d.getFloat("rotationEndVariance"), 0);
+    startSpin_ = num("rotationStart");
+    startSpinVar_ = num("rotationStartVariance");
+    endSpin_ = num("rotationEnd");
+    endSpinVar_ = num("rotationEndVariance");
 
     mode_ = d.getFloat("emitterType") == 1 ? EmitterMode::Radius : EmitterMode::Gravity;
-    gravity_ = Vec2(finiteOr(d.getFloat("gravityx"), 0), finiteOr(d.getFloat("gravityy"), 0));
-    speed_ = finiteOr(d.getFloat("speed"), 0);
-    speedVar_ = finiteOr(d.getFloat("speedVariance"), 0);
-    radialAccel_ = finiteOr(d.getFloat("radialAcceleration"), 0);
-    radialAccelVar_ = finiteOr(d.getFloat("radialAccelVariance"), 0);
-    tangentialAccel_ = finiteOr(d.getFloat("tangentialAcceleration"), 0);
-    tangentialAccelVar_ = finiteOr(d.getFloat("tangentialAccelVariance"), 0);
-    startRadius_ = finiteOr(d.getFloat("maxRadius"), 0);
-    startRadiusVar_ = finiteOr(d.getFloat("maxRadiusVariance"), 0);
-    endRadius_ = finiteOr(d.getFloat("minRadius"), 0);
-    endRadiusVar_ = finiteOr(d.getFloat("minRadiusVariance"), 0);
-    rotatePerSecond_ = finiteOr(d.getFloat("rotatePerSecond"), 0);
-    rotatePerSecondVar_ = finiteOr(d.getFloat("rotatePerSecondVariance"), 0);
+    gravity_ = Vec2(num("gravityx"), num("gravityy"));
+    speed_ = num("speed");
+    speedVar_ = num("speedVariance");
+    radialAccel_ = num("radialAcceleration");
+    radialAccelVar_ = num("radialAccelVariance");
+    tangentialAccel_ = num("tangentialAcceleration");
+    tangentialAccelVar_ = num("tangentialAccelVariance");
+    startRadius_ = num("maxRadius");
+    startRadiusVar_ = num("maxRadiusVariance");
+    endRadius_ = num("minRadius");
+    endRadiusVar_ = num("minRadiusVariance");
+    rotatePerSecond_ = num("rotatePerSecond");
+    rotatePerSecondVar_ = num("rotatePerSecondVariance");
 
-    const int posType = static_cast<int>(d.getFloat("positionType"));
+    const int posType = d.getInt("positionType");
     positionType_ = posType == 1 ? PositionType::Relative : posType == 2 ? PositionType::Grouped : PositionType::Free;
 
     emissionRate_ = life_ > 0 ? static_cast<float>(total_) / life_ : 0;

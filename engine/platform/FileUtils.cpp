@@ -37,11 +37,7 @@ Container readWhole(const std::string& path) {
 }  // namespace
 
 FileUtils* FileUtils::getInstance() {
-    if (!s_instance) {
-        s_instance = new FileUtils();
-        onEngineReset(&FileUtils::destroyInstance);
-    }
-    return s_instance;
+    return engineInstance(s_instance, [] { return new FileUtils(); }, &FileUtils::destroyInstance);
 }
 
 void FileUtils::destroyInstance() {

@@ -21,13 +21,7 @@ void main() {
 )";
 
 GLProgram* GLProgram::createWithByteArrays(const std::string& vertex, const std::string& fragment) {
-    auto* p = new GLProgram();
-    if (p->initWithByteArrays(vertex, fragment) && p->link()) {
-        p->autorelease();
-        return p;
-    }
-    delete p;
-    return nullptr;
+    return createWith<GLProgram>([&](GLProgram* p) { return p->initWithByteArrays(vertex, fragment) && p->link(); });
 }
 
 bool GLProgram::initWithByteArrays(const std::string& vertex, const std::string& fragment) {
@@ -64,15 +58,13 @@ GLProgramState* GLProgramState::create(GLProgram* program) {
 }
 
 GLProgramState* GLProgramState::getOrCreateWithGLProgram(GLProgram* program) {
-    static std::map<GLProgram*, RefPtr<GLProgramState>>* states = nullptr;
+    using States = std::map<GLProgram*, RefPtr<GLProgramState>>;
+    static States* states = nullptr;
     if (!program) return nullptr;
-    if (!states) {
-        states = new std::map<GLProgram*, RefPtr<GLProgramState>>();
-        onEngineReset([] {
-            delete states;
-            states = nullptr;
-        });
-    }
+    engineInstance(states, [] { return new States(); }, [] {
+        delete states;
+        states = nullptr;
+    });
     auto it = states->find(program);
     if (it != states->end()) return it->second.get();
     GLProgramState* s = create(program);

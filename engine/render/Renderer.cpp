@@ -11,28 +11,54 @@ std::array<Vec2, 4> corners(const AffineTransform& t, const Rect& r) {
     return {t.apply({r.getMinX(), r.getMinY()}), t.apply({r.getMaxX(), r.getMinY()}),
             t.apply({r.getMaxX(), r.getMaxY()}), t.apply({r.getMinX(), r.getMaxY()})};
 }
+
+bool byGlobalZ(const RenderCommand& a, const RenderCommand& b) { return a.globalZ < b.globalZ; }
 }  // namespace
 
 void Renderer::beginFrame(const Size& designSize) {
     designSize_ = designSize;
-    queue_.clear();
+    recycleQueue();
     clips_.clear();
     onBeginFrame(designSize);
 }
 
 void Renderer::endFrame() {
-    std::stable_sort(queue_.begin(), queue_.end(),
-                     [](const RenderCommand& a, const RenderCommand& b) { return a.globalZ < b.globalZ; });
+    // Most frames arrive in order; stable_sort would take a scratch buffer every frame.
+    if (!std::is_sorted(queue_.begin(), queue_.end(), byGlobalZ))
+        std::stable_sort(queue_.begin(), queue_.end(), byGlobalZ);
     flush(queue_);
+    recycleQueue();
+}
+
+void Renderer::recycleQueue() {
+    // The commands go to the spare list with their name buffers, so the next frame
+    // queues without allocating; only the texture references are let go now.
+    for (RenderCommand& c : queue_) {
+        c.texture.reset();
+        spare_.push_back(std::move(c));
+    }
     queue_.clear();
 }
 
-void Renderer::push(RenderCommand&& cmd) {
-    if (!clips_.empty()) {
-        cmd.clipped = true;
-        cmd.clipRect = clips_.back();
+RenderCommand& Renderer::push(DrawKind kind, const AffineTransform& t, const Rect& r, const Color4B& color,
+                              float globalZ) {
+    if (spare_.empty()) {
+        queue_.emplace_back();
+    } else {
+        queue_.push_back(std::move(spare_.back()));
+        spare_.pop_back();
     }
-    queue_.push_back(std::move(cmd));
+    RenderCommand& cmd = queue_.back();
+    cmd.kind = kind;
+    cmd.globalZ = globalZ;
+    cmd.quad = corners(t, r);
+    cmd.texCoords = {};
+    cmd.color = color;
+    cmd.textureName.clear();
+    cmd.effect = PixelEffect::None;
+    cmd.clipped = !clips_.empty();
+    cmd.clipRect = cmd.clipped ? clips_.back() : Rect();
+    return cmd;
 }
 
 void Renderer::pushClipRect(const Rect& r) {
@@ -53,40 +79,24 @@ void Renderer::popClipRect() {
 void Renderer::drawSolidRect(const AffineTransform& transform, const Rect& rect, const Color4B& color,
                              float globalZ) {
     if (color.a == 0) return;
-    RenderCommand cmd;
-    cmd.kind = DrawKind::SolidRect;
-    cmd.globalZ = globalZ;
-    cmd.quad = corners(transform, rect);
-    cmd.color = color;
-    push(std::move(cmd));
+    push(DrawKind::SolidRect, transform, rect, color, globalZ);
 }
 
 void Renderer::drawTexturedQuad(const AffineTransform& transform, const Rect& rect, Texture2D* texture,
                                 const std::array<Vec2, 4>& texCoords, const Color4B& color, float globalZ,
                                 PixelEffect effect) {
     if (!texture || color.a == 0) return;
-    RenderCommand cmd;
-    cmd.kind = DrawKind::TexturedQuad;
-    cmd.globalZ = globalZ;
-    cmd.quad = corners(transform, rect);
+    RenderCommand& cmd = push(DrawKind::TexturedQuad, transform, rect, color, globalZ);
     cmd.texCoords = texCoords;
-    cmd.color = color;
     cmd.texture.reset(texture);
     cmd.textureName = texture->getPath();
     cmd.effect = effect;
-    push(std::move(cmd));
 }
 
 void Renderer::drawPlaceholder(const AffineTransform& transform, const Rect& rect, const std::string& missingName,
                                const Color4B& color, float globalZ) {
     if (color.a == 0) return;
-    RenderCommand cmd;
-    cmd.kind = DrawKind::Placeholder;
-    cmd.globalZ = globalZ;
-    cmd.quad = corners(transform, rect);
-    cmd.color = color;
-    cmd.textureName = missingName;
-    push(std::move(cmd));
+    push(DrawKind::Placeholder, transform, rect, color, globalZ).textureName = missingName;
 }
 
 bool Renderer::isVisibleInView(const AffineTransform& transform, const Size& size) const {

@@ -70,9 +70,14 @@ protected:
     virtual void flush(const std::vector<RenderCommand>& commands) = 0;
 
 private:
-    void push(RenderCommand&& cmd);
+    // A fresh command at the end of the queue, in the current clip.
+    RenderCommand& push(DrawKind kind, const AffineTransform& transform, const Rect& rect, const Color4B& color,
+                        float globalZ);
+    void recycleQueue();
     Size designSize_{1280, 720};
     std::vector<RenderCommand> queue_;
+    // Finished commands kept for reuse.
+    std::vector<RenderCommand> spare_;
     std::vector<Rect> clips_;
 };
 

@@ -11,11 +11,7 @@ TextureCache* gCache = nullptr;
 }
 
 TextureCache* TextureCache::getInstance() {
-    if (!gCache) {
-        gCache = new TextureCache();
-        onEngineReset([] { TextureCache::destroyInstance(); });
-    }
-    return gCache;
+    return engineInstance(gCache, [] { return new TextureCache(); }, &TextureCache::destroyInstance);
 }
 
 void TextureCache::destroyInstance() {

@@ -18,6 +18,18 @@ unsigned long long nextArrival() {
     return ++counter;
 }
 constexpr float kDegToRad = 3.14159265358979f / 180.0f;
+
+// Runs fn on a copy of the child list, each child kept alive meanwhile: a callback may
+// add, remove or release siblings.
+template <class Fn>
+void forEachChildKeptAlive(const std::vector<Node*>& children, Fn fn) {
+    std::vector<Node*> kids = children;
+    for (Node* c : kids) c->retain();
+    for (Node* c : kids) {
+        fn(c);
+        c->release();
+    }
+}
 }  // namespace
 
 Node::Node()
@@ -224,51 +236,37 @@ void Node::removeAllChildrenWithCleanup(bool cleanup) {
 
 void Node::onEnter() {
     running_ = true;
-    // Copy: a child's onEnter may add or remove siblings.
-    std::vector<Node*> kids = children_;
-    for (Node* c : kids) c->retain();
-    for (Node* c : kids) {
+    forEachChildKeptAlive(children_, [this](Node* c) {
         if (c->parent_ == this && !c->running_) c->onEnter();
-        c->release();
-    }
+    });
     resume();
 }
 
 void Node::onEnterTransitionDidFinish() {
-    std::vector<Node*> kids = children_;
-    for (Node* c : kids) c->retain();
-    for (Node* c : kids) {
+    forEachChildKeptAlive(children_, [this](Node* c) {
         if (c->parent_ == this) c->onEnterTransitionDidFinish();
-        c->release();
-    }
+    });
 }
 
 void Node::onExitTransitionDidStart() {
-    std::vector<Node*> kids = children_;
-    for (Node* c : kids) c->retain();
-    for (Node* c : kids) {
+    forEachChildKeptAlive(children_, [this](Node* c) {
         if (c->parent_ == this) c->onExitTransitionDidStart();
-        c->release();
-    }
+    });
 }
 
 void Node::onExit() {
     pause();
     running_ = false;
-    std::vector<Node*> kids = children_;
-    for (Node* c : kids) c->retain();
-    for (Node* c : kids) {
+    forEachChildKeptAlive(children_, [this](Node* c) {
         if (c->parent_ == this && c->running_) c->onExit();
-        c->release();
-    }
+    });
 }
 
 void Node::cleanup() {
     stopAllActions();
     unscheduleAllCallbacks();
     eventDispatcher_->removeEventListenersForTarget(this);
-    std::vector<Node*> kids = children_;
-    for (Node* c : kids) c->cleanup();
+    forEachChildKeptAlive(children_, [](Node* c) { c->cleanup(); });
 }
 
 Action* Node::runAction(Action* action) {

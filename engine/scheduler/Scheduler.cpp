@@ -1,6 +1,7 @@
 #include "engine/scheduler/Scheduler.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace engine {
 
@@ -14,7 +15,13 @@ Scheduler::Scheduler() {
     timers_.reserve(256);
 }
 
-Scheduler::~Scheduler() = default;
+Scheduler::~Scheduler() {
+    // A callback may hold the last reference to a node, which unschedules itself here as it
+    // goes: empty the lists before the callbacks are let go.
+    auto updates = std::move(updates_), pendingUpdates = std::move(pendingUpdates_);
+    auto timers = std::move(timers_), pendingTimers = std::move(pendingTimers_);
+    auto functions = std::move(functions_);
+}
 
 void Scheduler::scheduleUpdate(void* target, int priority, SchedulerFunc fn, bool paused) {
     for (auto* list : {&updates_, &pendingUpdates_}) {
@@ -141,7 +148,10 @@ void Scheduler::update(float dtIn) {
             t.useDelay = false;
             ++t.timesExecuted;
             bool last = t.repeat != REPEAT_FOREVER && t.timesExecuted > t.repeat;
-            if (last) t.removed = true;
+            if (last) {
+                t.removed = true;
+                dirty_ = true;
+            }
             float arg = static_cast<float>(t.interval > 0 ? t.interval : dt);
             // Entries are only marked during update, so the callback may unschedule itself safely.
             t.fn(arg);
@@ -162,7 +172,6 @@ void Scheduler::update(float dtIn) {
         for (auto& t : pendingTimers_) timers_.push_back(std::move(t));
         pendingTimers_.clear();
     }
-    dirty_ = true;
     sweep();
 }
 

@@ -10,13 +10,7 @@
 namespace engine {
 
 Animate* Animate::create(Animation* animation) {
-    auto* a = new Animate();
-    if (a->initWithAnimation(animation)) {
-        a->autorelease();
-        return a;
-    }
-    delete a;
-    return nullptr;
+    return createWith<Animate>([&](Animate* a) { return a->initWithAnimation(animation); });
 }
 
 bool Animate::initWithAnimation(Animation* animation) {

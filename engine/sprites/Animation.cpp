@@ -49,11 +49,7 @@ float Animation::getTotalDelayUnits() const {
 }
 
 AnimationCache* AnimationCache::getInstance() {
-    if (!gAnimations) {
-        gAnimations = new AnimationCache();
-        onEngineReset([] { AnimationCache::destroyInstance(); });
-    }
-    return gAnimations;
+    return engineInstance(gAnimations, [] { return new AnimationCache(); }, &AnimationCache::destroyInstance);
 }
 
 void AnimationCache::destroyInstance() {

@@ -107,6 +107,13 @@ float PlistValue::getFloat(const std::string& key, float def) const {
     return v ? v->asFloat(def) : def;
 }
 
+int PlistValue::getInt(const std::string& key, int def) const {
+    const float f = getFloat(key, static_cast<float>(def));
+    // Converting a float that no int holds (damaged files: 1e30, inf, nan) is undefined.
+    if (!(f > -2147483648.0f && f < 2147483648.0f)) return def;
+    return static_cast<int>(f);
+}
+
 bool PlistValue::getBool(const std::string& key, bool def) const {
     const PlistValue* v = find(key);
     return v ? v->asBool() : def;

@@ -21,6 +21,8 @@ struct PlistValue {
     const PlistValue* find(const std::string& key) const;
     std::string getString(const std::string& key, const std::string& def = "") const;
     float getFloat(const std::string& key, float def = 0) const;
+    // The number cut to a whole one; `def` when it is missing or no int can hold it.
+    int getInt(const std::string& key, int def = 0) const;
     bool getBool(const std::string& key, bool def = false) const;
     float asFloat(float def = 0) const;
     bool asBool() const;

@@ -12,13 +12,7 @@ RenderTexture::RenderTexture() = default;
 RenderTexture::~RenderTexture() = default;
 
 RenderTexture* RenderTexture::create(int width, int height) {
-    auto* rt = new RenderTexture();
-    if (rt->initWithSize(width, height)) {
-        rt->autorelease();
-        return rt;
-    }
-    delete rt;
-    return nullptr;
+    return createWith<RenderTexture>([&](RenderTexture* rt) { return rt->initWithSize(width, height); });
 }
 
 bool RenderTexture::initWithSize(int width, int height) {

@@ -51,23 +51,11 @@ bool ShaderEffectGreyScale::init() {
 }
 
 ShaderSprite* ShaderSprite::create() {
-    auto* s = new ShaderSprite();
-    if (s->init()) {
-        s->autorelease();
-        return s;
-    }
-    delete s;
-    return nullptr;
+    return createWithInit<ShaderSprite>();
 }
 
 ShaderSprite* ShaderSprite::create(const std::string& file) {
-    auto* s = new ShaderSprite();
-    if (s->initWithFile(file)) {
-        s->autorelease();
-        return s;
-    }
-    delete s;
-    return nullptr;
+    return createWith<ShaderSprite>([&](ShaderSprite* s) { return s->initWithFile(file); });
 }
 
 ShaderSprite* ShaderSprite::createGreyCopy(Sprite* sprite) {

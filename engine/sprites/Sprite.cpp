@@ -15,13 +15,7 @@ Sprite* Sprite::create() { return createWithInit<Sprite>(); }
 Sprite* Sprite::create(const std::string& file) { return create(file, kDefaultPlaceholderSize); }
 
 Sprite* Sprite::create(const std::string& file, const Size& placeholderSize) {
-    auto* s = new Sprite();
-    if (s->initWithFile(file, placeholderSize)) {
-        s->autorelease();
-        return s;
-    }
-    delete s;
-    return nullptr;
+    return createWith<Sprite>([&](Sprite* s) { return s->initWithFile(file, placeholderSize); });
 }
 
 Sprite* Sprite::createWithTexture(Texture2D* texture) {
@@ -30,33 +24,15 @@ Sprite* Sprite::createWithTexture(Texture2D* texture) {
 }
 
 Sprite* Sprite::createWithTexture(Texture2D* texture, const Rect& rect, bool rotated) {
-    auto* s = new Sprite();
-    if (s->initWithTexture(texture, rect, rotated)) {
-        s->autorelease();
-        return s;
-    }
-    delete s;
-    return nullptr;
+    return createWith<Sprite>([&](Sprite* s) { return s->initWithTexture(texture, rect, rotated); });
 }
 
 Sprite* Sprite::createWithSpriteFrame(SpriteFrame* frame) {
-    auto* s = new Sprite();
-    if (s->initWithSpriteFrame(frame)) {
-        s->autorelease();
-        return s;
-    }
-    delete s;
-    return nullptr;
+    return createWith<Sprite>([&](Sprite* s) { return s->initWithSpriteFrame(frame); });
 }
 
 Sprite* Sprite::createWithSpriteFrameName(const std::string& name) {
-    auto* s = new Sprite();
-    if (s->initWithSpriteFrameName(name)) {
-        s->autorelease();
-        return s;
-    }
-    delete s;
-    return nullptr;
+    return createWith<Sprite>([&](Sprite* s) { return s->initWithSpriteFrameName(name); });
 }
 
 bool Sprite::init() {

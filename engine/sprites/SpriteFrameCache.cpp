@@ -49,11 +49,7 @@ SpriteFrame* makeFrame(const PlistValue& e, int format, Texture2D* tex, const st
 }  // namespace
 
 SpriteFrameCache* SpriteFrameCache::getInstance() {
-    if (!gFrames) {
-        gFrames = new SpriteFrameCache();
-        onEngineReset([] { SpriteFrameCache::destroyInstance(); });
-    }
-    return gFrames;
+    return engineInstance(gFrames, [] { return new SpriteFrameCache(); }, &SpriteFrameCache::destroyInstance);
 }
 
 void SpriteFrameCache::destroyInstance() {
@@ -84,7 +80,7 @@ bool SpriteFrameCache::load(const std::string& plist, const std::string* texture
     int format = -1;
     std::string texName;
     if (const PlistValue* meta = root.find("metadata")) {
-        format = static_cast<int>(meta->getFloat("format", -1));
+        format = meta->getInt("format", -1);
         texName = meta->getString("textureFileName", meta->getString("realTextureFileName"));
     }
     Texture2D* tex = nullptr;

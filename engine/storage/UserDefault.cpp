@@ -117,17 +117,19 @@ bool moveAside(const std::string& path) {
 }  // namespace
 
 UserDefault* UserDefault::getInstance() {
-    if (!s_instance) {
-        s_instance = new UserDefault();
-        std::string dir = getDataDirectory();
-        std::error_code ec;
-        fs::create_directories(dir, ec);
-        if (ec)
-            std::fprintf(stderr, "UserDefault: cannot create %s: %s\n", dir.c_str(), ec.message().c_str());
-        s_instance->open((fs::path(dir) / "userdefault.sqlite").string());
-        onEngineReset(&UserDefault::destroyInstance);
-    }
-    return s_instance;
+    return engineInstance(
+        s_instance,
+        [] {
+            auto* store = new UserDefault();
+            std::string dir = getDataDirectory();
+            std::error_code ec;
+            fs::create_directories(dir, ec);
+            if (ec)
+                std::fprintf(stderr, "UserDefault: cannot create %s: %s\n", dir.c_str(), ec.message().c_str());
+            store->open((fs::path(dir) / "userdefault.sqlite").string());
+            return store;
+        },
+        &UserDefault::destroyInstance);
 }
 
 void UserDefault::destroyInstance() {

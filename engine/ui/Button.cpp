@@ -29,12 +29,8 @@ void Button::loadTextures(const std::string& normal, const std::string& pressed,
 void Button::loadTextureNormal(const std::string& name, TextureResType type) {
     if (name.empty()) return;
     normal_.reset(createPartSprite(name, type));
-    naturalSize_ = normal_->isPlaceholder() && customSize_.width > 0 ? customSize_ : normal_->getContentSize();
-    if (ignoreSize_) {
-        updateContentSizeFromContent();
-    } else {
-        onSizeChanged();
-    }
+    naturalSize_ = partNaturalSize(normal_.get(), customSize_);
+    contentChanged();
 }
 
 void Button::loadTexturePressed(const std::string& name, TextureResType type) {

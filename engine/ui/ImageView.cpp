@@ -10,6 +10,10 @@ Sprite* createPartSprite(const std::string& name, TextureResType type) {
     return s;
 }
 
+Size partNaturalSize(const Sprite* part, const Size& customSize) {
+    return part && !(part->isPlaceholder() && customSize.width > 0) ? part->getContentSize() : customSize;
+}
+
 ImageView* ImageView::create(const std::string& imageFile, TextureResType type) {
     ImageView* v = create();
     if (v) v->loadTexture(imageFile, type);
@@ -27,14 +31,8 @@ void ImageView::loadTexture(const std::string& name, TextureResType type) {
     if (name.empty()) return;
     file_ = name;
     picture_.reset(createPartSprite(name, type));
-    // A missing picture keeps the box it was given, if any.
-    naturalSize_ = picture_ && !(picture_->isPlaceholder() && customSize_.width > 0) ? picture_->getContentSize()
-                                                                                    : customSize_;
-    if (ignoreSize_) {
-        updateContentSizeFromContent();
-    } else {
-        onSizeChanged();
-    }
+    naturalSize_ = partNaturalSize(picture_.get(), customSize_);
+    contentChanged();
 }
 
 void ImageView::onSizeChanged() {

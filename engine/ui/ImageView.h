@@ -9,6 +9,9 @@ namespace engine::ui {
 // Loads a picture for a widget part: a file through the texture cache, or a frame by name.
 // A missing picture gives a placeholder sprite, never null.
 Sprite* createPartSprite(const std::string& name, TextureResType type);
+// The natural size a part gives its widget: a missing picture keeps the box the widget
+// was given, if any.
+Size partNaturalSize(const Sprite* part, const Size& customSize);
 
 // A picture as a widget. Its natural size is the picture's; with the content size
 // fixed by a layout the picture is stretched to the box.

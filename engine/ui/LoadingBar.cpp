@@ -30,12 +30,8 @@ bool LoadingBar::init() {
 void LoadingBar::loadTexture(const std::string& name, TextureResType type) {
     if (name.empty()) return;
     bar_.reset(createPartSprite(name, type));
-    naturalSize_ = bar_->isPlaceholder() && customSize_.width > 0 ? customSize_ : bar_->getContentSize();
-    if (ignoreSize_) {
-        updateContentSizeFromContent();
-    } else {
-        onSizeChanged();
-    }
+    naturalSize_ = partNaturalSize(bar_.get(), customSize_);
+    contentChanged();
 }
 
 void LoadingBar::onSizeChanged() {

@@ -8,14 +8,6 @@
 
 namespace engine::ui {
 
-namespace {
-bool isShownInTree(const Node* n) {
-    for (; n; n = n->getParent())
-        if (!n->isVisible()) return false;
-    return true;
-}
-}  // namespace
-
 ScrollView::ScrollView() = default;
 ScrollView::~ScrollView() = default;
 
@@ -223,7 +215,7 @@ void ScrollView::interceptTouchEvent(TouchEventType type, Widget* sender, Touch*
 
 bool ScrollView::onTouchBegan(Touch* touch, Event*) {
     if (touch == dragTouch_) return true;
-    if (dragTouch_ || !touchEnabled_ || !enabled_ || !isShownInTree(this)) return false;
+    if (dragTouch_ || !touchEnabled_ || !enabled_ || !isShownInTree()) return false;
     if (!hitTest(touch->getLocation())) return false;
     pressed(touch);
     propagate(TouchEventType::BEGAN, touch);

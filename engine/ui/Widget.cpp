@@ -6,14 +6,6 @@
 
 namespace engine::ui {
 
-namespace {
-bool isShownInTree(const Node* n) {
-    for (; n; n = n->getParent())
-        if (!n->isVisible()) return false;
-    return true;
-}
-}  // namespace
-
 Widget::Widget() = default;
 
 // The node's own clean-up removes the listener bound to it.
@@ -77,6 +69,12 @@ void Widget::setHighlighted(bool on) {
     on ? onPressStateChangedToPressed() : onPressStateChangedToNormal();
 }
 
+bool Widget::isShownInTree() const {
+    for (const Node* n = this; n; n = n->getParent())
+        if (!n->isVisible()) return false;
+    return true;
+}
+
 bool Widget::hitTest(const Vec2& worldPoint) const {
     Vec2 p = convertToNodeSpace(worldPoint);
     if (!Rect(0, 0, contentSize_.width, contentSize_.height).containsPoint(p)) return false;
@@ -119,7 +117,7 @@ void Widget::interceptTouchEvent(TouchEventType type, Widget* sender, Touch* tou
 }
 
 bool Widget::onTouchBegan(Touch* touch, Event*) {
-    if (!touchEnabled_ || !enabled_ || trackedTouch_ || !isShownInTree(this)) return false;
+    if (!touchEnabled_ || !enabled_ || trackedTouch_ || !isShownInTree()) return false;
     if (!hitTest(touch->getLocation())) return false;
     tracking_ = true;
     trackedTouch_ = touch;
@@ -151,7 +149,7 @@ void Widget::finishTouch(Touch* touch, bool cancelled) {
         return;
     }
     tracking_ = false;
-    const bool inside = !cancelled && enabled_ && touchEnabled_ && isShownInTree(this) && hitTest(touchEnded_);
+    const bool inside = !cancelled && enabled_ && touchEnabled_ && isShownInTree() && hitTest(touchEnded_);
     setHighlighted(false);
     fireTouchEvent(inside ? TouchEventType::ENDED : TouchEventType::CANCELED, touch);
 }
@@ -195,6 +193,13 @@ void Widget::updateContentSizeFromContent() {
     if (!ignoreSize_) return;
     Node::setContentSize(getAutoRenderSize());
     onSizeChanged();
+}
+
+void Widget::contentChanged() {
+    if (ignoreSize_)
+        updateContentSizeFromContent();
+    else
+        onSizeChanged();
 }
 
 }  // namespace engine::ui

@@ -85,6 +85,9 @@ protected:
     virtual void onSizeChanged() {}
     // Re-applies the auto size when it follows the content.
     void updateContentSizeFromContent();
+    // After the content changed: the size follows it when adapting, and the parts are
+    // laid out again either way.
+    void contentChanged();
 
     // Draws a part the widget owns outside its children (pictures, labels) with the
     // widget's displayed colour, opacity and global z.
@@ -94,6 +97,8 @@ protected:
     void propagate(TouchEventType type, Touch* touch);
     void finishTouch(Touch* touch, bool cancelled);
     Widget* getParentWidget() const;
+    // This widget and every ancestor are visible.
+    bool isShownInTree() const;
 
     bool touchEnabled_ = false;
     bool enabled_ = true;

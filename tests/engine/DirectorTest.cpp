@@ -1,5 +1,6 @@
 #include "EngineFixture.h"
 #include "engine/director/GLView.h"
+#include "engine/scheduler/Scheduler.h"
 #include "engine/director/Transition.h"
 #include "engine/scene/Scene.h"
 
@@ -100,4 +101,18 @@ TEST_F(DirectorTest, DesignResolutionStretchesToFit) {
     EXPECT_FLOAT_EQ(view->getScaleY(), 1.5f);
     Vec2 p = view->frameToDesign(Vec2(0, 0));
     EXPECT_FLOAT_EQ(p.y, 720);
+}
+
+TEST_F(DirectorTest, TeardownDropsCallbacksThatHoldTheLastReferenceToANode) {
+    Scene* scene = Scene::create();
+    director()->runWithScene(scene);
+    frames(1);
+    // Only the callbacks keep this node; going away, it unregisters from the director's
+    // scheduler, action manager and dispatcher, which must all still be there.
+    RefPtr<Node> held(Node::create());
+    scene->schedule([held](float) {}, 1.0f, "hold");
+    director()->getScheduler()->performFunctionInCocosThread([held] {});
+    held.reset();
+    Director::destroyInstance();
+    EXPECT_EQ(AutoreleasePool::getInstance().size(), 0u);
 }

@@ -81,7 +81,9 @@ TEST_F(LabelTest, LinesBreakAtNewlinesAndAtTheWrapWidth) {
         l->setMaxLineWidth(c.maxWidth);
         EXPECT_EQ(l->getStringNumLines(), c.lines) << c.text << " at " << c.maxWidth;
         EXPECT_NEAR(l->getContentSize().height, l->getLineHeight() * c.lines, 0.01) << c.text;
-        if (c.maxWidth > 0) EXPECT_LE(l->getContentSize().width, c.maxWidth) << c.text;
+        if (c.maxWidth > 0) {
+            EXPECT_LE(l->getContentSize().width, c.maxWidth) << c.text;
+        }
     }
 }
 

@@ -115,6 +115,32 @@ TEST_F(NodeTree, RemovingWithCleanupStopsSchedules) {
     n->release();
 }
 
+// A child whose clean-up drops its sibling, as a screen tearing down its popup might.
+class DropsSibling : public Node {
+public:
+    ENGINE_CREATE_FUNC(DropsSibling)
+    Node* sibling = nullptr;
+    void cleanup() override {
+        Node::cleanup();
+        if (sibling) sibling->removeFromParent();
+    }
+};
+
+TEST_F(NodeTree, CleanupSurvivesAChildThatRemovesItsSibling) {
+    ProbeNode::alive = 0;
+    Node* parent = Node::create();
+    parent->retain();
+    auto* first = DropsSibling::create();
+    parent->addChild(first);
+    first->sibling = ProbeNode::create();
+    parent->addChild(first->sibling);
+    frames(1);  // only the parent holds the sibling now
+    parent->cleanup();
+    EXPECT_EQ(parent->getChildrenCount(), 1u);
+    EXPECT_EQ(ProbeNode::alive, 0);
+    parent->release();
+}
+
 TEST_F(NodeTree, OpacityAndColourCascade) {
     Node* parent = Node::create();
     Node* child = Node::create();

@@ -199,6 +199,8 @@ TEST_F(ParticleTest, UnreadableFileGivesAnEmptySystemThatFinishesAtOnce) {
         scene_->addChild(holder);
         auto* ps = add(file, holder);
         ASSERT_NE(ps, nullptr) << file;
+        // Removing itself lets the system go; keep it to read it afterwards.
+        RefPtr<ParticleSystem> keep(ps);
         EXPECT_FALSE(ps->isLoaded()) << file;
         EXPECT_FALSE(ps->isActive()) << file;
         ps->resetSystem();

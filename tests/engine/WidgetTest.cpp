@@ -186,7 +186,8 @@ TEST_F(WidgetTest, PressLookCanBeLeftToTheScreen) {
 }
 
 TEST_F(WidgetTest, ButtonRemovedByItsOwnCallbackIsSafe) {
-    Button* b = button({300, 200}, new std::vector<Type>());
+    std::vector<Type> unused;
+    Button* b = button({300, 200}, &unused);
     int ended = 0;
     b->addTouchEventListener([&](Ref* sender, Type t) {
         if (t != Type::ENDED) return;

@@ -112,12 +112,12 @@ struct Checker {
         const cJSON* item = nullptr;
         cJSON_ArrayForEach(item, n) {
             const std::string key = item->string;
-            const auto spec = std::find_if(kNodeFields.begin(), kNodeFields.end(),
-                                           [&](const FieldSpec& f) { return f.name == key; });
-            if (spec == kNodeFields.end()) fail(source, at + ": unknown field \"" + key + "\"");
-            if (!fitsType(item, spec->type)) fail(source, at + ": field \"" + key + "\" has the wrong type");
-            if (!spec->values.empty() && !oneOf(item->valuestring, spec->values))
-                fail(source, at + ": \"" + key + "\" must be one of " + std::string(spec->values));
+            const auto field = std::find_if(kNodeFields.begin(), kNodeFields.end(),
+                                           [&](const NodeField& f) { return f.name == key; });
+            if (field == kNodeFields.end()) fail(source, at + ": unknown field \"" + key + "\"");
+            if (!fitsType(item, field->type)) fail(source, at + ": field \"" + key + "\" has the wrong type");
+            if (!field->values.empty() && !oneOf(item->valuestring, field->values))
+                fail(source, at + ": \"" + key + "\" must be one of " + std::string(field->values));
             if (key == "kind") kind = item->valuestring;
         }
         if (!contains(kNodeKinds, kind)) fail(source, at + ": unknown kind \"" + kind + "\"");
