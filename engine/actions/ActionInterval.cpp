@@ -88,19 +88,31 @@ void Sequence::startWithTarget(Node* target) {
     // The first part reads its start values now, as it would if run alone.
     parts_[0].action->startWithTarget(target);
     currentStarted_ = true;
+    running_ = parts_[0];
 }
 
 void Sequence::stop() {
     if (target_ && current_ < parts_.size() && currentStarted_) parts_[current_].action->stop();
+    running_.action = nullptr;
     ActionInterval::stop();
 }
 
 void Sequence::seekParts(double elapsed) {
+    if (running_.action && elapsed + kFrameEpsilon < running_.end) {
+        running_.action->seek(elapsed - running_.begin);
+        return;
+    }
+    seekOn(elapsed);
+}
+
+// Ends parts up to `elapsed` and starts the ones that follow.
+void Sequence::seekOn(double elapsed) {
     while (current_ < parts_.size()) {
         const Part& p = parts_[current_];
         if (!currentStarted_) {
             p.action->startWithTarget(target_);
             currentStarted_ = true;
+            running_ = p;
         }
         if (elapsed + kFrameEpsilon < p.end) {
             p.action->seek(elapsed - p.begin);
@@ -111,6 +123,7 @@ void Sequence::seekParts(double elapsed) {
         p.action->stop();
         ++current_;
         currentStarted_ = false;
+        running_.action = nullptr;
     }
 }
 
@@ -256,6 +269,15 @@ void RepeatForever::stop() {
 void RepeatForever::step(float dt) {
     elapsed_ += dt;
     const double d = inner_->getDuration();
+    if (d > 0 && elapsed_ + FiniteTimeAction::kFrameEpsilon < d) {
+        inner_->seek(elapsed_);
+        return;
+    }
+    restart(d);
+}
+
+// The inner action ends (maybe more than once in a long frame) and starts over.
+void RepeatForever::restart(double d) {
     // A zero-length action runs once a frame.
     if (d <= 0) {
         inner_->seek(0);

@@ -35,9 +35,14 @@ private:
         FiniteTimeAction* action;
         double begin, end;  // seconds from the start of the sequence
     };
+    [[gnu::cold]] void seekOn(double elapsed);
+
     std::vector<Part> parts_;
     size_t current_ = 0;
     bool currentStarted_ = false;
+    // A copy of the current part while it runs: most frames only move it on, and need
+    // not fetch the part list for that.
+    Part running_{nullptr, 0, 0};
 };
 
 // Runs its actions together; it lasts as long as the longest.
@@ -109,6 +114,8 @@ public:
     ActionInterval* getInnerAction() const { return inner_; }
 
 private:
+    [[gnu::cold]] void restart(double d);
+
     ActionInterval* inner_ = nullptr;
     double elapsed_ = 0;
 };

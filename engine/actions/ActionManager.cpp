@@ -7,53 +7,66 @@
 
 namespace engine {
 
+void ActionManager::ActionList::push_back(Action* a) {
+    if (size_ == 0) {
+        first_ = a;
+    } else {
+        rest_.push_back(a);
+    }
+    ++size_;
+}
+
+void ActionManager::ActionList::removeNulls() {
+    rest_.erase(std::remove(rest_.begin(), rest_.end(), nullptr), rest_.end());
+    if (!first_ && !rest_.empty()) {
+        first_ = rest_.front();
+        rest_.erase(rest_.begin());
+    }
+    size_ = first_ ? rest_.size() + 1 : 0;
+}
+
+void ActionManager::ActionList::clear() {
+    first_ = nullptr;
+    rest_.clear();
+    size_ = 0;
+}
+
 ActionManager::ActionManager() {
     elements_.reserve(1024);
     index_.reserve(1024);
 }
 
-ActionManager::~ActionManager() {
-    removeAllActions();
-    for (Element* e : elements_) delete e;
-    for (Element* e : freeElements_) delete e;
-}
+ActionManager::~ActionManager() { removeAllActions(); }
 
-ActionManager::Element* ActionManager::find(const Node* target) const {
+size_t ActionManager::find(const Node* target) const {
     auto it = index_.find(target);
-    return it == index_.end() ? nullptr : it->second;
+    return it == index_.end() ? kNone : it->second;
 }
 
 void ActionManager::addAction(Action* action, Node* target, bool paused) {
     if (!action || !target) return;
-    Element* e = find(target);
-    if (!e) {
-        if (freeElements_.empty()) {
-            e = new Element();
-        } else {
-            e = freeElements_.back();
-            freeElements_.pop_back();
-        }
-        e->target = target;
-        e->paused = paused;
-        e->dirty = false;
-        e->dead = false;
-        e->actions.clear();
+    size_t ei = find(target);
+    if (ei == kNone) {
+        ei = elements_.size();
+        Element& e = elements_.emplace_back();
+        e.target = target;
+        e.paused = paused;
         target->retain();
-        elements_.push_back(e);
-        index_[target] = e;
+        index_[target] = ei;
     }
     action->retain();
-    e->actions.push_back(action);
+    elements_[ei].actions.push_back(action);
     action->startWithTarget(target);
 }
 
-void ActionManager::removeAt(Element& e, size_t i) {
+void ActionManager::removeAt(size_t ei, size_t i) {
+    Element& e = elements_[ei];
     Action* a = e.actions[i];
     if (!a) return;
     e.actions[i] = nullptr;
     if (!e.dirty) {
         e.dirty = true;
-        dirtyElements_.push_back(&e);
+        dirtyElements_.push_back(ei);
     }
     // Stopped even when removed mid-step, so a sequence whose part removed the node
     // hands out no more time.
@@ -66,27 +79,25 @@ void ActionManager::removeAt(Element& e, size_t i) {
 }
 
 void ActionManager::removeAllActions() {
-    for (size_t ei = 0; ei < elements_.size(); ++ei) {
-        Element* e = elements_[ei];
-        for (size_t i = 0; i < e->actions.size(); ++i) removeAt(*e, i);
-    }
+    for (size_t ei = 0; ei < elements_.size(); ++ei)
+        for (size_t i = 0; i < elements_[ei].actions.size(); ++i) removeAt(ei, i);
     sweep();
 }
 
 void ActionManager::removeAllActionsFromTarget(Node* target) {
-    Element* e = find(target);
-    if (!e) return;
-    for (size_t i = 0; i < e->actions.size(); ++i) removeAt(*e, i);
+    size_t ei = find(target);
+    if (ei == kNone) return;
+    for (size_t i = 0; i < elements_[ei].actions.size(); ++i) removeAt(ei, i);
     sweep();
 }
 
 void ActionManager::removeAction(Action* action) {
     if (!action) return;
-    Element* e = find(action->getOriginalTarget());
-    if (!e) return;
-    for (size_t i = 0; i < e->actions.size(); ++i) {
-        if (e->actions[i] == action) {
-            removeAt(*e, i);
+    size_t ei = find(action->getOriginalTarget());
+    if (ei == kNone) return;
+    for (size_t i = 0; i < elements_[ei].actions.size(); ++i) {
+        if (elements_[ei].actions[i] == action) {
+            removeAt(ei, i);
             break;
         }
     }
@@ -94,11 +105,12 @@ void ActionManager::removeAction(Action* action) {
 }
 
 void ActionManager::removeActionByTag(int tag, Node* target) {
-    Element* e = find(target);
-    if (!e) return;
-    for (size_t i = 0; i < e->actions.size(); ++i) {
-        if (e->actions[i] && e->actions[i]->getTag() == tag) {
-            removeAt(*e, i);
+    size_t ei = find(target);
+    if (ei == kNone) return;
+    for (size_t i = 0; i < elements_[ei].actions.size(); ++i) {
+        Action* a = elements_[ei].actions[i];
+        if (a && a->getTag() == tag) {
+            removeAt(ei, i);
             break;
         }
     }
@@ -106,67 +118,78 @@ void ActionManager::removeActionByTag(int tag, Node* target) {
 }
 
 void ActionManager::removeAllActionsByTag(int tag, Node* target) {
-    Element* e = find(target);
-    if (!e) return;
-    for (size_t i = 0; i < e->actions.size(); ++i)
-        if (e->actions[i] && e->actions[i]->getTag() == tag) removeAt(*e, i);
+    size_t ei = find(target);
+    if (ei == kNone) return;
+    for (size_t i = 0; i < elements_[ei].actions.size(); ++i) {
+        Action* a = elements_[ei].actions[i];
+        if (a && a->getTag() == tag) removeAt(ei, i);
+    }
     sweep();
 }
 
 Action* ActionManager::getActionByTag(int tag, const Node* target) const {
-    Element* e = find(target);
-    if (!e) return nullptr;
-    for (Action* a : e->actions)
-        if (a && a->getTag() == tag) return a;
+    size_t ei = find(target);
+    if (ei == kNone) return nullptr;
+    const ActionList& actions = elements_[ei].actions;
+    for (size_t i = 0; i < actions.size(); ++i)
+        if (actions[i] && actions[i]->getTag() == tag) return actions[i];
     return nullptr;
 }
 
+namespace {
+template <class List>
+size_t countRunning(const List& actions) {
+    size_t n = 0;
+    for (size_t i = 0; i < actions.size(); ++i)
+        if (actions[i]) ++n;
+    return n;
+}
+}  // namespace
+
 size_t ActionManager::getNumberOfRunningActionsInTarget(const Node* target) const {
-    Element* e = find(target);
-    if (!e) return 0;
-    return static_cast<size_t>(std::count_if(e->actions.begin(), e->actions.end(), [](Action* a) { return a; }));
+    size_t ei = find(target);
+    return ei == kNone ? 0 : countRunning(elements_[ei].actions);
 }
 
 size_t ActionManager::getNumberOfRunningActions() const {
     size_t n = 0;
-    for (const Element* e : elements_)
-        n += static_cast<size_t>(std::count_if(e->actions.begin(), e->actions.end(), [](Action* a) { return a; }));
+    for (const Element& e : elements_) n += countRunning(e.actions);
     return n;
 }
 
 void ActionManager::pauseTarget(Node* target) {
-    if (Element* e = find(target)) e->paused = true;
+    size_t ei = find(target);
+    if (ei != kNone) elements_[ei].paused = true;
 }
 
 void ActionManager::resumeTarget(Node* target) {
-    if (Element* e = find(target)) e->paused = false;
+    size_t ei = find(target);
+    if (ei != kNone) elements_[ei].paused = false;
 }
 
 void ActionManager::update(float dt) {
-    if (deadElements_ > 0) compact();
+    // Compacting moves elements, so it waits for here, where no removal is under way.
+    if (deadElements_ * 2 > elements_.size()) compact();
     updating_ = true;
-    // Actions and targets added during the step land at the ends of the vectors and
-    // wait for the next frame: the loops run to the sizes taken here.
+    // Actions and targets added during the step land at the ends of the arrays and
+    // wait for the next frame: the loops run to the sizes taken here. A step may add
+    // targets and so move the elements: they are looked up by index after each step.
     const size_t count = elements_.size();
     for (size_t ei = 0; ei < count; ++ei) {
-        // Targets and actions are scattered on the heap: fetch a few targets ahead, one
-        // level deeper each step, so that large scenes do not wait on every pointer.
-        if (ei + 12 < count) __builtin_prefetch(elements_[ei + 12]);
-        if (ei + 8 < count) __builtin_prefetch(elements_[ei + 8]->actions.data());
+        // Targets and actions are scattered on the heap: fetch them a few elements ahead.
         if (ei + 4 < count) {
-            const Element* ahead = elements_[ei + 4];
-            __builtin_prefetch(ahead->target);
-            if (!ahead->actions.empty()) __builtin_prefetch(ahead->actions[0]);
+            const Element& ahead = elements_[ei + 4];
+            __builtin_prefetch(ahead.target);
+            __builtin_prefetch(ahead.actions[0]);
         }
-        Element* e = elements_[ei];
-        if (e->paused || e->dead) continue;
-        const size_t n = e->actions.size();
+        if (elements_[ei].paused || elements_[ei].dead) continue;
+        const size_t n = elements_[ei].actions.size();
         for (size_t i = 0; i < n; ++i) {
-            Action* a = e->actions[i];
+            Action* a = elements_[ei].actions[i];
             if (!a) continue;
             a->step(dt);
             // A step may have removed its own action; it is then in doomed_, not freed.
-            if (e->actions[i] == a && a->isDone()) removeAt(*e, i);
+            if (elements_[ei].actions[i] == a && a->isDone()) removeAt(ei, i);
         }
     }
     updating_ = false;
@@ -180,14 +203,15 @@ void ActionManager::sweep() {
     // those are picked up by the next round instead of re-entering this loop.
     while (!dirtyElements_.empty() || !doomed_.empty()) {
         released_.clear();
-        for (Element* e : dirtyElements_) {
-            e->dirty = false;
-            e->actions.erase(std::remove(e->actions.begin(), e->actions.end(), nullptr), e->actions.end());
-            if (e->actions.empty() && !e->dead) {
-                index_.erase(e->target);
-                released_.push_back(e->target);
-                e->target = nullptr;
-                e->dead = true;
+        for (size_t ei : dirtyElements_) {
+            Element& e = elements_[ei];
+            e.dirty = false;
+            e.actions.removeNulls();
+            if (e.actions.empty() && !e.dead) {
+                index_.erase(e.target);
+                released_.push_back(e.target);
+                e.target = nullptr;
+                e.dead = true;
                 ++deadElements_;
             }
         }
@@ -196,18 +220,18 @@ void ActionManager::sweep() {
         doomed_.clear();
         for (size_t i = 0; i < released_.size(); ++i) released_[i]->release();
     }
-    if (deadElements_ * 2 > elements_.size()) compact();
     sweeping_ = false;
 }
 
 void ActionManager::compact() {
     size_t w = 0;
-    for (Element* e : elements_) {
-        if (e->dead) {
-            freeElements_.push_back(e);
-        } else {
-            elements_[w++] = e;
+    for (size_t r = 0; r < elements_.size(); ++r) {
+        if (elements_[r].dead) continue;
+        if (w != r) {
+            elements_[w] = std::move(elements_[r]);
+            index_[elements_[w].target] = w;
         }
+        ++w;
     }
     elements_.resize(w);
     deadElements_ = 0;

@@ -10,8 +10,8 @@ class Node;
 
 // Runs every action of every node. Actions are kept per target in order of arrival;
 // removals during a step only mark, and the sweep after the step frees them. Only
-// marked targets are swept, and emptied ones are compacted away in batches, so
-// removing many nodes one by one stays linear.
+// marked targets are swept, and emptied ones are compacted away before a step once they
+// are half of all, so removing many nodes one by one stays linear.
 class ActionManager {
 public:
     ActionManager();
@@ -33,22 +33,42 @@ public:
     void update(float dt);
 
 private:
+    // A target's actions in order of arrival; the first is kept inline, since most
+    // targets run one action at a time. Removed slots hold null until the sweep.
+    class ActionList {
+    public:
+        size_t size() const { return size_; }
+        bool empty() const { return size_ == 0; }
+        Action*& operator[](size_t i) { return i == 0 ? first_ : rest_[i - 1]; }
+        Action* operator[](size_t i) const { return i == 0 ? first_ : rest_[i - 1]; }
+        void push_back(Action* a);
+        void removeNulls();
+        void clear();
+
+    private:
+        Action* first_ = nullptr;
+        std::vector<Action*> rest_;
+        size_t size_ = 0;
+    };
+    // Elements sit in one array in order of arrival and are found by index, so the step
+    // walks memory in order; indices change only when dead elements are compacted away.
     struct Element {
         Node* target = nullptr;
-        std::vector<Action*> actions;
+        ActionList actions;
         bool paused = false;
         bool dirty = false;  // holds removed (null) slots
         bool dead = false;   // no actions left; waits to be compacted away
     };
-    Element* find(const Node* target) const;
-    void removeAt(Element& e, size_t i);
+    static constexpr size_t kNone = static_cast<size_t>(-1);
+    // Index of the target's element, kNone if it has none.
+    size_t find(const Node* target) const;
+    void removeAt(size_t element, size_t i);
     void sweep();
     void compact();
 
-    std::vector<Element*> elements_;
-    std::unordered_map<const Node*, Element*> index_;
-    std::vector<Element*> freeElements_;
-    std::vector<Element*> dirtyElements_;
+    std::vector<Element> elements_;
+    std::unordered_map<const Node*, size_t> index_;
+    std::vector<size_t> dirtyElements_;
     // Actions removed during a step stay alive until the step is over.
     std::vector<Action*> doomed_;
     std::vector<Node*> released_;

@@ -199,14 +199,16 @@ protected:
     uint8_t opacity_ = 255, displayedOpacity_ = 255;
     Color3B color_, displayedColor_;
     bool cascadeOpacity_ = true, cascadeColor_ = true;
+    // Here, next to the values actions set each frame, so that an opacity change
+    // and its pass to the children touch as little of the node as can be.
+    Node* parent_ = nullptr;
+    std::vector<Node*> children_;
     int tag_ = INVALID_TAG;
     std::string name_;
     std::vector<std::pair<std::string, RefPtr<Ref>>> components_;
     int localZ_ = 0;
     float globalZ_ = 0;
     unsigned long long orderOfArrival_ = 0;
-    std::vector<Node*> children_;
-    Node* parent_ = nullptr;
     bool reorderDirty_ = false;
     bool running_ = false;
     Scheduler* scheduler_;
