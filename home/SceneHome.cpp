@@ -3,16 +3,46 @@
 #include <string>
 
 #include "cardgame/LevelData.h"
+#include "cardgame/scene/SceneGame.h"
 #include "core/LabelText.h"
+#include "core/Sound.h"
+#include "core/StringPool.h"
+#include "core/Utils.h"
 #include "engine/director/Director.h"
-#include "engine/label/Label.h"
+#include "engine/director/Transition.h"
+#include "engine/layout/CSLoader.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 
 SceneHome* SceneHome::instance = nullptr;
 EnterLevelFromType SceneHome::fromType = kEnterFromStartUp;
 
 namespace {
-const engine::Color4B kBackground(38, 92, 150, 255);
+
+constexpr int kSlotFile = 2869, kSlotRightPanel = 145, kSlotPlayHolder = 2907, kSlotPlayButton = 1367;
+constexpr int kTagPlay = 0;
+constexpr float kWideShift = 80;
+
+struct LevelTextPlace {
+    float x, y, boxWidth, boxHeight;
+};
+
+// By number of digits; the x moves a little for a leading 1, which is narrower.
+LevelTextPlace levelTextPlace(int digits, int level) {
+    switch (digits) {
+        case 1: return {58.25f - (level % 10 == 1 ? 4.0f : 0.0f), 75.7f, 40, 79};
+        case 2: {
+            float x = 61;
+            if (level % 10 == 1) x -= 3;
+            if (level >= 10 && level <= 19) x -= 3;
+            return {x, 76, 74, 75};
+        }
+        case 3: return {58.94f, 75.42f, 89, 61};
+        default: return {60.63f, 77.39f, 99, 51};
+    }
 }
+
+}  // namespace
 
 SceneHome* SceneHome::createScene() { return engine::createWithInit<SceneHome>(); }
 
@@ -20,16 +50,59 @@ bool SceneHome::init() {
     if (!SceneHomeBase::init()) return false;
     instance = this;
     currentLevel = LevelData::level();
-    const engine::Size size = engine::Director::getInstance()->getVisibleSize();
-    addChild(engine::LayerColor::create(kBackground, size.width, size.height), -1);
-    levelLabel = engine::Label::createWithTTF(std::to_string(currentLevel), kWesternFontFile, 96);
-    if (levelLabel != nullptr) {
-        levelLabel->setPosition(size.width / 2, size.height / 2);
-        addChild(levelLabel, 0);
+
+    const std::string file = getPoolString(kSlotFile);
+    root = engine::CSLoader::createNode(file);
+    if (root != nullptr) {
+        addChild(root, 0);
+        root->setPositionX(isWideScreen() ? kWideShift : 0);
+        timeline.reset(engine::CSLoader::createTimeline(file));
+        if (timeline) {
+            root->runAction(timeline.get());
+            timeline->gotoFrameAndPlay(0, 0, false);
+        }
     }
+
+    engine::Node* rightPanel = root ? root->getChildByName(getPoolString(kSlotRightPanel)) : nullptr;
+    engine::Node* holder = rightPanel ? rightPanel->getChildByName(getPoolString(kSlotPlayHolder)) : nullptr;
+    playButton = holder ? holder->getChildByName<engine::ui::Button*>(getPoolString(kSlotPlayButton)) : nullptr;
+    if (playButton != nullptr) {
+        playButton->setTag(kTagPlay);
+        playButton->addTouchEventListener(
+            [this](engine::Ref* sender, engine::ui::Widget::TouchEventType type) { onButtonTouch(sender, type); });
+        levelLabel = playButton->getChildByName<engine::ui::Text*>("Text");
+    }
+    refreshLevelText();
     return true;
 }
 
 SceneHome::~SceneHome() {
     if (instance == this) instance = nullptr;
+}
+
+void SceneHome::refreshLevelText() {
+    if (levelLabel == nullptr) return;
+    const std::string text = std::to_string(currentLevel);
+    if (text.size() > 4) return;
+    const LevelTextPlace place = levelTextPlace(static_cast<int>(text.size()), currentLevel);
+    levelLabel->setPosition(place.x, place.y);
+    setLabelText(levelLabel, text);
+    fitTextToBox(levelLabel, place.boxWidth, place.boxHeight);
+}
+
+void SceneHome::onButtonTouch(engine::Ref* sender, engine::ui::Widget::TouchEventType type) {
+    auto* node = dynamic_cast<engine::Node*>(sender);
+    if (type != engine::ui::Widget::TouchEventType::ENDED || node == nullptr || node->getTag() != kTagPlay) return;
+    playEffect("browser_accessiblequickly_rva_minkowski");
+    openLevelStart();
+}
+
+void SceneHome::openLevelStart() {
+    if (starting_) return;
+    SceneGame* game = SceneGame::createScene();
+    if (game == nullptr) return;
+    engine::TransitionFade* fade = engine::TransitionFade::create(kLevelFadeSeconds, game);
+    if (fade == nullptr) return;
+    starting_ = true;
+    engine::Director::getInstance()->replaceScene(fade);
 }

@@ -2,17 +2,37 @@
 
 #include <cstdio>
 #include <string>
+#include <utility>
 
 #include "cardgame/LevelData.h"
 #include "cardgame/layers/ItemStarProgress.h"
 #include "cardgame/table/LayerCardTable.h"
+#include "core/ActionHelpers.h"
 #include "core/GameClock.h"
 #include "core/JniBridge.h"
 #include "core/KeyValue.h"
+#include "core/LabelText.h"
 #include "core/Sound.h"
+#include "core/StringPool.h"
+#include "core/Utils.h"
+#include "engine/actions/ActionInstant.h"
+#include "engine/actions/ActionInterval.h"
 #include "engine/base/NotificationCenter.h"
+#include "engine/layout/CSLoader.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "home/SceneHome.h"
 
 namespace {
+
+constexpr int kSlotDimHolder = 0, kSlotPanelFrame = 1, kSlotPanel = 2, kSlotCloseButton = 3, kSlotTitle = 5,
+              kSlotStreakGroup = 464, kSlotLevelGroup = 1824, kSlotCoinBoard = 1336, kSlotTotalCoins = 1822,
+              kSlotFile = 1810, kSlotQuitButton = 1816, kSlotRetryButton = 1817;
+constexpr int kCaptionSlots[] = {1819, 1820, 1821};
+constexpr int kCaptionRows[] = {79, 80, 81};
+constexpr int kRetryRow = 77, kQuitRow = 78, kTitleRow = 83;
+constexpr int kTagClose = 0, kTagQuit = 1, kTagRetry = 2;
+constexpr float kWideShift = 80;
 
 void sendLevelEvent(const char* name, int level, int figure) {
     char value[32];
@@ -20,10 +40,57 @@ void sendLevelEvent(const char* name, int level, int figure) {
     logEvent(name + std::to_string(level / 50), value);
 }
 
+engine::Node* child(engine::Node* parent, int slot) {
+    return parent ? parent->getChildByName(getPoolString(slot)) : nullptr;
+}
+
+engine::ui::Text* textOf(engine::Node* node) {
+    return node ? node->getChildByName<engine::ui::Text*>("Text") : nullptr;
+}
+
 }  // namespace
 
 bool LayerLose::init() {
     if (!Layer::init()) return false;
+    const std::string file = getPoolString(kSlotFile);
+    root = engine::CSLoader::createNode(file);
+    if (root != nullptr) {
+        addChild(root);
+        root->setPositionX(isWideScreen() ? kWideShift : 0);
+        if (engine::Node* dimHolder = child(root, kSlotDimHolder)) {
+            const engine::Size size = dimHolder->getContentSize();
+            dimHolder->addChild(engine::LayerColor::create(engine::Color4B(0, 0, 0, 150), size.width, size.height));
+        }
+        timeline.reset(engine::CSLoader::createTimeline(file));
+        if (timeline) {
+            root->runAction(timeline.get());
+            timeline->gotoFrameAndPlay(0, 20, false);
+        }
+    }
+
+    panel = child(child(root, kSlotPanelFrame), kSlotPanel);
+    closeButton = dynamic_cast<engine::ui::Button*>(child(panel, kSlotCloseButton));
+    quitButton = dynamic_cast<engine::ui::Button*>(child(panel, kSlotQuitButton));
+    retryButton = dynamic_cast<engine::ui::Button*>(child(panel, kSlotRetryButton));
+    const std::pair<engine::ui::Button*, int> buttons[] = {{closeButton, kTagClose}, {quitButton, kTagQuit},
+                                                           {retryButton, kTagRetry}};
+    for (const auto& [button, tag] : buttons) {
+        if (button == nullptr) continue;
+        button->setTag(tag);
+        button->addTouchEventListener(
+            [this](engine::Ref* sender, engine::ui::Widget::TouchEventType type) { onButtonTouch(sender, type); });
+    }
+
+    engine::Node* coinBoard = child(panel, kSlotCoinBoard);
+    for (int i = 0; i < 3; ++i)
+        setLabelText(dynamic_cast<engine::ui::Text*>(child(coinBoard, kCaptionSlots[i])), kCaptionRows[i]);
+    setLabelText(textOf(retryButton), kRetryRow);
+    setLabelText(textOf(quitButton), kQuitRow);
+    setLabelText(textOf(child(panel, kSlotTitle)), kTitleRow);
+    streakCoinsLabel = textOf(child(panel, kSlotStreakGroup));
+    levelCoinsLabel = textOf(child(panel, kSlotLevelGroup));
+    totalCoinsLabel = dynamic_cast<engine::ui::Text*>(child(coinBoard, kSlotTotalCoins));
+
     refreshView();
     const int level = LevelData::level();
     if (level < 500) {
@@ -37,21 +104,42 @@ bool LayerLose::init() {
     return true;
 }
 
-void LayerLose::refreshView() { playEffect("browser_accessiblequickly_dri_less"); }
+void LayerLose::refreshView() {
+    const std::string streak = std::to_string(LayerCardTable::streakCoinsCount);
+    setLabelText(streakCoinsLabel, streak);
+    setLabelText(levelCoinsLabel, "0");
+    setLabelText(totalCoinsLabel, streak);
+    playEffect("browser_accessiblequickly_dri_less");
+}
+
+void LayerLose::onButtonTouch(engine::Ref* sender, engine::ui::Widget::TouchEventType type) {
+    auto* node = dynamic_cast<engine::Node*>(sender);
+    if (type != engine::ui::Widget::TouchEventType::ENDED || node == nullptr) return;
+    const int tag = node->getTag();
+    if (tag == kTagClose || tag == kTagQuit) quitLevel();
+    else if (tag == kTagRetry) retryLevel();
+    else playEffect("itemtaped");
+}
 
 void LayerLose::quitLevel() {
     if (left) return;
     left = true;
     playEffect("itemtaped");
-    sendPlatformMessage(3);
-    engine::NotificationCenter::getInstance()->postNotification("go_to_level");
+    if (timeline) timeline->gotoFrameAndPlay(80, 100, false);
+    runAfterDelay(this, engine::CallFunc::create([] {
+                      sendPlatformMessage(3);
+                      SceneHome::fromType = kEnterAfterLeavingLevel;
+                      engine::NotificationCenter::getInstance()->postNotification("go_to_level");
+                  }),
+                  kCloseSeconds);
 }
 
 void LayerLose::retryLevel() {
     if (left) return;
     left = true;
     playEffect("itemtaped");
+    if (timeline) timeline->gotoFrameAndPlay(80, 100, false);
+    runAction(engine::Sequence::create(engine::DelayTime::create(kCloseSeconds), engine::RemoveSelf::create()));
     sendPlatformMessage(3);
     engine::NotificationCenter::getInstance()->postNotification("restart_game");
-    removeFromParent();
 }

@@ -4,25 +4,50 @@
 #include <string>
 
 #include "cardgame/LevelData.h"
-#include "core/ItemCoinsCount.h"
 #include "cardgame/layers/ItemStarProgress.h"
 #include "cardgame/table/LayerCardTable.h"
 #include "core/GameClock.h"
+#include "core/ItemCoinsCount.h"
 #include "core/JniBridge.h"
 #include "core/KeyValue.h"
+#include "core/LabelText.h"
 #include "core/Sound.h"
 #include "core/StringPool.h"
+#include "core/Utils.h"
+#include "engine/actions/ActionInstant.h"
+#include "engine/actions/ActionInterval.h"
 #include "engine/base/NotificationCenter.h"
+#include "engine/layout/CSLoader.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "home/SceneHome.h"
 
 int LayerWin::lastWinTime = 0;
 int LayerWin::winContinueCount = 0;
 
 namespace {
 
+constexpr int kSlotDimHolder = 0, kSlotPanelFrame = 1, kSlotPanel = 2, kSlotCloseButton = 3, kSlotGlow = 108,
+              kSlotStreakGroup = 464, kSlotLevelGroup = 1824, kSlotCoinBoard = 1336, kSlotTotalCoins = 1822,
+              kSlotBackgroundFile = 2976, kSlotPanelFile = 2980, kSlotContinueButton = 2985;
+constexpr int kCaptionSlots[] = {1819, 1820, 1821};
+constexpr int kCaptionRows[] = {79, 80, 81};
+constexpr int kContinueRow = 82;
+constexpr int kTagClose = 0, kTagContinue = 1;
+constexpr float kWideShift = 80;
+
 void sendLevelEvent(const char* name, int level, int figure) {
     char value[32];
     std::snprintf(value, sizeof value, "%03d@%d", level, figure);
     logEvent(name + std::to_string(level / 50), value);
+}
+
+engine::Node* child(engine::Node* parent, int slot) {
+    return parent ? parent->getChildByName(getPoolString(slot)) : nullptr;
+}
+
+engine::ui::Text* textOf(engine::Node* node) {
+    return node ? node->getChildByName<engine::ui::Text*>("Text") : nullptr;
 }
 
 }  // namespace
@@ -31,6 +56,55 @@ std::string LayerWin::nodeName() { return getPoolString(1469); }
 
 bool LayerWin::init() {
     if (!Layer::init()) return false;
+    const std::string backgroundFile = getPoolString(kSlotBackgroundFile);
+    background = engine::CSLoader::createNode(backgroundFile);
+    if (background != nullptr) {
+        addChild(background);
+        background->setPositionX(isWideScreen() ? kWideShift : 0);
+        if (engine::Node* dimHolder = child(background, kSlotDimHolder)) {
+            const engine::Size size = dimHolder->getContentSize();
+            dimHolder->addChild(engine::LayerColor::create(engine::Color4B(0, 0, 0, 150), size.width, size.height));
+        }
+        backgroundTimeline.reset(engine::CSLoader::createTimeline(backgroundFile));
+        if (backgroundTimeline) {
+            background->runAction(backgroundTimeline.get());
+            backgroundTimeline->gotoFrameAndPlay(0, 150, false);
+        }
+        if (engine::Node* glow = child(background, kSlotGlow)) glow->setLocalZOrder(1);
+
+        const std::string panelFile = getPoolString(kSlotPanelFile);
+        panelLayout = engine::CSLoader::createNode(panelFile);
+        if (panelLayout != nullptr) {
+            background->addChild(panelLayout);
+            panelTimeline.reset(engine::CSLoader::createTimeline(panelFile));
+            if (panelTimeline) {
+                panelLayout->runAction(panelTimeline.get());
+                panelTimeline->gotoFrameAndPause(0);
+            }
+        }
+    }
+
+    panel = child(child(panelLayout, kSlotPanelFrame), kSlotPanel);
+    closeButton = dynamic_cast<engine::ui::Button*>(child(panel, kSlotCloseButton));
+    continueButton = dynamic_cast<engine::ui::Button*>(child(panel, kSlotContinueButton));
+    auto onTouch = [this](engine::Ref* sender, engine::ui::Widget::TouchEventType type) { onButtonTouch(sender, type); };
+    if (closeButton != nullptr) {
+        closeButton->setTag(kTagClose);
+        closeButton->addTouchEventListener(onTouch);
+    }
+    if (continueButton != nullptr) {
+        continueButton->setTag(kTagContinue);
+        continueButton->addTouchEventListener(onTouch);
+    }
+
+    engine::Node* coinBoard = child(panel, kSlotCoinBoard);
+    for (int i = 0; i < 3; ++i)
+        setLabelText(dynamic_cast<engine::ui::Text*>(child(coinBoard, kCaptionSlots[i])), kCaptionRows[i]);
+    setLabelText(textOf(continueButton), kContinueRow);
+    streakCoinsLabel = textOf(child(panel, kSlotStreakGroup));
+    levelCoinsLabel = textOf(child(panel, kSlotLevelGroup));
+    totalCoinsLabel = dynamic_cast<engine::ui::Text*>(child(coinBoard, kSlotTotalCoins));
+
     ItemStarProgress::updateStars();
     lastWinTime = getIntValue("last_win_time", 0);
     setIntValue("last_win_time", getNowSecs());
@@ -62,8 +136,19 @@ void LayerWin::refreshView() {
         if (group == 2) logEvent("a_test_bg", std::to_string(level) + "@2r");
         else if (group == 1) logEvent("a_test_bg", std::to_string(level) + "@1r");
     }
+    setLabelText(streakCoinsLabel, std::to_string(LayerCardTable::streakCoinsCount));
+    setLabelText(levelCoinsLabel, std::to_string(paidCoins));
+    setLabelText(totalCoinsLabel, std::to_string(paidCoins + LayerCardTable::streakCoinsCount));
     ItemCoinsCount::addCount(paidCoins);
     playEffect("browser_accessiblequickly_bas_tall");
+    engine::RefPtr<engine::ActionTimeline> timeline = panelTimeline;
+    runAction(engine::Sequence::create(engine::DelayTime::create(kPanelDelaySeconds), engine::CallFunc::create([timeline] {
+        if (timeline) timeline->gotoFrameAndPlay(0, 35, false);
+    })));
+}
+
+void LayerWin::onButtonTouch(engine::Ref*, engine::ui::Widget::TouchEventType type) {
+    if (type == engine::ui::Widget::TouchEventType::ENDED) continueToNextLevel();
 }
 
 void LayerWin::continueToNextLevel() {
@@ -74,5 +159,7 @@ void LayerWin::continueToNextLevel() {
     LevelData::setLevel(next);
     if (next > 49 || winContinueCount % 2 == 0) sendPlatformMessage(3);
     winContinueCount += 1;
+    SceneHome::fromType = kEnterAfterWin;
+    if (continueButton != nullptr) continueButton->setEnabled(false);
     engine::NotificationCenter::getInstance()->postNotification("go_to_level");
 }

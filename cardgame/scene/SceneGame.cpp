@@ -2,7 +2,6 @@
 
 #include "cardgame/layers/LayerGameUI.h"
 #include "cardgame/layers/LayerLose.h"
-#include "cardgame/layers/LayerWin.h"
 #include "cardgame/scene/LayerGame.h"
 #include "cardgame/table/LayerCardTable.h"
 #include "core/NodeVideoBridge.h"
@@ -38,8 +37,6 @@ SceneGame::~SceneGame() { engine::NotificationCenter::getInstance()->removeAllOb
 void SceneGame::onGoToLevel() {
     // One way home per level: a second post during the fade must not stack another home scene.
     if (leaving_) return;
-    const bool won = gameLayer != nullptr && gameLayer->getChildByName(LayerWin::nodeName()) != nullptr;
-    SceneHome::fromType = won ? kEnterAfterWin : kEnterAfterLeavingLevel;
     SceneHome* home = SceneHome::createScene();
     if (home == nullptr) return;
     engine::TransitionFade* fade = engine::TransitionFade::create(kHomeFadeSeconds, home);

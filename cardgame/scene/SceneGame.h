@@ -11,7 +11,7 @@ public:
     bool init() override;
     ~SceneGame() override;
 
-    // Back to a new home scene, entered after a win when the won layer is up, else after leaving.
+    // Back to a new home scene; whoever posted "go_to_level" has set how it is entered.
     void onGoToLevel();
     void onShowLose();
     // A rewarded video for more stock cards was watched.

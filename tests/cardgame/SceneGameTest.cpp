@@ -5,7 +5,6 @@
 #include "TableFixture.h"
 #include "cardgame/cards/NodeCard.h"
 #include "cardgame/layers/LayerGameUI.h"
-#include "cardgame/layers/LayerWin.h"
 #include "cardgame/table/CardOps.h"
 #include "core/NodeVideoBridge.h"
 #include "engine/base/NotificationCenter.h"
@@ -32,31 +31,24 @@ protected:
     }
 };
 
-struct HomeCase {
-    bool won;
-    EnterLevelFromType expected;
-};
+// The observer only goes home; the layer that posted has already said how the home scene is entered.
+class GoToLevel : public Scene, public ::testing::WithParamInterface<EnterLevelFromType> {};
 
-class GoToLevel : public Scene, public ::testing::WithParamInterface<HomeCase> {};
-
-TEST_P(GoToLevel, FadesToANewHomeSceneEnteredFromTheLevelsEnd) {
+TEST_P(GoToLevel, FadesToOneNewHomeSceneKeepingHowItIsEntered) {
     writeLevel(1, levelJson(kOnePair, 3));
-    LayerCardTable* t = start(1);
-    ASSERT_NE(t, nullptr);
-    if (GetParam().won) t->showWinLayer();
-    SceneHome::fromType = kEnterFromOtherScene;
+    ASSERT_NE(start(1), nullptr);
+    SceneHome::fromType = GetParam();
     post("go_to_level");
     post("go_to_level");  // a second post during the fade changes nothing
     SceneHome* home = homeAfterFade();
     ASSERT_NE(home, nullptr);
-    EXPECT_EQ(SceneHome::fromType, GetParam().expected);
+    EXPECT_EQ(SceneHome::fromType, GetParam());
     EXPECT_EQ(SceneHome::instance, home);
     seconds(1.0f);
     EXPECT_EQ(running(), home) << "only one home scene was made";
 }
 
-INSTANTIATE_TEST_SUITE_P(Ends, GoToLevel,
-                         ::testing::Values(HomeCase{true, kEnterAfterWin}, HomeCase{false, kEnterAfterLeavingLevel}));
+INSTANTIATE_TEST_SUITE_P(Ends, GoToLevel, ::testing::Values(kEnterAfterWin, kEnterAfterLeavingLevel));
 
 struct VideoCase {
     VideoRequestType type;

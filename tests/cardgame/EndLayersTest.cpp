@@ -1,0 +1,212 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "TableFixture.h"
+#include "cardgame/cards/NodeCard.h"
+#include "cardgame/layers/LayerLose.h"
+#include "cardgame/layers/LayerWin.h"
+#include "core/Language.h"
+#include "engine/base/NotificationCenter.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/layout/ActionTimeline.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "home/SceneHome.h"
+#include "host/PlatformHost.h"
+#include "host/TestHost.h"
+
+namespace {
+
+// Two free cards: after one move the level goes on.
+const char* kTwoFree =
+    "[{\"id\":1,\"t\":0,\"special\":{\"num\":4},\"x\":-100,\"y\":100,\"z\":2},"
+    "{\"id\":2,\"t\":2,\"special\":{\"num\":6},\"x\":100,\"y\":100,\"z\":2}]";
+const char* kOneFree = "[{\"id\":1,\"t\":0,\"special\":{\"num\":4},\"x\":0,\"y\":100,\"z\":1}]";
+
+class EndLayers : public TableTest {
+protected:
+    void SetUp() override {
+        TableTest::SetUp();
+        loadLanguageTable();
+        host::setCurrentHost(&host_);
+        LayerWin::winContinueCount = 0;
+        SceneHome::fromType = kEnterFromStartUp;
+    }
+    void TearDown() override {
+        host::setCurrentHost(nullptr);
+        TableTest::TearDown();
+    }
+
+    void tap(engine::Node* widget) {
+        const engine::Vec2 at = widget->convertToWorldSpaceAR(engine::Vec2(0, 0));
+        auto* events = director()->getEventDispatcher();
+        events->injectTouchBegan(0, at);
+        frames(1);
+        events->injectTouchEnded(0, at);
+        frames(1);
+    }
+    int interstitials() const { return static_cast<int>(std::count(host_.messages.begin(), host_.messages.end(), 3)); }
+    engine::Scene* running() { return director()->getRunningScene(); }
+
+    // Plays the only table card onto a waste card one below it and waits for the won layer.
+    LayerWin* win(LayerCardTable* t) {
+        NodeCard* card = t->tableCards.front();
+        t->wasteCards.back()->setNumberAndSuit((card->cardData.num + 12) % 13, 0);
+        EXPECT_TRUE(t->canPlay(card));
+        t->onCardTapped(card);
+        for (int i = 0; i < 60 * 10; ++i) {
+            if (auto* layer = dynamic_cast<LayerWin*>(scene_->gameLayer->getChildByName(LayerWin::nodeName())))
+                return layer;
+            frames(1);
+        }
+        return nullptr;
+    }
+    // Opens the lost layer as a loss does and waits until it has opened.
+    LayerLose* lose() {
+        engine::NotificationCenter::getInstance()->postNotification("show_lose");
+        seconds(0.4f);
+        return dynamic_cast<LayerLose*>(scene_->getChildByName("LayerLose"));
+    }
+
+    host::TestHost host_;
+};
+
+struct ContinueCase {
+    int level;
+    int continuesBefore;
+    bool interstitial;
+};
+
+class WonContinue : public EndLayers, public ::testing::WithParamInterface<ContinueCase> {};
+
+TEST_P(WonContinue, RaisesTheLevelAsksForTheAdByTheRuleAndArrivesHomeAfterAWin) {
+    const ContinueCase c = GetParam();
+    writeLevel(c.level, levelJson(kOneFree, 3));
+    LayerCardTable* t = start(c.level);
+    ASSERT_NE(t, nullptr);
+    LayerWin::winContinueCount = c.continuesBefore;
+    LayerWin* layer = win(t);
+    ASSERT_NE(layer, nullptr);
+    ASSERT_NE(layer->continueButton, nullptr);
+    EXPECT_EQ(layer->backgroundTimeline->getEndFrame(), 150);
+    EXPECT_EQ(layer->streakCoinsLabel->getString(), std::to_string(LayerCardTable::streakCoinsCount));
+    EXPECT_EQ(layer->totalCoinsLabel->getString(), std::to_string(layer->paidCoins + LayerCardTable::streakCoinsCount));
+    EXPECT_EQ(layer->continueButton->getChildByName<engine::ui::Text*>("Text")->getString(), getStringById(82));
+
+    seconds(LayerWin::kPanelDelaySeconds + 0.7f);  // the panel has come in
+    EXPECT_EQ(layer->panelTimeline->getCurrentFrame(), 35);
+    host_.clearRecords();
+    tap(layer->continueButton);
+    EXPECT_EQ(LevelData::level(), c.level + 1);
+    EXPECT_EQ(interstitials(), c.interstitial ? 1 : 0);
+    EXPECT_EQ(LayerWin::winContinueCount, c.continuesBefore + 1);
+    EXPECT_FALSE(layer->continueButton->isEnabled());
+    tap(layer->continueButton);
+    EXPECT_EQ(LevelData::level(), c.level + 1) << "a second press changes nothing";
+
+    seconds(SceneGame::kHomeFadeSeconds + 0.1f);
+    auto* home = dynamic_cast<SceneHome*>(running());
+    ASSERT_NE(home, nullptr);
+    EXPECT_EQ(SceneHome::fromType, kEnterAfterWin);
+    EXPECT_EQ(home->currentLevel, c.level + 1);
+    ASSERT_NE(home->levelLabel, nullptr);
+    EXPECT_EQ(home->levelLabel->getString(), std::to_string(c.level + 1));
+}
+
+// Before level 50 every other continue of a run asks (the first, third...); from 50 on every one.
+INSTANTIATE_TEST_SUITE_P(Rule, WonContinue,
+                         ::testing::Values(ContinueCase{10, 0, true}, ContinueCase{10, 1, false},
+                                           ContinueCase{48, 3, false}, ContinueCase{48, 4, true},
+                                           ContinueCase{49, 1, true}, ContinueCase{120, 7, true}));
+
+TEST_F(EndLayers, WonCloseButtonContinuesToo) {
+    writeLevel(20, levelJson(kOneFree, 3));
+    LayerCardTable* t = start(20);
+    LayerWin* layer = win(t);
+    ASSERT_NE(layer, nullptr);
+    seconds(LayerWin::kPanelDelaySeconds + 0.7f);
+    tap(layer->closeButton);
+    EXPECT_EQ(LevelData::level(), 21);
+    seconds(SceneGame::kHomeFadeSeconds + 0.1f);
+    EXPECT_NE(dynamic_cast<SceneHome*>(running()), nullptr);
+    EXPECT_EQ(SceneHome::fromType, kEnterAfterWin);
+}
+
+TEST_F(EndLayers, LostLayerShowsItsTextsAndTheComboCoins) {
+    writeLevel(30, levelJson(kTwoFree, 3));
+    start(30);
+    LayerCardTable::streakCoinsCount = 40;
+    LayerLose* layer = lose();
+    ASSERT_NE(layer, nullptr);
+    ASSERT_NE(layer->retryButton, nullptr);
+    ASSERT_NE(layer->quitButton, nullptr);
+    EXPECT_EQ(layer->retryButton->getChildByName<engine::ui::Text*>("Text")->getString(), getStringById(77));
+    EXPECT_EQ(layer->quitButton->getChildByName<engine::ui::Text*>("Text")->getString(), getStringById(78));
+    EXPECT_EQ(layer->streakCoinsLabel->getString(), "40");
+    EXPECT_EQ(layer->levelCoinsLabel->getString(), "0");
+    EXPECT_EQ(layer->totalCoinsLabel->getString(), "40");
+    EXPECT_EQ(layer->timeline->getCurrentFrame(), 20);
+}
+
+TEST_F(EndLayers, RetryDealsTheLevelAgainAsItsFirstTry) {
+    writeLevel(30, levelJson(kTwoFree, 3));
+    LayerCardTable* t = start(30);
+    t->onCardTapped(t->stockCards.front());
+    settle(t);
+    ASSERT_EQ(t->wasteCards.size(), 2u);
+    LayerLose* layer = lose();
+    ASSERT_NE(layer, nullptr);
+    EXPECT_EQ(getIntValue("level_play_times", 0), 0);
+    host_.clearRecords();
+    tap(layer->retryButton);
+    EXPECT_EQ(interstitials(), 1);
+    settle(t);
+    seconds(LayerLose::kCloseSeconds);
+    EXPECT_EQ(scene_->getChildByName("LayerLose"), nullptr);
+    EXPECT_EQ(running(), scene_) << "the level is played again in place";
+    EXPECT_EQ(t->tableCards.size(), 2u);
+    EXPECT_EQ(t->stockCards.size(), 2u);
+    EXPECT_EQ(t->wasteCards.size(), 1u);
+    EXPECT_EQ(t->playTimes, 1);
+    EXPECT_EQ(getIntValue("level_play_times", 0), 1);
+    EXPECT_EQ(LevelData::level(), 30);
+}
+
+class LostLeave : public EndLayers, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(LostLeave, QuitAndCloseGoHomeAfterTheCloseWithOneAd) {
+    writeLevel(30, levelJson(kTwoFree, 3));
+    start(30);
+    LayerLose* layer = lose();
+    ASSERT_NE(layer, nullptr);
+    host_.clearRecords();
+    tap(GetParam() ? layer->quitButton : layer->closeButton);
+    EXPECT_EQ(layer->timeline->getStartFrame(), 80);
+    EXPECT_EQ(interstitials(), 0) << "the ad waits for the popup to close";
+    tap(layer->quitButton);  // pressed again while closing
+    seconds(LayerLose::kCloseSeconds + 0.05f);
+    EXPECT_EQ(interstitials(), 1);
+    EXPECT_EQ(SceneHome::fromType, kEnterAfterLeavingLevel);
+    seconds(SceneGame::kHomeFadeSeconds + 0.1f);
+    auto* home = dynamic_cast<SceneHome*>(running());
+    ASSERT_NE(home, nullptr);
+    EXPECT_EQ(home->currentLevel, 30);
+    EXPECT_EQ(interstitials(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Buttons, LostLeave, ::testing::Bool());
+
+TEST_F(EndLayers, TheLostLayerKeepsTouchesOffTheTable) {
+    writeLevel(30, levelJson(kTwoFree, 3));
+    LayerCardTable* t = start(30);
+    ASSERT_NE(lose(), nullptr);
+    NodeCard* stock = t->stockCards.front();
+    const size_t waste = t->wasteCards.size();
+    tap(stock->touchButton ? static_cast<engine::Node*>(stock->touchButton) : stock);
+    settle(t);
+    EXPECT_EQ(t->wasteCards.size(), waste);
+}
+
+}  // namespace

@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "../cardgame/TableFixture.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "home/SceneHome.h"
+
+namespace {
+
+const char* kOneFree = "[{\"id\":1,\"t\":0,\"special\":{\"num\":4},\"x\":0,\"y\":100,\"z\":1}]";
+
+class Home : public TableTest {
+protected:
+    SceneHome* openHome(int level) {
+        LevelData::setLevel(level);
+        SceneHome* home = SceneHome::createScene();
+        if (home != nullptr) director()->runWithScene(home);
+        frames(1);
+        return home;
+    }
+    void tap(engine::Node* widget) {
+        const engine::Vec2 at = widget->convertToWorldSpaceAR(engine::Vec2(0, 0));
+        auto* events = director()->getEventDispatcher();
+        events->injectTouchBegan(0, at);
+        frames(1);
+        events->injectTouchEnded(0, at);
+        frames(1);
+    }
+};
+
+TEST_F(Home, TheLevelButtonStartsTheLevelItShows) {
+    writeLevel(37, levelJson(kOneFree, 3));
+    SceneHome* home = openHome(37);
+    ASSERT_NE(home, nullptr);
+    ASSERT_NE(home->playButton, nullptr);
+    ASSERT_NE(home->levelLabel, nullptr);
+    EXPECT_EQ(home->levelLabel->getString(), "37");
+    tap(home->playButton);
+    tap(home->playButton);  // a second tap during the fade starts nothing more
+    seconds(SceneHome::kLevelFadeSeconds + 0.1f);
+    auto* game = dynamic_cast<SceneGame*>(director()->getRunningScene());
+    ASSERT_NE(game, nullptr);
+    seconds(1.0f);
+    EXPECT_EQ(director()->getRunningScene(), game) << "only one card-game scene was made";
+    ASSERT_NE(game->gameLayer->table, nullptr);
+    EXPECT_EQ(LevelData::level(), 37);
+    EXPECT_EQ(game->gameLayer->table->tableCards.size(), 1u);
+}
+
+struct PlaceCase {
+    int level;
+    float x, y;
+};
+
+class LevelText : public Home, public ::testing::WithParamInterface<PlaceCase> {};
+
+TEST_P(LevelText, SitsByItsNumberOfDigits) {
+    SceneHome* home = openHome(GetParam().level);
+    ASSERT_NE(home->levelLabel, nullptr);
+    EXPECT_EQ(home->levelLabel->getString(), std::to_string(GetParam().level));
+    EXPECT_FLOAT_EQ(home->levelLabel->getPositionX(), GetParam().x);
+    EXPECT_FLOAT_EQ(home->levelLabel->getPositionY(), GetParam().y);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, LevelText,
+                         ::testing::Values(PlaceCase{1, 54.25f, 75.7f}, PlaceCase{7, 58.25f, 75.7f},
+                                           PlaceCase{10, 58, 76}, PlaceCase{11, 55, 76}, PlaceCase{21, 58, 76},
+                                           PlaceCase{37, 61, 76}, PlaceCase{123, 58.94f, 75.42f},
+                                           PlaceCase{4600, 60.63f, 77.39f}));
+
+}  // namespace
