@@ -1,6 +1,7 @@
 #include "core/LayerNoticePopup.h"
 
 #include "core/LabelText.h"
+#include "core/PoolNodes.h"
 #include "core/Sound.h"
 #include "core/StringPool.h"
 #include "core/Utils.h"
@@ -16,13 +17,6 @@ constexpr float kWideShift = 80;
 constexpr const char* kOpenSound = "browser_accessiblequickly_fil_personal";
 constexpr const char* kCloseSound = "browser_accessiblequickly_bol_cough";
 
-engine::Node* child(engine::Node* parent, int slot) {
-    return parent ? parent->getChildByName(getPoolString(slot)) : nullptr;
-}
-
-engine::ui::Text* textOf(engine::Node* node) {
-    return node ? node->getChildByName<engine::ui::Text*>("Text") : nullptr;
-}
 }  // namespace
 
 bool LayerNoticePopup::init() {
@@ -43,20 +37,20 @@ bool LayerNoticePopup::init(const std::string& layoutFile, int titleId, int text
         timeline_->gotoFrameAndPlay(0, 35, false);
     }
 
-    if (engine::Node* dimHolder = child(root_, kSlotDimHolder)) {
+    if (engine::Node* dimHolder = poolChild(root_, kSlotDimHolder)) {
         const engine::Size size = dimHolder->getContentSize();
         dimHolder->addChild(engine::LayerColor::create(engine::Color4B(0, 0, 0, 150), size.width, size.height));
     }
 
-    engine::Node* panel = child(child(root_, kSlotPanelFrame), kSlotPanel);
+    engine::Node* panel = poolChild(poolChild(root_, kSlotPanelFrame), kSlotPanel);
     for (int slot : {kSlotCloseButton, kSlotActionButton})
-        if (auto* button = dynamic_cast<engine::ui::Widget*>(child(panel, slot)))
+        if (auto* button = dynamic_cast<engine::ui::Widget*>(poolChild(panel, slot)))
             button->addTouchEventListener([this](engine::Ref* sender, engine::ui::Widget::TouchEventType type) {
                 onButtonTouch(sender, type);
             });
-    buttonLabel_ = textOf(child(panel, kSlotActionButton));
-    titleLabel_ = textOf(child(panel, kSlotTitle));
-    textLabel_ = dynamic_cast<engine::ui::Text*>(child(panel, kSlotText));
+    buttonLabel_ = textChild(poolChild(panel, kSlotActionButton));
+    titleLabel_ = textChild(poolChild(panel, kSlotTitle));
+    textLabel_ = dynamic_cast<engine::ui::Text*>(poolChild(panel, kSlotText));
 
     setLabelText(titleLabel_, titleId);
     if (lines >= 2) setLabelText(textLabel_, textId, lines);

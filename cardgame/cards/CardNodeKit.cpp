@@ -1,5 +1,7 @@
 #include "cardgame/cards/CardNodeKit.h"
 
+#include "core/ActionHelpers.h"
+#include "core/PoolNodes.h"
 #include "core/StringPool.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
@@ -11,11 +13,7 @@
 
 namespace cardkit {
 
-engine::Node* child(engine::Node* node, int slot) {
-    if (!node) return nullptr;
-    const std::string name = getPoolString(slot);
-    return name.empty() ? nullptr : node->getChildByName(name);
-}
+engine::Node* child(engine::Node* node, int slot) { return poolChild(node, slot); }
 
 engine::Node* path(engine::Node* node, std::initializer_list<int> slots) {
     for (int slot : slots) node = child(node, slot);
@@ -83,12 +81,7 @@ std::string getText(const engine::Node* textNode) {
 engine::Sprite* asSprite(engine::Node* node) { return dynamic_cast<engine::Sprite*>(node); }
 
 void afterDelay(engine::Node* parent, float delay, std::function<void()> fn) {
-    if (!parent) return;
-    engine::Node* helper = engine::Node::create();
-    parent->addChild(helper);
-    helper->runAction(engine::Sequence::create(engine::DelayTime::create(delay),
-                                               engine::CallFunc::create(std::move(fn)),
-                                               engine::RemoveSelf::create()));
+    runAfterDelay(parent, engine::CallFunc::create(std::move(fn)), delay);
 }
 
 void addForAWhile(engine::Node* parent, engine::Node* node, float seconds, int z) {

@@ -6,12 +6,14 @@
 
 #include "cardgame/LevelData.h"
 #include "cardgame/layers/ItemStarProgress.h"
+#include "cardgame/layers/LevelEvents.h"
 #include "cardgame/table/LayerCardTable.h"
 #include "core/ActionHelpers.h"
 #include "core/GameClock.h"
 #include "core/JniBridge.h"
 #include "core/KeyValue.h"
 #include "core/LabelText.h"
+#include "core/PoolNodes.h"
 #include "core/Sound.h"
 #include "core/StringPool.h"
 #include "core/Utils.h"
@@ -34,20 +36,6 @@ constexpr int kRetryRow = 77, kQuitRow = 78, kTitleRow = 83;
 constexpr int kTagClose = 0, kTagQuit = 1, kTagRetry = 2;
 constexpr float kWideShift = 80;
 
-void sendLevelEvent(const char* name, int level, int figure) {
-    char value[32];
-    std::snprintf(value, sizeof value, "%03d@%d", level, figure);
-    logEvent(name + std::to_string(level / 50), value);
-}
-
-engine::Node* child(engine::Node* parent, int slot) {
-    return parent ? parent->getChildByName(getPoolString(slot)) : nullptr;
-}
-
-engine::ui::Text* textOf(engine::Node* node) {
-    return node ? node->getChildByName<engine::ui::Text*>("Text") : nullptr;
-}
-
 }  // namespace
 
 bool LayerLose::init() {
@@ -57,7 +45,7 @@ bool LayerLose::init() {
     if (root != nullptr) {
         addChild(root);
         root->setPositionX(isWideScreen() ? kWideShift : 0);
-        if (engine::Node* dimHolder = child(root, kSlotDimHolder)) {
+        if (engine::Node* dimHolder = poolChild(root, kSlotDimHolder)) {
             const engine::Size size = dimHolder->getContentSize();
             dimHolder->addChild(engine::LayerColor::create(engine::Color4B(0, 0, 0, 150), size.width, size.height));
         }
@@ -68,10 +56,10 @@ bool LayerLose::init() {
         }
     }
 
-    panel = child(child(root, kSlotPanelFrame), kSlotPanel);
-    closeButton = dynamic_cast<engine::ui::Button*>(child(panel, kSlotCloseButton));
-    quitButton = dynamic_cast<engine::ui::Button*>(child(panel, kSlotQuitButton));
-    retryButton = dynamic_cast<engine::ui::Button*>(child(panel, kSlotRetryButton));
+    panel = poolChild(poolChild(root, kSlotPanelFrame), kSlotPanel);
+    closeButton = dynamic_cast<engine::ui::Button*>(poolChild(panel, kSlotCloseButton));
+    quitButton = dynamic_cast<engine::ui::Button*>(poolChild(panel, kSlotQuitButton));
+    retryButton = dynamic_cast<engine::ui::Button*>(poolChild(panel, kSlotRetryButton));
     const std::pair<engine::ui::Button*, int> buttons[] = {{closeButton, kTagClose}, {quitButton, kTagQuit},
                                                            {retryButton, kTagRetry}};
     for (const auto& [button, tag] : buttons) {
@@ -81,15 +69,15 @@ bool LayerLose::init() {
             [this](engine::Ref* sender, engine::ui::Widget::TouchEventType type) { onButtonTouch(sender, type); });
     }
 
-    engine::Node* coinBoard = child(panel, kSlotCoinBoard);
+    engine::Node* coinBoard = poolChild(panel, kSlotCoinBoard);
     for (int i = 0; i < 3; ++i)
-        setLabelText(dynamic_cast<engine::ui::Text*>(child(coinBoard, kCaptionSlots[i])), kCaptionRows[i]);
-    setLabelText(textOf(retryButton), kRetryRow);
-    setLabelText(textOf(quitButton), kQuitRow);
-    setLabelText(textOf(child(panel, kSlotTitle)), kTitleRow);
-    streakCoinsLabel = textOf(child(panel, kSlotStreakGroup));
-    levelCoinsLabel = textOf(child(panel, kSlotLevelGroup));
-    totalCoinsLabel = dynamic_cast<engine::ui::Text*>(child(coinBoard, kSlotTotalCoins));
+        setLabelText(dynamic_cast<engine::ui::Text*>(poolChild(coinBoard, kCaptionSlots[i])), kCaptionRows[i]);
+    setLabelText(textChild(retryButton), kRetryRow);
+    setLabelText(textChild(quitButton), kQuitRow);
+    setLabelText(textChild(poolChild(panel, kSlotTitle)), kTitleRow);
+    streakCoinsLabel = textChild(poolChild(panel, kSlotStreakGroup));
+    levelCoinsLabel = textChild(poolChild(panel, kSlotLevelGroup));
+    totalCoinsLabel = dynamic_cast<engine::ui::Text*>(poolChild(coinBoard, kSlotTotalCoins));
 
     refreshView();
     const int level = LevelData::level();

@@ -5,12 +5,14 @@
 
 #include "cardgame/LevelData.h"
 #include "cardgame/layers/ItemStarProgress.h"
+#include "cardgame/layers/LevelEvents.h"
 #include "cardgame/table/LayerCardTable.h"
 #include "core/GameClock.h"
 #include "core/ItemCoinsCount.h"
 #include "core/JniBridge.h"
 #include "core/KeyValue.h"
 #include "core/LabelText.h"
+#include "core/PoolNodes.h"
 #include "core/Sound.h"
 #include "core/StringPool.h"
 #include "core/Utils.h"
@@ -36,20 +38,6 @@ constexpr int kContinueRow = 82;
 constexpr int kTagClose = 0, kTagContinue = 1;
 constexpr float kWideShift = 80;
 
-void sendLevelEvent(const char* name, int level, int figure) {
-    char value[32];
-    std::snprintf(value, sizeof value, "%03d@%d", level, figure);
-    logEvent(name + std::to_string(level / 50), value);
-}
-
-engine::Node* child(engine::Node* parent, int slot) {
-    return parent ? parent->getChildByName(getPoolString(slot)) : nullptr;
-}
-
-engine::ui::Text* textOf(engine::Node* node) {
-    return node ? node->getChildByName<engine::ui::Text*>("Text") : nullptr;
-}
-
 }  // namespace
 
 std::string LayerWin::nodeName() { return getPoolString(1469); }
@@ -61,7 +49,7 @@ bool LayerWin::init() {
     if (background != nullptr) {
         addChild(background);
         background->setPositionX(isWideScreen() ? kWideShift : 0);
-        if (engine::Node* dimHolder = child(background, kSlotDimHolder)) {
+        if (engine::Node* dimHolder = poolChild(background, kSlotDimHolder)) {
             const engine::Size size = dimHolder->getContentSize();
             dimHolder->addChild(engine::LayerColor::create(engine::Color4B(0, 0, 0, 150), size.width, size.height));
         }
@@ -70,7 +58,7 @@ bool LayerWin::init() {
             background->runAction(backgroundTimeline.get());
             backgroundTimeline->gotoFrameAndPlay(0, 150, false);
         }
-        if (engine::Node* glow = child(background, kSlotGlow)) glow->setLocalZOrder(1);
+        if (engine::Node* glow = poolChild(background, kSlotGlow)) glow->setLocalZOrder(1);
 
         const std::string panelFile = getPoolString(kSlotPanelFile);
         panelLayout = engine::CSLoader::createNode(panelFile);
@@ -84,9 +72,9 @@ bool LayerWin::init() {
         }
     }
 
-    panel = child(child(panelLayout, kSlotPanelFrame), kSlotPanel);
-    closeButton = dynamic_cast<engine::ui::Button*>(child(panel, kSlotCloseButton));
-    continueButton = dynamic_cast<engine::ui::Button*>(child(panel, kSlotContinueButton));
+    panel = poolChild(poolChild(panelLayout, kSlotPanelFrame), kSlotPanel);
+    closeButton = dynamic_cast<engine::ui::Button*>(poolChild(panel, kSlotCloseButton));
+    continueButton = dynamic_cast<engine::ui::Button*>(poolChild(panel, kSlotContinueButton));
     auto onTouch = [this](engine::Ref* sender, engine::ui::Widget::TouchEventType type) { onButtonTouch(sender, type); };
     if (closeButton != nullptr) {
         closeButton->setTag(kTagClose);
@@ -97,13 +85,13 @@ bool LayerWin::init() {
         continueButton->addTouchEventListener(onTouch);
     }
 
-    engine::Node* coinBoard = child(panel, kSlotCoinBoard);
+    engine::Node* coinBoard = poolChild(panel, kSlotCoinBoard);
     for (int i = 0; i < 3; ++i)
-        setLabelText(dynamic_cast<engine::ui::Text*>(child(coinBoard, kCaptionSlots[i])), kCaptionRows[i]);
-    setLabelText(textOf(continueButton), kContinueRow);
-    streakCoinsLabel = textOf(child(panel, kSlotStreakGroup));
-    levelCoinsLabel = textOf(child(panel, kSlotLevelGroup));
-    totalCoinsLabel = dynamic_cast<engine::ui::Text*>(child(coinBoard, kSlotTotalCoins));
+        setLabelText(dynamic_cast<engine::ui::Text*>(poolChild(coinBoard, kCaptionSlots[i])), kCaptionRows[i]);
+    setLabelText(textChild(continueButton), kContinueRow);
+    streakCoinsLabel = textChild(poolChild(panel, kSlotStreakGroup));
+    levelCoinsLabel = textChild(poolChild(panel, kSlotLevelGroup));
+    totalCoinsLabel = dynamic_cast<engine::ui::Text*>(poolChild(coinBoard, kSlotTotalCoins));
 
     ItemStarProgress::updateStars();
     lastWinTime = getIntValue("last_win_time", 0);

@@ -24,7 +24,7 @@ ClockState& state() {
 }
 
 int64_t systemMicros() {
-    timespec ts{};
+    auto ts = timespec{};
     clock_gettime(CLOCK_REALTIME, &ts);
     return static_cast<int64_t>(ts.tv_sec) * 1000000 + ts.tv_nsec / 1000;
 }

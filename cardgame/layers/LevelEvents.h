@@ -1,0 +1,4 @@
+#pragma once
+
+// A level's analytics event: the key carries the level's band of 50, the value "%03d@%d".
+void sendLevelEvent(const char* name, int level, int figure);

@@ -1,0 +1,13 @@
+#include "core/PoolNodes.h"
+
+#include "core/StringPool.h"
+
+engine::Node* poolChild(engine::Node* parent, int slot) {
+    if (!parent) return nullptr;
+    const std::string name = getPoolString(slot);
+    return name.empty() ? nullptr : parent->getChildByName(name);
+}
+
+engine::ui::Text* textChild(engine::Node* node) {
+    return node ? node->getChildByName<engine::ui::Text*>("Text") : nullptr;
+}

@@ -1,0 +1,10 @@
+#pragma once
+#include "engine/scene/Node.h"
+#include "engine/ui/Text.h"
+
+// Layout children are named by pool slot. An empty slot names nothing: it must not
+// match the unnamed nodes of a layout.
+engine::Node* poolChild(engine::Node* parent, int slot);
+
+// The "Text" label that layouts put under buttons and panels.
+engine::ui::Text* textChild(engine::Node* node);
