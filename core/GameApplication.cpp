@@ -52,8 +52,9 @@ void recordFirstLaunch(int lang, int wide) {
 void sendLaunchEvents(int startTimes, int lang) {
     const int versions = getIntValue("versions", 0);
     if (versions < 1) return;
-    const int d = getNowSecs() - getIntValue("start_time", 0);
-    if (d < -86399 || d > 31622399) return;
+    const long long since = static_cast<long long>(getNowSecs()) - getIntValue("start_time", 0);
+    if (since < -86399 || since > 31622399) return;
+    const int d = static_cast<int>(since);
     const std::string text = format("start_times@%03d#enter_days@%03d#enter_mons@%2d#max_level@%04d#lang@%d#ver@%d",
                                     startTimes, d / kDaySecs, d / 2592000, LevelData::level(), lang, versions);
     logEvent("game_start", text);
@@ -103,8 +104,7 @@ bool GameApplication::applicationDidFinishLaunching() {
     setUpView(wide == 1);
     setUpAssets();
 
-    const int startTimes = getIntValue("start_times", 0) + 1;
-    setIntValue("start_times", startTimes);
+    const int startTimes = addIntValue("start_times", 1, 0);
     if (!getBoolValue("init", 0)) recordFirstLaunch(lang, wide);
     LayerWin::lastWinTime = getIntValue("last_win_time", 0);
     sendLaunchEvents(startTimes, lang);

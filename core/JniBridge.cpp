@@ -30,6 +30,6 @@ void drainHostCallbacks() {
         int bought = host::takePendingPurchases(n);
         if (bought <= 0) continue;
         std::string key = "item_bought" + std::to_string(n);
-        setIntValue(key.c_str(), getIntValue(key.c_str(), 0) + bought);
+        addIntValue(key.c_str(), bought, 0);
     }
 }

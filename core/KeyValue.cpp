@@ -1,5 +1,8 @@
 #include "core/KeyValue.h"
 
+#include <algorithm>
+#include <climits>
+
 #include "engine/storage/UserDefault.h"
 
 int getIntValue(const char* key, int defaultValue) {
@@ -8,6 +11,13 @@ int getIntValue(const char* key, int defaultValue) {
 
 void setIntValue(const char* key, int value) {
     engine::UserDefault::getInstance()->setIntegerForKey(key, value);
+}
+
+int addIntValue(const char* key, int delta, int defaultValue) {
+    const long long sum = static_cast<long long>(getIntValue(key, defaultValue)) + delta;
+    const int value = static_cast<int>(std::clamp<long long>(sum, INT_MIN, INT_MAX));
+    setIntValue(key, value);
+    return value;
 }
 
 bool getBoolValue(const char* key, int defaultValue) {

@@ -181,7 +181,9 @@ std::vector<AutoPlayResult> AutoPlayer::playRange(int first, int last, std::ostr
     std::vector<AutoPlayResult> results;
     std::map<int, std::pair<int, int>> bands;  // band -> (won, played)
     std::map<int, std::pair<int, int>> spans;  // band -> (first level, last level)
-    for (int level = first; level <= last; ++level) {
+    // A wide counter, so a range that ends at the largest int still stops.
+    for (long long next = first; next <= last; ++next) {
+        const int level = static_cast<int>(next);
         AutoPlayResult r = playLevel(level);
         out << describe(r) << "\n";
         const int band = bandOf(level);

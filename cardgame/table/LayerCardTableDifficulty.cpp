@@ -32,8 +32,7 @@ std::vector<int> collectNums(const std::vector<NodeCard*>& cards, bool bombsOnly
 }  // namespace
 
 void LayerCardTable::countLevelPlay() {
-    setIntValue("level_play_times", getIntValue("level_play_times", 0) + 1);
-    playTimes = getIntValue("level_play_times", 0);
+    playTimes = addIntValue("level_play_times", 1, 0);
     if (currentLevel <= 499) {
         char value[32];
         std::snprintf(value, sizeof value, "%03d@%d", currentLevel, playTimes);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
+#include <sstream>
 #include <string>
 
 #include "TableFixture.h"
@@ -234,6 +236,14 @@ TEST_F(Table, RestartDealsAgainAndCountsATry) {
     EXPECT_FLOAT_EQ(t->helpPercent, LayerCardTable::helpPercentFor(30, 2));
 }
 
+TEST_F(Table, ADamagedTryCounterStaysAtTheTop) {
+    writeLevel(30, levelJson(kTwoPairs, 3));
+    setIntValue("level_play_times", INT_MAX);
+    LayerCardTable* t = start(30);
+    EXPECT_EQ(t->playTimes, INT_MAX);
+    EXPECT_EQ(getIntValue("level_play_times", 0), INT_MAX);
+}
+
 TEST_F(Table, ASecondLossInOnePassOpensOneLostLayer) {
     writeLevel(30, levelJson(kTwoPairs, 3));
     start(30);
@@ -264,6 +274,14 @@ TEST_F(Autoplay, LosesWhenALockedCardOutlastsTheStock) {
     EXPECT_EQ(r.stockLeft, 0);
     EXPECT_EQ(r.tableLeft, 1);
     EXPECT_EQ(r.moves, 2);
+}
+
+TEST_F(Autoplay, ARangeEndingAtTheLargestLevelNumberStops) {
+    engine::FileUtils::getInstance()->setSearchPaths({});
+    std::ostringstream out;
+    const std::vector<AutoPlayResult> results = AutoPlayer::playRange(INT_MAX, INT_MAX, out);
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_EQ(results[0].level, INT_MAX);
 }
 
 // The first 200 generated levels end, won or lost, without a crash or a table that stops answering.

@@ -1,5 +1,6 @@
 #include "core/GameApplication.h"
 
+#include <climits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -156,6 +157,15 @@ TEST_F(GameApplicationTest, TheStartTextCountsLaunchesDaysAndMonths) {
 TEST_F(GameApplicationTest, NoStartEventsBeforeAnyVersionWasRecorded) {
     installedBefore(86400, 0);
     launch();
+    EXPECT_TRUE(host_.events.empty());
+}
+
+TEST_F(GameApplicationTest, ADamagedStoreNeitherWrapsTheLaunchCountNorDatesTheInstallIntoRange) {
+    installedBefore(0);
+    store()->setIntegerForKey("start_times", INT_MAX);
+    store()->setIntegerForKey("start_time", INT_MIN);
+    launch();
+    EXPECT_EQ(store()->getIntegerForKey("start_times", 0), INT_MAX);
     EXPECT_TRUE(host_.events.empty());
 }
 

@@ -1,6 +1,7 @@
 #include "core/JniBridge.h"
 
 #include <atomic>
+#include <climits>
 #include <thread>
 
 #include "CoreFixture.h"
@@ -106,6 +107,13 @@ TEST_F(CoreTest, PurchasesAddToThePendingCounters) {
     EXPECT_EQ(getIntValue("item_bought46", 0), 2);
     for (const char* k : {"item_bought0", "item_bought47", "item_bought-1", "item_bought2"})
         EXPECT_FALSE(store()->hasKey(k)) << k;
+}
+
+TEST_F(CoreTest, AFullPendingCounterStaysFull) {
+    setIntValue("item_bought4", INT_MAX);
+    host::notifyItemBought(4);
+    drainHostCallbacks();
+    EXPECT_EQ(getIntValue("item_bought4", 0), INT_MAX);
 }
 
 TEST_F(CoreTest, CallbacksFromAnotherThreadWaitForTheEngineThread) {

@@ -1,5 +1,7 @@
 #include "core/KeyValue.h"
 
+#include <climits>
+
 #include "CoreFixture.h"
 
 namespace {
@@ -14,6 +16,28 @@ TEST_F(CoreTest, KeyValueDefaultsAndWrites) {
     EXPECT_TRUE(getBoolValue("init", 0));
     setBoolValue("init", false);
     EXPECT_FALSE(getBoolValue("init", 1));
+}
+
+TEST_F(CoreTest, AddingToACounterStaysWithinTheIntRange) {
+    struct Case {
+        bool stored;
+        int before, delta, after;
+    };
+    const Case cases[] = {
+        {false, 0, 1, 8},  // absent: starts from the default 7
+        {true, 5, 3, 8},
+        {true, INT_MAX, 1, INT_MAX},
+        {true, INT_MAX - 1, 5, INT_MAX},
+        {true, INT_MIN, -1, INT_MIN},
+        {true, -3, 1, -2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.before);
+        store()->deleteValueForKey("start_times");
+        if (c.stored) setIntValue("start_times", c.before);
+        EXPECT_EQ(addIntValue("start_times", c.delta, 7), c.after);
+        EXPECT_EQ(getIntValue("start_times", 0), c.after);
+    }
 }
 
 }  // namespace
