@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/CurrentLevel.h"
+#include "cardgame/LevelData.h"
 #include "core/KeyValue.h"
 #include "core/NodeVideoBridge.h"
 #include "host/HostCallbacks.h"
@@ -14,7 +14,7 @@ int queryPlatformValue(int code) {
 }
 
 void sendPlatformMessage(int code) {
-    if (code == host::kMsgInterstitial && (currentLevel() <= 7 || getIntValue("no_ad", 0) == 100))
+    if (code == host::kMsgInterstitial && (!isAfterLevel7() || getIntValue("no_ad", 0) == 100))
         return;
     if (host::PlatformHost* h = host::currentHost()) h->sendPlatformMessage(code);
 }

@@ -5,7 +5,6 @@
 #include <thread>
 
 #include "CoreFixture.h"
-#include "core/CurrentLevel.h"
 #include "core/KeyValue.h"
 #include "core/NodeVideoBridge.h"
 
@@ -38,14 +37,6 @@ TEST_F(CoreTest, OtherMessagesAreSentAtAnyLevel) {
     setIntValue("no_ad", 100);
     for (int code : {8, 30, 51, 96, 201}) sendPlatformMessage(code);
     EXPECT_EQ(host_.messages, (std::vector<int>{8, 30, 51, 96, 201}));
-}
-
-TEST_F(CoreTest, CurrentLevelIsClamped) {
-    EXPECT_EQ(currentLevel(), 1);
-    for (auto [stored, level] : {std::pair{0, 1}, {1, 1}, {250, 250}, {4600, 4600}, {4601, 4600}, {-3, 1}}) {
-        setIntValue("card_level", stored);
-        EXPECT_EQ(currentLevel(), level) << stored;
-    }
 }
 
 TEST_F(CoreTest, QueriesAndEventsGoToTheCurrentHost) {
