@@ -15,18 +15,8 @@ namespace {
 // Steps of 1/8 s: the fixture emits 8 particles a second for 1 s each, so every count is exact.
 constexpr float kStep = 0.125f;
 
-class ParticleTest : public EngineTest {
+class ParticleTest : public TestDataSceneTest {
 protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        FileUtils::getInstance()->setAssetRoot(PEAKS_TEST_DATA);
-        auto r = std::make_unique<NullRenderer>();
-        renderer_ = r.get();
-        director()->setRenderer(std::move(r));
-        scene_ = Scene::create();
-        director()->runWithScene(scene_);
-        frames(1);
-    }
     ParticleSystem* add(const std::string& file, Node* parent = nullptr) {
         auto* ps = ParticleSystem::create(file);
         (parent ? parent : scene_)->addChild(ps);
@@ -38,9 +28,6 @@ protected:
         const auto& q = renderer_->getLastFrame().at(n).quad;
         return (q[0] + q[2]) * 0.5f;
     }
-
-    NullRenderer* renderer_ = nullptr;
-    Scene* scene_ = nullptr;
 };
 
 TEST_F(ParticleTest, ReadsTheDesignerKeys) {

@@ -16,18 +16,8 @@ namespace {
 constexpr const char* kBird = "skeleton/woodpecker.skel";
 constexpr const char* kBirdAtlas = "skeleton/woodpecker.atlas";
 
-class SkeletonTest : public EngineTest {
+class SkeletonTest : public TestDataSceneTest {
 protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        FileUtils::getInstance()->setAssetRoot(PEAKS_TEST_DATA);
-        auto r = std::make_unique<NullRenderer>();
-        renderer_ = r.get();
-        director()->setRenderer(std::move(r));
-        scene_ = Scene::create();
-        director()->runWithScene(scene_);
-        frames(1);
-    }
     SkeletonAnimation* add(const std::string& skel, const std::string& atlas, float scale = 1.0f) {
         auto* s = SkeletonAnimation::createWithFile(skel, atlas, scale);
         scene_->addChild(s);
@@ -35,9 +25,6 @@ protected:
     }
     // Runs 60 fps frames until `seconds` have passed since the last call's end.
     void play(float seconds) { frames(static_cast<int>(seconds * 60 + 0.5f)); }
-
-    NullRenderer* renderer_ = nullptr;
-    Scene* scene_ = nullptr;
 };
 
 TEST_F(SkeletonTest, NamesTheAnimationsOfTheFileInOrder) {
