@@ -2,9 +2,9 @@
 
 #include "core/LabelText.h"
 #include "core/PoolNodes.h"
+#include "core/PopupStyle.h"
 #include "core/Sound.h"
 #include "core/StringPool.h"
-#include "core/Utils.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/layout/CSLoader.h"
@@ -13,7 +13,6 @@
 namespace {
 constexpr int kSlotDimHolder = 0, kSlotPanelFrame = 1, kSlotPanel = 2, kSlotCloseButton = 3, kSlotActionButton = 4,
               kSlotTitle = 5, kSlotText = 6;
-constexpr float kWideShift = 80;
 constexpr const char* kOpenSound = "browser_accessiblequickly_fil_personal";
 constexpr const char* kCloseSound = "browser_accessiblequickly_bol_cough";
 
@@ -29,17 +28,12 @@ bool LayerNoticePopup::init(const std::string& layoutFile, int titleId, int text
     root_ = engine::CSLoader::createNode(layoutFile);
     if (!root_) return false;
     addChild(root_);
-    root_->setPositionX(isWideScreen() ? kWideShift : 0);
+    dressPopup(root_, kSlotDimHolder);
 
     timeline_.reset(engine::CSLoader::createTimeline(layoutFile));
     if (timeline_) {
         root_->runAction(timeline_.get());
         timeline_->gotoFrameAndPlay(0, 35, false);
-    }
-
-    if (engine::Node* dimHolder = poolChild(root_, kSlotDimHolder)) {
-        const engine::Size size = dimHolder->getContentSize();
-        dimHolder->addChild(engine::LayerColor::create(engine::Color4B(0, 0, 0, 150), size.width, size.height));
     }
 
     engine::Node* panel = poolChild(poolChild(root_, kSlotPanelFrame), kSlotPanel);

@@ -14,9 +14,9 @@
 #include "core/KeyValue.h"
 #include "core/LabelText.h"
 #include "core/PoolNodes.h"
+#include "core/PopupStyle.h"
 #include "core/Sound.h"
 #include "core/StringPool.h"
-#include "core/Utils.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/base/NotificationCenter.h"
@@ -34,7 +34,6 @@ constexpr int kCaptionSlots[] = {1819, 1820, 1821};
 constexpr int kCaptionRows[] = {79, 80, 81};
 constexpr int kRetryRow = 77, kQuitRow = 78, kTitleRow = 83;
 constexpr int kTagClose = 0, kTagQuit = 1, kTagRetry = 2;
-constexpr float kWideShift = 80;
 
 }  // namespace
 
@@ -44,11 +43,7 @@ bool LayerLose::init() {
     root = engine::CSLoader::createNode(file);
     if (root != nullptr) {
         addChild(root);
-        root->setPositionX(isWideScreen() ? kWideShift : 0);
-        if (engine::Node* dimHolder = poolChild(root, kSlotDimHolder)) {
-            const engine::Size size = dimHolder->getContentSize();
-            dimHolder->addChild(engine::LayerColor::create(engine::Color4B(0, 0, 0, 150), size.width, size.height));
-        }
+        dressPopup(root, kSlotDimHolder);
         timeline.reset(engine::CSLoader::createTimeline(file));
         if (timeline) {
             root->runAction(timeline.get());

@@ -13,9 +13,9 @@
 #include "core/KeyValue.h"
 #include "core/LabelText.h"
 #include "core/PoolNodes.h"
+#include "core/PopupStyle.h"
 #include "core/Sound.h"
 #include "core/StringPool.h"
-#include "core/Utils.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/base/NotificationCenter.h"
@@ -36,7 +36,6 @@ constexpr int kCaptionSlots[] = {1819, 1820, 1821};
 constexpr int kCaptionRows[] = {79, 80, 81};
 constexpr int kContinueRow = 82;
 constexpr int kTagClose = 0, kTagContinue = 1;
-constexpr float kWideShift = 80;
 
 }  // namespace
 
@@ -48,11 +47,7 @@ bool LayerWin::init() {
     background = engine::CSLoader::createNode(backgroundFile);
     if (background != nullptr) {
         addChild(background);
-        background->setPositionX(isWideScreen() ? kWideShift : 0);
-        if (engine::Node* dimHolder = poolChild(background, kSlotDimHolder)) {
-            const engine::Size size = dimHolder->getContentSize();
-            dimHolder->addChild(engine::LayerColor::create(engine::Color4B(0, 0, 0, 150), size.width, size.height));
-        }
+        dressPopup(background, kSlotDimHolder);
         backgroundTimeline.reset(engine::CSLoader::createTimeline(backgroundFile));
         if (backgroundTimeline) {
             background->runAction(backgroundTimeline.get());

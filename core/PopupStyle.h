@@ -1,0 +1,6 @@
+#pragma once
+#include "engine/scene/Node.h"
+
+// The look every popup shares: on wide screens its root moves 80 pixels right, and a black
+// layer of alpha 150 fills the layout's dim holder (named by pool slot) behind the panel.
+void dressPopup(engine::Node* root, int dimHolderSlot);
