@@ -3,7 +3,7 @@
 #include <charconv>
 #include <functional>
 
-namespace app {
+namespace peaks::app {
 
 namespace {
 
@@ -103,4 +103,4 @@ std::string usage() {
     return text;
 }
 
-}  // namespace app
+}  // namespace peaks::app

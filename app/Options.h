@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-namespace app {
+namespace peaks::app {
 
 // Command-line options of the program. New options get a field here and a row in
 // the table in Options.cpp.
@@ -31,4 +31,4 @@ struct Options {
 bool parseOptions(int argc, const char* const* argv, Options& out, std::string& error);
 std::string usage();
 
-}  // namespace app
+}  // namespace peaks::app

@@ -1,18 +1,17 @@
 #include <SDL.h>
-
 #include <stdlib.h>
-
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
 #include <memory>
 #include <string>
 
+#include "app/GameApplication.h"
 #include "app/Options.h"
 #include "cardgame/LevelData.h"
 #include "cardgame/autoplay/AutoPlayer.h"
-#include "core/GameApplication.h"
 #include "core/JniBridge.h"
+#include "core/LevelProgress.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/SdlMixerAudioBackend.h"
 #include "engine/base/Engine.h"
@@ -26,6 +25,10 @@
 #include "engine/storage/UserDefault.h"
 #include "host/DesktopHost.h"
 #include "host/PlatformHost.h"
+
+using namespace peaks;
+using peaks::app::GameApplication;
+using peaks::cardgame::AutoPlayer;
 
 namespace {
 
@@ -147,7 +150,7 @@ int main(int argc, char** argv) {
         const host::DesktopHostOptions options = hostOptions(opt);
         host::DesktopHost desktopHost(options);
         host::setCurrentHost(&desktopHost);
-        if (opt.level >= 1) LevelData::setLevel(opt.level);
+        if (opt.level >= 1) setCurrentLevel(opt.level);
         rc = runGame(opt, desktopHost, options.wideScreen);
         engine::resetEngine();
         host::setCurrentHost(nullptr);

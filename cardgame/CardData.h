@@ -1,6 +1,8 @@
 #pragma once
 #include <vector>
 
+namespace peaks::cardgame {
+
 // Values of CardData::t, compared with it as plain ints (CardType::Wild). A card with "tu" above 0
 // is a tumbler whatever its type.
 namespace CardType {
@@ -65,3 +67,5 @@ struct CardData {
 
     void copy(const CardData& other) { *this = other; }
 };
+
+}  // namespace peaks::cardgame

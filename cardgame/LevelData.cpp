@@ -1,36 +1,21 @@
 #include "cardgame/LevelData.h"
 
 #include <cjson/cJSON.h>
-
 #include <algorithm>
 #include <cstdlib>
 #include <ctime>
 
 #include "cardgame/LevelFileFormat.h"
-#include "core/KeyValue.h"
+#include "core/GameState.h"
+#include "core/ItemManager.h"
+#include "engine/base/RandomSource.h"
 #include "engine/platform/FileUtils.h"
 
-std::vector<CardData> LevelData::cards;
-std::vector<std::vector<CardData>> LevelData::extraTablesCards;
-int LevelData::bottomNum = 0;
-int LevelData::bottomCardRewardCoins = 10;
-std::vector<int> LevelData::bottomCardRewardScores;
-std::vector<int> LevelData::continuousRewardCoins;
-std::vector<int> LevelData::continuousRewardScores;
-std::vector<int> LevelData::bottomCardCost;
-std::vector<int> LevelData::cancelCost;
-std::vector<int> LevelData::boosterCost;
-int LevelData::wildCost = 0;
-std::vector<int> LevelData::starScores;
-std::vector<int> LevelData::boosterType;
-float LevelData::passRate = 0.0f;
-int LevelData::sendCardPosY = 0;
-int LevelData::cardSendInterval = 0;
-int LevelData::cardFlyInterval = 0;
+namespace peaks::cardgame {
+
 
 namespace {
 
-constexpr const char* kLevelKey = "card_level";
 
 const cJSON* member(const cJSON* object, const char* key) { return cJSON_GetObjectItemCaseSensitive(object, key); }
 
@@ -86,10 +71,7 @@ int clampedAt(const std::vector<int>& list, int index, int fallback) {
 
 }  // namespace
 
-LevelData* LevelData::getInstance() {
-    static LevelData instance;
-    return &instance;
-}
+LevelData& LevelData::get() { return gameState<LevelData>(); }
 
 CardData LevelData::readCard(const cJSON* card) {
     CardData d;
@@ -104,9 +86,9 @@ CardData LevelData::readCard(const cJSON* card) {
         }
     }
     // Reseeded per card from the clock, so cards read in the same second share their random suit.
-    std::srand(static_cast<unsigned>(std::time(nullptr)));
+    engine::RandomSource::get().reseed(static_cast<unsigned>(std::time(nullptr)));
     const int type = intOf(card, "t", -1);
-    d.t = type >= 0 ? type : std::rand() % 4;
+    d.t = type >= 0 ? type : engine::rand() % 4;
     d.x = static_cast<float>(intOf(card, "x", 0));
     d.y = static_cast<float>(intOf(card, "y", 0));
     d.r = intOf(card, "r", 0);
@@ -179,11 +161,10 @@ void LevelData::loadLevel(int level) {
     }
     cards = readDesk(root);
     cJSON_Delete(root);
+    ItemManager::setLevelBoosterPrices(boosterCost);
 }
 
-int LevelData::level() { return std::clamp(getIntValue(kLevelKey, 1), 1, kLevelFileCount); }
 
-void LevelData::setLevel(int level) { setIntValue(kLevelKey, level); }
 
 int LevelData::getAdd5Cost(int index) { return clampedAt(bottomCardCost, index, 1000); }
 
@@ -197,7 +178,7 @@ int LevelData::bottomCardScoreAt(int combo) { return clampedAt(bottomCardRewardS
 
 int LevelData::getTableCount() { return 1 + static_cast<int>(extraTablesCards.size()); }
 
-const std::vector<CardData>& LevelData::table(int t) {
+const std::vector<CardData>& LevelData::table(int t) const {
     if (t >= 1 && t <= static_cast<int>(extraTablesCards.size())) return extraTablesCards[t - 1];
     return cards;
 }
@@ -211,4 +192,5 @@ const CardData& LevelData::tableCard(int table, int index) {
     return list[index];
 }
 
-bool isAfterLevel7() { return LevelData::level() > 7; }
+
+}  // namespace peaks::cardgame

@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+namespace peaks::cardgame {
+
 // The on-disk form of a level file, shared by the game's loader and the build-time level generator.
 
 // Level files exist for levels 1 to kLevelFileCount.
@@ -24,3 +26,5 @@ void scrambleLevelBytes(Bytes& bytes) {
             static_cast<unsigned char>(bytes[i]) ^ static_cast<unsigned char>(levelFileKey[i % levelFileKey.size()]));
     }
 }
+
+}  // namespace peaks::cardgame

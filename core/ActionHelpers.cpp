@@ -9,6 +9,8 @@
 #include "engine/scene/Node.h"
 #include "engine/sprites/Animation.h"
 
+namespace peaks {
+
 void runAfterDelay(engine::Node* parent, engine::FiniteTimeAction* call, float delay) {
     if (!parent || !call) return;
     auto* helper = engine::Node::create();
@@ -56,3 +58,5 @@ engine::Node* playTimelineLoop(engine::Node* node, engine::ActionTimeline* timel
                                              })));
     return node;
 }
+
+}  // namespace peaks

@@ -11,6 +11,8 @@ class Node;
 class ParticleSystem;
 }  // namespace engine
 
+namespace peaks {
+
 // Runs call after delay seconds on an empty helper node added to parent; the helper then
 // removes itself. The call is dropped if the parent leaves the scene first.
 void runAfterDelay(engine::Node* parent, engine::FiniteTimeAction* call, float delay);
@@ -30,3 +32,5 @@ engine::ParticleSystem* addParticleEffect(engine::Node* parent, const std::strin
 // Chains a looping part after an opening part that began at startFrame: waits until the
 // timeline reaches from, then loops from..to. Returns node.
 engine::Node* playTimelineLoop(engine::Node* node, engine::ActionTimeline* timeline, int from, int to, int startFrame);
+
+}  // namespace peaks

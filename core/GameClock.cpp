@@ -4,6 +4,8 @@
 
 #include "engine/platform/LocalTime.h"
 
+namespace peaks {
+
 namespace {
 constexpr int64_t kSecsPerYear = 366 * 86400;
 
@@ -37,3 +39,5 @@ int getMonthDays() {
             return 30;
     }
 }
+
+}  // namespace peaks

@@ -1,5 +1,7 @@
 #pragma once
 
+namespace peaks {
+
 // The game clock: seconds of local time since 1 January 2000 00:00, every year counted
 // as 366 days. Every stored end time is a value of this clock, so the formula is fixed.
 int getNowSecs();
@@ -13,3 +15,5 @@ int getHour();        // 0..23
 int getMinute();      // 0..59
 int getSec();         // 0..59
 int getMonthDays();   // days in the current month
+
+}  // namespace peaks

@@ -1,5 +1,7 @@
 #pragma once
 
+namespace peaks {
+
 // The kind of every item the player can own. Plain ints across the game: reward tables,
 // stored records and messages carry the numbers, so the enum only names them.
 enum GameItem : int {
@@ -41,3 +43,5 @@ struct Item {
     int kind = kItemNone;
     int count = 0;
 };
+
+}  // namespace peaks

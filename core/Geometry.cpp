@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+namespace peaks {
+
 namespace {
 // The angle goes through degrees with these exact constants so flights bend as they always did.
 engine::Vec2 curvePoint(const engine::Vec2& a, const engine::Vec2& b, float k, float m, float turn) {
@@ -38,3 +40,5 @@ engine::Vec2 getRowItemPos(const engine::Vec2& centre, int i, int n, int gap) {
     }
     return {x, centre.y};
 }
+
+}  // namespace peaks

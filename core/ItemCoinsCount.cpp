@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "core/GameState.h"
 #include "core/ItemManager.h"
 #include "core/KeyValue.h"
 #include "core/LabelText.h"
@@ -14,9 +15,14 @@
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/base/NotificationCenter.h"
+#include "engine/base/RandomSource.h"
 #include "engine/layout/CSLoader.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+
+namespace peaks {
+
+ItemCoinsCount::State& ItemCoinsCount::state() { return gameState<State>(); }
 
 using engine::Node;
 using engine::Vec2;
@@ -95,7 +101,6 @@ void setLabelString(Node* label, const std::string& text) {
 
 }  // namespace
 
-Vec2 ItemCoinsCount::endPos;
 
 int ItemCoinsCount::count() { return std::max(0, getIntValue(kCountKey, kDefaultCount)); }
 
@@ -130,14 +135,14 @@ void ItemCoinsCount::showCoinsEffect(Node* parent, const Vec2& start, const Vec2
             }
         }
         parent->addChild(coin, kCoinZ);
-        coin->setRotation(static_cast<float>(std::rand() % 360));
+        coin->setRotation(static_cast<float>(engine::rand() % 360));
         coin->setPosition(start);
         coin->setVisible(false);
         engine::BezierConfig path;
         path.controlPoint1 = getCurvePointUp(start, end);
         path.controlPoint2 = getCurvePointUp(start, end);
         path.endPosition = end;
-        const float delay = static_cast<float>(i) * 0.04f + static_cast<float>(std::rand() % 3) * 0.02f;
+        const float delay = static_cast<float>(i) * 0.04f + static_cast<float>(engine::rand() % 3) * 0.02f;
         longestDelay = std::max(longestDelay, delay);
         const bool first = i == 0;
         coin->runAction(engine::Sequence::create(
@@ -176,7 +181,7 @@ void ItemCoinsCount::bindIconNode(Node* placeholder, Node* parent) {
         label_ = button->getChildByName("Text");
     }
     refreshView();
-    endPos = placeholder->convertToWorldSpace(kIconOffset);
+    state().endPos = placeholder->convertToWorldSpace(kIconOffset);
     engine::NotificationCenter::getInstance()->addObserver(this, kChangeNotice, [this] { refreshView(); });
 }
 
@@ -188,3 +193,5 @@ void ItemCoinsCount::onButtonTouch(engine::ui::Widget::TouchEventType type) {
     if (type == engine::ui::Widget::TouchEventType::ENDED)
         engine::NotificationCenter::getInstance()->postNotification("show_coins_store");
 }
+
+}  // namespace peaks

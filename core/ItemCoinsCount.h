@@ -4,13 +4,18 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/Widget.h"
 
+namespace peaks {
+
 // The player's coin balance ("gold_count") and the coin counter of a screen's HUD. The
 // counter is an invisible node that binds itself to the counter placeholder of the screen's
 // layout, keeps its text current and opens the coin store when touched.
 class ItemCoinsCount : public engine::Node {
 public:
     // The end point of coin flights: the coin icon of the counter bound last, in world space.
-    static engine::Vec2 endPos;
+    struct State {
+        engine::Vec2 endPos;
+    };
+    static State& state();
 
     static int count();
     // Never below 0 nor past the int range; posts "gold_count_change" every time.
@@ -39,3 +44,5 @@ private:
     // The counter's "Text" label (a plain or a bitmap-font text); held, as the layout may drop it.
     engine::RefPtr<engine::Node> label_;
 };
+
+}  // namespace peaks

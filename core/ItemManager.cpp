@@ -6,25 +6,28 @@
 #include <cstdlib>
 #include <string>
 
-#include "cardgame/LevelData.h"
-#include "core/ItemCoinsCount.h"
 #include "core/ActionHelpers.h"
 #include "core/GameClock.h"
+#include "core/GameState.h"
+#include "core/ItemCoinsCount.h"
 #include "core/KeyValue.h"
 #include "core/LabelText.h"
+#include "core/LevelProgress.h"
 #include "core/StringPool.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/base/NotificationCenter.h"
+#include "engine/base/RandomSource.h"
 #include "engine/layout/CSLoader.h"
 #include "engine/sprites/Sprite.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
 
+namespace peaks {
+
 using engine::Node;
 using engine::Vec2;
 
-ItemManager::FeatureHooks ItemManager::hooks;
 
 namespace {
 
@@ -96,9 +99,9 @@ Vec2 randomCurvePoint(const Vec2& a, const Vec2& b, float turn) {
     const float h = d.length();
     const float deg = std::atan2(d.y, d.x) * 360.0f / 6.283185f + turn;
     const float rad = deg * 3.1415925f / 180.0f;
-    const float k1 = 0.3f + 0.1f * static_cast<float>(std::rand() % 5);
+    const float k1 = 0.3f + 0.1f * static_cast<float>(engine::rand() % 5);
     const float c = std::cos(rad), s = std::sin(rad);
-    const float k2 = 0.3f + 0.1f * static_cast<float>(std::rand() % 5);
+    const float k2 = 0.3f + 0.1f * static_cast<float>(engine::rand() % 5);
     return a + Vec2(d.x + k1 * h * c, d.y + k2 * h * s) * 0.5f;
 }
 
@@ -149,7 +152,7 @@ Node* glowLayout(int slot, Node* icon, bool turnGlow) {
 
 int ItemManager::getCount(int kind) {
     if (kind == kItemCoins) return ItemCoinsCount::count();
-    if (kind == kItemMonopolyDice && hooks.getMonopolyDice) return hooks.getMonopolyDice();
+    if (kind == kItemMonopolyDice && state().hooks.getMonopolyDice) return state().hooks.getMonopolyDice();
     return storedCount(kind);
 }
 
@@ -163,21 +166,21 @@ void ItemManager::addCount(int kind, int n) {
             ItemCoinsCount::addCount(n);
             return;
         case kItemUnlimitedLives:
-            if (hooks.addUnlimitedLivesTime) hooks.addUnlimitedLivesTime(n * 60);
+            if (state().hooks.addUnlimitedLivesTime) state().hooks.addUnlimitedLivesTime(n * 60);
             return;
         case kItemMonopolyDice:
-            if (hooks.addMonopolyDice) hooks.addMonopolyDice(n);
+            if (state().hooks.addMonopolyDice) state().hooks.addMonopolyDice(n);
             return;
         case kItemDreamDashDice:
-            if (hooks.addDreamDashDice) hooks.addDreamDashDice(n);
+            if (state().hooks.addDreamDashDice) state().hooks.addDreamDashDice(n);
             return;
         case kItemGoldStars:
             return;
         case kItemJackpotFreeDrops:
-            if (hooks.addJackpotFreeDrops) hooks.addJackpotFreeDrops(n);
+            if (state().hooks.addJackpotFreeDrops) state().hooks.addJackpotFreeDrops(n);
             return;
         case kItemAsiaDice:
-            if (hooks.addAsiaDice) hooks.addAsiaDice(n);
+            if (state().hooks.addAsiaDice) state().hooks.addAsiaDice(n);
             return;
         case kItemBonusLevelChest:
             addToCounter(kind, n);
@@ -217,11 +220,22 @@ bool ItemManager::isUnlimited(int kind) { return getUnlimitedLeftTime(kind) > 0;
 
 int ItemManager::getUnlockLevel(int kind) { return kind >= 3 && kind <= 6 ? 3 * kind : 0; }
 
-bool ItemManager::isUnlocked(int kind) { return kind >= 3 && kind <= 6 && LevelData::level() >= 3 * kind; }
+bool ItemManager::isUnlocked(int kind) { return kind >= 3 && kind <= 6 && currentLevel() >= 3 * kind; }
+
+namespace {
+struct LevelBoosterPrices {
+    std::vector<int> prices;
+};
+}  // namespace
+
+ItemManager::State& ItemManager::state() { return gameState<State>(); }
+
+void ItemManager::setLevelBoosterPrices(std::vector<int> prices) { gameState<LevelBoosterPrices>().prices = std::move(prices); }
 
 int ItemManager::getBoosterPrice(int kind) {
     if (kind < 3 || kind > 6) return 0;
-    if (LevelData::boosterCost.size() >= 4) return LevelData::boosterCost[kind - 3];
+    const std::vector<int>& prices = gameState<LevelBoosterPrices>().prices;
+    if (prices.size() >= 4) return prices[kind - 3];
     static constexpr int kDefaultPrices[4] = {2500, 3000, 4000, 4000};
     return kDefaultPrices[kind - 3];
 }
@@ -235,7 +249,7 @@ Node* ItemManager::getNode(int kind, int amount, float shiftY, bool bigFont) {
         if (Node* a = root->getChildByName(getPoolString(kSlotVariantA))) a->setVisible(kind == 22);
         if (Node* b = root->getChildByName(getPoolString(kSlotVariantB))) b->setVisible(kind == 23);
     }
-    if (kind == kItemAsiaDice && hooks.getSuperDiceLeftTime && hooks.getSuperDiceLeftTime() > 0) {
+    if (kind == kItemAsiaDice && state().hooks.getSuperDiceLeftTime && state().hooks.getSuperDiceLeftTime() > 0) {
         Node* picture = root->getChildByName(getPoolString(kSlotPicture));
         if (auto* image = dynamic_cast<engine::ui::ImageView*>(picture)) image->loadTexture(kSuperDiceImage);
         else if (auto* sprite = dynamic_cast<engine::Sprite*>(picture)) sprite->setTexture(kSuperDiceImage);
@@ -296,3 +310,5 @@ Node* ItemManager::showItemEffect(int kind, Node* parent, const Vec2& start, con
 Vec2 ItemManager::getCurvePointUp(const Vec2& a, const Vec2& b) { return randomCurvePoint(a, b, 90.0f); }
 
 Vec2 ItemManager::getCurvePoint(const Vec2& a, const Vec2& b) { return randomCurvePoint(a, b, -90.0f); }
+
+}  // namespace peaks

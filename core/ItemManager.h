@@ -8,6 +8,8 @@ namespace engine {
 class Node;
 }
 
+namespace peaks {
+
 // The player's items: counters and timers in the key-value store, coins through the coin
 // balance, and the kinds that belong to a feature forwarded to it. Also builds item icons
 // and flies them to the HUD. Static operations only.
@@ -34,6 +36,8 @@ public:
     // Coin price of a pre-level booster from the level's price list (2500, 3000, 4000, 4000
     // without one); 0 for other kinds.
     static int getBoosterPrice(int kind);
+    // The running level's price list, which the level loader hands over.
+    static void setLevelBoosterPrices(std::vector<int> prices);
 
     // The kind's icon with its amount text; an empty node for -1, nullptr outside -1..38.
     static engine::Node* getNode(int kind, int amount, float shiftY, bool bigFont);
@@ -62,9 +66,15 @@ public:
         std::function<void(int n)> addAsiaDice;                   // 36
         std::function<int()> getSuperDiceLeftTime;                // 36's icon
     };
-    static FeatureHooks hooks;
+    struct State {
+        FeatureHooks hooks;
+    };
+    // Reset with the engine; features install their hooks again after a reset.
+    static State& state();
 
     // Store keys of a kind.
     static const char* countKeyPrefix() { return "booster_count"; }
     static const char* endTimeKeyPrefix() { return "unlimitied_booster_end_time"; }
 };
+
+}  // namespace peaks

@@ -2,11 +2,13 @@
 
 #include <string>
 
-#include "cardgame/LevelData.h"
 #include "core/KeyValue.h"
+#include "core/LevelProgress.h"
 #include "core/NodeVideoBridge.h"
 #include "host/HostCallbacks.h"
 #include "host/PlatformHost.h"
+
+namespace peaks {
 
 int queryPlatformValue(int code) {
     host::PlatformHost* h = host::currentHost();
@@ -24,8 +26,8 @@ void logEvent(const std::string& key, const std::string& value) {
 }
 
 void drainHostCallbacks() {
-    if (auto status = host::takeVideoStatus()) NodeVideoBridge::isReady = *status == 1;
-    if (host::takeVideoWatched()) NodeVideoBridge::isWatchFinish = true;
+    if (auto status = host::takeVideoStatus()) NodeVideoBridge::state().isReady = *status == 1;
+    if (host::takeVideoWatched()) NodeVideoBridge::state().isWatchFinish = true;
     for (int n = host::kFirstProduct; n <= host::kLastProduct; ++n) {
         int bought = host::takePendingPurchases(n);
         if (bought <= 0) continue;
@@ -33,3 +35,5 @@ void drainHostCallbacks() {
         addIntValue(key.c_str(), bought, 0);
     }
 }
+
+}  // namespace peaks

@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+namespace peaks {
+
 // Native-to-host calls, made through host::currentHost().
 // A platform value from the host; -1 when there is no host.
 int queryPlatformValue(int code);
@@ -12,3 +14,5 @@ void logEvent(const std::string& key, const std::string& value);
 // the video flags of NodeVideoBridge and one "item_bought<N>" increment per purchase.
 // Engine thread only; call once a frame.
 void drainHostCallbacks();
+
+}  // namespace peaks

@@ -5,6 +5,8 @@
 
 #include "engine/storage/UserDefault.h"
 
+namespace peaks {
+
 int getIntValue(const char* key, int defaultValue) {
     return engine::UserDefault::getInstance()->getIntegerForKey(key, defaultValue);
 }
@@ -27,3 +29,5 @@ bool getBoolValue(const char* key, int defaultValue) {
 void setBoolValue(const char* key, bool value) {
     engine::UserDefault::getInstance()->setBoolForKey(key, value);
 }
+
+}  // namespace peaks

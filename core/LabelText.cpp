@@ -10,6 +10,8 @@
 #include "engine/layout/ComExtensionData.h"
 #include "engine/ui/Text.h"
 
+namespace peaks {
+
 namespace {
 
 bool writtenWithoutSpaces(int language) {
@@ -190,3 +192,5 @@ void fitTextToBox(engine::ui::Text* label, float boxWidth, float boxHeight) {
     setLanguageFont(label);
     fitToBox(label, boxWidth, boxHeight, false);
 }
+
+}  // namespace peaks

@@ -5,6 +5,8 @@ namespace engine::ui {
 class Text;
 }
 
+namespace peaks {
+
 // Text helpers behind every label of the game: font by language, fitting scale, line breaks
 // and digit grouping. The label-bound setters build on these.
 
@@ -49,3 +51,5 @@ void setLabelText(engine::ui::Text* label, const std::string& text, int lines);
 void setLabelText(engine::ui::Text* label, int textId, float boxWidth, float boxHeight);
 // Sets the font for the label's current text and fits it to the given box.
 void fitTextToBox(engine::ui::Text* label, float boxWidth, float boxHeight);
+
+}  // namespace peaks

@@ -1,8 +1,11 @@
 #include "core/Language.h"
 
+#include "core/GameState.h"
 #include "core/StringPool.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/storage/UserDefault.h"
+
+namespace peaks {
 
 namespace {
 
@@ -23,8 +26,6 @@ const std::string& cellWithFallback(const std::vector<std::string>& row, int lan
 
 }  // namespace
 
-std::string LangTables::lastLangFile;
-std::vector<std::vector<std::string>> LangTables::allLines;
 
 std::vector<std::vector<std::string>> parseLanguageFile(const std::vector<unsigned char>& bytes) {
     std::vector<std::vector<std::string>> rows;
@@ -76,13 +77,17 @@ void setLanguage(int language) {
 
 int getLanguageListPos() { return kListPositions[getLanguage()]; }
 
+LangTables::State& LangTables::state() { return gameState<State>(); }
+
 std::string LangTables::getString(const std::string& file, int id) {
     const int language = getLanguage();
     if (id < 0) return {};
-    if (file == lastLangFile && id < static_cast<int>(allLines.size()))
-        return cellWithFallback(allLines[id], language);
-    lastLangFile = file;
-    allLines = parseLanguageFile(engine::FileUtils::getInstance()->getDataFromFile("result/" + file));
-    if (id < static_cast<int>(allLines.size())) return cellWithFallback(allLines[id], language);
+    if (file == state().lastLangFile && id < static_cast<int>(state().allLines.size()))
+        return cellWithFallback(state().allLines[id], language);
+    state().lastLangFile = file;
+    state().allLines = parseLanguageFile(engine::FileUtils::getInstance()->getDataFromFile("result/" + file));
+    if (id < static_cast<int>(state().allLines.size())) return cellWithFallback(state().allLines[id], language);
     return {};
 }
+
+}  // namespace peaks

@@ -2,6 +2,8 @@
 #include <string>
 #include <vector>
 
+namespace peaks {
+
 // Player-facing texts: the main table of 620 ids by 30 languages and the per-feature tables,
 // all kept as tab-separated files under "result/", scrambled with one XOR byte.
 inline constexpr int kLangRows = 620;
@@ -36,6 +38,11 @@ public:
     // The cell of "result/" + file, row id, in the current language; "" beyond the table.
     static std::string getString(const std::string& file, int id);
 
-    static std::string lastLangFile;
-    static std::vector<std::vector<std::string>> allLines;
+    struct State {
+        std::string lastLangFile;
+        std::vector<std::vector<std::string>> allLines;
+    };
+    static State& state();
 };
+
+}  // namespace peaks

@@ -10,6 +10,8 @@
 #include "engine/layout/CSLoader.h"
 #include "engine/ui/Text.h"
 
+namespace peaks {
+
 namespace {
 constexpr int kSlotDimHolder = 0, kSlotPanelFrame = 1, kSlotPanel = 2, kSlotCloseButton = 3, kSlotActionButton = 4,
               kSlotTitle = 5, kSlotText = 6;
@@ -60,3 +62,5 @@ void LayerNoticePopup::onButtonTouch(engine::Ref*, engine::ui::Widget::TouchEven
     if (timeline_) timeline_->gotoFrameAndPlay(80, 100, false);
     runAction(engine::Sequence::create(engine::DelayTime::create(1.0f / 3.0f), engine::RemoveSelf::create()));
 }
+
+}  // namespace peaks

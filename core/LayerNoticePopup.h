@@ -12,6 +12,8 @@ class Text;
 }
 }  // namespace engine
 
+namespace peaks {
+
 // The one-shot message box: a title, a text and a button label from language ids in a layout
 // the caller names. Either of its two buttons closes it; it grants nothing.
 // Use: create(), add it to a parent, then init(file, title, text, button, lines).
@@ -39,3 +41,5 @@ private:
     engine::ui::Text* textLabel_ = nullptr;
     engine::ui::Text* buttonLabel_ = nullptr;
 };
+
+}  // namespace peaks

@@ -10,8 +10,11 @@
 #include "engine/actions/ActionEase.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
+#include "engine/base/RandomSource.h"
 #include "engine/layout/CSLoader.h"
 #include "engine/layout/ComExtensionData.h"
+
+namespace peaks {
 
 namespace {
 constexpr int kSlotContainer = 119;
@@ -21,7 +24,7 @@ int intDistance(const engine::Vec2& p) {
     return static_cast<int>(std::sqrt(x * x + y * y));
 }
 
-float randomSteps(int mod, float step) { return static_cast<float>(std::rand() % mod) * step; }
+float randomSteps(int mod, float step) { return static_cast<float>(engine::rand() % mod) * step; }
 }  // namespace
 
 bool NodeCsbEffect::init() { return Node::init(); }
@@ -66,11 +69,11 @@ void NodeCsbEffect::playCsbEffect(const std::string& layoutFile, engine::Node* p
             const float tx = (randomSteps(5, 0.1f) + 0.5f) * reach * std::cos(angle);
             const float ty = (randomSteps(5, 0.1f) + 0.5f) * reach * std::sin(angle);
             piece->setScale(startScale + randomSteps(5, 0.05f));
-            piece->setRotation(static_cast<float>(std::rand() % 360));
-            piece->setOpacity(static_cast<uint8_t>(128 + std::rand() % 127));
+            piece->setRotation(static_cast<float>(engine::rand() % 360));
+            piece->setOpacity(static_cast<uint8_t>(128 + engine::rand() % 127));
             const float duration = baseTime + randomSteps(6, 0.05f);
             const float toScale = endScale + randomSteps(6, 0.01f);
-            const float spin = static_cast<float>(std::rand() % 20 * 50 - 500);
+            const float spin = static_cast<float>(engine::rand() % 20 * 50 - 500);
             piece->runAction(engine::Sequence::create(
                 engine::Spawn::create(engine::MoveTo::create(duration, engine::Vec2(tx, ty)),
                                       engine::ScaleTo::create(duration, toScale),
@@ -81,3 +84,5 @@ void NodeCsbEffect::playCsbEffect(const std::string& layoutFile, engine::Node* p
     }
     runAction(engine::Sequence::create(engine::DelayTime::create(baseTime + 0.3f), engine::RemoveSelf::create()));
 }
+
+}  // namespace peaks

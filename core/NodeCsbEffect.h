@@ -3,6 +3,8 @@
 
 #include "engine/scene/Node.h"
 
+namespace peaks {
+
 // A burst from a layout: every piece of the layout's container flies outward from its centre,
 // spinning, scaling and fading, then the node removes itself. Its tuning comes from the
 // container's custom property, "start*<s>*end*<e>*time*<frames>*distance*<d>".
@@ -21,3 +23,5 @@ public:
     // The tuning a custom property gives; defaults where it gives none.
     static Tuning parseTuning(const std::string& property);
 };
+
+}  // namespace peaks

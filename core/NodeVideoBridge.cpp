@@ -1,19 +1,21 @@
 #include "core/NodeVideoBridge.h"
 
+#include "core/GameState.h"
 #include "core/JniBridge.h"
 #include "engine/base/NotificationCenter.h"
 #include "host/PlatformHost.h"
 
-VideoRequestType NodeVideoBridge::type = kVideoFreeCoins;
-bool NodeVideoBridge::isReady = false;
-bool NodeVideoBridge::isWatchFinish = false;
+namespace peaks {
+
+NodeVideoBridge::State& NodeVideoBridge::state() { return gameState<State>(); }
+
 
 namespace {
 constexpr const char* kTickKey = "video_bridge_tick";
 }
 
 void NodeVideoBridge::requestVideo(VideoRequestType requestType) {
-    type = requestType;
+    state().type = requestType;
     sendPlatformMessage(host::kMsgRewardedVideo);
 }
 
@@ -26,7 +28,9 @@ bool NodeVideoBridge::init() {
 NodeVideoBridge::~NodeVideoBridge() { unschedule(kTickKey); }
 
 void NodeVideoBridge::onTick(float) {
-    if (!isWatchFinish) return;
-    isWatchFinish = false;
+    if (!state().isWatchFinish) return;
+    state().isWatchFinish = false;
     engine::NotificationCenter::getInstance()->postNotification("msg_video_watched");
 }
+
+}  // namespace peaks

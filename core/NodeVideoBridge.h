@@ -1,6 +1,8 @@
 #pragma once
 #include "engine/scene/Node.h"
 
+namespace peaks {
+
 // Why the last rewarded video was asked for.
 enum VideoRequestType : int {
     kVideoFreeCoins = 0,
@@ -17,9 +19,12 @@ enum VideoRequestType : int {
 // them through drainHostCallbacks().
 class NodeVideoBridge : public engine::Node {
 public:
-    static VideoRequestType type;  // reason of the last request
-    static bool isReady;           // the host has a video to show
-    static bool isWatchFinish;     // a video was watched and not yet reported
+    struct State {
+        VideoRequestType type = kVideoFreeCoins;  // reason of the last request
+        bool isReady = false;                     // the host has a video to show
+        bool isWatchFinish = false;               // a video was watched and not yet reported
+    };
+    static State& state();
 
     // Remembers the reason and asks the host for a video.
     static void requestVideo(VideoRequestType requestType);
@@ -31,3 +36,5 @@ public:
     // Reports a finished video once, however many reports came since the last poll.
     void onTick(float dt);
 };
+
+}  // namespace peaks

@@ -2,6 +2,8 @@
 
 #include "core/StringPool.h"
 
+namespace peaks {
+
 engine::Node* poolChild(engine::Node* parent, int slot) {
     if (!parent) return nullptr;
     const std::string name = getPoolString(slot);
@@ -11,3 +13,5 @@ engine::Node* poolChild(engine::Node* parent, int slot) {
 engine::ui::Text* textChild(engine::Node* node) {
     return node ? node->getChildByName<engine::ui::Text*>("Text") : nullptr;
 }
+
+}  // namespace peaks

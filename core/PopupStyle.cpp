@@ -4,6 +4,8 @@
 #include "core/Utils.h"
 #include "engine/scene/Scene.h"
 
+namespace peaks {
+
 namespace {
 constexpr float kWideShift = 80;
 constexpr uint8_t kDimAlpha = 150;
@@ -17,3 +19,5 @@ void dressPopup(engine::Node* root, int dimHolderSlot) {
         dimHolder->addChild(engine::LayerColor::create(engine::Color4B(0, 0, 0, kDimAlpha), size.width, size.height));
     }
 }
+
+}  // namespace peaks

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+namespace peaks {
+
 namespace {
 bool deciphered = false;
 }
@@ -21,3 +23,5 @@ std::string getPoolString(int slot) {
     const char* text = reinterpret_cast<const char*>(kStringPool[slot]);
     return std::string(text, strnlen(text, kPoolSlotSize));
 }
+
+}  // namespace peaks

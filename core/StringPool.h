@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+namespace peaks {
+
 // Internal names of the game (layout files, child nodes) addressed by slot number.
 // The array lives in a file generated at build time from assets/pool/strings.txt.
 inline constexpr int kPoolSlotCount = 3800;
@@ -17,3 +19,5 @@ bool isStringPoolDeciphered();
 
 // The text of a slot up to its zero byte; an empty string for a slot outside 0..3799.
 std::string getPoolString(int slot);
+
+}  // namespace peaks

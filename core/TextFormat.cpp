@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+namespace peaks {
+
 std::vector<std::string> splitString(std::string text, std::string separators, bool skipEmpty) {
     std::vector<std::string> out;
     if (separators.empty()) {
@@ -42,3 +44,5 @@ std::string formatDaysTime(int secs) {
         std::snprintf(buf, sizeof buf, "%02d:%02d:%02d", s / 3600, secs % 3600 / 60, secs % 60);
     return buf;
 }
+
+}  // namespace peaks

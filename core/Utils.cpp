@@ -1,5 +1,7 @@
 #include "core/Utils.h"
 
+namespace peaks {
+
 namespace {
 bool g_wideScreen = false;
 }
@@ -13,3 +15,5 @@ bool isNotInArray(int value, const int* array, int n) {
         if (array[i] == value) return false;
     return true;
 }
+
+}  // namespace peaks

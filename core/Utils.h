@@ -1,5 +1,7 @@
 #pragma once
 
+namespace peaks {
+
 // The wide-screen flag, set once at start-up from the host.
 bool isWideScreen();
 // Any non-zero value sets it.
@@ -7,3 +9,5 @@ void setWideScreen(int flag);
 
 // True when value is not among the first n entries of array.
 bool isNotInArray(int value, const int* array, int n);
+
+}  // namespace peaks

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "cardgame/LevelData.h"
-#include "cardgame/scene/SceneGame.h"
 #include "core/LabelText.h"
+#include "core/LevelProgress.h"
+#include "core/SceneRouter.h"
 #include "core/Sound.h"
 #include "core/StringPool.h"
 #include "core/Utils.h"
@@ -14,8 +14,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 
+namespace peaks::home {
+
 SceneHome* SceneHome::instance = nullptr;
-EnterLevelFromType SceneHome::fromType = kEnterFromStartUp;
 
 namespace {
 
@@ -49,7 +50,7 @@ SceneHome* SceneHome::createScene() { return engine::createWithInit<SceneHome>()
 bool SceneHome::init() {
     if (!SceneHomeBase::init()) return false;
     instance = this;
-    currentLevel = LevelData::level();
+    currentLevel = peaks::currentLevel();
 
     const std::string file = getPoolString(kSlotFile);
     root = engine::CSLoader::createNode(file);
@@ -99,10 +100,7 @@ void SceneHome::onButtonTouch(engine::Ref* sender, engine::ui::Widget::TouchEven
 
 void SceneHome::openLevelStart() {
     if (starting_) return;
-    SceneGame* game = SceneGame::createScene();
-    if (game == nullptr) return;
-    engine::TransitionFade* fade = engine::TransitionFade::create(kLevelFadeSeconds, game);
-    if (fade == nullptr) return;
-    starting_ = true;
-    engine::Director::getInstance()->replaceScene(fade);
+    starting_ = SceneRouter::get().goToLevel();
 }
+
+}  // namespace peaks::home

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/SceneRouter.h"
 #include "engine/base/Ref.h"
 #include "engine/layout/ActionTimeline.h"
 #include "engine/ui/Widget.h"
@@ -9,13 +10,7 @@ class Button;
 class Text;
 }  // namespace engine::ui
 
-// How the home scene was entered.
-enum EnterLevelFromType : int {
-    kEnterFromStartUp = 0,
-    kEnterAfterWin = 1,
-    kEnterAfterLeavingLevel = 2,
-    kEnterFromOtherScene = 3,
-};
+namespace peaks::home {
 
 // The screen the player sees after start-up and after every card level.
 class SceneHome : public SceneHomeBase {
@@ -32,7 +27,6 @@ public:
     static constexpr float kLevelFadeSeconds = 0.6f;
 
     static SceneHome* instance;
-    static EnterLevelFromType fromType;
 
     int currentLevel = 1;
     engine::Node* root = nullptr;
@@ -44,3 +38,5 @@ private:
     // One level per visit: a second tap during the fade must not stack another card-game scene.
     bool starting_ = false;
 };
+
+}  // namespace peaks::home

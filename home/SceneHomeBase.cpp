@@ -1,3 +1,7 @@
 #include "home/SceneHomeBase.h"
 
+namespace peaks::home {
+
 bool SceneHomeBase::init() { return Scene::init(); }
+
+}  // namespace peaks::home

@@ -6,6 +6,7 @@
 #include <ostream>
 
 #include "cardgame/LevelData.h"
+#include "cardgame/LevelSession.h"
 #include "cardgame/cards/NodeCard.h"
 #include "cardgame/layers/LayerWin.h"
 #include "cardgame/scene/LayerGame.h"
@@ -13,9 +14,12 @@
 #include "cardgame/table/CardOps.h"
 #include "cardgame/table/LayerCardTable.h"
 #include "core/KeyValue.h"
+#include "core/LevelProgress.h"
 #include "engine/base/NotificationCenter.h"
 #include "engine/director/Director.h"
 #include "engine/events/EventDispatcher.h"
+
+namespace peaks::cardgame {
 
 namespace {
 
@@ -43,7 +47,7 @@ struct Session {
         while (waited < AutoPlayer::kMaxSettleSeconds) {
             LayerCardTable* t = table();
             if (ended()) return true;
-            if (t && !LayerCardTable::isForbid && t->pendingSteps() == 0) return true;
+            if (t && !LevelSession::get().isForbid && t->pendingSteps() == 0) return true;
             step();
             waited += AutoPlayer::kFrame;
         }
@@ -105,7 +109,7 @@ int bandOf(int level) {
 AutoPlayResult AutoPlayer::playLevel(int level) {
     AutoPlayResult result;
     result.level = level;
-    LevelData::setLevel(level);
+    setCurrentLevel(level);
     setIntValue("level_play_times", 0);
 
     Session s;
@@ -141,7 +145,7 @@ AutoPlayResult AutoPlayer::playLevel(int level) {
         if (card == nullptr && !t->stockCards.empty()) card = t->stockCards.front();
         if (card == nullptr) {
             // Out of moves: quitting a played level loses it.
-            if (LayerCardTable::hasPlayed) {
+            if (LevelSession::get().hasPlayed) {
                 engine::NotificationCenter::getInstance()->postNotification("show_lose");
                 continue;
             }
@@ -204,3 +208,5 @@ std::vector<AutoPlayResult> AutoPlayer::playRange(int first, int last, std::ostr
     }
     return results;
 }
+
+}  // namespace peaks::cardgame

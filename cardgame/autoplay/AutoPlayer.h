@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+namespace peaks::cardgame {
+
 // A headless player for tests and tuning: it plays a level through the real card-game scene,
 // tapping cards with injected touches, and reports how the level ended.
 struct AutoPlayResult {
@@ -31,3 +33,5 @@ public:
     static constexpr float kMaxSettleSeconds = 30.0f;
     static constexpr int kMaxTaps = 600;
 };
+
+}  // namespace peaks::cardgame

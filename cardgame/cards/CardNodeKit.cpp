@@ -11,6 +11,8 @@
 #include "engine/sprites/Sprite.h"
 #include "engine/ui/Text.h"
 
+namespace peaks::cardgame {
+
 namespace cardkit {
 
 engine::Node* child(engine::Node* node, int slot) { return poolChild(node, slot); }
@@ -91,3 +93,5 @@ void addForAWhile(engine::Node* parent, engine::Node* node, float seconds, int z
 }
 
 }  // namespace cardkit
+
+}  // namespace peaks::cardgame

@@ -12,6 +12,8 @@ namespace engine {
 class Sprite;
 }
 
+namespace peaks::cardgame {
+
 namespace cardkit {
 
 // The direct child named by a pool slot's text.
@@ -56,3 +58,5 @@ void afterDelay(engine::Node* parent, float delay, std::function<void()> fn);
 void addForAWhile(engine::Node* parent, engine::Node* node, float seconds, int z = 0);
 
 }  // namespace cardkit
+
+}  // namespace peaks::cardgame

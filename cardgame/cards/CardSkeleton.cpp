@@ -2,6 +2,8 @@
 
 #include "engine/base/Ref.h"
 
+namespace peaks::cardgame {
+
 CardSkeleton* CardSkeleton::create(const std::string& skelFile, const std::string& atlasFile, float scale) {
     return engine::createWithInit<CardSkeleton>(skelFile, atlasFile, scale);
 }
@@ -29,3 +31,5 @@ void CardSkeleton::addAnimation(const std::string& name, bool loop, float delay)
         },
         delay, key);
 }
+
+}  // namespace peaks::cardgame

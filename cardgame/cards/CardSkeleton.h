@@ -3,6 +3,8 @@
 
 #include "engine/layout/PlaceholderNode.h"
 
+namespace peaks::cardgame {
+
 // A skeletal animation on a card (sandglass, wheat, woodpecker, mole). The engine has no
 // skeleton runtime yet, so this keeps the files and the animation asked for and draws
 // nothing; the card code drives it exactly as it would drive the runtime's node.
@@ -24,3 +26,5 @@ private:
     bool loop_ = false;
     int queued_ = 0;
 };
+
+}  // namespace peaks::cardgame

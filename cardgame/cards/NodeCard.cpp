@@ -9,7 +9,10 @@
 #include "core/StringPool.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
+#include "engine/base/RandomSource.h"
 #include "engine/sprites/Sprite.h"
+
+namespace peaks::cardgame {
 
 using engine::CallFunc;
 using engine::DelayTime;
@@ -99,7 +102,7 @@ void NodeCard::setCardData(CardData* data) {
     if (cardData.faceCodes.size() >= 2) {
         // A damaged code would give the card a number its faces never show.
         for (size_t k = 0; k < 2; ++k)
-            if (!validFaceCode(cardData.faceCodes[k])) cardData.faceCodes[k] = std::rand() % 52;
+            if (!validFaceCode(cardData.faceCodes[k])) cardData.faceCodes[k] = engine::rand() % 52;
         cardData.num = cardData.faceCodes[0] % 13;
         cardData.t = cardData.faceCodes[0] / 13;
     }
@@ -266,7 +269,7 @@ void NodeCard::refreshFaces(Node* panel) {
     auto& codes = cardData.faceCodes;
     if (codes.size() < 2) return;
     for (size_t k = 0; k < 2; ++k)
-        if (!validFaceCode(codes[k])) codes[k] = std::rand() % 52;
+        if (!validFaceCode(codes[k])) codes[k] = engine::rand() % 52;
     if (!facesNode) {
         facesNode = addOverlay(panel, kFacesLayout, kSharedOverlayName);
         if (!facesNode) return;
@@ -428,3 +431,5 @@ void NodeCard::clearCountdown() {
         countdownStart = 0;
     });
 }
+
+}  // namespace peaks::cardgame

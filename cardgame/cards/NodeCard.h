@@ -10,6 +10,8 @@
 namespace engine {
 class Sprite;
 }
+
+namespace peaks::cardgame {
 class LayerCardTable;
 
 // Frame ranges of the card's timeline, each played once.
@@ -114,3 +116,5 @@ protected:
     // Takes an overlay node out of the scene.
     static void removeOverlay(engine::Node*& node);
 };
+
+}  // namespace peaks::cardgame

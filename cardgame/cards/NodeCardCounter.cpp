@@ -4,7 +4,10 @@
 
 #include "cardgame/cards/CardNodeKit.h"
 #include "core/StringPool.h"
+#include "engine/base/RandomSource.h"
 #include "engine/sprites/Sprite.h"
+
+namespace peaks::cardgame {
 
 namespace {
 constexpr int kContainer = 119, kAmountText = 141, kTumblerCounter = 2432;
@@ -46,7 +49,7 @@ void NodeCardBottle::initComposition() {
     liquidTimeline = cardkit::runTimeline(liquid, kLiquidLayout);
     cardkit::playLoop(liquidTimeline, 0, 120);
     suitSprite = cardkit::asSprite(cardkit::path(liquid, {kPicture, kSuit}));
-    wantedSuit = std::rand() % 3;
+    wantedSuit = engine::rand() % 3;
     fillCount = 0;
     setSuitSprite(suitSprite, wantedSuit);
 }
@@ -83,3 +86,5 @@ void NodeCardSunny::refreshView() {
     NodeCard::refreshView();
     cardkit::setNumber(countText, cardData.sn);
 }
+
+}  // namespace peaks::cardgame

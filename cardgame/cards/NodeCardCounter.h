@@ -6,6 +6,8 @@ namespace engine {
 class Sprite;
 }
 
+namespace peaks::cardgame {
+
 // Type words of the tumblers; a card with "tu" above 0 is one whatever its type.
 inline constexpr int kTumblerBlackType = 90001;
 inline constexpr int kTumblerRedType = 90002;
@@ -65,3 +67,5 @@ public:
     engine::Node* facePanel = nullptr;
     engine::Node* countText = nullptr;
 };
+
+}  // namespace peaks::cardgame

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "cardgame/LevelSession.h"
 #include "cardgame/cards/CardNodeKit.h"
 #include "cardgame/cards/CardSkeleton.h"
 #include "cardgame/cards/NodeMedusaCounter.h"
@@ -12,7 +13,10 @@
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/base/NotificationCenter.h"
+#include "engine/base/RandomSource.h"
 #include "engine/sprites/Sprite.h"
+
+namespace peaks::cardgame {
 
 using engine::CallFunc;
 using engine::DelayTime;
@@ -81,7 +85,7 @@ void NodeCardNormal::initComposition() {
 
 void NodeCardNormal::turnFront() {
     if (!coverIds.empty()) return;
-    if (cardData.num == -1) setNumberAndSuit(std::rand() % 13, std::rand() % 4);
+    if (cardData.num == -1) setNumberAndSuit(engine::rand() % 13, engine::rand() % 4);
     cardkit::playOnce(timeline, 0, 20);
 }
 
@@ -264,7 +268,7 @@ void NodeCardNormal::tickBomb() {
         playEffect("browser_accessiblequickly_rud_bondy");
         playCardEffect(this, kExplosionLayout, 75);
         // The level is lost: no tap may still win it in the second before the lose layer.
-        LayerCardTable::isForbid = 1;
+        LevelSession::get().isForbid = 1;
         cardkit::afterDelay(this, 1.0f,
                             [] { engine::NotificationCenter::getInstance()->postNotification("show_lose"); });
     }
@@ -365,3 +369,5 @@ bool NodeCardNormal::canTakeTicket() const {
         if (c != 0) return false;
     return true;
 }
+
+}  // namespace peaks::cardgame

@@ -7,6 +7,8 @@ namespace engine {
 class Sprite;
 }
 
+namespace peaks::cardgame {
+
 // A numbered suit card (types 0 to 3, the two-faced 30 and the locked 31), with the
 // attachments only plain cards carry and the steps the table runs on them.
 class NodeCardNormal : public NodeCard {
@@ -56,3 +58,5 @@ private:
     void refreshNumber();
     void stoneEffect();
 };
+
+}  // namespace peaks::cardgame

@@ -4,7 +4,10 @@
 
 #include "cardgame/cards/CardNodeKit.h"
 #include "cardgame/cards/CardSkeleton.h"
+#include "engine/base/RandomSource.h"
 #include "engine/sprites/Sprite.h"
+
+namespace peaks::cardgame {
 
 namespace {
 
@@ -85,7 +88,7 @@ void NodeCardAddRand::initComposition() {
 
 void NodeCardAddRand::setCardData(CardData* data) {
     NodeCard::setCardData(data);
-    const int r = std::rand() % 6 + 1;
+    const int r = engine::rand() % 6 + 1;
     cardData.num = r;
     diceValue = r;
     refreshView();
@@ -164,3 +167,5 @@ void NodeCardWindmill::initComposition() {
     cardkit::pose(timeline, 0);
     facePanel = getFacePanel();
 }
+
+}  // namespace peaks::cardgame

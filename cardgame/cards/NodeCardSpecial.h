@@ -8,6 +8,8 @@ namespace engine {
 class Sprite;
 }
 
+namespace peaks::cardgame {
+
 // A special card whose redraw shows none of the base overlays.
 class NodeCardPlainFace : public NodeCard {
 public:
@@ -125,3 +127,5 @@ public:
     void initComposition() override;
     void setCardData(CardData* data) override;
 };
+
+}  // namespace peaks::cardgame

@@ -2,6 +2,8 @@
 
 #include "cardgame/cards/CardNodeKit.h"
 
+namespace peaks::cardgame {
+
 namespace {
 constexpr int kLayout = 2249, kTicksPanel = 119, kTicksText = 141, kStonePanel = 2252, kMark1 = 2253, kMark2 = 2254;
 }
@@ -33,3 +35,5 @@ void NodeMedusaCounter::refreshView(int ticks, int stone) {
     if (stoneMark1) stoneMark1->setVisible(stone == 1);
     if (stoneMark2) stoneMark2->setVisible(stone == 2);
 }
+
+}  // namespace peaks::cardgame

@@ -2,6 +2,8 @@
 #include "engine/layout/ActionTimeline.h"
 #include "engine/scene/Node.h"
 
+namespace peaks::cardgame {
+
 // The badge of a medusa card: its ticks while they last, then the marks of its stone.
 class NodeMedusaCounter : public engine::Node {
 public:
@@ -18,3 +20,5 @@ public:
     engine::Node* stoneMark1 = nullptr;
     engine::Node* stoneMark2 = nullptr;
 };
+
+}  // namespace peaks::cardgame

@@ -1,22 +1,23 @@
 #include "cardgame/layers/ItemStarProgress.h"
 
 #include "cardgame/LevelData.h"
+#include "cardgame/LevelSession.h"
 
-int ItemStarProgress::score = 0;
-int ItemStarProgress::starsCount = 0;
-int ItemStarProgress::leftCardsCount = 0;
-int ItemStarProgress::tableLeft = 0;
+namespace peaks::cardgame {
+
 
 void ItemStarProgress::updateStars() {
-    const auto& s = LevelData::starScores;
+    const auto& s = LevelData::get().starScores;
     // A level file with fewer than three star scores settles nothing.
     if (s.size() < 3) return;
-    if (score >= s[2]) starsCount = 3;
-    else if (score >= s[1]) starsCount = 2;
-    else if (score >= s[0]) starsCount = 1;
+    if (LevelSession::get().score >= s[2]) LevelSession::get().starsCount = 3;
+    else if (LevelSession::get().score >= s[1]) LevelSession::get().starsCount = 2;
+    else if (LevelSession::get().score >= s[0]) LevelSession::get().starsCount = 1;
 }
 
 void ItemStarProgress::resetForLevel() {
-    score = 0;
-    starsCount = 0;
+    LevelSession::get().score = 0;
+    LevelSession::get().starsCount = 0;
 }
+
+}  // namespace peaks::cardgame

@@ -2,13 +2,16 @@
 
 #include "cardgame/LevelData.h"
 #include "cardgame/layers/ItemStarProgress.h"
+#include "core/LevelProgress.h"
 #include "engine/base/NotificationCenter.h"
+
+namespace peaks::cardgame {
 
 LayerGameUI* LayerGameUI::create(LayerCardTable* table) { return engine::createWithInit<LayerGameUI>(table); }
 
 bool LayerGameUI::init(LayerCardTable* cardTable) {
     if (!Layer::init()) return false;
-    currentLevel = LevelData::level();
+    currentLevel = peaks::currentLevel();
     table = cardTable;
     ItemStarProgress::resetForLevel();
     return true;
@@ -17,3 +20,5 @@ bool LayerGameUI::init(LayerCardTable* cardTable) {
 LayerGameUI::~LayerGameUI() { engine::NotificationCenter::getInstance()->removeAllObservers(this); }
 
 void LayerGameUI::reset() { ItemStarProgress::resetForLevel(); }
+
+}  // namespace peaks::cardgame

@@ -1,6 +1,8 @@
 #pragma once
 #include "engine/scene/Scene.h"
 
+namespace peaks::cardgame {
+
 class LayerCardTable;
 
 // The layer drawn over the card table during a level. Its widgets bind to the HUD layout; what
@@ -16,3 +18,5 @@ public:
     int currentLevel = 1;
     LayerCardTable* table = nullptr;
 };
+
+}  // namespace peaks::cardgame

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "cardgame/LevelData.h"
+#include "cardgame/LevelSession.h"
 #include "cardgame/layers/ItemStarProgress.h"
 #include "cardgame/layers/LevelEvents.h"
 #include "cardgame/table/LayerCardTable.h"
@@ -13,8 +14,10 @@
 #include "core/JniBridge.h"
 #include "core/KeyValue.h"
 #include "core/LabelText.h"
+#include "core/LevelProgress.h"
 #include "core/PoolNodes.h"
 #include "core/PopupStyle.h"
+#include "core/SceneRouter.h"
 #include "core/Sound.h"
 #include "core/StringPool.h"
 #include "engine/actions/ActionInstant.h"
@@ -23,7 +26,8 @@
 #include "engine/layout/CSLoader.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "home/SceneHome.h"
+
+namespace peaks::cardgame {
 
 namespace {
 
@@ -75,20 +79,20 @@ bool LayerLose::init() {
     totalCoinsLabel = dynamic_cast<engine::ui::Text*>(poolChild(coinBoard, kSlotTotalCoins));
 
     refreshView();
-    const int level = LevelData::level();
+    const int level = currentLevel();
     if (level < 500) {
-        sendLevelEvent("lose_left_cards", level, ItemStarProgress::tableLeft);
-        sendLevelEvent("lose_score", level, ItemStarProgress::score / 1000);
+        sendLevelEvent("lose_left_cards", level, LevelSession::get().tableLeft);
+        sendLevelEvent("lose_score", level, LevelSession::get().score / 1000);
         sendLevelEvent("lose_play_times", level, getIntValue("level_play_times", 0));
-        sendLevelEvent("lose_play_how_long", level, (getNowSecs() - LayerCardTable::startTime) / 600);
+        sendLevelEvent("lose_play_how_long", level, (getNowSecs() - LevelSession::get().startTime) / 600);
     }
     setIntValue("level_play_times", 0);
-    ItemStarProgress::starsCount = 0;
+    LevelSession::get().starsCount = 0;
     return true;
 }
 
 void LayerLose::refreshView() {
-    const std::string streak = std::to_string(LayerCardTable::streakCoinsCount);
+    const std::string streak = std::to_string(LevelSession::get().streakCoinsCount);
     setLabelText(streakCoinsLabel, streak);
     setLabelText(levelCoinsLabel, "0");
     setLabelText(totalCoinsLabel, streak);
@@ -111,7 +115,7 @@ void LayerLose::quitLevel() {
     if (timeline) timeline->gotoFrameAndPlay(80, 100, false);
     runAfterDelay(this, engine::CallFunc::create([] {
                       sendPlatformMessage(3);
-                      SceneHome::fromType = kEnterAfterLeavingLevel;
+                      SceneRouter::get().setEntry(kEnterAfterLeavingLevel);
                       engine::NotificationCenter::getInstance()->postNotification("go_to_level");
                   }),
                   kCloseSeconds);
@@ -126,3 +130,5 @@ void LayerLose::retryLevel() {
     sendPlatformMessage(3);
     engine::NotificationCenter::getInstance()->postNotification("restart_game");
 }
+
+}  // namespace peaks::cardgame

@@ -9,6 +9,8 @@ class Button;
 class Text;
 }  // namespace engine::ui
 
+namespace peaks::cardgame {
+
 // The popup that ends a lost or abandoned level: it books the loss when it is made.
 class LayerLose : public engine::Layer {
 public:
@@ -35,3 +37,5 @@ public:
     engine::ui::Text* levelCoinsLabel = nullptr;
     engine::ui::Text* totalCoinsLabel = nullptr;
 };
+
+}  // namespace peaks::cardgame

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "cardgame/LevelData.h"
+#include "cardgame/LevelSession.h"
 #include "cardgame/layers/ItemStarProgress.h"
 #include "cardgame/layers/LevelEvents.h"
 #include "cardgame/table/LayerCardTable.h"
@@ -12,8 +13,10 @@
 #include "core/JniBridge.h"
 #include "core/KeyValue.h"
 #include "core/LabelText.h"
+#include "core/LevelProgress.h"
 #include "core/PoolNodes.h"
 #include "core/PopupStyle.h"
+#include "core/SceneRouter.h"
 #include "core/Sound.h"
 #include "core/StringPool.h"
 #include "engine/actions/ActionInstant.h"
@@ -22,10 +25,9 @@
 #include "engine/layout/CSLoader.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "home/SceneHome.h"
 
-int LayerWin::lastWinTime = 0;
-int LayerWin::winContinueCount = 0;
+namespace peaks::cardgame {
+
 
 namespace {
 
@@ -89,7 +91,7 @@ bool LayerWin::init() {
     totalCoinsLabel = dynamic_cast<engine::ui::Text*>(poolChild(coinBoard, kSlotTotalCoins));
 
     ItemStarProgress::updateStars();
-    lastWinTime = getIntValue("last_win_time", 0);
+    LevelSession::get().lastWinTime = getIntValue("last_win_time", 0);
     setIntValue("last_win_time", getNowSecs());
     return true;
 }
@@ -100,18 +102,18 @@ int LayerWin::levelCoins(int level, int coinBonus) {
     return coins;
 }
 
-int LayerWin::getSecondsSinceLastWin() { return lastWinTime < 1 ? 0 : getNowSecs() - lastWinTime; }
+int LayerWin::getSecondsSinceLastWin() { return LevelSession::get().lastWinTime < 1 ? 0 : getNowSecs() - LevelSession::get().lastWinTime; }
 
 void LayerWin::refreshView() {
-    const int level = LevelData::level();
+    const int level = currentLevel();
     const int stars = ItemStarProgress::getStarsCount();
     paidCoins = levelCoins(level, 0);
     if (level <= 499) {
-        sendLevelEvent("win_left_blcards", level, ItemStarProgress::leftCardsCount);
+        sendLevelEvent("win_left_blcards", level, LevelSession::get().leftCardsCount);
         sendLevelEvent("win_stars", level, stars);
-        sendLevelEvent("win_score", level, ItemStarProgress::score / 1000);
+        sendLevelEvent("win_score", level, LevelSession::get().score / 1000);
         sendLevelEvent("win_play_times", level, getIntValue("level_play_times", 0));
-        sendLevelEvent("win_play_how_long", level, (getNowSecs() - LayerCardTable::startTime) / 600);
+        sendLevelEvent("win_play_how_long", level, (getNowSecs() - LevelSession::get().startTime) / 600);
     }
     setIntValue("level_play_times", 0);
     if (level <= 19) {
@@ -119,9 +121,9 @@ void LayerWin::refreshView() {
         if (group == 2) logEvent("a_test_bg", std::to_string(level) + "@2r");
         else if (group == 1) logEvent("a_test_bg", std::to_string(level) + "@1r");
     }
-    setLabelText(streakCoinsLabel, std::to_string(LayerCardTable::streakCoinsCount));
+    setLabelText(streakCoinsLabel, std::to_string(LevelSession::get().streakCoinsCount));
     setLabelText(levelCoinsLabel, std::to_string(paidCoins));
-    setLabelText(totalCoinsLabel, std::to_string(paidCoins + LayerCardTable::streakCoinsCount));
+    setLabelText(totalCoinsLabel, std::to_string(paidCoins + LevelSession::get().streakCoinsCount));
     ItemCoinsCount::addCount(paidCoins);
     playEffect("browser_accessiblequickly_bas_tall");
     engine::RefPtr<engine::ActionTimeline> timeline = panelTimeline;
@@ -138,11 +140,13 @@ void LayerWin::continueToNextLevel() {
     if (continued) return;
     continued = true;
     playEffect("browser_accessiblequickly_rva_minkowski");
-    const int next = LevelData::level() + 1;
-    LevelData::setLevel(next);
-    if (next > 49 || winContinueCount % 2 == 0) sendPlatformMessage(3);
-    winContinueCount += 1;
-    SceneHome::fromType = kEnterAfterWin;
+    const int next = currentLevel() + 1;
+    setCurrentLevel(next);
+    if (next > 49 || LevelSession::get().winContinueCount % 2 == 0) sendPlatformMessage(3);
+    LevelSession::get().winContinueCount += 1;
+    SceneRouter::get().setEntry(kEnterAfterWin);
     if (continueButton != nullptr) continueButton->setEnabled(false);
     engine::NotificationCenter::getInstance()->postNotification("go_to_level");
 }
+
+}  // namespace peaks::cardgame

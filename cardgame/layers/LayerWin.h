@@ -6,14 +6,16 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Widget.h"
 
-class LayerCardTable;
-
 namespace engine {
 namespace ui {
 class Button;
 class Text;
 }  // namespace ui
 }  // namespace engine
+
+namespace peaks::cardgame {
+
+class LayerCardTable;
 
 // The screen that closes a won level: it settles the stars, pays the level's coins and moves the
 // player on to the next level.
@@ -48,7 +50,6 @@ public:
     engine::ui::Text* streakCoinsLabel = nullptr;
     engine::ui::Text* levelCoinsLabel = nullptr;
     engine::ui::Text* totalCoinsLabel = nullptr;
-
-    static int lastWinTime;
-    static int winContinueCount;
 };
+
+}  // namespace peaks::cardgame

@@ -1,4 +1,8 @@
 #pragma once
 
+namespace peaks::cardgame {
+
 // A level's analytics event: the key carries the level's band of 50, the value "%03d@%d".
 void sendLevelEvent(const char* name, int level, int figure);
+
+}  // namespace peaks::cardgame

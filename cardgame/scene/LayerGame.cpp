@@ -6,11 +6,14 @@
 #include "cardgame/layers/LayerGameUI.h"
 #include "cardgame/table/LayerCardTable.h"
 #include "core/KeyValue.h"
+#include "core/LevelProgress.h"
 #include "core/StringPool.h"
 #include "core/Utils.h"
 #include "engine/director/Director.h"
 #include "engine/layout/CSLoader.h"
 #include "engine/sprites/Sprite.h"
+
+namespace peaks::cardgame {
 
 namespace {
 
@@ -38,7 +41,7 @@ float LayerGame::backgroundScale(const engine::Size& visible) {
 
 bool LayerGame::init() {
     if (!Layer::init()) return false;
-    currentLevel = LevelData::level();
+    currentLevel = peaks::currentLevel();
     const bool wide = isWideScreen();
     const float centreX = wide ? 720.0f : 640.0f;
 
@@ -73,3 +76,5 @@ bool LayerGame::init() {
     table->attachHud(hud);
     return true;
 }
+
+}  // namespace peaks::cardgame

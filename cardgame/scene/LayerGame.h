@@ -3,11 +3,14 @@
 
 #include "engine/scene/Scene.h"
 
-class LayerCardTable;
-class LayerGameUI;
 namespace engine {
 class Sprite;
 }
+
+namespace peaks::cardgame {
+
+class LayerCardTable;
+class LayerGameUI;
 
 // The game layer of a card level: the scene layout, the background, the card table and the HUD above it.
 class LayerGame : public engine::Layer {
@@ -26,3 +29,5 @@ public:
     LayerCardTable* table = nullptr;
     LayerGameUI* hud = nullptr;
 };
+
+}  // namespace peaks::cardgame

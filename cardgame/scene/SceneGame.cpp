@@ -5,11 +5,13 @@
 #include "cardgame/scene/LayerGame.h"
 #include "cardgame/table/LayerCardTable.h"
 #include "core/NodeVideoBridge.h"
+#include "core/SceneRouter.h"
 #include "core/StringPool.h"
 #include "engine/base/NotificationCenter.h"
 #include "engine/director/Director.h"
 #include "engine/director/Transition.h"
-#include "home/SceneHome.h"
+
+namespace peaks::cardgame {
 
 namespace {
 // Node name of the out-of-cards offer under the HUD.
@@ -37,12 +39,8 @@ SceneGame::~SceneGame() { engine::NotificationCenter::getInstance()->removeAllOb
 void SceneGame::onGoToLevel() {
     // One way home per level: a second post during the fade must not stack another home scene.
     if (leaving_) return;
-    SceneHome* home = SceneHome::createScene();
-    if (home == nullptr) return;
-    engine::TransitionFade* fade = engine::TransitionFade::create(kHomeFadeSeconds, home);
-    if (fade == nullptr) return;
-    leaving_ = true;
-    engine::Director::getInstance()->replaceScene(fade);
+    SceneRouter& router = SceneRouter::get();
+    leaving_ = router.goHome(router.entry());
 }
 
 void SceneGame::onShowLose() {
@@ -53,8 +51,8 @@ void SceneGame::onShowLose() {
 }
 
 void SceneGame::onVideoWatched() {
-    const int count = NodeVideoBridge::type == kVideoFiveMoreCards    ? 5
-                      : NodeVideoBridge::type == kVideoThreeMoreCards ? 3
+    const int count = NodeVideoBridge::state().type == kVideoFiveMoreCards    ? 5
+                      : NodeVideoBridge::state().type == kVideoThreeMoreCards ? 3
                                                                       : 0;
     if (count == 0 || gameLayer == nullptr || gameLayer->table == nullptr) return;
     if (gameLayer->hud != nullptr) {
@@ -63,3 +61,5 @@ void SceneGame::onVideoWatched() {
     }
     gameLayer->table->addStockCards(count, 0.0f);
 }
+
+}  // namespace peaks::cardgame

@@ -1,8 +1,13 @@
 #pragma once
 #include "engine/scene/Scene.h"
 
-class LayerGame;
+namespace peaks {
 class NodeVideoBridge;
+}
+
+namespace peaks::cardgame {
+
+class LayerGame;
 
 // The scene of a card level.
 class SceneGame : public engine::Scene {
@@ -25,3 +30,5 @@ public:
 private:
     bool leaving_ = false;
 };
+
+}  // namespace peaks::cardgame

@@ -5,6 +5,9 @@
 #include "cardgame/cards/NodeCardCounter.h"
 #include "cardgame/cards/NodeCardNormal.h"
 #include "cardgame/cards/NodeCardSpecial.h"
+#include "engine/base/RandomSource.h"
+
+namespace peaks::cardgame {
 
 namespace {
 
@@ -35,7 +38,7 @@ NodeCard* nodeFor(CardData& d) {
         case CardType::Sunny: return NodeCardSunny::create();
         case CardType::Bottle: return NodeCardBottle::create();
         case CardType::TwoFaced:
-            while (d.faceCodes.size() < 2) d.faceCodes.push_back(std::rand() % 52);
+            while (d.faceCodes.size() < 2) d.faceCodes.push_back(engine::rand() % 52);
             return NodeCardNormal::create();
         case CardType::Locked:
             d.lock = 1;
@@ -56,3 +59,5 @@ NodeCard* makeCardNode(const CardData& source) {
     card->setCardData(&data);
     return card;
 }
+
+}  // namespace peaks::cardgame

@@ -1,5 +1,7 @@
 #include "cardgame/table/CardOps.h"
 
+namespace peaks::cardgame {
+
 namespace cardops {
 
 void setTouchEnabled(NodeCard* card, bool on) {
@@ -11,3 +13,5 @@ void playAnimation(NodeCard* card, int animation) { card->playAnimation(static_c
 void showPose(NodeCard* card, int pose) { card->show(static_cast<ShowType>(pose)); }
 
 }  // namespace cardops
+
+}  // namespace peaks::cardgame

@@ -3,6 +3,8 @@
 #include "cardgame/CardData.h"
 #include "cardgame/cards/NodeCard.h"
 
+namespace peaks::cardgame {
+
 namespace cardops {
 
 inline CardData& data(NodeCard* card) { return card->cardData; }
@@ -14,3 +16,5 @@ void playAnimation(NodeCard* card, int animation);
 void showPose(NodeCard* card, int pose);
 
 }  // namespace cardops
+
+}  // namespace peaks::cardgame

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "cardgame/LevelData.h"
+#include "cardgame/LevelSession.h"
 #include "cardgame/cards/NodeCard.h"
 #include "cardgame/cards/NodeCardNormal.h"
 #include "cardgame/layers/LayerGameUI.h"
@@ -14,21 +15,21 @@
 #include "cardgame/table/CardOps.h"
 #include "core/GameClock.h"
 #include "core/JniBridge.h"
+#include "core/LevelProgress.h"
 #include "engine/base/NotificationCenter.h"
+#include "engine/base/RandomSource.h"
+
+namespace peaks::cardgame {
 
 LayerCardTable* LayerCardTable::instance_ = nullptr;
-int LayerCardTable::isForbid = 0;
-int LayerCardTable::hasPlayed = 0;
-int LayerCardTable::streakCoinsCount = 0;
-int LayerCardTable::startTime = 0;
 
 LayerCardTable* LayerCardTable::getInstance() { return instance_; }
 
 bool LayerCardTable::init() {
     if (!Layer::init()) return false;
     instance_ = this;
-    currentLevel = LevelData::level();
-    LevelData::loadLevel(currentLevel);
+    currentLevel = peaks::currentLevel();
+    LevelData::get().loadLevel(currentLevel);
     clearPiles();
     startLevel();
     countLevelPlay();
@@ -57,11 +58,11 @@ void LayerCardTable::onRestartGame() {
 }
 
 void LayerCardTable::startLevel() {
-    isForbid = 1;
+    LevelSession::get().isForbid = 1;
     idleTime = 0.0f;
-    streakCoinsCount = 0;
-    hasPlayed = 0;
-    startTime = getNowSecs();
+    LevelSession::get().streakCoinsCount = 0;
+    LevelSession::get().hasPlayed = 0;
+    LevelSession::get().startTime = getNowSecs();
     combo = 0;
     tableMoves = 0;
     deskIndex = 0;
@@ -70,7 +71,7 @@ void LayerCardTable::startLevel() {
     stockCards.clear();
     wasteCards.clear();
     dealTable();
-    addStockCards(LevelData::bottomNum, 0.5f);
+    addStockCards(LevelData::get().bottomNum, 0.5f);
 }
 
 NodeCard* LayerCardTable::createCard(const CardData& data) { return makeCardNode(data); }
@@ -84,9 +85,9 @@ void LayerCardTable::update(float dt) {
     if (idleTime > 5.0f) idleTime = 0.0f;
     const int phase = static_cast<int>(idleTime * 20.0f) % 4;
     if ((phase == 0 || phase == 1) && randomPool.size() < 100) {
-        std::srand(static_cast<unsigned>(std::clock()));
-        const int v = std::rand();
-        const size_t k = randomPool.empty() ? 0 : static_cast<size_t>(std::rand()) % randomPool.size();
+        engine::RandomSource::get().reseed(static_cast<unsigned>(std::clock()));
+        const int v = engine::rand();
+        const size_t k = randomPool.empty() ? 0 : static_cast<size_t>(engine::rand()) % randomPool.size();
         randomPool.insert(randomPool.begin() + static_cast<long>(k), v);
     }
 }
@@ -115,3 +116,5 @@ void LayerCardTable::runAfter(float delay, std::function<void()> fn) {
         },
         std::max(0.0f, delay), key);
 }
+
+}  // namespace peaks::cardgame

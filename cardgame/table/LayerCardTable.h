@@ -6,6 +6,8 @@
 #include "cardgame/CardData.h"
 #include "engine/scene/Scene.h"
 
+namespace peaks::cardgame {
+
 class NodeCard;
 class LayerGameUI;
 
@@ -99,10 +101,6 @@ public:
     float helpPercent = 0.0f;
     LayerGameUI* hud = nullptr;
 
-    static int isForbid;
-    static int hasPlayed;
-    static int streakCoinsCount;
-    static int startTime;
 
 private:
     void endOfDeal();
@@ -118,3 +116,5 @@ private:
     int pendingSteps_ = 0;
     int dealSoundId_ = -1;
 };
+
+}  // namespace peaks::cardgame

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "cardgame/LevelData.h"
+#include "cardgame/LevelSession.h"
 #include "cardgame/cards/NodeCard.h"
 #include "cardgame/table/CardOps.h"
 #include "cardgame/table/LayerCardTable.h"
@@ -11,20 +12,22 @@
 #include "core/Sound.h"
 #include "engine/audio/AudioEngine.h"
 
+namespace peaks::cardgame {
+
 void LayerCardTable::dealTable() {
     for (NodeCard* card : tableCards) card->removeFromParent();
     tableCards.clear();
 
     const int desk = deskIndex;
-    const int count = LevelData::getTableCardCount(desk);
+    const int count = LevelData::get().getTableCardCount(desk);
     std::set<int> coveringIds;
     for (int i = 0; i < count; ++i) {
-        for (int id : LevelData::tableCard(desk, i).coverIds) coveringIds.insert(id);
+        for (int id : LevelData::get().tableCard(desk, i).coverIds) coveringIds.insert(id);
     }
 
     float longestWait = 0.0f;
     for (int i = 0; i < count; ++i) {
-        const CardData& data = LevelData::tableCard(desk, i);
+        const CardData& data = LevelData::get().tableCard(desk, i);
         NodeCard* card = createCard(data);
         if (card == nullptr) continue;  // a type that makes no card is left out of the desk
         tableCards.push_back(card);
@@ -44,7 +47,7 @@ void LayerCardTable::dealTable() {
     }
 
     keysLeft = 0;
-    if (LevelData::getTableCount() > 1 && desk + 1 < LevelData::getTableCount()) {
+    if (LevelData::get().getTableCount() > 1 && desk + 1 < LevelData::get().getTableCount()) {
         for (NodeCard* card : tableCards) {
             if (coveringIds.count(cardops::data(card).id) != 0) continue;
             card->hasKey = true;
@@ -59,7 +62,7 @@ void LayerCardTable::dealTable() {
         if (soundId >= 0) engine::AudioEngine::stop(soundId);
     });
 
-    const float stockTime = static_cast<float>(std::min(LevelData::bottomNum, 14)) * 0.1f + 0.5f;
+    const float stockTime = static_cast<float>(std::min(LevelData::get().bottomNum, 14)) * 0.1f + 0.5f;
     const int dealtDesk = desk;
     runAfter(std::max(longestWait, stockTime) + 1.5f, [this, dealtDesk] {
         for (NodeCard* card : tableCards) {
@@ -75,7 +78,7 @@ void LayerCardTable::dealTable() {
 void LayerCardTable::endOfDeal() {
     idleTime = 0.0f;
     // No pre-level booster or video booster is chosen here yet, so input opens at once.
-    isForbid = 0;
+    LevelSession::get().isForbid = 0;
 }
 
 void LayerCardTable::collectKey(NodeCard* card) {
@@ -88,3 +91,5 @@ void LayerCardTable::collectKey(NodeCard* card) {
             playEffect("browser_accessiblequickly_pol_washington");
     });
 }
+
+}  // namespace peaks::cardgame

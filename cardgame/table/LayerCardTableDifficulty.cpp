@@ -10,6 +10,9 @@
 #include "cardgame/table/LayerCardTable.h"
 #include "core/JniBridge.h"
 #include "core/KeyValue.h"
+#include "engine/base/RandomSource.h"
+
+namespace peaks::cardgame {
 
 namespace {
 
@@ -44,7 +47,7 @@ void LayerCardTable::countLevelPlay() {
 void LayerCardTable::computeHelpPercent() { helpPercent = helpPercentFor(currentLevel, playTimes); }
 
 int LayerCardTable::poolRand() {
-    if (randomPool.empty()) return std::rand();
+    if (randomPool.empty()) return engine::rand();
     const int v = randomPool.back();
     randomPool.pop_back();
     return v;
@@ -91,3 +94,4 @@ int LayerCardTable::getRemoveMaxCardsNum(const std::vector<int>& nums) {
     return best;
 }
 
+}  // namespace peaks::cardgame

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "cardgame/LevelData.h"
+#include "cardgame/LevelSession.h"
 #include "cardgame/cards/NodeCard.h"
 #include "cardgame/layers/ItemStarProgress.h"
 #include "cardgame/layers/LayerGameUI.h"
@@ -10,6 +11,8 @@
 #include "cardgame/table/LayerCardTable.h"
 #include "cardgame/table/TableMotion.h"
 #include "core/Sound.h"
+
+namespace peaks::cardgame {
 
 bool LayerCardTable::canUndo() const {
     if (wasteCards.size() < 2) return false;
@@ -89,7 +92,7 @@ void LayerCardTable::checkTableCleared() {
     if (!tableCards.empty()) return;
     auto next = [this] {
         if (!tableCards.empty()) return;
-        if (deskIndex + 1 >= LevelData::getTableCount()) {
+        if (deskIndex + 1 >= LevelData::get().getTableCount()) {
             playEffect("browser_accessiblequickly_cli_thanksgiving");
             playWinCascade();
             return;
@@ -102,8 +105,8 @@ void LayerCardTable::checkTableCleared() {
 }
 
 void LayerCardTable::playWinCascade() {
-    isForbid = 1;
-    ItemStarProgress::leftCardsCount = static_cast<int>(stockCards.size());
+    LevelSession::get().isForbid = 1;
+    LevelSession::get().leftCardsCount = static_cast<int>(stockCards.size());
     if (stockCards.empty()) {
         checkShowPiggyBank();
         return;
@@ -126,8 +129,8 @@ void LayerCardTable::cascadeStep(size_t index) {
     tablemotion::moveBy(card, 0.5f, {0.0f, 39.0f});
     const bool last = index + 1 == stockCards.size();
     runAfter(0.5f, [this, card, last] {
-        ItemStarProgress::addScore(LevelData::bottomCardScoreAt(combo));
-        showCardCoins(card, LevelData::bottomCardRewardCoins);
+        ItemStarProgress::addScore(LevelData::get().bottomCardScoreAt(combo));
+        showCardCoins(card, LevelData::get().bottomCardRewardCoins);
         if (last) {
             playEffect("browser_accessiblequickly_add_digital");
             checkShowPiggyBank();
@@ -149,3 +152,5 @@ void LayerCardTable::showWinLayer() {
     parent->addChild(win, 3, LayerWin::nodeName());
     win->refreshView();
 }
+
+}  // namespace peaks::cardgame

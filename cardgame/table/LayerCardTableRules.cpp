@@ -5,6 +5,8 @@
 
 #include "cardgame/table/LayerCardTable.h"
 
+namespace peaks::cardgame {
+
 namespace {
 
 // Help of the first levels; 0 means the banded formula applies.
@@ -66,3 +68,5 @@ int LayerCardTable::getNumCanRemoveCardsCount(const std::vector<int>& nums, int 
     }
     return best;
 }
+
+}  // namespace peaks::cardgame

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "cardgame/LevelSession.h"
 #include "cardgame/cards/NodeCard.h"
 #include "cardgame/cards/NodeCardNormal.h"
 #include "cardgame/layers/LayerGameUI.h"
@@ -10,6 +11,9 @@
 #include "cardgame/table/LayerCardTable.h"
 #include "cardgame/table/TableMotion.h"
 #include "core/Sound.h"
+#include "engine/base/RandomSource.h"
+
+namespace peaks::cardgame {
 
 void LayerCardTable::addStockCards(int count, float delay) {
     const size_t first = stockCards.size();
@@ -47,7 +51,7 @@ void LayerCardTable::insertStockCard() {
     cardops::setTouchEnabled(card, false);
     card->setPosition(0.0f, 0.0f);
     addChild(card);
-    const size_t k = stockCards.empty() ? 0 : static_cast<size_t>(std::rand()) % stockCards.size();
+    const size_t k = stockCards.empty() ? 0 : static_cast<size_t>(engine::rand()) % stockCards.size();
     stockCards.insert(stockCards.begin() + static_cast<long>(k), card);
     for (size_t j = 0; j < stockCards.size(); ++j) {
         NodeCard* other = stockCards[j];
@@ -60,7 +64,7 @@ void LayerCardTable::insertStockCard() {
         }
     }
     card->inPlace = false;
-    tablemotion::jumpTo(card, 1.0f, stockSlotPosition(static_cast<int>(k)), 150.0f + std::rand() % 10, 360.0f);
+    tablemotion::jumpTo(card, 1.0f, stockSlotPosition(static_cast<int>(k)), 150.0f + engine::rand() % 10, 360.0f);
     runAfter(1.0f, [card] {
         cardops::setTouchEnabled(card, true);
         card->inPlace = true;
@@ -94,11 +98,11 @@ void LayerCardTable::drawStock(bool isAuto) {
     combo = 0;
     NodeCard* front = stockCards.front();
     front->setLocalZOrder(100);
-    std::srand(static_cast<unsigned>(std::time(nullptr)));
+    engine::RandomSource::get().reseed(static_cast<unsigned>(std::time(nullptr)));
     CardData& d = cardops::data(front);
     if (d.num < 0 && cardops::isPlainSuit(d.t)) {
         const int number = scriptedDrawNumber(getFieldNum(false));
-        front->setNumberAndSuit(number, std::rand() % 4);
+        front->setNumberAndSuit(number, engine::rand() % 4);
     }
     cardops::playAnimation(front, 2);
     stockCards.erase(stockCards.begin());
@@ -119,9 +123,11 @@ void LayerCardTable::restackStock(float duration) {
 
 void LayerCardTable::landDrawnCard(NodeCard* card, bool wasteWasEmpty) {
     for (NodeCard* w : wasteCards) w->setVisible(false);
-    if (!wasteWasEmpty) hasPlayed = 1;
+    if (!wasteWasEmpty) LevelSession::get().hasPlayed = 1;
     wasteCards.push_back(card);
     card->setPosition(wastePosition());
     cardops::showPose(card, 0);
     card->setLocalZOrder(static_cast<int>(wasteCards.size()));
 }
+
+}  // namespace peaks::cardgame

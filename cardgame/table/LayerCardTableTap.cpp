@@ -4,14 +4,18 @@
 #include <cstdlib>
 
 #include "cardgame/LevelData.h"
+#include "cardgame/LevelSession.h"
 #include "cardgame/cards/NodeCard.h"
-#include "core/ItemCoinsCount.h"
 #include "cardgame/layers/ItemStarProgress.h"
 #include "cardgame/layers/LayerGameUI.h"
 #include "cardgame/table/CardOps.h"
 #include "cardgame/table/LayerCardTable.h"
 #include "cardgame/table/TableMotion.h"
+#include "core/ItemCoinsCount.h"
 #include "core/Sound.h"
+#include "engine/base/RandomSource.h"
+
+namespace peaks::cardgame {
 
 bool LayerCardTable::canPlay(NodeCard* card) const {
     if (wasteCards.empty()) return false;
@@ -37,7 +41,7 @@ NodeCard* LayerCardTable::findPlayableCards() {
 }
 
 void LayerCardTable::onCardTapped(NodeCard* card) {
-    if (isForbid || card == nullptr) return;
+    if (LevelSession::get().isForbid || card == nullptr) return;
     if (card->origin == 1) {
         idleTime = 0.0f;
         drawStock(false);
@@ -62,18 +66,18 @@ void LayerCardTable::moveToWaste(NodeCard* card) {
     wasteCards.push_back(card);
     const size_t w = wasteCards.size() - 1;
     tableCards.erase(std::remove(tableCards.begin(), tableCards.end(), card), tableCards.end());
-    ItemStarProgress::tableLeft = static_cast<int>(tableCards.size());
+    LevelSession::get().tableLeft = static_cast<int>(tableCards.size());
     const bool tableEmptied = tableCards.empty();
 
     revealUncovered(card);
     playComboSound();
 
-    if (!LevelData::continuousRewardCoins.empty()) {
-        hasPlayed = 1;
-        const int coins = LevelData::continuousCoinsAt(combo);
+    if (!LevelData::get().continuousRewardCoins.empty()) {
+        LevelSession::get().hasPlayed = 1;
+        const int coins = LevelData::get().continuousCoinsAt(combo);
         showCardCoins(card, coins);
-        streakCoinsCount += coins;
-        ItemStarProgress::addScore(LevelData::continuousScoreAt(combo));
+        LevelSession::get().streakCoinsCount += coins;
+        ItemStarProgress::addScore(LevelData::get().continuousScoreAt(combo));
     }
 
     for (NodeCard* other : tableCards) {
@@ -118,7 +122,7 @@ void LayerCardTable::revealUncovered(NodeCard* leaving) {
         CardData& d = cardops::data(k);
         if (cardops::isPlainSuit(d.t) && d.num == -1) {
             const int number = getFieldNum(true);
-            k->setNumberAndSuit(number, std::rand() % 4);
+            k->setNumberAndSuit(number, engine::rand() % 4);
         }
         cardops::playAnimation(k, 0);
     }
@@ -146,3 +150,5 @@ engine::Node* LayerCardTable::showEffect(engine::Node* parent, const std::string
                                          float y) {
     return parent ? tablemotion::showEffect(parent, layout, lastFrame, z, x, y) : nullptr;
 }
+
+}  // namespace peaks::cardgame

@@ -1,15 +1,17 @@
 #include "cardgame/table/TableMotion.h"
 
 #include <algorithm>
+#include <string>
 
+#include "core/StringPool.h"
 #include "engine/actions/ActionEase.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/layout/CSLoader.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Text.h"
-#include "core/StringPool.h"
-#include <string>
+
+namespace peaks::cardgame {
 
 using namespace engine;
 
@@ -79,3 +81,5 @@ void keyFlight(Node* table, const Vec2& from) {
 }
 
 }  // namespace tablemotion
+
+}  // namespace peaks::cardgame

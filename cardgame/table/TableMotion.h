@@ -11,6 +11,8 @@ namespace engine {
 class Node;
 }
 
+namespace peaks::cardgame {
+
 namespace tablemotion {
 
 void moveTo(engine::Node* node, float duration, const engine::Vec2& target);
@@ -30,3 +32,5 @@ engine::Node* showEffect(engine::Node* parent, const std::string& layout, int la
 void keyFlight(engine::Node* table, const engine::Vec2& from);
 
 }  // namespace tablemotion
+
+}  // namespace peaks::cardgame

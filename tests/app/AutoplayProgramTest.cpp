@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -7,7 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/TempDir.h"
+#include "support/GameNamespaces.h"
+#include "support/TempDir.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
-
 #include <cstdlib>
 #include <string>
 
-#include "engine/TempDir.h"
+#include "support/GameNamespaces.h"
+#include "support/TempDir.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
-
 #include <cstdlib>
 #include <fstream>
 #include <string>
 #include <vector>
 
-#include "engine/TempDir.h"
+#include "support/GameNamespaces.h"
+#include "support/TempDir.h"
 
 namespace {
 

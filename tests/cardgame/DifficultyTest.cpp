@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
-
 #include <vector>
 
 #include "cardgame/table/LayerCardTable.h"
+#include "support/GameNamespaces.h"
 
 namespace {
 

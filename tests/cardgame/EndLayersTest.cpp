@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
-
 #include <algorithm>
 #include <string>
 
-#include "TableFixture.h"
+#include "cardgame/LevelSession.h"
 #include "cardgame/cards/NodeCard.h"
 #include "cardgame/layers/LayerLose.h"
 #include "cardgame/layers/LayerWin.h"
 #include "core/Language.h"
+#include "core/LevelProgress.h"
 #include "engine/base/NotificationCenter.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/layout/ActionTimeline.h"
@@ -16,6 +16,8 @@
 #include "home/SceneHome.h"
 #include "host/PlatformHost.h"
 #include "host/TestHost.h"
+#include "support/GameNamespaces.h"
+#include "support/TableFixture.h"
 
 namespace {
 
@@ -31,22 +33,14 @@ protected:
         TableTest::SetUp();
         loadLanguageTable();
         host::setCurrentHost(&host_);
-        LayerWin::winContinueCount = 0;
-        SceneHome::fromType = kEnterFromStartUp;
+        LevelSession::get().winContinueCount = 0;
+        SceneRouter::get().setEntry(kEnterFromStartUp);
     }
     void TearDown() override {
         host::setCurrentHost(nullptr);
         TableTest::TearDown();
     }
 
-    void tap(engine::Node* widget) {
-        const engine::Vec2 at = widget->convertToWorldSpaceAR(engine::Vec2(0, 0));
-        auto* events = director()->getEventDispatcher();
-        events->injectTouchBegan(0, at);
-        frames(1);
-        events->injectTouchEnded(0, at);
-        frames(1);
-    }
     int interstitials() const { return static_cast<int>(std::count(host_.messages.begin(), host_.messages.end(), 3)); }
     engine::Scene* running() { return director()->getRunningScene(); }
 
@@ -86,30 +80,30 @@ TEST_P(WonContinue, RaisesTheLevelAsksForTheAdByTheRuleAndArrivesHomeAfterAWin) 
     writeLevel(c.level, levelJson(kOneFree, 3));
     LayerCardTable* t = start(c.level);
     ASSERT_NE(t, nullptr);
-    LayerWin::winContinueCount = c.continuesBefore;
+    LevelSession::get().winContinueCount = c.continuesBefore;
     LayerWin* layer = win(t);
     ASSERT_NE(layer, nullptr);
     ASSERT_NE(layer->continueButton, nullptr);
     EXPECT_EQ(layer->backgroundTimeline->getEndFrame(), 150);
-    EXPECT_EQ(layer->streakCoinsLabel->getString(), std::to_string(LayerCardTable::streakCoinsCount));
-    EXPECT_EQ(layer->totalCoinsLabel->getString(), std::to_string(layer->paidCoins + LayerCardTable::streakCoinsCount));
+    EXPECT_EQ(layer->streakCoinsLabel->getString(), std::to_string(LevelSession::get().streakCoinsCount));
+    EXPECT_EQ(layer->totalCoinsLabel->getString(), std::to_string(layer->paidCoins + LevelSession::get().streakCoinsCount));
     EXPECT_EQ(layer->continueButton->getChildByName<engine::ui::Text*>("Text")->getString(), getStringById(82));
 
     seconds(LayerWin::kPanelDelaySeconds + 0.7f);  // the panel has come in
     EXPECT_EQ(layer->panelTimeline->getCurrentFrame(), 35);
     host_.clearRecords();
     tap(layer->continueButton);
-    EXPECT_EQ(LevelData::level(), c.level + 1);
+    EXPECT_EQ(currentLevel(), c.level + 1);
     EXPECT_EQ(interstitials(), c.interstitial ? 1 : 0);
-    EXPECT_EQ(LayerWin::winContinueCount, c.continuesBefore + 1);
+    EXPECT_EQ(LevelSession::get().winContinueCount, c.continuesBefore + 1);
     EXPECT_FALSE(layer->continueButton->isEnabled());
     tap(layer->continueButton);
-    EXPECT_EQ(LevelData::level(), c.level + 1) << "a second press changes nothing";
+    EXPECT_EQ(currentLevel(), c.level + 1) << "a second press changes nothing";
 
     seconds(SceneGame::kHomeFadeSeconds + 0.1f);
     auto* home = dynamic_cast<SceneHome*>(running());
     ASSERT_NE(home, nullptr);
-    EXPECT_EQ(SceneHome::fromType, kEnterAfterWin);
+    EXPECT_EQ(SceneRouter::get().entry(), kEnterAfterWin);
     EXPECT_EQ(home->currentLevel, c.level + 1);
     ASSERT_NE(home->levelLabel, nullptr);
     EXPECT_EQ(home->levelLabel->getString(), std::to_string(c.level + 1));
@@ -128,16 +122,16 @@ TEST_F(EndLayers, WonCloseButtonContinuesToo) {
     ASSERT_NE(layer, nullptr);
     seconds(LayerWin::kPanelDelaySeconds + 0.7f);
     tap(layer->closeButton);
-    EXPECT_EQ(LevelData::level(), 21);
+    EXPECT_EQ(currentLevel(), 21);
     seconds(SceneGame::kHomeFadeSeconds + 0.1f);
     EXPECT_NE(dynamic_cast<SceneHome*>(running()), nullptr);
-    EXPECT_EQ(SceneHome::fromType, kEnterAfterWin);
+    EXPECT_EQ(SceneRouter::get().entry(), kEnterAfterWin);
 }
 
 TEST_F(EndLayers, LostLayerShowsItsTextsAndTheComboCoins) {
     writeLevel(30, levelJson(kTwoFree, 3));
     start(30);
-    LayerCardTable::streakCoinsCount = 40;
+    LevelSession::get().streakCoinsCount = 40;
     LayerLose* layer = lose();
     ASSERT_NE(layer, nullptr);
     ASSERT_NE(layer->retryButton, nullptr);
@@ -171,7 +165,7 @@ TEST_F(EndLayers, RetryDealsTheLevelAgainAsItsFirstTry) {
     EXPECT_EQ(t->wasteCards.size(), 1u);
     EXPECT_EQ(t->playTimes, 1);
     EXPECT_EQ(getIntValue("level_play_times", 0), 1);
-    EXPECT_EQ(LevelData::level(), 30);
+    EXPECT_EQ(currentLevel(), 30);
 }
 
 class LostLeave : public EndLayers, public ::testing::WithParamInterface<bool> {};
@@ -188,7 +182,7 @@ TEST_P(LostLeave, QuitAndCloseGoHomeAfterTheCloseWithOneAd) {
     tap(layer->quitButton);  // pressed again while closing
     seconds(LayerLose::kCloseSeconds + 0.05f);
     EXPECT_EQ(interstitials(), 1);
-    EXPECT_EQ(SceneHome::fromType, kEnterAfterLeavingLevel);
+    EXPECT_EQ(SceneRouter::get().entry(), kEnterAfterLeavingLevel);
     seconds(SceneGame::kHomeFadeSeconds + 0.1f);
     auto* home = dynamic_cast<SceneHome*>(running());
     ASSERT_NE(home, nullptr);

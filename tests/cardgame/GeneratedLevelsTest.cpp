@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -12,6 +11,7 @@
 #include "cardgame/LevelFileFormat.h"
 #include "engine/base/Engine.h"
 #include "engine/platform/FileUtils.h"
+#include "support/GameNamespaces.h"
 
 namespace {
 
@@ -34,16 +34,16 @@ protected:
 
     // Loads a level into a cleared model, so a file that fails to load shows up as an empty table.
     static void load(int level) {
-        LevelData::cards.clear();
-        LevelData::extraTablesCards.clear();
-        LevelData::loadLevel(level);
+        LevelData::get().cards.clear();
+        LevelData::get().extraTablesCards.clear();
+        LevelData::get().loadLevel(level);
     }
 
     static std::vector<std::vector<CardData>> desks() {
         std::vector<std::vector<CardData>> all;
-        for (int t = 0; t < LevelData::getTableCount(); ++t) {
+        for (int t = 0; t < LevelData::get().getTableCount(); ++t) {
             std::vector<CardData> desk;
-            for (int i = 0; i < LevelData::getTableCardCount(t); ++i) desk.push_back(LevelData::tableCard(t, i));
+            for (int i = 0; i < LevelData::get().getTableCardCount(t); ++i) desk.push_back(LevelData::get().tableCard(t, i));
             all.push_back(desk);
         }
         return all;
@@ -52,7 +52,7 @@ protected:
 
 int totalCards() {
     int n = 0;
-    for (int t = 0; t < LevelData::getTableCount(); ++t) n += LevelData::getTableCardCount(t);
+    for (int t = 0; t < LevelData::get().getTableCount(); ++t) n += LevelData::get().getTableCardCount(t);
     return n;
 }
 
@@ -144,31 +144,31 @@ TEST_F(GeneratedLevels, RewardsAndPricesFitTheScoring) {
     for (int level : sample()) {
         load(level);
         const int n = totalCards();
-        EXPECT_GE(LevelData::bottomNum, 8) << level;
-        EXPECT_LE(LevelData::bottomNum, 40) << level;
-        ASSERT_EQ(LevelData::starScores.size(), 3u) << level;
-        EXPECT_GT(LevelData::starScores[0], 0) << level;
-        EXPECT_LT(LevelData::starScores[0], LevelData::starScores[1]) << level;
-        EXPECT_LT(LevelData::starScores[1], LevelData::starScores[2]) << level;
-        ASSERT_FALSE(LevelData::continuousRewardScores.empty()) << level;
-        ASSERT_FALSE(LevelData::continuousRewardCoins.empty()) << level;
-        ASSERT_FALSE(LevelData::bottomCardRewardScores.empty()) << level;
+        EXPECT_GE(LevelData::get().bottomNum, 8) << level;
+        EXPECT_LE(LevelData::get().bottomNum, 40) << level;
+        ASSERT_EQ(LevelData::get().starScores.size(), 3u) << level;
+        EXPECT_GT(LevelData::get().starScores[0], 0) << level;
+        EXPECT_LT(LevelData::get().starScores[0], LevelData::get().starScores[1]) << level;
+        EXPECT_LT(LevelData::get().starScores[1], LevelData::get().starScores[2]) << level;
+        ASSERT_FALSE(LevelData::get().continuousRewardScores.empty()) << level;
+        ASSERT_FALSE(LevelData::get().continuousRewardCoins.empty()) << level;
+        ASSERT_FALSE(LevelData::get().bottomCardRewardScores.empty()) << level;
 
         // Clearing the table one card per run earns at least one star; three stars stay below
         // a clear in one run with the whole stock left.
         int worst = 0, best = 0;
         for (int k = 0; k < n; ++k) {
-            worst += LevelData::continuousScoreAt(0);
-            best += LevelData::continuousScoreAt(k);
+            worst += LevelData::get().continuousScoreAt(0);
+            best += LevelData::get().continuousScoreAt(k);
         }
-        best += LevelData::bottomNum * LevelData::bottomCardScoreAt(n);
-        EXPECT_LE(LevelData::starScores[0], worst) << level;
-        EXPECT_LE(LevelData::starScores[2], best) << level;
+        best += LevelData::get().bottomNum * LevelData::get().bottomCardScoreAt(n);
+        EXPECT_LE(LevelData::get().starScores[0], worst) << level;
+        EXPECT_LE(LevelData::get().starScores[2], best) << level;
 
-        EXPECT_EQ(LevelData::boosterCost.size(), 4u) << level;
-        EXPECT_GT(LevelData::wildCost, 0) << level;
-        EXPECT_FALSE(LevelData::bottomCardCost.empty()) << level;
-        EXPECT_FALSE(LevelData::cancelCost.empty()) << level;
+        EXPECT_EQ(LevelData::get().boosterCost.size(), 4u) << level;
+        EXPECT_GT(LevelData::get().wildCost, 0) << level;
+        EXPECT_FALSE(LevelData::get().bottomCardCost.empty()) << level;
+        EXPECT_FALSE(LevelData::get().cancelCost.empty()) << level;
     }
 }
 
@@ -182,11 +182,11 @@ TEST_F(GeneratedLevels, DifficultyRisesWithTheLevel) {
         return sum / (to - from + 1);
     };
     auto cards = [] { return static_cast<double>(totalCards()); };
-    auto stockShare = [] { return static_cast<double>(LevelData::bottomNum) / totalCards(); };
+    auto stockShare = [] { return static_cast<double>(LevelData::get().bottomNum) / totalCards(); };
     auto coveredShare = [] {
         int covered = 0;
-        for (const CardData& c : LevelData::cards) covered += c.coverIds.empty() ? 0 : 1;
-        return static_cast<double>(covered) / LevelData::cards.size();
+        for (const CardData& c : LevelData::get().cards) covered += c.coverIds.empty() ? 0 : 1;
+        return static_cast<double>(covered) / LevelData::get().cards.size();
     };
     EXPECT_LT(average(1, 10, cards), average(4501, 4600, cards));
     EXPECT_GT(average(11, 110, stockShare), average(4501, 4600, stockShare) + 0.2);
@@ -197,7 +197,7 @@ TEST_F(GeneratedLevels, SeveralTablesOnlyFromLaterLevels) {
     int multi = 0;
     for (int level = 1; level <= 400; ++level) {
         load(level);
-        if (LevelData::getTableCount() > 1) {
+        if (LevelData::get().getTableCount() > 1) {
             EXPECT_GE(level, 40);
             ++multi;
         }

@@ -1,15 +1,16 @@
 #include <cjson/cJSON.h>
 #include <gtest/gtest.h>
-
 #include <ctime>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "LevelFixture.h"
 #include "cardgame/LevelData.h"
 #include "core/KeyValue.h"
+#include "core/LevelProgress.h"
+#include "support/GameNamespaces.h"
+#include "support/LevelFixture.h"
 
 namespace {
 
@@ -115,34 +116,34 @@ TEST(LevelFileFormatTest, ScrambleIsItsOwnInverse) {
 
 TEST_F(LevelFileTest, ScrambledFileLoadsIntoTheModel) {
     writeLevel(5, levelText());
-    LevelData::getInstance()->loadLevel(5);
-    EXPECT_EQ(LevelData::bottomNum, 12);
-    EXPECT_EQ(LevelData::bottomCardRewardCoins, 25);
-    EXPECT_EQ(LevelData::bottomCardRewardScores, (std::vector<int>{200, 300}));
-    EXPECT_EQ(LevelData::continuousRewardCoins, (std::vector<int>{1, 2, 3}));
-    EXPECT_EQ(LevelData::continuousRewardScores, (std::vector<int>{100, 200, 300}));
-    EXPECT_EQ(LevelData::boosterCost, (std::vector<int>{2000, 2100, 2200, 2300}));
-    EXPECT_EQ(LevelData::wildCost, 1500);
-    EXPECT_EQ(LevelData::starScores, (std::vector<int>{1000, 2000, 3000}));
-    EXPECT_EQ(LevelData::boosterType, (std::vector<int>{3, 4}));
-    EXPECT_FLOAT_EQ(LevelData::passRate, 0.75f);
-    EXPECT_EQ(LevelData::sendCardPosY, 440);
-    EXPECT_EQ(LevelData::cardSendInterval, 18);
-    EXPECT_EQ(LevelData::cardFlyInterval, 150);
-    ASSERT_EQ(LevelData::cards.size(), 2u);
-    EXPECT_EQ(LevelData::cards[1].id, 2);
-    EXPECT_EQ(LevelData::cards[1].x, -10.0f);
-    EXPECT_EQ(LevelData::cards[1].coverIds, std::vector<int>{1});
+    LevelData::get().loadLevel(5);
+    EXPECT_EQ(LevelData::get().bottomNum, 12);
+    EXPECT_EQ(LevelData::get().bottomCardRewardCoins, 25);
+    EXPECT_EQ(LevelData::get().bottomCardRewardScores, (std::vector<int>{200, 300}));
+    EXPECT_EQ(LevelData::get().continuousRewardCoins, (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(LevelData::get().continuousRewardScores, (std::vector<int>{100, 200, 300}));
+    EXPECT_EQ(LevelData::get().boosterCost, (std::vector<int>{2000, 2100, 2200, 2300}));
+    EXPECT_EQ(LevelData::get().wildCost, 1500);
+    EXPECT_EQ(LevelData::get().starScores, (std::vector<int>{1000, 2000, 3000}));
+    EXPECT_EQ(LevelData::get().boosterType, (std::vector<int>{3, 4}));
+    EXPECT_FLOAT_EQ(LevelData::get().passRate, 0.75f);
+    EXPECT_EQ(LevelData::get().sendCardPosY, 440);
+    EXPECT_EQ(LevelData::get().cardSendInterval, 18);
+    EXPECT_EQ(LevelData::get().cardFlyInterval, 150);
+    ASSERT_EQ(LevelData::get().cards.size(), 2u);
+    EXPECT_EQ(LevelData::get().cards[1].id, 2);
+    EXPECT_EQ(LevelData::get().cards[1].x, -10.0f);
+    EXPECT_EQ(LevelData::get().cards[1].coverIds, std::vector<int>{1});
 }
 
 TEST_F(LevelFileTest, ReloadReplacesListsInsteadOfAppending) {
     writeLevel(1, levelText());
     writeLevel(2, levelText(R"([{"id":9}])"));
-    LevelData::loadLevel(1);
-    LevelData::loadLevel(2);
-    EXPECT_EQ(LevelData::cards.size(), 1u);
-    EXPECT_EQ(LevelData::starScores.size(), 3u);
-    EXPECT_EQ(LevelData::cancelCost.size(), 2u);
+    LevelData::get().loadLevel(1);
+    LevelData::get().loadLevel(2);
+    EXPECT_EQ(LevelData::get().cards.size(), 1u);
+    EXPECT_EQ(LevelData::get().starScores.size(), 3u);
+    EXPECT_EQ(LevelData::get().cancelCost.size(), 2u);
 }
 
 TEST_F(LevelFileTest, UnusableFileKeepsThePreviousModel) {
@@ -167,86 +168,86 @@ TEST_F(LevelFileTest, UnusableFileKeepsThePreviousModel) {
     };
     for (const Case& c : cases) {
         writeLevel(1, levelText());
-        LevelData::loadLevel(1);
+        LevelData::get().loadLevel(1);
         std::filesystem::remove(dir_ / levelFilePath(2));
         if (c.present) c.scrambled ? writeLevel(2, c.bytes) : writeRaw(2, c.bytes);
-        LevelData::loadLevel(2);
-        EXPECT_EQ(LevelData::bottomNum, 12) << c.what;
-        EXPECT_EQ(LevelData::cards.size(), 2u) << c.what;
-        EXPECT_EQ(LevelData::wildCost, 1500) << c.what;
-        EXPECT_EQ(LevelData::starScores.size(), 3u) << c.what;
+        LevelData::get().loadLevel(2);
+        EXPECT_EQ(LevelData::get().bottomNum, 12) << c.what;
+        EXPECT_EQ(LevelData::get().cards.size(), 2u) << c.what;
+        EXPECT_EQ(LevelData::get().wildCost, 1500) << c.what;
+        EXPECT_EQ(LevelData::get().starScores.size(), 3u) << c.what;
     }
 }
 
 TEST_F(LevelFileTest, AbsentValuesTakeDefaults) {
     writeLevel(3, R"({"wildCost":[700,800],"bottomCardRewardCoins":[],"bottomNum":"x","desk":[{"id":1}]})");
-    LevelData::loadLevel(3);
-    EXPECT_EQ(LevelData::bottomNum, 0);
-    EXPECT_EQ(LevelData::wildCost, 700);
-    EXPECT_EQ(LevelData::bottomCardRewardCoins, 10);
-    EXPECT_FLOAT_EQ(LevelData::passRate, 0.0f);
-    EXPECT_TRUE(LevelData::starScores.empty());
-    EXPECT_TRUE(LevelData::boosterCost.empty());
-    EXPECT_EQ(LevelData::getAdd5Cost(0), 1000);
-    EXPECT_EQ(LevelData::getUndoCost(3), 100);
-    EXPECT_EQ(LevelData::getTableCount(), 1);
+    LevelData::get().loadLevel(3);
+    EXPECT_EQ(LevelData::get().bottomNum, 0);
+    EXPECT_EQ(LevelData::get().wildCost, 700);
+    EXPECT_EQ(LevelData::get().bottomCardRewardCoins, 10);
+    EXPECT_FLOAT_EQ(LevelData::get().passRate, 0.0f);
+    EXPECT_TRUE(LevelData::get().starScores.empty());
+    EXPECT_TRUE(LevelData::get().boosterCost.empty());
+    EXPECT_EQ(LevelData::get().getAdd5Cost(0), 1000);
+    EXPECT_EQ(LevelData::get().getUndoCost(3), 100);
+    EXPECT_EQ(LevelData::get().getTableCount(), 1);
 }
 
 TEST_F(LevelFileTest, PricesAndRewardsClampTheirIndex) {
     writeLevel(4, levelText());
-    LevelData::loadLevel(4);
+    LevelData::get().loadLevel(4);
     struct Case {
-        int (*price)(int);
+        int (LevelData::*price)(int);
         int index;
         int expected;
     };
     const std::vector<Case> cases = {
-        {LevelData::getUndoCost, 0, 100},         {LevelData::getUndoCost, 7, 200},
-        {LevelData::getAdd5Cost, -1, 1900},       {LevelData::getAdd5Cost, 1, 1900},
-        {LevelData::getAdd5Cost, 0, 900},         {LevelData::continuousCoinsAt, 0, 1},
-        {LevelData::continuousCoinsAt, 12, 3},    {LevelData::continuousScoreAt, 2, 300},
-        {LevelData::bottomCardScoreAt, 9, 300},   {LevelData::bottomCardScoreAt, 0, 200},
+        {&LevelData::getUndoCost, 0, 100},         {&LevelData::getUndoCost, 7, 200},
+        {&LevelData::getAdd5Cost, -1, 1900},       {&LevelData::getAdd5Cost, 1, 1900},
+        {&LevelData::getAdd5Cost, 0, 900},         {&LevelData::continuousCoinsAt, 0, 1},
+        {&LevelData::continuousCoinsAt, 12, 3},    {&LevelData::continuousScoreAt, 2, 300},
+        {&LevelData::bottomCardScoreAt, 9, 300},   {&LevelData::bottomCardScoreAt, 0, 200},
     };
-    for (const Case& c : cases) EXPECT_EQ(c.price(c.index), c.expected) << c.index;
+    for (const Case& c : cases) EXPECT_EQ((LevelData::get().*c.price)(c.index), c.expected) << c.index;
 }
 
 // A level file with short or empty reward lists must not make a combo read outside them.
 TEST_F(LevelFileTest, EmptyRewardListsPayNothing) {
     writeLevel(4, R"({"wildCost":[1],"continuousRewardCoins":[5],"continuousRewardScores":[],)"
                   R"("bottomCardRewardScores":[],"desk":[{"id":1}]})");
-    LevelData::loadLevel(4);
-    EXPECT_EQ(LevelData::continuousCoinsAt(6), 5);
-    EXPECT_EQ(LevelData::continuousScoreAt(6), 0);
-    EXPECT_EQ(LevelData::bottomCardScoreAt(0), 0);
-    EXPECT_EQ(LevelData::bottomCardScoreAt(3), 0);
+    LevelData::get().loadLevel(4);
+    EXPECT_EQ(LevelData::get().continuousCoinsAt(6), 5);
+    EXPECT_EQ(LevelData::get().continuousScoreAt(6), 0);
+    EXPECT_EQ(LevelData::get().bottomCardScoreAt(0), 0);
+    EXPECT_EQ(LevelData::get().bottomCardScoreAt(3), 0);
 }
 
 TEST_F(LevelFileTest, TablesAreChosenByNumber) {
     writeLevel(6, levelText());
-    LevelData::loadLevel(6);
-    EXPECT_EQ(LevelData::getTableCount(), 1);
-    EXPECT_EQ(LevelData::getTableCardCount(3), 2);
+    LevelData::get().loadLevel(6);
+    EXPECT_EQ(LevelData::get().getTableCount(), 1);
+    EXPECT_EQ(LevelData::get().getTableCardCount(3), 2);
 
     writeLevel(7, levelText(R"([{"id":1},{"id":2},{"id":3}])",
                             R"(,"spare":{"desks":[{"desk":[{"id":11}]},{"desk":[]},{"other":1},)"
                             R"({"desk":[{"id":21},{"id":22}]}]})"));
-    LevelData::loadLevel(7);
+    LevelData::get().loadLevel(7);
     // Extra tables without cards are left out: they could never be cleared.
-    EXPECT_EQ(LevelData::getTableCount(), 3);
-    EXPECT_EQ(LevelData::getTableCardCount(0), 3);
-    EXPECT_EQ(LevelData::getTableCardCount(1), 1);
-    EXPECT_EQ(LevelData::getTableCardCount(2), 2);
-    EXPECT_EQ(LevelData::getTableCardCount(3), 3);
-    EXPECT_EQ(LevelData::getTableCardCount(-1), 3);
-    EXPECT_EQ(LevelData::tableCard(2, 1).id, 22);
-    EXPECT_EQ(LevelData::tableCard(1, 0).id, 11);
-    EXPECT_EQ(LevelData::tableCard(5, 2).id, 3);
-    EXPECT_EQ(LevelData::tableCard(1, 1).num, -1);  // past the end: a default card
-    EXPECT_EQ(LevelData::tableCard(0, -1).id, 0);
+    EXPECT_EQ(LevelData::get().getTableCount(), 3);
+    EXPECT_EQ(LevelData::get().getTableCardCount(0), 3);
+    EXPECT_EQ(LevelData::get().getTableCardCount(1), 1);
+    EXPECT_EQ(LevelData::get().getTableCardCount(2), 2);
+    EXPECT_EQ(LevelData::get().getTableCardCount(3), 3);
+    EXPECT_EQ(LevelData::get().getTableCardCount(-1), 3);
+    EXPECT_EQ(LevelData::get().tableCard(2, 1).id, 22);
+    EXPECT_EQ(LevelData::get().tableCard(1, 0).id, 11);
+    EXPECT_EQ(LevelData::get().tableCard(5, 2).id, 3);
+    EXPECT_EQ(LevelData::get().tableCard(1, 1).num, -1);  // past the end: a default card
+    EXPECT_EQ(LevelData::get().tableCard(0, -1).id, 0);
 }
 
 TEST_F(LevelFileTest, CurrentLevelIsClampedWhenRead) {
-    EXPECT_EQ(LevelData::level(), 1);
+    EXPECT_EQ(currentLevel(), 1);
     struct Case {
         int stored;
         int read;
@@ -254,9 +255,9 @@ TEST_F(LevelFileTest, CurrentLevelIsClampedWhenRead) {
     };
     for (const Case& c : std::vector<Case>{{0, 1, false}, {-5, 1, false}, {7, 7, false}, {8, 8, true},
                                           {4600, 4600, true}, {5000, 4600, true}}) {
-        LevelData::setLevel(c.stored);
+        setCurrentLevel(c.stored);
         EXPECT_EQ(getIntValue("card_level", 1), c.stored);
-        EXPECT_EQ(LevelData::level(), c.read) << c.stored;
+        EXPECT_EQ(currentLevel(), c.read) << c.stored;
         EXPECT_EQ(isAfterLevel7(), c.after7) << c.stored;
     }
 }

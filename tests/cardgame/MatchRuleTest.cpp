@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "cardgame/table/LayerCardTable.h"
+#include "support/GameNamespaces.h"
 
 namespace {
 

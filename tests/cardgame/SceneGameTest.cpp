@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
-
 #include <string>
 
-#include "TableFixture.h"
 #include "cardgame/cards/NodeCard.h"
 #include "cardgame/layers/LayerGameUI.h"
 #include "cardgame/table/CardOps.h"
@@ -11,6 +9,8 @@
 #include "engine/events/EventDispatcher.h"
 #include "engine/sprites/Sprite.h"
 #include "home/SceneHome.h"
+#include "support/GameNamespaces.h"
+#include "support/TableFixture.h"
 
 namespace {
 
@@ -37,12 +37,12 @@ class GoToLevel : public Scene, public ::testing::WithParamInterface<EnterLevelF
 TEST_P(GoToLevel, FadesToOneNewHomeSceneKeepingHowItIsEntered) {
     writeLevel(1, levelJson(kOnePair, 3));
     ASSERT_NE(start(1), nullptr);
-    SceneHome::fromType = GetParam();
+    SceneRouter::get().setEntry(GetParam());
     post("go_to_level");
     post("go_to_level");  // a second post during the fade changes nothing
     SceneHome* home = homeAfterFade();
     ASSERT_NE(home, nullptr);
-    EXPECT_EQ(SceneHome::fromType, GetParam());
+    EXPECT_EQ(SceneRouter::get().entry(), GetParam());
     EXPECT_EQ(SceneHome::instance, home);
     seconds(1.0f);
     EXPECT_EQ(running(), home) << "only one home scene was made";
@@ -62,11 +62,11 @@ TEST_P(VideoWatched, AddsTheStockCardsTheVideoWasFor) {
     LayerCardTable* t = start(1);
     ASSERT_NE(t, nullptr);
     const size_t before = t->stockCards.size();
-    NodeVideoBridge::type = GetParam().type;
-    NodeVideoBridge::isWatchFinish = true;
+    NodeVideoBridge::state().type = GetParam().type;
+    NodeVideoBridge::state().isWatchFinish = true;
     seconds(1.1f);  // the scene's bridge node reports the video on its next tick
     settle(t);
-    EXPECT_FALSE(NodeVideoBridge::isWatchFinish);
+    EXPECT_FALSE(NodeVideoBridge::state().isWatchFinish);
     EXPECT_EQ(t->stockCards.size(), before + GetParam().addedCards);
 }
 

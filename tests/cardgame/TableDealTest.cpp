@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "TableFixture.h"
 #include "cardgame/cards/NodeCard.h"
+#include "support/GameNamespaces.h"
+#include "support/TableFixture.h"
 
 namespace {
 

@@ -1,17 +1,19 @@
 #include <gtest/gtest.h>
-
 #include <algorithm>
 #include <climits>
 #include <sstream>
 #include <string>
 
-#include "TableFixture.h"
+#include "cardgame/LevelSession.h"
 #include "cardgame/autoplay/AutoPlayer.h"
 #include "cardgame/cards/NodeCard.h"
-#include "core/ItemCoinsCount.h"
 #include "cardgame/layers/ItemStarProgress.h"
 #include "cardgame/layers/LayerWin.h"
+#include "core/ItemCoinsCount.h"
+#include "core/LevelProgress.h"
 #include "engine/base/NotificationCenter.h"
+#include "support/GameNamespaces.h"
+#include "support/TableFixture.h"
 
 namespace {
 
@@ -45,7 +47,7 @@ TEST_F(Table, DealsTheDeskAndDrawsTheFirstStockCard) {
     EXPECT_EQ(t->stockCards.size(), 2u);
     ASSERT_EQ(t->wasteCards.size(), 1u);
     EXPECT_EQ(t->wasteCards.back()->cardData.num, 5);  // the scripted first card of level 1
-    EXPECT_EQ(LayerCardTable::isForbid, 0);
+    EXPECT_EQ(LevelSession::get().isForbid, 0);
     EXPECT_FALSE(t->canUndo());  // one waste card: nothing to take back
     EXPECT_EQ(getIntValue("level_play_times", 0), 1);
 }
@@ -64,14 +66,14 @@ TEST_F(Table, AMatchUncoversAndPaysTheComboFromTheLevelLists) {
     EXPECT_TRUE(three->coverIds.empty());
     EXPECT_EQ(t->combo, 1);
     EXPECT_EQ(ItemCoinsCount::count(), coins + 10);
-    EXPECT_EQ(ItemStarProgress::score, 100);
-    EXPECT_EQ(LayerCardTable::streakCoinsCount, 10);
-    EXPECT_EQ(LayerCardTable::hasPlayed, 1);
+    EXPECT_EQ(LevelSession::get().score, 100);
+    EXPECT_EQ(LevelSession::get().streakCoinsCount, 10);
+    EXPECT_EQ(LevelSession::get().hasPlayed, 1);
 
     tapAndSettle(t, three);  // 3 on 4
     EXPECT_EQ(t->combo, 2);
     EXPECT_EQ(ItemCoinsCount::count(), coins + 30);
-    EXPECT_EQ(ItemStarProgress::score, 300);
+    EXPECT_EQ(LevelSession::get().score, 300);
 
     NodeCard* six = cardById(t, 2);
     tapAndSettle(t, six);  // 6 on 3 does not match: the card stays
@@ -184,7 +186,7 @@ TEST_F(Table, AClearedDeskWithAKeyDealsTheNextDesk) {
     EXPECT_EQ(t->keysLeft, 0);
     ASSERT_EQ(t->tableCards.size(), 2u);
     EXPECT_FALSE(t->tableCards.front()->hasKey);  // the last desk carries no keys
-    EXPECT_EQ(ItemStarProgress::score, 100);      // score and coins carry over
+    EXPECT_EQ(LevelSession::get().score, 100);      // score and coins carry over
     EXPECT_EQ(ItemCoinsCount::count(), coins + 10);
     EXPECT_EQ(t->stockCards.size(), 2u);  // later desks draw no card of their own
     EXPECT_EQ(scene_->gameLayer->getChildByName(LayerWin::nodeName()), nullptr);
@@ -196,19 +198,19 @@ TEST_F(Table, TheWinCascadePaysEveryStockCardLeftAndOpensTheWonLayer) {
     const int coins = ItemCoinsCount::count();
     tapAndSettle(t, t->tableCards.front());
     EXPECT_TRUE(t->tableCards.empty());
-    EXPECT_EQ(LayerCardTable::isForbid, 1);
-    EXPECT_EQ(ItemStarProgress::leftCardsCount, 2);
-    EXPECT_EQ(ItemStarProgress::score, 140);  // 2 cards at the score of a combo of 1
+    EXPECT_EQ(LevelSession::get().isForbid, 1);
+    EXPECT_EQ(LevelSession::get().leftCardsCount, 2);
+    EXPECT_EQ(LevelSession::get().score, 140);  // 2 cards at the score of a combo of 1
     auto* win = dynamic_cast<LayerWin*>(scene_->gameLayer->getChildByName(LayerWin::nodeName()));
     ASSERT_NE(win, nullptr);
     EXPECT_EQ(win->cardTable, t);
     EXPECT_EQ(ItemCoinsCount::count(), coins + 2 * 10 + 100);  // stock coins, then the level's coins
     EXPECT_EQ(getIntValue("level_play_times", 0), 0);
-    EXPECT_EQ(ItemStarProgress::starsCount, 1);
+    EXPECT_EQ(LevelSession::get().starsCount, 1);
 
     win->continueToNextLevel();
     win->continueToNextLevel();
-    EXPECT_EQ(LevelData::level(), 2);
+    EXPECT_EQ(currentLevel(), 2);
 }
 
 TEST_F(Table, AWinWithAnEmptyStockOpensTheWonLayerAtOnce) {
@@ -218,7 +220,7 @@ TEST_F(Table, AWinWithAnEmptyStockOpensTheWonLayerAtOnce) {
     t->onCardTapped(t->tableCards.front());
     seconds(0.6f);
     EXPECT_NE(scene_->gameLayer->getChildByName(LayerWin::nodeName()), nullptr);
-    EXPECT_EQ(ItemStarProgress::leftCardsCount, 0);
+    EXPECT_EQ(LevelSession::get().leftCardsCount, 0);
 }
 
 TEST_F(Table, RestartDealsAgainAndCountsATry) {

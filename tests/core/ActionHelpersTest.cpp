@@ -1,6 +1,4 @@
 #include "core/ActionHelpers.h"
-
-#include "SceneFixture.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/layout/ActionTimeline.h"
@@ -9,6 +7,8 @@
 #include "engine/sprites/Animation.h"
 #include "engine/sprites/SpriteFrame.h"
 #include "engine/sprites/SpriteFrameCache.h"
+#include "support/GameNamespaces.h"
+#include "support/SceneFixture.h"
 
 namespace {
 

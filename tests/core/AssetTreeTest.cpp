@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "core/Language.h"
+#include "support/GameNamespaces.h"
 
 namespace {
 
@@ -35,8 +36,9 @@ TEST(AssetTree, FontsAreInstalled) {
 
 }  // namespace
 
-#include "CoreFixture.h"
+#include "support/CoreFixture.h"
 #include "engine/platform/FileUtils.h"
+#include "support/GameNamespaces.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
-#include "core/NodeCsbEffect.h"
-
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <unistd.h>
 
-#include "SceneFixture.h"
+#include "core/NodeCsbEffect.h"
+#include "support/GameNamespaces.h"
+#include "support/SceneFixture.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "core/GameClock.h"
-
-#include "CoreFixture.h"
+#include "support/CoreFixture.h"
+#include "support/GameNamespaces.h"
 
 namespace {
 

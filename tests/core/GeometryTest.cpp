@@ -1,6 +1,7 @@
-#include "core/Geometry.h"
-
 #include <gtest/gtest.h>
+
+#include "core/Geometry.h"
+#include "support/GameNamespaces.h"
 
 namespace {
 

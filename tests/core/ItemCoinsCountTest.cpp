@@ -1,18 +1,18 @@
-#include "core/ItemCoinsCount.h"
-
 #include <climits>
-#include <cstdlib>
 #include <set>
 #include <string>
 #include <vector>
 
-#include "SceneFixture.h"
+#include "core/ItemCoinsCount.h"
 #include "core/KeyValue.h"
 #include "core/LabelText.h"
 #include "engine/base/NotificationCenter.h"
+#include "engine/base/RandomSource.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/layout/CSLoader.h"
 #include "engine/ui/Text.h"
+#include "support/GameNamespaces.h"
+#include "support/SceneFixture.h"
 
 namespace {
 
@@ -43,13 +43,6 @@ protected:
     void recordPosts() {
         engine::NotificationCenter::getInstance()->addObserver(this, "gold_count_change",
                                                                [this] { posts.push_back(shown()); });
-    }
-    void tap(engine::Node* target) {
-        const engine::Size size = target->getContentSize();
-        const Vec2 at = target->convertToWorldSpace({size.width / 2, size.height / 2});
-        scene->getEventDispatcher()->injectTouchBegan(1, at);
-        frames(1);
-        scene->getEventDispatcher()->injectTouchEnded(1, at);
     }
 
     engine::Node* placeholder = nullptr;
@@ -91,10 +84,10 @@ TEST_F(CoinsTest, BindingMovesTheFlightTargetToTheCoinIcon) {
     layer->setPosition(40, 10);
     scene->addChild(layer);
     bindCounter(layer, {300, 650});
-    EXPECT_FLOAT_EQ(ItemCoinsCount::endPos.x, 40 + 300 - 84);
-    EXPECT_FLOAT_EQ(ItemCoinsCount::endPos.y, 10 + 650);
+    EXPECT_FLOAT_EQ(ItemCoinsCount::state().endPos.x, 40 + 300 - 84);
+    EXPECT_FLOAT_EQ(ItemCoinsCount::state().endPos.y, 10 + 650);
     bindCounter(scene, {900, 600});
-    EXPECT_FLOAT_EQ(ItemCoinsCount::endPos.x, 900 - 84) << "the counter bound last is the target";
+    EXPECT_FLOAT_EQ(ItemCoinsCount::state().endPos.x, 900 - 84) << "the counter bound last is the target";
 }
 
 TEST_F(CoinsTest, TouchOpensTheStoreOncePerFinishedTouch) {
@@ -122,7 +115,7 @@ TEST_F(CoinsTest, FlightCreditsAtOnceAndCountsUpAsCoinsLand) {
         auto* counter = bindCounter(scene);
         posts.clear();
         recordPosts();
-        ItemCoinsCount::showCoinsEffect(scene, {640, 360}, ItemCoinsCount::endPos, c.amount);
+        ItemCoinsCount::showCoinsEffect(scene, {640, 360}, ItemCoinsCount::state().endPos, c.amount);
         EXPECT_EQ(getIntValue("gold_count", 0), 5000 + c.amount) << "stored before anything lands";
         EXPECT_EQ(shown(), "5,000") << "the counter waits for the coins";
         seconds(2.5f);
@@ -172,7 +165,7 @@ TEST_F(CoinsTest, CutShortFlightLosesNoCoins) {
         auto* layer = engine::Node::create();
         scene->addChild(layer);
         bindCounter(scene);
-        ItemCoinsCount::showCoinsEffect(layer, {640, 360}, ItemCoinsCount::endPos, 100);
+        ItemCoinsCount::showCoinsEffect(layer, {640, 360}, ItemCoinsCount::state().endPos, 100);
         seconds(c.after);
         switch (c.cut) {
             case Cut::RemoveParent: layer->removeFromParent(); break;
@@ -196,7 +189,7 @@ TEST_F(CoinsTest, FlightPausedUnderAPushedSceneIsShownAtOnceAndNotTwice) {
     engine::Scene* home = scene;
     bindCounter(home);
     engine::Node* homePlaceholder = placeholder;
-    ItemCoinsCount::showCoinsEffect(home, {640, 360}, ItemCoinsCount::endPos, 100);
+    ItemCoinsCount::showCoinsEffect(home, {640, 360}, ItemCoinsCount::state().endPos, 100);
     seconds(0.5f);
     scene = engine::Scene::create();
     engine::Director::getInstance()->pushScene(scene);
@@ -217,7 +210,7 @@ TEST_F(CoinsTest, FlightsWithoutParentOrPastTheTopStillCreditRightly) {
 
     setIntValue("gold_count", INT_MAX - 10);
     bindCounter(scene);
-    ItemCoinsCount::showCoinsEffect(scene, {640, 360}, ItemCoinsCount::endPos, 100);
+    ItemCoinsCount::showCoinsEffect(scene, {640, 360}, ItemCoinsCount::state().endPos, 100);
     EXPECT_EQ(ItemCoinsCount::count(), INT_MAX);
     EXPECT_EQ(shown(), formatThousands(INT_MAX - 10));
     seconds(2.5f);
@@ -234,7 +227,7 @@ TEST_F(CoinsTest, RandomCurvePointBendsThreeToSevenTenths) {
         {{0, 100}, false, -1.0f},  // flying up: the bend goes left
         {{-100, 0}, true, -1.0f},  // flying left: the bend goes down
     };
-    std::srand(11);
+    engine::RandomSource::get().fixSeed(11);
     for (const Case& c : cases) {
         std::set<int> seen;
         for (int i = 0; i < 200; ++i) {

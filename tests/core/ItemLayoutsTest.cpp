@@ -3,7 +3,6 @@
 #include <variant>
 #include <vector>
 
-#include "SceneFixture.h"
 #include "core/LabelText.h"
 #include "engine/layout/ActionTimeline.h"
 #include "engine/layout/CSLoader.h"
@@ -11,6 +10,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
+#include "support/GameNamespaces.h"
+#include "support/SceneFixture.h"
 
 namespace {
 

@@ -1,15 +1,15 @@
-#include "core/ItemManager.h"
-
 #include <string>
 #include <vector>
 
-#include "SceneFixture.h"
-#include "cardgame/LevelData.h"
-#include "core/ItemCoinsCount.h"
 #include "core/GameClock.h"
+#include "core/ItemCoinsCount.h"
+#include "core/ItemManager.h"
 #include "core/KeyValue.h"
+#include "core/LevelProgress.h"
 #include "engine/base/NotificationCenter.h"
 #include "engine/ui/Text.h"
+#include "support/GameNamespaces.h"
+#include "support/SceneFixture.h"
 
 namespace {
 
@@ -19,11 +19,11 @@ class ItemsTest : public SceneTest {
 protected:
     void SetUp() override {
         SceneTest::SetUp();
-        ItemManager::hooks = {};
+        ItemManager::state().hooks = {};
         LocalTime::setLocal(2026, 3, 1, 12, 0, 0);
     }
     void TearDown() override {
-        ItemManager::hooks = {};
+        ItemManager::state().hooks = {};
         SceneTest::TearDown();
     }
 };
@@ -89,12 +89,12 @@ TEST_F(ItemsTest, AllBonusesRaiseEachAndPostBothRefreshes) {
 
 TEST_F(ItemsTest, ForwardedKindsReachTheirFeatures) {
     std::vector<std::pair<std::string, int>> calls;
-    ItemManager::hooks.addUnlimitedLivesTime = [&](int s) { calls.emplace_back("lives", s); };
-    ItemManager::hooks.addMonopolyDice = [&](int n) { calls.emplace_back("monopoly", n); };
-    ItemManager::hooks.getMonopolyDice = [] { return 9; };
-    ItemManager::hooks.addDreamDashDice = [&](int n) { calls.emplace_back("dream", n); };
-    ItemManager::hooks.addJackpotFreeDrops = [&](int n) { calls.emplace_back("jackpot", n); };
-    ItemManager::hooks.addAsiaDice = [&](int n) { calls.emplace_back("asia", n); };
+    ItemManager::state().hooks.addUnlimitedLivesTime = [&](int s) { calls.emplace_back("lives", s); };
+    ItemManager::state().hooks.addMonopolyDice = [&](int n) { calls.emplace_back("monopoly", n); };
+    ItemManager::state().hooks.getMonopolyDice = [] { return 9; };
+    ItemManager::state().hooks.addDreamDashDice = [&](int n) { calls.emplace_back("dream", n); };
+    ItemManager::state().hooks.addJackpotFreeDrops = [&](int n) { calls.emplace_back("jackpot", n); };
+    ItemManager::state().hooks.addAsiaDice = [&](int n) { calls.emplace_back("asia", n); };
     ItemManager::addReward(13, 30);
     ItemManager::addCount(13, 30);
     ItemManager::addReward(20, 3);  // not a reward kind
@@ -108,15 +108,15 @@ TEST_F(ItemsTest, ForwardedKindsReachTheirFeatures) {
 }
 
 TEST_F(ItemsTest, BoosterPricesAndUnlocks) {
-    LevelData::boosterCost = {100, 200, 300};
+    ItemManager::setLevelBoosterPrices({100, 200, 300});
     EXPECT_EQ(ItemManager::getBoosterPrice(5), 4000);
     EXPECT_EQ(ItemManager::getBoosterPrice(3), 2500);
-    LevelData::boosterCost = {100, 200, 300, 400};
+    ItemManager::setLevelBoosterPrices({100, 200, 300, 400});
     EXPECT_EQ(ItemManager::getBoosterPrice(6), 400);
     EXPECT_EQ(ItemManager::getBoosterPrice(2), 0);
-    LevelData::boosterCost.clear();
+    ItemManager::setLevelBoosterPrices({});
 
-    LevelData::setLevel(12);
+    setCurrentLevel(12);
     struct Case { int kind, level; bool unlocked; };
     for (const Case& c : {Case{3, 9, true}, Case{4, 12, true}, Case{5, 15, false}, Case{6, 18, false}, Case{2, 0, false}}) {
         EXPECT_EQ(ItemManager::getUnlockLevel(c.kind), c.level) << c.kind;

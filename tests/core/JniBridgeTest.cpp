@@ -1,12 +1,12 @@
-#include "core/JniBridge.h"
-
 #include <atomic>
 #include <climits>
 #include <thread>
 
-#include "CoreFixture.h"
+#include "core/JniBridge.h"
 #include "core/KeyValue.h"
 #include "core/NodeVideoBridge.h"
+#include "support/CoreFixture.h"
+#include "support/GameNamespaces.h"
 
 namespace {
 
@@ -57,12 +57,12 @@ TEST_F(CoreTest, WithoutAHostQueriesAnswerMinusOneAndCallsDoNothing) {
     sendPlatformMessage(3);
     logEvent("k", "v");
     NodeVideoBridge::requestVideo(kVideoJackpot);
-    EXPECT_EQ(NodeVideoBridge::type, kVideoJackpot);
+    EXPECT_EQ(NodeVideoBridge::state().type, kVideoJackpot);
 }
 
 TEST_F(CoreTest, RequestVideoRemembersWhyAndSendsMessage8) {
     NodeVideoBridge::requestVideo(kVideoDoubleReward);
-    EXPECT_EQ(NodeVideoBridge::type, kVideoDoubleReward);
+    EXPECT_EQ(NodeVideoBridge::state().type, kVideoDoubleReward);
     EXPECT_EQ(host_.messages, (std::vector<int>{8}));
 }
 
@@ -74,19 +74,19 @@ TEST_F(CoreTest, VideoStatusReachesTheFlagsOnlyWhenDrained) {
     for (auto s : {Step{1, true}, Step{0, true}, Step{2, false}, Step{1, true}, Step{-1, false}}) {
         if (s.status) host::sendVideoStatus(s.status);
         drainHostCallbacks();
-        EXPECT_EQ(NodeVideoBridge::isReady, s.ready) << s.status;
+        EXPECT_EQ(NodeVideoBridge::state().isReady, s.ready) << s.status;
     }
 }
 
 TEST_F(CoreTest, TwoWatchedReportsBeforeADrainAreOne) {
     host::sendVideoWatched();
-    EXPECT_FALSE(NodeVideoBridge::isWatchFinish);
+    EXPECT_FALSE(NodeVideoBridge::state().isWatchFinish);
     host::sendVideoWatched();
     drainHostCallbacks();
-    EXPECT_TRUE(NodeVideoBridge::isWatchFinish);
-    NodeVideoBridge::isWatchFinish = false;  // the poll reported it
+    EXPECT_TRUE(NodeVideoBridge::state().isWatchFinish);
+    NodeVideoBridge::state().isWatchFinish = false;  // the poll reported it
     drainHostCallbacks();
-    EXPECT_FALSE(NodeVideoBridge::isWatchFinish);
+    EXPECT_FALSE(NodeVideoBridge::state().isWatchFinish);
 }
 
 TEST_F(CoreTest, PurchasesAddToThePendingCounters) {
@@ -114,12 +114,12 @@ TEST_F(CoreTest, CallbacksFromAnotherThreadWaitForTheEngineThread) {
         host::sendVideoWatched();
     }).join();
     EXPECT_FALSE(store()->hasKey("item_bought5"));
-    EXPECT_FALSE(NodeVideoBridge::isReady);
-    EXPECT_FALSE(NodeVideoBridge::isWatchFinish);
+    EXPECT_FALSE(NodeVideoBridge::state().isReady);
+    EXPECT_FALSE(NodeVideoBridge::state().isWatchFinish);
     drainHostCallbacks();
     EXPECT_EQ(getIntValue("item_bought5", 0), 100);
-    EXPECT_TRUE(NodeVideoBridge::isReady);
-    EXPECT_TRUE(NodeVideoBridge::isWatchFinish);
+    EXPECT_TRUE(NodeVideoBridge::state().isReady);
+    EXPECT_TRUE(NodeVideoBridge::state().isWatchFinish);
 }
 
 TEST_F(CoreTest, NoPurchaseIsLostWhileDrainingConcurrently) {

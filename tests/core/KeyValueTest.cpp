@@ -1,8 +1,8 @@
-#include "core/KeyValue.h"
-
 #include <climits>
 
-#include "CoreFixture.h"
+#include "core/KeyValue.h"
+#include "support/CoreFixture.h"
+#include "support/GameNamespaces.h"
 
 namespace {
 

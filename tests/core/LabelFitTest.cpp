@@ -1,7 +1,8 @@
-#include "SceneFixture.h"
 #include "core/LabelText.h"
 #include "engine/layout/ComExtensionData.h"
 #include "engine/ui/Text.h"
+#include "support/GameNamespaces.h"
+#include "support/SceneFixture.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "core/LabelText.h"
-
-#include "CoreFixture.h"
 #include "core/Language.h"
+#include "support/CoreFixture.h"
+#include "support/GameNamespaces.h"
 
 namespace {
 

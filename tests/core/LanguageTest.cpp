@@ -1,10 +1,10 @@
-#include "core/Language.h"
-
 #include <fstream>
 
-#include "CoreFixture.h"
+#include "core/Language.h"
 #include "core/StringPool.h"
 #include "engine/platform/FileUtils.h"
+#include "support/CoreFixture.h"
+#include "support/GameNamespaces.h"
 
 namespace {
 
@@ -22,8 +22,8 @@ protected:
         root_ = dir_ / "assets";
         std::filesystem::create_directories(root_ / "result");
         engine::FileUtils::getInstance()->setAssetRoot(root_.string());
-        LangTables::lastLangFile.clear();
-        LangTables::allLines.clear();
+        LangTables::state().lastLangFile.clear();
+        LangTables::state().allLines.clear();
     }
     void writeTable(const std::string& name, const std::string& plain) {
         const auto bytes = scramble(plain);
@@ -119,7 +119,7 @@ TEST_F(LanguageTest, FeatureTableLookupCacheAndFallback) {
     writeTable("loudspeaker_sales.csv", "\xEF\xBB\xBF" "Sale\tPromo\n");
     EXPECT_EQ(LangTables::getString("loudspeaker_sales.csv", 0), "Solde");
     EXPECT_EQ(LangTables::getString("loudspeaker_flower_sale.csv", 0), "Flowers");
-    EXPECT_EQ(LangTables::lastLangFile, "loudspeaker_flower_sale.csv");
+    EXPECT_EQ(LangTables::state().lastLangFile, "loudspeaker_flower_sale.csv");
     EXPECT_EQ(LangTables::getString("loudspeaker_sales.csv", 0), "Promo");
     EXPECT_EQ(LangTables::getString("loudspeaker_missing.csv", 0), "");
 }

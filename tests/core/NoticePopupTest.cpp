@@ -1,15 +1,15 @@
-#include "core/LayerNoticePopup.h"
-
 #include <filesystem>
 #include <fstream>
 #include <unistd.h>
 
-#include "SceneFixture.h"
 #include "core/LabelText.h"
+#include "core/LayerNoticePopup.h"
 #include "core/Utils.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/layout/ActionTimeline.h"
 #include "engine/ui/Text.h"
+#include "support/GameNamespaces.h"
+#include "support/SceneFixture.h"
 
 namespace {
 
@@ -31,13 +31,6 @@ protected:
     engine::Node* panelChild(LayerNoticePopup* popup, int slot) {
         return popup->getRoot()->getChildByName(getPoolString(1))->getChildByName(getPoolString(2))->getChildByName(
             getPoolString(slot));
-    }
-    void tap(engine::Node* button) {
-        const engine::Size size = button->getContentSize();
-        const engine::Vec2 at = button->convertToWorldSpace({size.width / 2, size.height / 2});
-        scene->getEventDispatcher()->injectTouchBegan(1, at);
-        frames(1);
-        scene->getEventDispatcher()->injectTouchEnded(1, at);
     }
 };
 

@@ -1,11 +1,10 @@
-#include "core/Random.h"
-
 #include <gtest/gtest.h>
-
 #include <set>
 #include <vector>
 
+#include "core/Random.h"
 #include "core/Utils.h"
+#include "support/GameNamespaces.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
-#include "core/Sound.h"
-
 #include <memory>
 #include <string>
 
-#include "CoreFixture.h"
+#include "core/Sound.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/SilentAudioBackend.h"
+#include "support/CoreFixture.h"
+#include "support/GameNamespaces.h"
 
 namespace {
 

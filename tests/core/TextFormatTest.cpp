@@ -1,6 +1,7 @@
-#include "core/TextFormat.h"
-
 #include <gtest/gtest.h>
+
+#include "core/TextFormat.h"
+#include "support/GameNamespaces.h"
 
 namespace {
 

@@ -1,7 +1,8 @@
-#include "SceneFixture.h"
 #include "core/JniBridge.h"
 #include "core/NodeVideoBridge.h"
 #include "engine/base/NotificationCenter.h"
+#include "support/GameNamespaces.h"
+#include "support/SceneFixture.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ TEST_F(VideoBridgeNodeTest, TwoReportsBeforeOnePollGiveOnePost) {
     EXPECT_EQ(posts, 0) << "only the once-a-second poll reports";
     run(0.6f);
     EXPECT_EQ(posts, 1);
-    EXPECT_FALSE(NodeVideoBridge::isWatchFinish);
+    EXPECT_FALSE(NodeVideoBridge::state().isWatchFinish);
     run(2.0f);
     EXPECT_EQ(posts, 1);
 }
@@ -44,7 +45,7 @@ TEST_F(VideoBridgeNodeTest, AReportWithoutANodeWaitsForTheNextScenesPoll) {
     host::sendVideoWatched();
     run(2.0f);
     EXPECT_EQ(posts, 0);
-    EXPECT_TRUE(NodeVideoBridge::isWatchFinish);
+    EXPECT_TRUE(NodeVideoBridge::state().isWatchFinish);
     auto* node = NodeVideoBridge::create();
     scene->addChild(node);
     run(1.05f);

@@ -1,13 +1,13 @@
 #include <cstdlib>
 #include <new>
 
-#include "EngineFixture.h"
 #include "engine/actions/ActionEase.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/actions/ActionManager.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
+#include "support/EngineFixture.h"
 
 // Counts heap allocations while `counting` is set (this test binary only).
 namespace {

@@ -2,7 +2,6 @@
 #include <string>
 #include <vector>
 
-#include "EngineFixture.h"
 #include "engine/actions/ActionEase.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
@@ -10,6 +9,7 @@
 #include "engine/actions/ActionProgress.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
+#include "support/EngineFixture.h"
 
 using namespace engine;
 

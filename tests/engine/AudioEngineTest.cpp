@@ -1,15 +1,14 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
-
 #include <cstdint>
 #include <string>
 
-#include "TempDir.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/SdlMixerAudioBackend.h"
 #include "engine/audio/SilentAudioBackend.h"
 #include "engine/base/Engine.h"
 #include "engine/platform/FileUtils.h"
+#include "support/TempDir.h"
 
 using namespace engine;
 

@@ -1,16 +1,15 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
-
 #include <cstdlib>
 
-#include "EngineFixture.h"
 #include "engine/director/GLView.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/platform/DesktopWindow.h"
-#include "engine/render/SdlRenderer.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/render/SdlRenderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/sprites/ShaderSprite.h"
+#include "support/EngineFixture.h"
 
 using namespace engine;
 

@@ -1,8 +1,8 @@
-#include "EngineFixture.h"
 #include "engine/director/GLView.h"
-#include "engine/scheduler/Scheduler.h"
 #include "engine/director/Transition.h"
 #include "engine/scene/Scene.h"
+#include "engine/scheduler/Scheduler.h"
+#include "support/EngineFixture.h"
 
 using namespace engine;
 

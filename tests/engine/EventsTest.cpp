@@ -2,11 +2,11 @@
 #include <string>
 #include <vector>
 
-#include "EngineFixture.h"
 #include "engine/director/GLView.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
+#include "support/EngineFixture.h"
 
 using namespace engine;
 

@@ -1,11 +1,10 @@
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
-#include "TempDir.h"
 #include "engine/base/Engine.h"
 #include "engine/platform/FileUtils.h"
+#include "support/TempDir.h"
 
 using engine::FileUtils;
 

@@ -1,11 +1,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
-
 #include <cmath>
 
-#include "EngineFixture.h"
-#include "TempDir.h"
 #include "engine/label/FontCache.h"
 #include "engine/label/Label.h"
 #include "engine/label/LabelBMFont.h"
@@ -13,6 +10,8 @@
 #include "engine/render/NullRenderer.h"
 #include "engine/render/SoftwareRenderer.h"
 #include "engine/scene/Scene.h"
+#include "support/EngineFixture.h"
+#include "support/TempDir.h"
 
 using namespace engine;
 

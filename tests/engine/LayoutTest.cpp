@@ -1,7 +1,6 @@
 #include <fstream>
 #include <functional>
 
-#include "LayoutFixture.h"
 #include "engine/layout/CSLoader.h"
 #include "engine/layout/ComExtensionData.h"
 #include "engine/particles/ParticleSystem.h"
@@ -12,6 +11,7 @@
 #include "engine/ui/LoadingBar.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
+#include "support/LayoutFixture.h"
 
 using namespace engine;
 

@@ -1,8 +1,8 @@
 #include <cmath>
 
-#include "EngineFixture.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
+#include "support/EngineFixture.h"
 
 using namespace engine;
 

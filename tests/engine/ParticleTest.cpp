@@ -1,12 +1,11 @@
 #include <gtest/gtest.h>
-
 #include <memory>
 
-#include "EngineFixture.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/scene/Scene.h"
+#include "support/EngineFixture.h"
 
 using namespace engine;
 

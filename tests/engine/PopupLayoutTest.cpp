@@ -1,4 +1,3 @@
-#include "LayoutFixture.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/events/EventDispatcher.h"
@@ -6,6 +5,7 @@
 #include "engine/layout/ComExtensionData.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "support/LayoutFixture.h"
 
 using namespace engine;
 

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "EngineFixture.h"
 #include "engine/director/GLView.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/render/NullRenderer.h"
@@ -9,6 +8,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/sprites/RenderTexture.h"
 #include "engine/sprites/Sprite.h"
+#include "support/EngineFixture.h"
 
 using namespace engine;
 

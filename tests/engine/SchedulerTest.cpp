@@ -1,7 +1,7 @@
-#include "EngineFixture.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "engine/scheduler/Scheduler.h"
+#include "support/EngineFixture.h"
 
 using namespace engine;
 

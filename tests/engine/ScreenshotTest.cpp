@@ -1,12 +1,11 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
-
 #include <cstdlib>
 #include <string>
 
-#include "TempDir.h"
 #include "engine/storage/UserDefault.h"
+#include "support/TempDir.h"
 
 namespace {
 

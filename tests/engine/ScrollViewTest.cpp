@@ -1,9 +1,7 @@
 #include <gtest/gtest.h>
-
 #include <cmath>
 #include <vector>
 
-#include "EngineFixture.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/render/NullRenderer.h"
@@ -11,6 +9,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollView.h"
+#include "support/EngineFixture.h"
 
 using namespace engine;
 using namespace engine::ui;

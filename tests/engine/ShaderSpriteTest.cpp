@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "EngineFixture.h"
-#include "TempDir.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/render/GLProgram.h"
@@ -9,6 +7,8 @@
 #include "engine/render/SoftwareRenderer.h"
 #include "engine/sprites/ShaderSprite.h"
 #include "engine/sprites/SpriteFrameCache.h"
+#include "support/EngineFixture.h"
+#include "support/TempDir.h"
 
 using namespace engine;
 

@@ -1,13 +1,12 @@
 #include <gtest/gtest.h>
-
 #include <memory>
 
-#include "EngineFixture.h"
 #include "engine/label/Label.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/skeleton/SkeletonAnimation.h"
+#include "support/EngineFixture.h"
 
 using namespace engine;
 

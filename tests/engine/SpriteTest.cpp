@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "EngineFixture.h"
-#include "TempDir.h"
 #include "engine/actions/ActionManager.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/render/NullRenderer.h"
@@ -11,6 +9,8 @@
 #include "engine/sprites/Animation.h"
 #include "engine/sprites/Sprite.h"
 #include "engine/sprites/SpriteFrameCache.h"
+#include "support/EngineFixture.h"
+#include "support/TempDir.h"
 
 using namespace engine;
 

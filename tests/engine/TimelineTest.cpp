@@ -1,9 +1,9 @@
 #include <cmath>
 
-#include "LayoutFixture.h"
 #include "engine/base/Engine.h"
 #include "engine/layout/CSLoader.h"
 #include "engine/sprites/Sprite.h"
+#include "support/LayoutFixture.h"
 
 using namespace engine;
 

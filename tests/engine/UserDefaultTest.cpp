@@ -3,7 +3,6 @@
 #include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -12,9 +11,9 @@
 #include <string>
 #include <thread>
 
-#include "TempDir.h"
 #include "engine/base/Engine.h"
 #include "engine/storage/UserDefault.h"
+#include "support/TempDir.h"
 
 using engine::UserDefault;
 namespace fs = std::filesystem;

@@ -1,10 +1,8 @@
 #include <gtest/gtest.h>
-
 #include <cmath>
 #include <string>
 #include <vector>
 
-#include "EngineFixture.h"
 #include "engine/actions/ActionProgress.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/platform/FileUtils.h"
@@ -14,6 +12,7 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/LoadingBar.h"
 #include "engine/ui/Text.h"
+#include "support/EngineFixture.h"
 
 using namespace engine;
 using namespace engine::ui;

@@ -1,12 +1,13 @@
 #include <gtest/gtest.h>
-
 #include <string>
 
-#include "../cardgame/TableFixture.h"
+#include "core/LevelProgress.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "home/SceneHome.h"
+#include "support/GameNamespaces.h"
+#include "support/TableFixture.h"
 
 namespace {
 
@@ -15,19 +16,11 @@ const char* kOneFree = "[{\"id\":1,\"t\":0,\"special\":{\"num\":4},\"x\":0,\"y\"
 class Home : public TableTest {
 protected:
     SceneHome* openHome(int level) {
-        LevelData::setLevel(level);
+        setCurrentLevel(level);
         SceneHome* home = SceneHome::createScene();
         if (home != nullptr) director()->runWithScene(home);
         frames(1);
         return home;
-    }
-    void tap(engine::Node* widget) {
-        const engine::Vec2 at = widget->convertToWorldSpaceAR(engine::Vec2(0, 0));
-        auto* events = director()->getEventDispatcher();
-        events->injectTouchBegan(0, at);
-        frames(1);
-        events->injectTouchEnded(0, at);
-        frames(1);
     }
 };
 
@@ -46,7 +39,7 @@ TEST_F(Home, TheLevelButtonStartsTheLevelItShows) {
     seconds(1.0f);
     EXPECT_EQ(director()->getRunningScene(), game) << "only one card-game scene was made";
     ASSERT_NE(game->gameLayer->table, nullptr);
-    EXPECT_EQ(LevelData::level(), 37);
+    EXPECT_EQ(currentLevel(), 37);
     EXPECT_EQ(game->gameLayer->table->tableCards.size(), 1u);
 }
 

@@ -1,10 +1,11 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
-
 #include <cmath>
 #include <string>
 #include <vector>
+
+#include "support/GameNamespaces.h"
 
 namespace {
 

@@ -1,13 +1,14 @@
 #include <cjson/cJSON.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
-
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
+
+#include "support/GameNamespaces.h"
 
 namespace fs = std::filesystem;
 

@@ -12,6 +12,8 @@
 
 #include "core/Language.h"
 
+using namespace peaks;
+
 int main(int argc, char** argv) {
     if (argc != 3) {
         std::cerr << "usage: langpack <source.txt> <output.csv>\n";

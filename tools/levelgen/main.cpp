@@ -10,6 +10,8 @@
 #include "Layouts.h"
 #include "cardgame/LevelFileFormat.h"
 
+using namespace peaks::cardgame;
+
 int main(int argc, char** argv) {
     if (argc != 3) {
         std::cerr << "usage: levelgen <asset dir> <seed>\n";

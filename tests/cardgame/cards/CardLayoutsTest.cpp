@@ -2,15 +2,15 @@
 #include <string>
 #include <variant>
 #include <vector>
-
 #include <cjson/cJSON.h>
 
-#include "CardFixture.h"
 #include "cardgame/cards/CardNodeKit.h"
 #include "engine/layout/CSLoader.h"
 #include "engine/sprites/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "support/CardFixture.h"
+#include "support/GameNamespaces.h"
 
 using engine::Node;
 

@@ -1,6 +1,6 @@
 #include <string>
 
-#include "CardFixture.h"
+#include "cardgame/LevelSession.h"
 #include "cardgame/cards/CardNodeKit.h"
 #include "cardgame/cards/CardSkeleton.h"
 #include "cardgame/cards/NodeCardNormal.h"
@@ -8,6 +8,8 @@
 #include "cardgame/table/LayerCardTable.h"
 #include "engine/base/NotificationCenter.h"
 #include "engine/sprites/Sprite.h"
+#include "support/CardFixture.h"
+#include "support/GameNamespaces.h"
 
 using engine::Node;
 
@@ -89,11 +91,11 @@ TEST_F(CardTest, BombCountsDownAndLosesTheLevel) {
     seconds(1.2f);
     EXPECT_EQ(posted, 0);
 
-    LayerCardTable::isForbid = 0;
+    LevelSession::get().isForbid = 0;
     card->tickBomb();
     EXPECT_EQ(card->cardData.b, 0);
     EXPECT_EQ(onFace(card, "bomb"), nullptr);
-    EXPECT_EQ(LayerCardTable::isForbid, 1) << "no tap may win a level whose bomb went off";
+    EXPECT_EQ(LevelSession::get().isForbid, 1) << "no tap may win a level whose bomb went off";
     seconds(0.9f);
     EXPECT_EQ(posted, 0);
     seconds(0.2f);
@@ -102,7 +104,7 @@ TEST_F(CardTest, BombCountsDownAndLosesTheLevel) {
     seconds(1.2f);
     EXPECT_EQ(posted, 1);
     engine::NotificationCenter::getInstance()->removeAllObservers(this);
-    LayerCardTable::isForbid = 0;
+    LevelSession::get().isForbid = 0;
 }
 
 TEST_F(CardTest, MedusaTurnsToStoneAndWearsAway) {

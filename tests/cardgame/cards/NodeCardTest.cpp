@@ -2,13 +2,15 @@
 #include <string>
 #include <vector>
 
-#include "CardFixture.h"
+#include "cardgame/LevelSession.h"
 #include "cardgame/cards/CardNodeKit.h"
 #include "cardgame/cards/CardSkeleton.h"
 #include "cardgame/cards/NodeCardNormal.h"
 #include "cardgame/table/LayerCardTable.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/sprites/Sprite.h"
+#include "support/CardFixture.h"
+#include "support/GameNamespaces.h"
 
 using engine::Node;
 
@@ -391,14 +393,14 @@ protected:
         table->engine::Layer::init();
         table->autorelease();
         scene->addChild(table);
-        LayerCardTable::isForbid = 0;
+        LevelSession::get().isForbid = 0;
         card = make<NodeCardNormal>(plain(3, 0), table);
         card->setPosition(400, 300);
         frames(1);
         table->idleTime = 3.0f;
     }
     void TearDown() override {
-        LayerCardTable::isForbid = 0;
+        LevelSession::get().isForbid = 0;
         CardTest::TearDown();
     }
     void touch(const engine::Vec2& at) {

@@ -1,13 +1,14 @@
 #include <functional>
 #include <string>
 
-#include "CardFixture.h"
 #include "cardgame/cards/CardNodeKit.h"
 #include "cardgame/cards/CardSkeleton.h"
 #include "cardgame/cards/NodeCardCounter.h"
 #include "cardgame/cards/NodeCardNormal.h"
 #include "cardgame/cards/NodeCardSpecial.h"
 #include "engine/sprites/Sprite.h"
+#include "support/CardFixture.h"
+#include "support/GameNamespaces.h"
 
 namespace {
 

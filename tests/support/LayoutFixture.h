@@ -1,10 +1,10 @@
 #pragma once
 #include <string>
 
-#include "EngineFixture.h"
-#include "TempDir.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/Scene.h"
+#include "support/EngineFixture.h"
+#include "support/TempDir.h"
 
 // A fresh engine with a running scene and an empty asset root to write layout files into.
 class LayoutTest : public EngineTest {

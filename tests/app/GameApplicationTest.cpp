@@ -1,16 +1,16 @@
-#include "core/GameApplication.h"
-
 #include <climits>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "CoreFixture.h"
+#include "app/GameApplication.h"
 #include "cardgame/LevelData.h"
+#include "cardgame/LevelSession.h"
 #include "cardgame/layers/LayerWin.h"
 #include "cardgame/scene/SceneGame.h"
 #include "core/GameClock.h"
 #include "core/Language.h"
+#include "core/LevelProgress.h"
 #include "core/Utils.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/SilentAudioBackend.h"
@@ -19,6 +19,8 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/sprites/SpriteFrameCache.h"
 #include "home/SceneHome.h"
+#include "support/CoreFixture.h"
+#include "support/GameNamespaces.h"
 
 namespace {
 
@@ -32,7 +34,7 @@ protected:
         prepareEngine();
         host_.setValue(1, 0);
         host_.setValue(3, 7);
-        LevelData::setLevel(12);
+        setCurrentLevel(12);
     }
 
     void prepareEngine() {
@@ -206,20 +208,20 @@ TEST_F(GameApplicationTest, AssetsAreSetUpBeforeTheFirstScene) {
 
 TEST_F(GameApplicationTest, LevelOneStartsTheCardLevelAndLaterLevelsTheHomeScene) {
     store()->setIntegerForKey("last_win_time", 12345);
-    LayerWin::lastWinTime = 0;
-    LevelData::setLevel(1);
+    LevelSession::get().lastWinTime = 0;
+    setCurrentLevel(1);
     launch();
     EXPECT_NE(dynamic_cast<SceneGame*>(engine::Director::getInstance()->getRunningScene()), nullptr);
-    EXPECT_EQ(LayerWin::lastWinTime, 12345);
+    EXPECT_EQ(LevelSession::get().lastWinTime, 12345);
     quit();
 
-    LevelData::setLevel(2);
-    SceneHome::fromType = kEnterAfterLeavingLevel;
+    setCurrentLevel(2);
+    SceneRouter::get().setEntry(kEnterAfterLeavingLevel);
     launch();
     auto* home = dynamic_cast<SceneHome*>(engine::Director::getInstance()->getRunningScene());
     ASSERT_NE(home, nullptr);
     EXPECT_EQ(SceneHome::instance, home);
-    EXPECT_EQ(SceneHome::fromType, kEnterFromStartUp);
+    EXPECT_EQ(SceneRouter::get().entry(), kEnterFromStartUp);
     EXPECT_EQ(home->currentLevel, 2);
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 #include <gtest/gtest.h>
-
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -9,6 +8,7 @@
 #include "engine/base/Engine.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/storage/UserDefault.h"
+#include "support/GameNamespaces.h"
 
 // A fresh engine whose assets and store live in a scratch directory of this test.
 class LevelFileTest : public ::testing::Test {

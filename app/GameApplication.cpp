@@ -1,15 +1,18 @@
-#include "core/GameApplication.h"
+#include "app/GameApplication.h"
 
 #include <cstdio>
 #include <string>
 
 #include "cardgame/LevelData.h"
+#include "cardgame/LevelSession.h"
 #include "cardgame/layers/LayerWin.h"
 #include "cardgame/scene/SceneGame.h"
 #include "core/GameClock.h"
 #include "core/JniBridge.h"
 #include "core/KeyValue.h"
 #include "core/Language.h"
+#include "core/LevelProgress.h"
+#include "core/SceneRouter.h"
 #include "core/Utils.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/director/Director.h"
@@ -18,6 +21,8 @@
 #include "engine/sprites/SpriteFrameCache.h"
 #include "home/SceneHome.h"
 #include "host/PlatformHost.h"
+
+namespace peaks::app {
 
 namespace {
 
@@ -56,25 +61,27 @@ void sendLaunchEvents(int startTimes, int lang) {
     if (since < -86399 || since > 31622399) return;
     const int d = static_cast<int>(since);
     const std::string text = format("start_times@%03d#enter_days@%03d#enter_mons@%2d#max_level@%04d#lang@%d#ver@%d",
-                                    startTimes, d / kDaySecs, d / 2592000, LevelData::level(), lang, versions);
+                                    startTimes, d / kDaySecs, d / 2592000, currentLevel(), lang, versions);
     logEvent("game_start", text);
     if (d >= kDaySecs && d < 2 * kDaySecs) logEvent("game_day2", text);
     else if (d >= 6 * kDaySecs && d < 7 * kDaySecs) logEvent("game_day7", text);
 }
 
 void runFirstScene(bool inLevel) {
-    engine::Director* director = engine::Director::getInstance();
-    if (inLevel || LevelData::level() == 1) {
-        director->runWithScene(SceneGame::createScene());
-        return;
-    }
-    SceneHome::fromType = kEnterFromStartUp;
-    director->runWithScene(SceneHome::createScene());
+    if (inLevel || currentLevel() == 1) SceneRouter::get().startLevel();
+    else SceneRouter::get().startHome(kEnterFromStartUp);
 }
 
 }  // namespace
 
+void GameApplication::registerScenes() {
+    SceneRouter& router = SceneRouter::get();
+    router.makeHome = [] { return home::SceneHome::createScene(); };
+    router.makeLevel = [] { return cardgame::SceneGame::createScene(); };
+}
+
 void GameApplication::setUpAssets() {
+    registerScenes();
     engine::FileUtils* files = engine::FileUtils::getInstance();
     files->addSearchPath("today_shopping");
     files->addSearchPath("modifier_hall");
@@ -106,7 +113,7 @@ bool GameApplication::applicationDidFinishLaunching() {
 
     const int startTimes = addIntValue("start_times", 1, 0);
     if (!getBoolValue("init", 0)) recordFirstLaunch(lang, wide);
-    LayerWin::lastWinTime = getIntValue("last_win_time", 0);
+    cardgame::LevelSession::get().lastWinTime = getIntValue("last_win_time", 0);
     sendLaunchEvents(startTimes, lang);
 
     runFirstScene(startInLevel);
@@ -122,3 +129,5 @@ void GameApplication::applicationWillEnterForeground() {
     engine::Director::getInstance()->startAnimation();
     engine::AudioEngine::resumeAll();
 }
+
+}  // namespace peaks::app

@@ -1,18 +1,18 @@
 #pragma once
 #include <gtest/gtest.h>
-
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
 #include "cardgame/cards/NodeCard.h"
 #include "core/StringPool.h"
 #include "engine/base/Engine.h"
+#include "engine/base/RandomSource.h"
 #include "engine/director/Director.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/Scene.h"
 #include "engine/sprites/SpriteFrameCache.h"
 #include "engine/storage/UserDefault.h"
+#include "support/GameNamespaces.h"
 
 // A fresh engine on the built asset tree (card layouts, the card sheet) with a running scene.
 class CardTest : public ::testing::Test {
@@ -31,7 +31,7 @@ protected:
         scene = engine::Scene::create();
         director()->runWithScene(scene);
         frames(1);
-        std::srand(7);
+        engine::RandomSource::get().fixSeed(7);
     }
     void TearDown() override {
         engine::resetEngine();

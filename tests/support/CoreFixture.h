@@ -1,7 +1,6 @@
 #pragma once
 #include <gtest/gtest.h>
 #include <unistd.h>
-
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
@@ -14,6 +13,7 @@
 #include "host/HostCallbacks.h"
 #include "host/PlatformHost.h"
 #include "host/TestHost.h"
+#include "support/GameNamespaces.h"
 
 // A fresh store in a temporary directory, a UTC clock, a recording host and clean bridge state.
 class CoreTest : public ::testing::Test {
@@ -31,9 +31,9 @@ protected:
         engine::UserDefault::setDataDirectory(dir_.string());
         host::clearPendingCallbacks();
         host::setCurrentHost(&host_);
-        NodeVideoBridge::type = kVideoFreeCoins;
-        NodeVideoBridge::isReady = false;
-        NodeVideoBridge::isWatchFinish = false;
+        NodeVideoBridge::state().type = kVideoFreeCoins;
+        NodeVideoBridge::state().isReady = false;
+        NodeVideoBridge::state().isWatchFinish = false;
     }
     void TearDown() override {
         host::setCurrentHost(nullptr);

@@ -1,22 +1,25 @@
 #pragma once
 #include <gtest/gtest.h>
-
 #include <filesystem>
 #include <fstream>
 #include <string>
 
 #include "cardgame/LevelData.h"
 #include "cardgame/LevelFileFormat.h"
+#include "cardgame/LevelSession.h"
 #include "cardgame/scene/LayerGame.h"
 #include "cardgame/scene/SceneGame.h"
 #include "cardgame/table/LayerCardTable.h"
 #include "core/KeyValue.h"
+#include "core/LevelProgress.h"
 #include "core/StringPool.h"
 #include "engine/base/Engine.h"
 #include "engine/director/Director.h"
 #include "engine/director/GLView.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/storage/UserDefault.h"
+#include "support/GameNamespaces.h"
+#include "support/TestDriver.h"
 
 // A card-game scene running on the built asset tree, with fixture level files of the test searched
 // first, a store of its own and frames driven by the test.
@@ -36,6 +39,7 @@ protected:
         auto* view = engine::GLView::createWithFrameSize("test", engine::Size(1280, 720));
         view->setDesignResolutionSize(1280, 720, engine::ResolutionPolicy::EXACT_FIT);
         director()->setOpenGLView(view);
+        testdriver::registerScenes();
     }
     void TearDown() override {
         scene_ = nullptr;
@@ -45,10 +49,9 @@ protected:
     }
 
     engine::Director* director() { return engine::Director::getInstance(); }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) director()->step(1.0f / 60.0f);
-    }
-    void seconds(float s) { frames(static_cast<int>(s * 60.0f + 0.5f)); }
+    void frames(int n) { testdriver::frames(n); }
+    void seconds(float s) { testdriver::seconds(s); }
+    void tap(engine::Node* node) { testdriver::tap(node); }
 
     void writeLevel(int level, std::string json) {
         scrambleLevelBytes(json);
@@ -57,7 +60,7 @@ protected:
 
     // Starts `level` in a new card-game scene and waits until the deal has ended and input is open.
     LayerCardTable* start(int level) {
-        LevelData::setLevel(level);
+        setCurrentLevel(level);
         scene_ = SceneGame::createScene();
         EXPECT_NE(scene_, nullptr);
         if (scene_ == nullptr) return nullptr;
@@ -67,7 +70,7 @@ protected:
         return t;
     }
     void settle(LayerCardTable* t) {
-        for (int i = 0; i < 60 * 30 && (LayerCardTable::isForbid || t->pendingSteps() > 0); ++i) frames(1);
+        for (int i = 0; i < 60 * 30 && (LevelSession::get().isForbid || t->pendingSteps() > 0); ++i) frames(1);
     }
 
     std::filesystem::path dir_;

@@ -1,0 +1,12 @@
+#pragma once
+// Tests name game classes without their folder's namespace.
+namespace peaks {
+namespace cardgame {}
+namespace home {}
+namespace app {}
+}  // namespace peaks
+
+using namespace peaks;
+using namespace peaks::cardgame;
+using namespace peaks::home;
+using namespace peaks::app;
