@@ -11,13 +11,6 @@
 
 namespace peaks {
 
-void runAfterDelay(engine::Node* parent, engine::FiniteTimeAction* call, float delay) {
-    if (!parent || !call) return;
-    auto* helper = engine::Node::create();
-    parent->addChild(helper);
-    helper->runAction(engine::Sequence::create(engine::DelayTime::create(delay), call, engine::RemoveSelf::create()));
-}
-
 void stopButtonAnimation(engine::Node* node) {
     if (node) node->stopAllActions();
 }

@@ -13,10 +13,6 @@ class ParticleSystem;
 
 namespace peaks {
 
-// Runs call after delay seconds on an empty helper node added to parent; the helper then
-// removes itself. The call is dropped if the parent leaves the scene first.
-void runAfterDelay(engine::Node* parent, engine::FiniteTimeAction* call, float delay);
-
 // Stops every action of the node.
 void stopButtonAnimation(engine::Node* node);
 

@@ -1,23 +1,18 @@
 #pragma once
 #include <string>
 
-#include "engine/base/Ref.h"
-#include "engine/scene/Scene.h"
-#include "engine/ui/Widget.h"
+#include "core/ui/PopupScreen.h"
 
-namespace engine {
-class ActionTimeline;
-namespace ui {
+namespace engine::ui {
 class Text;
 }
-}  // namespace engine
 
 namespace peaks {
 
 // The one-shot message box: a title, a text and a button label from language ids in a layout
 // the caller names. Either of its two buttons closes it; it grants nothing.
 // Use: create(), add it to a parent, then init(file, title, text, button, lines).
-class LayerNoticePopup : public engine::Layer {
+class LayerNoticePopup : public ui::PopupScreen {
 public:
     ENGINE_CREATE_FUNC(LayerNoticePopup)
     // The layer's own init; plays the popup-open sound.
@@ -25,18 +20,14 @@ public:
     // Builds the content from the layout file; lines of 2 or more break the text first.
     bool init(const std::string& layoutFile, int titleId, int textId, int buttonTextId, int lines);
 
-    void onButtonTouch(engine::Ref* sender, engine::ui::Widget::TouchEventType type);
-
-    engine::Node* getRoot() const { return root_; }
-    engine::ActionTimeline* getTimeline() const { return timeline_.get(); }
     // Each may be null when the layout lacks it; callers may restyle the text label.
     engine::ui::Text* getTitleLabel() const { return titleLabel_; }
     engine::ui::Text* getTextLabel() const { return textLabel_; }
     engine::ui::Text* getButtonLabel() const { return buttonLabel_; }
 
 private:
-    engine::Node* root_ = nullptr;
-    engine::RefPtr<engine::ActionTimeline> timeline_;
+    void closeNotice();
+
     engine::ui::Text* titleLabel_ = nullptr;
     engine::ui::Text* textLabel_ = nullptr;
     engine::ui::Text* buttonLabel_ = nullptr;

@@ -3,14 +3,10 @@
 #include <string>
 
 #include "core/LabelText.h"
+#include "core/PoolNodes.h"
 #include "core/LevelProgress.h"
 #include "core/SceneRouter.h"
 #include "core/Sound.h"
-#include "core/StringPool.h"
-#include "core/Utils.h"
-#include "engine/director/Director.h"
-#include "engine/director/Transition.h"
-#include "engine/layout/CSLoader.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 
@@ -22,7 +18,6 @@ namespace {
 
 constexpr int kSlotFile = 2869, kSlotRightPanel = 145, kSlotPlayHolder = 2907, kSlotPlayButton = 1367;
 constexpr int kTagPlay = 0;
-constexpr float kWideShift = 80;
 
 struct LevelTextPlace {
     float x, y, boxWidth, boxHeight;
@@ -51,29 +46,14 @@ bool SceneHome::init() {
     if (!SceneHomeBase::init()) return false;
     instance = this;
     currentLevel = peaks::currentLevel();
+    if (loadLayout(kSlotFile)) layout_.play(0, 0);
 
-    const std::string file = getPoolString(kSlotFile);
-    root = engine::CSLoader::createNode(file);
-    if (root != nullptr) {
-        addChild(root, 0);
-        root->setPositionX(isWideScreen() ? kWideShift : 0);
-        timeline.reset(engine::CSLoader::createTimeline(file));
-        if (timeline) {
-            root->runAction(timeline.get());
-            timeline->gotoFrameAndPlay(0, 0, false);
-        }
-    }
-
-    engine::Node* rightPanel = root ? root->getChildByName(getPoolString(kSlotRightPanel)) : nullptr;
-    engine::Node* holder = rightPanel ? rightPanel->getChildByName(getPoolString(kSlotPlayHolder)) : nullptr;
-    playButton = holder ? holder->getChildByName<engine::ui::Button*>(getPoolString(kSlotPlayButton)) : nullptr;
-    if (playButton != nullptr) {
-        playButton->setTag(kTagPlay);
-        playButton->addTouchEventListener(
-            [this](engine::Ref* sender, engine::ui::Widget::TouchEventType type) { onButtonTouch(sender, type); });
-        levelLabel = playButton->getChildByName<engine::ui::Text*>("Text");
-    }
-    refreshLevelText();
+    playButton = onButton({kSlotRightPanel, kSlotPlayHolder, kSlotPlayButton}, [this] {
+        playEffect("browser_accessiblequickly_rva_minkowski");
+        openLevelStart();
+    });
+    if (playButton != nullptr) playButton->setTag(kTagPlay);
+    levelLabel = textChild(playButton);
     return true;
 }
 
@@ -91,16 +71,8 @@ void SceneHome::refreshLevelText() {
     fitTextToBox(levelLabel, place.boxWidth, place.boxHeight);
 }
 
-void SceneHome::onButtonTouch(engine::Ref* sender, engine::ui::Widget::TouchEventType type) {
-    auto* node = dynamic_cast<engine::Node*>(sender);
-    if (type != engine::ui::Widget::TouchEventType::ENDED || node == nullptr || node->getTag() != kTagPlay) return;
-    playEffect("browser_accessiblequickly_rva_minkowski");
-    openLevelStart();
-}
-
 void SceneHome::openLevelStart() {
-    if (starting_) return;
-    starting_ = SceneRouter::get().goToLevel();
+    changeScene([] { return SceneRouter::get().goToLevel(); });
 }
 
 }  // namespace peaks::home

@@ -1,8 +1,4 @@
 #pragma once
-#include "core/SceneRouter.h"
-#include "engine/base/Ref.h"
-#include "engine/layout/ActionTimeline.h"
-#include "engine/ui/Widget.h"
 #include "home/SceneHomeBase.h"
 
 namespace engine::ui {
@@ -19,24 +15,17 @@ public:
     bool init() override;
     ~SceneHome() override;
 
+    void refreshView() override { refreshLevelText(); }
     // The level number on the play button, placed and fitted by its number of digits.
     void refreshLevelText();
-    void onButtonTouch(engine::Ref* sender, engine::ui::Widget::TouchEventType type);
+    // One level per visit: a second tap during the fade starts nothing more.
     void openLevelStart();
-
-    static constexpr float kLevelFadeSeconds = 0.6f;
 
     static SceneHome* instance;
 
     int currentLevel = 1;
-    engine::Node* root = nullptr;
-    engine::RefPtr<engine::ActionTimeline> timeline;
     engine::ui::Button* playButton = nullptr;
     engine::ui::Text* levelLabel = nullptr;
-
-private:
-    // One level per visit: a second tap during the fade must not stack another card-game scene.
-    bool starting_ = false;
 };
 
 }  // namespace peaks::home

@@ -2,6 +2,6 @@
 
 namespace peaks::home {
 
-bool SceneHomeBase::init() { return Scene::init(); }
+bool SceneHomeBase::init() { return ui::SceneScreen::init(); }
 
 }  // namespace peaks::home

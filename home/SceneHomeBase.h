@@ -1,10 +1,10 @@
 #pragma once
-#include "engine/scene/Scene.h"
+#include "core/ui/Screen.h"
 
 namespace peaks::home {
 
 // The scene the home scene and the run-game scene derive from.
-class SceneHomeBase : public engine::Scene {
+class SceneHomeBase : public ui::SceneScreen {
 public:
     bool init() override;
 };

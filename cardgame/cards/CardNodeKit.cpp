@@ -82,10 +82,6 @@ std::string getText(const engine::Node* textNode) {
 
 engine::Sprite* asSprite(engine::Node* node) { return dynamic_cast<engine::Sprite*>(node); }
 
-void afterDelay(engine::Node* parent, float delay, std::function<void()> fn) {
-    runAfterDelay(parent, engine::CallFunc::create(std::move(fn)), delay);
-}
-
 void addForAWhile(engine::Node* parent, engine::Node* node, float seconds, int z) {
     if (!parent || !node) return;
     parent->addChild(node, z);

@@ -50,9 +50,6 @@ std::string getText(const engine::Node* textNode);
 // The sprite of a layout child, or null when it is missing or not a sprite.
 engine::Sprite* asSprite(engine::Node* node);
 
-// Runs fn after `delay` seconds on a helper node added to `parent`; the call is dropped
-// when the parent leaves the scene first.
-void afterDelay(engine::Node* parent, float delay, std::function<void()> fn);
 
 // Adds `node` to `parent` for `seconds`, then removes it.
 void addForAWhile(engine::Node* parent, engine::Node* node, float seconds, int z = 0);

@@ -7,6 +7,7 @@
 #include "cardgame/table/LayerCardTable.h"
 #include "core/Sound.h"
 #include "core/StringPool.h"
+#include "core/ui/Delay.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/base/RandomSource.h"
@@ -392,7 +393,7 @@ void NodeCard::tickSandglass() {
 void NodeCard::removeOneLeaf() {
     if (cardData.cl < 1) return;
     cardData.cl -= 1;
-    cardkit::afterDelay(this, 0.3f, [this] {
+    ui::afterDelay(this, 0.3f, [this] {
         const int left = cardData.cl;
         playEffect("browser_accessiblequickly_clo_teacher");
         if (Node* falling = cardkit::loadLayout(kFallingLeafLayout)) {
@@ -423,7 +424,7 @@ void NodeCard::clearCountdown() {
     if (!countdownNode) return;
     playEffect("browser_accessiblequickly_hea_blow");
     cardkit::playOnce(countdownTimeline, 120, 150);
-    cardkit::afterDelay(this, 0.5f, [this] {
+    ui::afterDelay(this, 0.5f, [this] {
         removeOverlay(countdownNode);
         countdownTimeline = nullptr;
         countdownText = nullptr;

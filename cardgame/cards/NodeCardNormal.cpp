@@ -10,6 +10,7 @@
 #include "cardgame/table/LayerCardTable.h"
 #include "core/Sound.h"
 #include "core/StringPool.h"
+#include "core/ui/Delay.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/base/NotificationCenter.h"
@@ -269,7 +270,7 @@ void NodeCardNormal::tickBomb() {
         playCardEffect(this, kExplosionLayout, 75);
         // The level is lost: no tap may still win it in the second before the lose layer.
         LevelSession::get().isForbid = 1;
-        cardkit::afterDelay(this, 1.0f,
+        ui::afterDelay(this, 1.0f,
                             [] { engine::NotificationCenter::getInstance()->postNotification("show_lose"); });
     }
     refreshView();
@@ -294,11 +295,11 @@ void NodeCardNormal::tickStone() {
     // playEffect adds the ".ogg" itself.
     playEffect(cardData.stone == 1 ? "browser_accessiblequickly_pas_steiner" : "browser_accessiblequickly_inl_setter");
     cardData.stone -= 1;
-    cardkit::afterDelay(this, 0.3f, [this] { stoneEffect(); });
+    ui::afterDelay(this, 0.3f, [this] { stoneEffect(); });
 }
 
 void NodeCardNormal::playStoneEffect() {
-    cardkit::afterDelay(this, 0.3f, [this] { stoneEffect(); });
+    ui::afterDelay(this, 0.3f, [this] { stoneEffect(); });
 }
 
 void NodeCardNormal::stoneEffect() {
@@ -315,7 +316,7 @@ void NodeCardNormal::clearWheat() {
     Node* panel = getFacePanel();
     auto* wheat = dynamic_cast<CardSkeleton*>(panel ? panel->getChildByName("wheat") : nullptr);
     if (!wheat) return;
-    cardkit::afterDelay(this, 0.3f, [this, wheat] {
+    ui::afterDelay(this, 0.3f, [this, wheat] {
         wheat->setAnimation("blast", false);
         wheat->runAction(Sequence::create(DelayTime::create(kEffectLife), RemoveSelf::create()));
         if (Node* blast = cardkit::loadLayout(kWheatBlastLayout)) {
@@ -361,7 +362,7 @@ void NodeCardNormal::unlock(int suit, int number) {
     cardData.lock = 0;
     playEffect("browser_accessiblequickly_eff_introduce");
     cardkit::playOnce(lockTimeline, 26, 46);
-    cardkit::afterDelay(this, 1.0f / 3.0f, [this] { refreshView(); });
+    ui::afterDelay(this, 1.0f / 3.0f, [this] { refreshView(); });
 }
 
 bool NodeCardNormal::canTakeTicket() const {

@@ -1,8 +1,5 @@
 #pragma once
-#include "engine/base/Ref.h"
-#include "engine/layout/ActionTimeline.h"
-#include "engine/scene/Scene.h"
-#include "engine/ui/Widget.h"
+#include "core/ui/PopupScreen.h"
 
 namespace engine::ui {
 class Button;
@@ -12,23 +9,17 @@ class Text;
 namespace peaks::cardgame {
 
 // The popup that ends a lost or abandoned level: it books the loss when it is made.
-class LayerLose : public engine::Layer {
+class LayerLose : public ui::PopupScreen {
 public:
-    static LayerLose* create() { return engine::createWithInit<LayerLose>(); }
+    ENGINE_CREATE_FUNC(LayerLose)
     bool init() override;
-    void refreshView();
-    // Close and quit go home, retry deals the level again; the press look is the buttons' own.
-    void onButtonTouch(engine::Ref* sender, engine::ui::Widget::TouchEventType type);
-    // What the quit button does: back to the home scene once the popup has closed.
+    // Fills the coin labels and plays the lose sound.
+    void refreshView() override;
+    // What close and quit do: back to the home scene once the popup has closed.
     void quitLevel();
     // What the retry button does: the same level again.
     void retryLevel();
 
-    static constexpr float kCloseSeconds = 1.0f / 3.0f;
-
-    bool left = false;
-    engine::Node* root = nullptr;
-    engine::RefPtr<engine::ActionTimeline> timeline;
     engine::Node* panel = nullptr;
     engine::ui::Button* closeButton = nullptr;
     engine::ui::Button* quitButton = nullptr;

@@ -1,6 +1,5 @@
 #include "cardgame/layers/LayerWin.h"
 
-#include <cstdio>
 #include <string>
 
 #include "cardgame/LevelData.h"
@@ -14,15 +13,11 @@
 #include "core/KeyValue.h"
 #include "core/LabelText.h"
 #include "core/LevelProgress.h"
-#include "core/PoolNodes.h"
-#include "core/PopupStyle.h"
 #include "core/SceneRouter.h"
 #include "core/Sound.h"
+#include "core/ui/Delay.h"
 #include "core/StringPool.h"
-#include "engine/actions/ActionInstant.h"
-#include "engine/actions/ActionInterval.h"
 #include "engine/base/NotificationCenter.h"
-#include "engine/layout/CSLoader.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 
@@ -31,64 +26,39 @@ namespace peaks::cardgame {
 
 namespace {
 
-constexpr int kSlotDimHolder = 0, kSlotPanelFrame = 1, kSlotPanel = 2, kSlotCloseButton = 3, kSlotGlow = 108,
+constexpr int kSlotPanelFrame = 1, kSlotPanel = 2, kSlotCloseButton = 3, kSlotGlow = 108,
               kSlotStreakGroup = 464, kSlotLevelGroup = 1824, kSlotCoinBoard = 1336, kSlotTotalCoins = 1822,
               kSlotBackgroundFile = 2976, kSlotPanelFile = 2980, kSlotContinueButton = 2985;
 constexpr int kCaptionSlots[] = {1819, 1820, 1821};
 constexpr int kCaptionRows[] = {79, 80, 81};
 constexpr int kContinueRow = 82;
-constexpr int kTagClose = 0, kTagContinue = 1;
+constexpr int kBackgroundLastFrame = 150, kPanelLastFrame = 35;
 
 }  // namespace
 
 std::string LayerWin::nodeName() { return getPoolString(1469); }
 
 bool LayerWin::init() {
-    if (!Layer::init()) return false;
-    const std::string backgroundFile = getPoolString(kSlotBackgroundFile);
-    background = engine::CSLoader::createNode(backgroundFile);
-    if (background != nullptr) {
-        addChild(background);
-        dressPopup(background, kSlotDimHolder);
-        backgroundTimeline.reset(engine::CSLoader::createTimeline(backgroundFile));
-        if (backgroundTimeline) {
-            background->runAction(backgroundTimeline.get());
-            backgroundTimeline->gotoFrameAndPlay(0, 150, false);
-        }
-        if (engine::Node* glow = poolChild(background, kSlotGlow)) glow->setLocalZOrder(1);
-
-        const std::string panelFile = getPoolString(kSlotPanelFile);
-        panelLayout = engine::CSLoader::createNode(panelFile);
-        if (panelLayout != nullptr) {
-            background->addChild(panelLayout);
-            panelTimeline.reset(engine::CSLoader::createTimeline(panelFile));
-            if (panelTimeline) {
-                panelLayout->runAction(panelTimeline.get());
-                panelTimeline->gotoFrameAndPause(0);
-            }
+    if (!PopupScreen::init()) return false;
+    if (openPopup(kSlotBackgroundFile, kBackgroundLastFrame)) {
+        if (engine::Node* glow = child({kSlotGlow})) glow->setLocalZOrder(1);
+        panelLayout = ui::loadLayout(kSlotPanelFile);
+        if (panelLayout) {
+            root()->addChild(panelLayout.node);
+            panelLayout.pause(0);
         }
     }
 
-    panel = poolChild(poolChild(panelLayout, kSlotPanelFrame), kSlotPanel);
-    closeButton = dynamic_cast<engine::ui::Button*>(poolChild(panel, kSlotCloseButton));
-    continueButton = dynamic_cast<engine::ui::Button*>(poolChild(panel, kSlotContinueButton));
-    auto onTouch = [this](engine::Ref* sender, engine::ui::Widget::TouchEventType type) { onButtonTouch(sender, type); };
-    if (closeButton != nullptr) {
-        closeButton->setTag(kTagClose);
-        closeButton->addTouchEventListener(onTouch);
-    }
-    if (continueButton != nullptr) {
-        continueButton->setTag(kTagContinue);
-        continueButton->addTouchEventListener(onTouch);
-    }
+    panel = child(panelLayout.node, {kSlotPanelFrame, kSlotPanel});
+    closeButton = onButton(panel, {kSlotCloseButton}, [this] { continueToNextLevel(); });
+    continueButton = onButton(panel, {kSlotContinueButton}, [this] { continueToNextLevel(); });
 
-    engine::Node* coinBoard = poolChild(panel, kSlotCoinBoard);
-    for (int i = 0; i < 3; ++i)
-        setLabelText(dynamic_cast<engine::ui::Text*>(poolChild(coinBoard, kCaptionSlots[i])), kCaptionRows[i]);
+    engine::Node* coinBoard = child(panel, {kSlotCoinBoard});
+    for (int i = 0; i < 3; ++i) setLabelText(child<engine::ui::Text>(coinBoard, {kCaptionSlots[i]}), kCaptionRows[i]);
     setLabelText(textChild(continueButton), kContinueRow);
-    streakCoinsLabel = textChild(poolChild(panel, kSlotStreakGroup));
-    levelCoinsLabel = textChild(poolChild(panel, kSlotLevelGroup));
-    totalCoinsLabel = dynamic_cast<engine::ui::Text*>(poolChild(coinBoard, kSlotTotalCoins));
+    streakCoinsLabel = textChild(child(panel, {kSlotStreakGroup}));
+    levelCoinsLabel = textChild(child(panel, {kSlotLevelGroup}));
+    totalCoinsLabel = child<engine::ui::Text>(coinBoard, {kSlotTotalCoins});
 
     ItemStarProgress::updateStars();
     LevelSession::get().lastWinTime = getIntValue("last_win_time", 0);
@@ -126,14 +96,7 @@ void LayerWin::refreshView() {
     setLabelText(totalCoinsLabel, std::to_string(paidCoins + LevelSession::get().streakCoinsCount));
     ItemCoinsCount::addCount(paidCoins);
     playEffect("browser_accessiblequickly_bas_tall");
-    engine::RefPtr<engine::ActionTimeline> timeline = panelTimeline;
-    runAction(engine::Sequence::create(engine::DelayTime::create(kPanelDelaySeconds), engine::CallFunc::create([timeline] {
-        if (timeline) timeline->gotoFrameAndPlay(0, 35, false);
-    })));
-}
-
-void LayerWin::onButtonTouch(engine::Ref*, engine::ui::Widget::TouchEventType type) {
-    if (type == engine::ui::Widget::TouchEventType::ENDED) continueToNextLevel();
+    ui::afterDelay(this, kPanelDelaySeconds, [this] { panelLayout.play(0, kPanelLastFrame); });
 }
 
 void LayerWin::continueToNextLevel() {

@@ -1,10 +1,7 @@
 #pragma once
 #include <string>
 
-#include "engine/base/Ref.h"
-#include "engine/layout/ActionTimeline.h"
-#include "engine/scene/Scene.h"
-#include "engine/ui/Widget.h"
+#include "core/ui/PopupScreen.h"
 
 namespace engine {
 namespace ui {
@@ -19,16 +16,14 @@ class LayerCardTable;
 
 // The screen that closes a won level: it settles the stars, pays the level's coins and moves the
 // player on to the next level.
-class LayerWin : public engine::Layer {
+class LayerWin : public ui::PopupScreen {
 public:
-    static LayerWin* create() { return engine::createWithInit<LayerWin>(); }
+    ENGINE_CREATE_FUNC(LayerWin)
     static std::string nodeName();
     bool init() override;
-    // Pays and shows the result; called once, right after creation.
-    void refreshView();
-    // Both buttons continue; the press look is the buttons' own.
-    void onButtonTouch(engine::Ref* sender, engine::ui::Widget::TouchEventType type);
-    // What the continue button does: the next level, and back to the home scene.
+    // Pays and shows the result; runs once, when the table has added the layer.
+    void refreshView() override;
+    // What both buttons do: the next level, and back to the home scene.
     void continueToNextLevel();
     static int levelCoins(int level, int coinBonus);
     static int getSecondsSinceLastWin();
@@ -40,10 +35,8 @@ public:
     int paidCoins = 0;
     bool continued = false;
 
-    engine::Node* background = nullptr;
-    engine::RefPtr<engine::ActionTimeline> backgroundTimeline;
-    engine::Node* panelLayout = nullptr;
-    engine::RefPtr<engine::ActionTimeline> panelTimeline;
+    // The panel's own layout inside the background (the screen's root).
+    ui::LoadedLayout panelLayout;
     engine::Node* panel = nullptr;
     engine::ui::Button* closeButton = nullptr;
     engine::ui::Button* continueButton = nullptr;

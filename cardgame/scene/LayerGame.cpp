@@ -7,10 +7,8 @@
 #include "cardgame/table/LayerCardTable.h"
 #include "core/KeyValue.h"
 #include "core/LevelProgress.h"
-#include "core/StringPool.h"
 #include "core/Utils.h"
 #include "engine/director/Director.h"
-#include "engine/layout/CSLoader.h"
 #include "engine/sprites/Sprite.h"
 
 namespace peaks::cardgame {
@@ -40,21 +38,12 @@ float LayerGame::backgroundScale(const engine::Size& visible) {
 }
 
 bool LayerGame::init() {
-    if (!Layer::init()) return false;
+    if (!ui::Screen::init()) return false;
     currentLevel = peaks::currentLevel();
     const bool wide = isWideScreen();
     const float centreX = wide ? 720.0f : 640.0f;
 
-    const std::string layoutFile = getPoolString(kSceneLayout);
-    sceneLayout = engine::CSLoader::createNode(layoutFile);
-    if (sceneLayout != nullptr) {
-        sceneLayout->setPositionX(wide ? 80.0f : 0.0f);
-        addChild(sceneLayout, 0);
-        if (engine::ActionTimeline* timeline = engine::CSLoader::createTimeline(layoutFile)) {
-            sceneLayout->runAction(timeline);
-            timeline->gotoFrameAndPlay(0, false);
-        }
-    }
+    if (loadLayout(kSceneLayout) && timeline() != nullptr) timeline()->gotoFrameAndPlay(0, false);
 
     // Behind the layout: the layout's trays are meant to lie on the felt.
     background = engine::Sprite::create(backgroundFile(currentLevel, getIntValue("a_test_bg", 0)), kBackgroundSize);

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "engine/scene/Scene.h"
+#include "core/ui/Screen.h"
 
 namespace engine {
 class Sprite;
@@ -13,9 +13,9 @@ class LayerCardTable;
 class LayerGameUI;
 
 // The game layer of a card level: the scene layout, the background, the card table and the HUD above it.
-class LayerGame : public engine::Layer {
+class LayerGame : public ui::Screen {
 public:
-    static LayerGame* create() { return engine::createWithInit<LayerGame>(); }
+    ENGINE_CREATE_FUNC(LayerGame)
     bool init() override;
 
     // The table picture of a level for the background test group `group` ("a_test_bg").
@@ -24,7 +24,6 @@ public:
     static float backgroundScale(const engine::Size& visible);
 
     int currentLevel = 1;
-    engine::Node* sceneLayout = nullptr;
     engine::Sprite* background = nullptr;
     LayerCardTable* table = nullptr;
     LayerGameUI* hud = nullptr;

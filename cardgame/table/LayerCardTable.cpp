@@ -16,6 +16,7 @@
 #include "core/GameClock.h"
 #include "core/JniBridge.h"
 #include "core/LevelProgress.h"
+#include "core/ui/Delay.h"
 #include "engine/base/NotificationCenter.h"
 #include "engine/base/RandomSource.h"
 
@@ -106,15 +107,11 @@ engine::Vec2 LayerCardTable::stockSlotPosition(int index) {
 int LayerCardTable::stockSlotZOrder(int index) const { return static_cast<int>(stockCards.size()) - index + 60; }
 
 void LayerCardTable::runAfter(float delay, std::function<void()> fn) {
-    static unsigned long long counter = 0;
-    const std::string key = "table_step_" + std::to_string(++counter);
     ++pendingSteps_;
-    scheduleOnce(
-        [this, fn = std::move(fn)](float) {
-            --pendingSteps_;
-            fn();
-        },
-        std::max(0.0f, delay), key);
+    ui::afterDelay(this, delay, [this, fn = std::move(fn)] {
+        --pendingSteps_;
+        fn();
+    });
 }
 
 }  // namespace peaks::cardgame

@@ -150,7 +150,6 @@ void LayerCardTable::showWinLayer() {
     if (win == nullptr) return;
     win->cardTable = this;
     parent->addChild(win, 3, LayerWin::nodeName());
-    win->refreshView();
 }
 
 }  // namespace peaks::cardgame

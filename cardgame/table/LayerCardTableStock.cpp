@@ -11,6 +11,7 @@
 #include "cardgame/table/LayerCardTable.h"
 #include "cardgame/table/TableMotion.h"
 #include "core/Sound.h"
+#include "core/ui/Delay.h"
 #include "engine/base/RandomSource.h"
 
 namespace peaks::cardgame {
@@ -30,10 +31,10 @@ void LayerCardTable::addStockCards(int count, float delay) {
         addChild(card);
         const int f = count < 15 ? count - i : std::max(14 - i, 0);
         const float wait = static_cast<float>(f) * 0.1f + delay;
-        tablemotion::afterDelay(card, wait, [card] {
+        ui::afterDelay(card, wait, [card] {
             cardops::playAnimation(card, 4);
         });
-        tablemotion::afterDelay(card, wait + 25.0f / 60.0f,
+        ui::afterDelay(card, wait + 25.0f / 60.0f,
                                 [] { playEffect("browser_accessiblequickly_dna_sharpener"); });
     }
     for (size_t k = 0; k < stockCards.size() && k < first + static_cast<size_t>(std::max(count, 0)); ++k) {

@@ -30,10 +30,6 @@ void shake(Node* node) {
                                      MoveBy::create(0.06f, Vec2(-6, 0)), MoveBy::create(0.03f, Vec2(3, 0))));
 }
 
-void afterDelay(Node* node, float delay, std::function<void()> fn) {
-    node->runAction(Sequence::create(DelayTime::create(std::max(0.0f, delay)), CallFunc::create(std::move(fn))));
-}
-
 void dealFlight(Node* card, float wait, const CardData& data) {
     card->setPosition(0.2f * data.x, 440.0f);
     card->setScale(0.8f, 1.2f);

@@ -21,7 +21,6 @@ void moveBy(engine::Node* node, float duration, const engine::Vec2& delta);
 void jumpTo(engine::Node* node, float duration, const engine::Vec2& target, float height, float turn);
 // The refusal wobble of a card that cannot be played.
 void shake(engine::Node* node);
-void afterDelay(engine::Node* node, float delay, std::function<void()> fn);
 // A dealt card: from above the table onto its place, after `wait` seconds.
 void dealFlight(engine::Node* card, float wait, const CardData& data);
 // The coin pop-up over a card that pays coins.

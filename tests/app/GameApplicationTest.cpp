@@ -8,6 +8,7 @@
 #include "cardgame/LevelSession.h"
 #include "cardgame/layers/LayerWin.h"
 #include "cardgame/scene/SceneGame.h"
+#include "core/SceneRouter.h"
 #include "core/GameClock.h"
 #include "core/Language.h"
 #include "core/LevelProgress.h"

@@ -6,6 +6,7 @@
 #include "cardgame/cards/NodeCard.h"
 #include "cardgame/layers/LayerLose.h"
 #include "cardgame/layers/LayerWin.h"
+#include "core/SceneRouter.h"
 #include "core/Language.h"
 #include "core/LevelProgress.h"
 #include "engine/base/NotificationCenter.h"
@@ -84,13 +85,13 @@ TEST_P(WonContinue, RaisesTheLevelAsksForTheAdByTheRuleAndArrivesHomeAfterAWin) 
     LayerWin* layer = win(t);
     ASSERT_NE(layer, nullptr);
     ASSERT_NE(layer->continueButton, nullptr);
-    EXPECT_EQ(layer->backgroundTimeline->getEndFrame(), 150);
+    EXPECT_EQ(layer->timeline()->getEndFrame(), 150);
     EXPECT_EQ(layer->streakCoinsLabel->getString(), std::to_string(LevelSession::get().streakCoinsCount));
     EXPECT_EQ(layer->totalCoinsLabel->getString(), std::to_string(layer->paidCoins + LevelSession::get().streakCoinsCount));
     EXPECT_EQ(layer->continueButton->getChildByName<engine::ui::Text*>("Text")->getString(), getStringById(82));
 
     seconds(LayerWin::kPanelDelaySeconds + 0.7f);  // the panel has come in
-    EXPECT_EQ(layer->panelTimeline->getCurrentFrame(), 35);
+    EXPECT_EQ(layer->panelLayout.timeline->getCurrentFrame(), 35);
     host_.clearRecords();
     tap(layer->continueButton);
     EXPECT_EQ(currentLevel(), c.level + 1);
@@ -141,7 +142,7 @@ TEST_F(EndLayers, LostLayerShowsItsTextsAndTheComboCoins) {
     EXPECT_EQ(layer->streakCoinsLabel->getString(), "40");
     EXPECT_EQ(layer->levelCoinsLabel->getString(), "0");
     EXPECT_EQ(layer->totalCoinsLabel->getString(), "40");
-    EXPECT_EQ(layer->timeline->getCurrentFrame(), 20);
+    EXPECT_EQ(layer->timeline()->getCurrentFrame(), 20);
 }
 
 TEST_F(EndLayers, RetryDealsTheLevelAgainAsItsFirstTry) {
@@ -177,7 +178,7 @@ TEST_P(LostLeave, QuitAndCloseGoHomeAfterTheCloseWithOneAd) {
     ASSERT_NE(layer, nullptr);
     host_.clearRecords();
     tap(GetParam() ? layer->quitButton : layer->closeButton);
-    EXPECT_EQ(layer->timeline->getStartFrame(), 80);
+    EXPECT_EQ(layer->timeline()->getStartFrame(), 80);
     EXPECT_EQ(interstitials(), 0) << "the ad waits for the popup to close";
     tap(layer->quitButton);  // pressed again while closing
     seconds(LayerLose::kCloseSeconds + 0.05f);

@@ -4,6 +4,7 @@
 #include "cardgame/cards/NodeCard.h"
 #include "cardgame/layers/LayerGameUI.h"
 #include "cardgame/table/CardOps.h"
+#include "core/SceneRouter.h"
 #include "core/NodeVideoBridge.h"
 #include "engine/base/NotificationCenter.h"
 #include "engine/events/EventDispatcher.h"
@@ -107,12 +108,12 @@ TEST_F(Scene, TheGameLayerStacksLayoutBackgroundTableAndHud) {
     LayerCardTable* t = start(12);
     ASSERT_NE(t, nullptr);
     LayerGame* game = scene_->gameLayer;
-    ASSERT_NE(game->sceneLayout, nullptr);
+    ASSERT_NE(game->root(), nullptr);
     ASSERT_NE(game->background, nullptr);
     EXPECT_FALSE(game->background->isPlaceholder()) << "the table pictures are built into the asset tree";
     EXPECT_EQ(game->background->getPosition(), engine::Vec2(640, 360));
-    EXPECT_LT(game->background->getLocalZOrder(), game->sceneLayout->getLocalZOrder());
-    EXPECT_EQ(game->sceneLayout->getLocalZOrder(), 0);
+    EXPECT_LT(game->background->getLocalZOrder(), game->root()->getLocalZOrder());
+    EXPECT_EQ(game->root()->getLocalZOrder(), 0);
     EXPECT_EQ(t->getLocalZOrder(), 1);
     EXPECT_EQ(game->hud->getLocalZOrder(), 2);
     EXPECT_FLOAT_EQ(t->getScale(), 1.13f);

@@ -14,33 +14,6 @@ namespace {
 
 class ActionHelpersTest : public SceneTest {};
 
-TEST_F(ActionHelpersTest, RunAfterDelayCallsOnceThenCleansUp) {
-    auto* parent = engine::Node::create();
-    scene->addChild(parent);
-    int calls = 0;
-    runAfterDelay(parent, engine::CallFunc::create([&] { ++calls; }), 0.5f);
-    EXPECT_EQ(parent->getChildrenCount(), 1u);
-    seconds(0.4f);
-    EXPECT_EQ(calls, 0);
-    seconds(0.2f);
-    EXPECT_EQ(calls, 1);
-    EXPECT_EQ(parent->getChildrenCount(), 0u);
-    seconds(1.0f);
-    EXPECT_EQ(calls, 1);
-}
-
-TEST_F(ActionHelpersTest, RunAfterDelayIsDroppedWithItsParent) {
-    auto* parent = engine::Node::create();
-    scene->addChild(parent);
-    int calls = 0;
-    runAfterDelay(parent, engine::CallFunc::create([&] { ++calls; }), 0.5f);
-    seconds(0.2f);
-    parent->removeFromParent();
-    seconds(1.0f);
-    EXPECT_EQ(calls, 0);
-    runAfterDelay(nullptr, engine::CallFunc::create([&] { ++calls; }), 0.0f);
-}
-
 TEST_F(ActionHelpersTest, AnimationFramesStartAndWrap) {
     auto* cache = engine::SpriteFrameCache::getInstance();
     for (int k = 1; k <= 4; ++k) cache->addSpriteFrame(engine::SpriteFrame::createPlaceholder("spin" + std::to_string(k) + ".png", {10, 10}), "spin" + std::to_string(k) + ".png");

@@ -29,7 +29,7 @@ protected:
         return popup;
     }
     engine::Node* panelChild(LayerNoticePopup* popup, int slot) {
-        return popup->getRoot()->getChildByName(getPoolString(1))->getChildByName(getPoolString(2))->getChildByName(
+        return popup->root()->getChildByName(getPoolString(1))->getChildByName(getPoolString(2))->getChildByName(
             getPoolString(slot));
     }
 };
@@ -46,21 +46,21 @@ TEST_F(NoticePopupTest, OpensWithTextsFromLanguageIds) {
         EXPECT_EQ(popup->getTextLabel()->getString(), text);
         EXPECT_EQ(popup->getButtonLabel()->getString(), getStringById(c.button));
         EXPECT_EQ(popup->getTextLabel()->getString().find('\n') != std::string::npos, c.lines >= 2);
-        EXPECT_EQ(popup->getRoot()->getPositionX(), 0);
+        EXPECT_EQ(popup->root()->getPositionX(), 0);
         popup->removeFromParent();
     }
 }
 
 TEST_F(NoticePopupTest, OpeningPlaysFramesUpTo35AndDims) {
     LayerNoticePopup* popup = open(kPurchaseNotice, 17, 0, 3, 1);
-    engine::ActionTimeline* timeline = popup->getTimeline();
+    engine::ActionTimeline* timeline = popup->timeline();
     ASSERT_NE(timeline, nullptr);
     frames(20);
     EXPECT_TRUE(timeline->isPlaying());
     frames(20);
     EXPECT_EQ(timeline->getCurrentFrame(), 35);
     EXPECT_FALSE(timeline->isPlaying());
-    engine::Node* dimHolder = popup->getRoot()->getChildByName(getPoolString(0));
+    engine::Node* dimHolder = popup->root()->getChildByName(getPoolString(0));
     ASSERT_EQ(dimHolder->getChildrenCount(), 1u);
     auto* dim = dynamic_cast<engine::LayerColor*>(dimHolder->getChildren()[0]);
     ASSERT_NE(dim, nullptr);
@@ -70,7 +70,7 @@ TEST_F(NoticePopupTest, OpeningPlaysFramesUpTo35AndDims) {
 
 TEST_F(NoticePopupTest, WideScreensShiftTheRoot) {
     setWideScreen(1);
-    EXPECT_EQ(open(kPurchaseNotice, 17, 0, 3, 1)->getRoot()->getPositionX(), 80);
+    EXPECT_EQ(open(kPurchaseNotice, 17, 0, 3, 1)->root()->getPositionX(), 80);
 }
 
 TEST_F(NoticePopupTest, EitherButtonClosesWithFrames80To100ThenRemovalAfterAThirdSecond) {
@@ -80,8 +80,8 @@ TEST_F(NoticePopupTest, EitherButtonClosesWithFrames80To100ThenRemovalAfterAThir
         frames(40);
         tap(panelChild(popup, slot));
         frames(1);
-        EXPECT_EQ(popup->getTimeline()->getStartFrame(), 80) << slot;
-        EXPECT_EQ(popup->getTimeline()->getEndFrame(), 100) << slot;
+        EXPECT_EQ(popup->timeline()->getStartFrame(), 80) << slot;
+        EXPECT_EQ(popup->timeline()->getEndFrame(), 100) << slot;
         frames(17);
         EXPECT_NE(popup->getParent(), nullptr) << slot;
         frames(4);

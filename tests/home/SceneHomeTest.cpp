@@ -5,6 +5,7 @@
 #include "engine/events/EventDispatcher.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "core/SceneRouter.h"
 #include "home/SceneHome.h"
 #include "support/GameNamespaces.h"
 #include "support/TableFixture.h"
@@ -33,7 +34,7 @@ TEST_F(Home, TheLevelButtonStartsTheLevelItShows) {
     EXPECT_EQ(home->levelLabel->getString(), "37");
     tap(home->playButton);
     tap(home->playButton);  // a second tap during the fade starts nothing more
-    seconds(SceneHome::kLevelFadeSeconds + 0.1f);
+    seconds(SceneRouter::kFadeSeconds + 0.1f);
     auto* game = dynamic_cast<SceneGame*>(director()->getRunningScene());
     ASSERT_NE(game, nullptr);
     seconds(1.0f);

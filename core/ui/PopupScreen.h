@@ -1,0 +1,25 @@
+#pragma once
+#include <string>
+
+#include "core/ui/Screen.h"
+
+namespace peaks::ui {
+
+// A screen over the running one: a black layer of alpha 150 fills the layout's dim holder behind
+// the panel, and the open frames play once.
+class PopupScreen : public Screen {
+public:
+    // The layout child that the dim layer fills.
+    static constexpr int kDimHolderSlot = 0;
+    static constexpr uint8_t kDimAlpha = 150;
+
+protected:
+    // Loads the popup's layout as the root and plays frames 0..openTo. False when it is missing.
+    bool openPopup(int fileSlot, int openTo);
+    bool openPopupFile(const std::string& file, int openTo);
+
+private:
+    bool dress(bool loaded, int openTo);
+};
+
+}  // namespace peaks::ui

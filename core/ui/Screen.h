@@ -1,0 +1,86 @@
+#pragma once
+#include <functional>
+#include <initializer_list>
+
+#include "core/PoolNodes.h"
+#include "core/ui/LoadedLayout.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
+
+namespace peaks::ui {
+
+// What every screen of the game shares, for a layer (Screen) or a whole scene (SceneScreen):
+// its layout and timeline by pool slot, children found by a path of slots, buttons bound to
+// functions, the shared close and a scene change that happens once.
+//
+// The refreshView rule: a screen redraws from the current state in refreshView. The base runs it
+// once, when the screen first enters the running scene (so its creator has set it up by then);
+// afterwards only the screen itself calls it, when it sees a change it shows.
+template <class Base>
+class ScreenOf : public Base {
+public:
+    static constexpr int kCloseFrom = 80, kCloseTo = 100;
+    static constexpr float kCloseSeconds = 1.0f / 3.0f;
+    // Wide screens show the layouts this far to the right.
+    static constexpr float kWideShift = 80;
+
+    virtual void refreshView() {}
+    void onEnter() override;
+
+    engine::Node* root() const { return layout_.node; }
+    engine::ActionTimeline* timeline() const { return layout_.timeline.get(); }
+    bool isClosing() const { return closing_; }
+    bool hasLeft() const { return leaving_; }
+
+    // Plays the close frames and leaves the parent after kCloseSeconds, running then() first.
+    // Buttons are refused from now on; false when the screen is already closing.
+    bool close(std::function<void()> then = {});
+    // Runs a scene change (the router fades) at most once; a change that could not start may be retried.
+    bool changeScene(const std::function<bool()>& go);
+
+    // A child of `from` by a path of pool slots; nullptr when a step is missing or of another type.
+    template <class T = engine::Node>
+    static T* child(engine::Node* from, std::initializer_list<int> path) {
+        engine::Node* node = from;
+        for (int slot : path) node = poolChild(node, slot);
+        return dynamic_cast<T*>(node);
+    }
+    template <class T = engine::Node>
+    T* child(std::initializer_list<int> path) const {
+        return child<T>(root(), path);
+    }
+
+protected:
+    // Loads the layout as the root at z, shifted right on wide screens. False when it is missing.
+    bool loadLayout(int fileSlot, int z = 0);
+    bool loadLayoutFile(const std::string& file, int z = 0);
+    // A finished touch on the widget runs fn, unless the screen is closing. Returns the widget.
+    template <class T = engine::ui::Button>
+    T* onButton(engine::Node* from, std::initializer_list<int> path, std::function<void()> fn) {
+        T* widget = child<T>(from, path);
+        bindButton(widget, std::move(fn));
+        return widget;
+    }
+    template <class T = engine::ui::Button>
+    T* onButton(std::initializer_list<int> path, std::function<void()> fn) {
+        return onButton<T>(root(), path, std::move(fn));
+    }
+    void bindButton(engine::ui::Widget* widget, std::function<void()> fn);
+
+    LoadedLayout layout_;
+
+private:
+    bool adopt(LoadedLayout layout, int z);
+
+    bool refreshed_ = false;
+    bool closing_ = false;
+    bool leaving_ = false;
+};
+
+using Screen = ScreenOf<engine::Layer>;
+using SceneScreen = ScreenOf<engine::Scene>;
+
+extern template class ScreenOf<engine::Layer>;
+extern template class ScreenOf<engine::Scene>;
+
+}  // namespace peaks::ui
