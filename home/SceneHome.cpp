@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/LabelText.h"
+#include "core/events/ActivitiesManager.h"
 #include "core/PoolNodes.h"
 #include "core/LevelProgress.h"
 #include "core/SceneRouter.h"
@@ -46,6 +47,7 @@ bool SceneHome::init() {
     if (!SceneHomeBase::init()) return false;
     instance = this;
     currentLevel = peaks::currentLevel();
+    ActivitiesManager::init();
     if (loadLayout(kSlotFile)) layout_.play(0, 0);
 
     playButton = onButton({kSlotRightPanel, kSlotPlayHolder, kSlotPlayButton}, [this] {
