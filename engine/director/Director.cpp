@@ -9,6 +9,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scheduler/Scheduler.h"
+#include "engine/storage/UserDefault.h"
 
 namespace engine {
 
@@ -118,6 +119,11 @@ void Director::popScene() {
 
 void Director::end() { ended_ = true; }
 
+void Director::stopAnimation() {
+    UserDefault::commitOpenStore();
+    animating_ = false;
+}
+
 void Director::setNextScene() {
     bool runningIsTransition = dynamic_cast<TransitionScene*>(running_) != nullptr;
     bool nextIsTransition = dynamic_cast<TransitionScene*>(next_) != nullptr;
@@ -153,6 +159,7 @@ void Director::step(float dt) {
     }
     if (next_) setNextScene();
     drawScene(renderer_.get());
+    UserDefault::commitOpenStore();
     ++frames_;
     AutoreleasePool::getInstance().clear();
 }
