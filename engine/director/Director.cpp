@@ -7,6 +7,7 @@
 #include "engine/director/Transition.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Scene.h"
 #include "engine/scheduler/Scheduler.h"
 #include "engine/storage/UserDefault.h"
@@ -137,6 +138,7 @@ void Director::setNextScene() {
     running_->retain();
     next_ = nullptr;
     if (old) old->release();
+    sceneChanged_ = true;
     if (!runningIsTransition) {
         running_->onEnter();
         running_->onEnterTransitionDidFinish();
@@ -162,6 +164,11 @@ void Director::step(float dt) {
     UserDefault::commitOpenStore();
     ++frames_;
     AutoreleasePool::getInstance().clear();
+    if (sceneChanged_) {
+        // Once the old scene is gone, pictures only it drew (a level's table) are freed.
+        sceneChanged_ = false;
+        TextureCache::getInstance()->removeUnusedTextures();
+    }
 }
 
 void Director::advance(float seconds) {

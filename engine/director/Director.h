@@ -15,8 +15,8 @@ class Scheduler;
 
 // Owns the frame loop, the scene stack and the view. The loop is driven from outside:
 // each step(dt) runs one frame (actions, callbacks, a pending scene change, drawing,
-// the store's one commit of the frame, then the autorelease pool), so tests run whole
-// sequences deterministically.
+// the store's one commit of the frame, then the autorelease pool, and after a scene change
+// the release of textures nothing holds any more), so tests run whole sequences deterministically.
 class Director {
 public:
     static Director* getInstance();
@@ -83,6 +83,7 @@ private:
     Scene* running_ = nullptr;
     Scene* next_ = nullptr;
     bool sendCleanupToScene_ = false;
+    bool sceneChanged_ = false;
     unsigned long long frames_ = 0;
     float dt_ = 0;
     double interval_ = 1.0 / 60.0;
