@@ -19,7 +19,6 @@
 #include "engine/director/GLView.h"
 #include "engine/platform/DesktopWindow.h"
 #include "engine/platform/FileUtils.h"
-#include "engine/render/NullRenderer.h"
 #include "engine/render/SoftwareRenderer.h"
 #include "engine/scheduler/Scheduler.h"
 #include "engine/storage/UserDefault.h"
@@ -78,9 +77,8 @@ int runGame(const app::Options& opt, host::DesktopHost& desktopHost, bool wide) 
     scheduleHostPump(desktopHost);
     if (!opt.screenshot.empty() || opt.headless) {
         engine::SoftwareRenderer* canvas = nullptr;
-        if (opt.headless) {
-            d->setRenderer(std::make_unique<engine::NullRenderer>());
-        } else {
+        // Headless runs set no renderer, so the frame skips the draw pass; touches never need it.
+        if (!opt.headless) {
             auto r = std::make_unique<engine::SoftwareRenderer>(designWidth(wide), kHeight);
             canvas = r.get();
             d->setRenderer(std::move(r));
@@ -130,7 +128,6 @@ int main(int argc, char** argv) {
         engine::Director* d = engine::Director::getInstance();
         d->setAnimationInterval(1.0 / 60.0);
         setUpAutoplayView(d);
-        d->setRenderer(std::make_unique<engine::NullRenderer>());
         // Without --data-dir the player plays on a store of its own, never on the player's save.
         std::string scratch;
         if (opt.dataDir.empty()) {

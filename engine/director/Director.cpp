@@ -7,8 +7,10 @@
 #include "engine/director/Transition.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Scene.h"
 #include "engine/scheduler/Scheduler.h"
+#include "engine/storage/UserDefault.h"
 
 namespace engine {
 
@@ -118,6 +120,11 @@ void Director::popScene() {
 
 void Director::end() { ended_ = true; }
 
+void Director::stopAnimation() {
+    UserDefault::commitOpenStore();
+    animating_ = false;
+}
+
 void Director::setNextScene() {
     bool runningIsTransition = dynamic_cast<TransitionScene*>(running_) != nullptr;
     bool nextIsTransition = dynamic_cast<TransitionScene*>(next_) != nullptr;
@@ -131,6 +138,7 @@ void Director::setNextScene() {
     running_->retain();
     next_ = nullptr;
     if (old) old->release();
+    sceneChanged_ = true;
     if (!runningIsTransition) {
         running_->onEnter();
         running_->onEnterTransitionDidFinish();
@@ -153,8 +161,14 @@ void Director::step(float dt) {
     }
     if (next_) setNextScene();
     drawScene(renderer_.get());
+    UserDefault::commitOpenStore();
     ++frames_;
     AutoreleasePool::getInstance().clear();
+    if (sceneChanged_) {
+        // Once the old scene is gone, pictures only it drew (a level's table) are freed.
+        sceneChanged_ = false;
+        TextureCache::getInstance()->removeUnusedTextures();
+    }
 }
 
 void Director::advance(float seconds) {

@@ -15,7 +15,8 @@ class Scheduler;
 
 // Owns the frame loop, the scene stack and the view. The loop is driven from outside:
 // each step(dt) runs one frame (actions, callbacks, a pending scene change, drawing,
-// then the autorelease pool), so tests run whole sequences deterministically.
+// the store's one commit of the frame, then the autorelease pool, and after a scene change
+// the release of textures nothing holds any more), so tests run whole sequences deterministically.
 class Director {
 public:
     static Director* getInstance();
@@ -50,8 +51,9 @@ public:
     void setAnimationInterval(double interval) { interval_ = interval; }
     double getAnimationInterval() const { return interval_; }
 
-    // stopAnimation halts the loop (steps do nothing) until startAnimation.
-    void stopAnimation() { animating_ = false; }
+    // stopAnimation halts the loop (steps do nothing) until startAnimation; the store's
+    // waiting writes are committed first, since a stopped program may be killed.
+    void stopAnimation();
     void startAnimation() { animating_ = true; }
     bool isAnimating() const { return animating_; }
     // pause keeps drawing but freezes actions and callbacks.
@@ -81,6 +83,7 @@ private:
     Scene* running_ = nullptr;
     Scene* next_ = nullptr;
     bool sendCleanupToScene_ = false;
+    bool sceneChanged_ = false;
     unsigned long long frames_ = 0;
     float dt_ = 0;
     double interval_ = 1.0 / 60.0;

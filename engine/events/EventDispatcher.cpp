@@ -18,6 +18,7 @@ void EventDispatcher::addListener(EventListener* l) {
     l->seq_ = nextSeq_++;
     l->retain();
     listeners_.push_back(l);
+    if (l->node_) byNode_[l->node_].push_back(l);
 }
 
 void EventDispatcher::addEventListenerWithSceneGraphPriority(EventListener* listener, Node* node) {
@@ -37,9 +38,19 @@ void EventDispatcher::addEventListenerWithFixedPriority(EventListener* listener,
 }
 
 void EventDispatcher::unlink(EventListener* l, std::vector<EventListener*>& out) {
-    auto it = std::find(listeners_.begin(), listeners_.end(), l);
-    if (it == listeners_.end()) return;
+    if (!l->registered_) return;
+    // The list stays in the order of the sequence numbers, so a listener is found by bisection.
+    auto it = std::lower_bound(listeners_.begin(), listeners_.end(), l->seq_,
+                               [](const EventListener* a, uint64_t seq) { return a->seq_ < seq; });
+    if (it == listeners_.end() || *it != l) return;
     listeners_.erase(it);
+    if (l->node_) {
+        auto mine = byNode_.find(l->node_);
+        if (mine != byNode_.end()) {
+            std::erase(mine->second, l);
+            if (mine->second.empty()) byNode_.erase(mine);
+        }
+    }
     l->registered_ = false;
     l->node_ = nullptr;
     if (l->type_ == EventListener::Type::TOUCH_ONE_BY_ONE)
@@ -72,9 +83,9 @@ void EventDispatcher::removeEventListener(EventListener* listener) {
 
 void EventDispatcher::removeEventListenersForTarget(Node* node) {
     if (!node) return;
-    std::vector<EventListener*> mine;
-    for (EventListener* l : listeners_)
-        if (l->node_ == node) mine.push_back(l);
+    auto found = byNode_.find(node);
+    if (found == byNode_.end()) return;
+    const std::vector<EventListener*> mine = found->second;
     std::vector<EventListener*> gone;
     for (EventListener* l : mine) unlink(l, gone);
     releaseAll(gone);
@@ -87,15 +98,15 @@ void EventDispatcher::removeAllEventListeners() {
     releaseAll(gone);
 }
 
-void EventDispatcher::pauseEventListenersForTarget(Node* node) {
-    for (EventListener* l : listeners_)
-        if (l->node_ == node) l->paused_ = true;
+void EventDispatcher::setPausedForTarget(const Node* node, bool paused) {
+    auto found = byNode_.find(node);
+    if (found == byNode_.end()) return;
+    for (EventListener* l : found->second) l->paused_ = paused;
 }
 
-void EventDispatcher::resumeEventListenersForTarget(Node* node) {
-    for (EventListener* l : listeners_)
-        if (l->node_ == node) l->paused_ = false;
-}
+void EventDispatcher::pauseEventListenersForTarget(Node* node) { setPausedForTarget(node, true); }
+
+void EventDispatcher::resumeEventListenersForTarget(Node* node) { setPausedForTarget(node, false); }
 
 EventDispatcher::ShownNodes EventDispatcher::shownNodesInVisitOrder() const {
     ShownNodes order;

@@ -87,8 +87,12 @@ private:
     void unlink(EventListener* l, std::vector<EventListener*>& out);
     void releaseAll(std::vector<EventListener*>& gone);
     void releaseRemoved();
+    void setPausedForTarget(const Node* node, bool paused);
 
+    // In the order they were added (rising sequence numbers).
     std::vector<EventListener*> listeners_;
+    // The node-bound ones again, by node, so a node's pause, resume and removal touch only its own.
+    std::unordered_map<const Node*, std::vector<EventListener*>> byNode_;
     // Removed while a dispatch was running: kept alive until the outermost one ends.
     std::vector<EventListener*> removedDuringDispatch_;
     int dispatching_ = 0;

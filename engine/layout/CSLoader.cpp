@@ -3,8 +3,11 @@
 #include <cjson/cJSON.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <filesystem>
 #include <map>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/base/Engine.h"
@@ -32,19 +35,48 @@ namespace {
 struct JsonDeleter {
     void operator()(cJSON* j) const { cJSON_Delete(j); }
 };
-using Json = std::unique_ptr<cJSON, JsonDeleter>;
+using Json = std::shared_ptr<const cJSON>;
 
 // The parsed file, or null when it is missing, not JSON, not an object or of a later version.
-Json readLayoutFile(const std::string& file, std::string& fullPath) {
-    auto* files = FileUtils::getInstance();
-    fullPath = files->fullPathForFilename(file);
-    if (fullPath.empty()) return nullptr;
-    const std::string text = files->getStringFromFile(fullPath);
-    Json root(cJSON_ParseWithLength(text.data(), text.size()));
+Json parseLayoutFile(const std::string& fullPath) {
+    const std::string text = FileUtils::getInstance()->getStringFromFile(fullPath);
+    std::shared_ptr<cJSON> root(cJSON_ParseWithLength(text.data(), text.size()), JsonDeleter());
     if (!root || !cJSON_IsObject(root.get())) return nullptr;
     const cJSON* version = cJSON_GetObjectItemCaseSensitive(root.get(), "version");
     if (version && (!cJSON_IsNumber(version) || version->valueint > kFormatVersion)) return nullptr;
     return root;
+}
+
+// Each file is parsed once per full path (damaged ones too) until engine::resetEngine(),
+// which drops the cache, or until the file changes on disk; nodes are built from the kept tree.
+struct CachedLayout {
+    std::filesystem::file_time_type written;
+    std::uintmax_t size = 0;
+    Json root;
+};
+using LayoutCache = std::unordered_map<std::string, CachedLayout>;
+
+LayoutCache* s_layouts = nullptr;
+
+LayoutCache& layoutCache() {
+    return *engineInstance(s_layouts, [] { return new LayoutCache(); }, [] {
+        delete s_layouts;
+        s_layouts = nullptr;
+    });
+}
+
+Json readLayoutFile(const std::string& file, std::string& fullPath) {
+    fullPath = FileUtils::getInstance()->fullPathForFilename(file);
+    if (fullPath.empty()) return nullptr;
+    std::error_code ec;
+    const auto written = std::filesystem::last_write_time(fullPath, ec);
+    const auto size = ec ? 0 : std::filesystem::file_size(fullPath, ec);
+    if (ec) return nullptr;
+    CachedLayout& entry = layoutCache()[fullPath];
+    if (!entry.root || entry.written != written || entry.size != size) {
+        entry = {written, size, parseLayoutFile(fullPath)};
+    }
+    return entry.root;
 }
 
 // --- Field readers: a field of the wrong type counts as absent. ---

@@ -12,7 +12,8 @@ class Node;
 // is our JSON). A missing or damaged file gives nullptr, never a half-built tree.
 class CSLoader {
 public:
-    // The file's node tree; the root is autoreleased like any new node.
+    // The file's node tree; the root is autoreleased like any new node. Each file is
+    // parsed once per full path until engine::resetEngine(); trees are built from that.
     static Node* createNode(const std::string& file);
     // A new timeline of the file, unbound and standing still at frame 0. A file without
     // a timeline section gives an empty timeline (duration 0) that changes nothing.

@@ -2,7 +2,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <system_error>
 
 #include "engine/base/Engine.h"
@@ -27,9 +26,15 @@ template <class Container>
 Container readWhole(const std::string& path) {
     Container out;
     if (path.empty()) return out;
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
     if (!in) return out;
-    out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    const std::streamoff size = in.tellg();
+    if (size < 0) return out;
+    out.resize(static_cast<size_t>(size));
+    in.seekg(0);
+    in.read(reinterpret_cast<char*>(out.data()), size);
+    // A file that shrank meanwhile keeps what was read.
+    out.resize(static_cast<size_t>(in.gcount()));
     if (in.bad()) out.clear();
     return out;
 }
@@ -45,14 +50,32 @@ void FileUtils::destroyInstance() {
     s_instance = nullptr;
 }
 
-void FileUtils::setAssetRoot(const std::string& dir) { root_ = dir; }
+void FileUtils::setAssetRoot(const std::string& dir) {
+    root_ = dir;
+    found_.clear();
+}
 
-void FileUtils::addSearchPath(const std::string& path) { searchPaths_.push_back(path); }
+void FileUtils::addSearchPath(const std::string& path) {
+    searchPaths_.push_back(path);
+    found_.clear();
+}
 
-void FileUtils::setSearchPaths(const std::vector<std::string>& paths) { searchPaths_ = paths; }
+void FileUtils::setSearchPaths(const std::vector<std::string>& paths) {
+    searchPaths_ = paths;
+    found_.clear();
+}
 
 std::string FileUtils::fullPathForFilename(const std::string& name) const {
     if (name.empty()) return "";
+    if (fs::path(name).is_absolute()) return searchFor(name);
+    if (auto it = found_.find(name); it != found_.end()) return it->second;
+    std::string path = searchFor(name);
+    // Misses are not kept: the file may be written later.
+    if (!path.empty()) found_.emplace(name, path);
+    return path;
+}
+
+std::string FileUtils::searchFor(const std::string& name) const {
     std::error_code ec;
     fs::path given(name);
     if (given.is_absolute()) return fs::is_regular_file(given, ec) ? name : "";

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -18,6 +19,7 @@ public:
     const std::vector<std::string>& getSearchPaths() const { return searchPaths_; }
 
     // Absolute path of an existing file, or "" when none is found. Absolute names pass through.
+    // Found paths are remembered until the root or the search paths change.
     std::string fullPathForFilename(const std::string& name) const;
     bool isFileExist(const std::string& name) const;
     // Whole file; an absent file reads as empty.
@@ -26,8 +28,11 @@ public:
     bool writeStringToFile(const std::string& data, const std::string& absolutePath) const;
 
 private:
+    std::string searchFor(const std::string& name) const;
+
     std::string root_;
     std::vector<std::string> searchPaths_;
+    mutable std::unordered_map<std::string, std::string> found_;
 };
 
 }  // namespace engine

@@ -66,25 +66,56 @@ Ref* Node::getComponent(const std::string& name) const {
     return nullptr;
 }
 
-void Node::setPosition(const Vec2& p) { position_ = p; }
-void Node::setAnchorPoint(const Vec2& p) { anchorPoint_ = p; }
-void Node::setContentSize(const Size& s) { contentSize_ = s; }
-void Node::setIgnoreAnchorPointForPosition(bool ignore) { ignoreAnchor_ = ignore; }
-void Node::setScale(float s) { scaleX_ = scaleY_ = s; }
+void Node::setPosition(const Vec2& p) {
+    position_ = p;
+    transformDirty_ = true;
+}
+void Node::setAnchorPoint(const Vec2& p) {
+    anchorPoint_ = p;
+    transformDirty_ = true;
+}
+void Node::setContentSize(const Size& s) {
+    contentSize_ = s;
+    transformDirty_ = true;
+}
+void Node::setIgnoreAnchorPointForPosition(bool ignore) {
+    ignoreAnchor_ = ignore;
+    transformDirty_ = true;
+}
+void Node::setScale(float s) {
+    scaleX_ = scaleY_ = s;
+    transformDirty_ = true;
+}
 void Node::setScale(float sx, float sy) {
     setScaleX(sx);
     setScaleY(sy);
 }
-void Node::setScaleX(float s) { scaleX_ = s; }
-void Node::setScaleY(float s) { scaleY_ = s; }
-void Node::setRotation(float degrees) { rotation_ = degrees; }
+void Node::setScaleX(float s) {
+    scaleX_ = s;
+    transformDirty_ = true;
+}
+void Node::setScaleY(float s) {
+    scaleY_ = s;
+    transformDirty_ = true;
+}
+void Node::setRotation(float degrees) {
+    rotation_ = degrees;
+    transformDirty_ = true;
+}
 void Node::setRotation3D(const Vec3& r) {
     rotationX_ = r.x;
     rotationY_ = r.y;
+    transformDirty_ = true;
     setRotation(r.z);
 }
-void Node::setSkewX(float degrees) { skewX_ = degrees; }
-void Node::setSkewY(float degrees) { skewY_ = degrees; }
+void Node::setSkewX(float degrees) {
+    skewX_ = degrees;
+    transformDirty_ = true;
+}
+void Node::setSkewY(float degrees) {
+    skewY_ = degrees;
+    transformDirty_ = true;
+}
 
 void Node::setOpacity(uint8_t o) {
     opacity_ = o;
@@ -316,24 +347,33 @@ void Node::resume() {
     eventDispatcher_->resumeEventListenersForTarget(this);
 }
 
-AffineTransform Node::getNodeToParentTransform() const {
+const AffineTransform& Node::getNodeToParentTransform() const {
+    if (!transformDirty_) return transform_;
     Vec2 ap = getAnchorPointInPoints();
-    float sx = scaleX_ * std::cos(rotationY_ * kDegToRad);
-    float sy = scaleY_ * std::cos(rotationX_ * kDegToRad);
-    // Clockwise degrees become a counter-clockwise angle in y-up space.
-    float r = -rotation_ * kDegToRad;
-    float cr = std::cos(r), sr = std::sin(r);
-    float tanX = std::tan(skewX_ * kDegToRad), tanY = std::tan(skewY_ * kDegToRad);
-    AffineTransform rot{cr, sr, -sr, cr, 0, 0};
-    AffineTransform skew{1, tanY, tanX, 1, 0, 0};
-    AffineTransform scale{sx, 0, 0, sy, 0, 0};
-    AffineTransform m = rot * skew * scale;
+    AffineTransform m;
+    if (rotation_ == 0 && rotationX_ == 0 && rotationY_ == 0 && skewX_ == 0 && skewY_ == 0) {
+        // Most nodes only move and scale: no trig for them.
+        m = {scaleX_, 0, 0, scaleY_, 0, 0};
+    } else {
+        float sx = scaleX_ * std::cos(rotationY_ * kDegToRad);
+        float sy = scaleY_ * std::cos(rotationX_ * kDegToRad);
+        // Clockwise degrees become a counter-clockwise angle in y-up space.
+        float r = -rotation_ * kDegToRad;
+        float cr = std::cos(r), sr = std::sin(r);
+        float tanX = std::tan(skewX_ * kDegToRad), tanY = std::tan(skewY_ * kDegToRad);
+        AffineTransform rot{cr, sr, -sr, cr, 0, 0};
+        AffineTransform skew{1, tanY, tanX, 1, 0, 0};
+        AffineTransform scale{sx, 0, 0, sy, 0, 0};
+        m = rot * skew * scale;
+    }
     Vec2 offset = ignoreAnchor_ ? Vec2() : ap;
     // Translate so the anchor sits at the position.
     Vec2 moved = m.apply(-offset);
     m.tx = position_.x + moved.x;
     m.ty = position_.y + moved.y;
-    return m;
+    transform_ = m;
+    transformDirty_ = false;
+    return transform_;
 }
 
 AffineTransform Node::getNodeToWorldTransform() const {

@@ -161,8 +161,8 @@ public:
     virtual void pause();
     virtual void resume();
 
-    // Spaces.
-    AffineTransform getNodeToParentTransform() const;
+    // Spaces. The node-to-parent transform is kept until a geometry setter changes it.
+    const AffineTransform& getNodeToParentTransform() const;
     AffineTransform getParentToNodeTransform() const { return getNodeToParentTransform().inverse(); }
     AffineTransform getNodeToWorldTransform() const;
     AffineTransform getWorldToNodeTransform() const { return getNodeToWorldTransform().inverse(); }
@@ -187,6 +187,8 @@ public:
 protected:
     void insertChild(Node* child, int z);
     void detachChild(Node* child, bool cleanup);
+    // Subclasses that write the geometry fields directly call this.
+    void markTransformDirty() { transformDirty_ = true; }
 
     Vec2 position_;
     Vec2 anchorPoint_;
@@ -211,6 +213,8 @@ protected:
     unsigned long long orderOfArrival_ = 0;
     bool reorderDirty_ = false;
     bool running_ = false;
+    mutable bool transformDirty_ = true;
+    mutable AffineTransform transform_;
     Scheduler* scheduler_;
     ActionManager* actionManager_;
     EventDispatcher* eventDispatcher_;

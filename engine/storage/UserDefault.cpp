@@ -133,6 +133,7 @@ UserDefault* UserDefault::getInstance() {
 }
 
 void UserDefault::destroyInstance() {
+    if (s_instance) s_instance->commit();
     delete s_instance;
     s_instance = nullptr;
 }
@@ -215,9 +216,10 @@ UserDefault::OpenResult UserDefault::tryOpen() {
         if (!cols.empty() && cols != expected) return OpenResult::Damaged;
     }
 
-    // WAL with a full sync on every commit: a set that returned survives a kill or power cut.
+    // WAL: a commit is in the log before it returns, so it survives a killed process. The log
+    // is synced at checkpoints only, so a busy disk does not stall each frame's commit.
     if ((rc = execStatement(db_, "PRAGMA journal_mode=WAL")) != SQLITE_OK) return fail(rc);
-    if ((rc = execStatement(db_, "PRAGMA synchronous=FULL")) != SQLITE_OK) return fail(rc);
+    if ((rc = execStatement(db_, "PRAGMA synchronous=NORMAL")) != SQLITE_OK) return fail(rc);
     // The value column has no declared type, so each value keeps the type it was written with.
     rc = execStatement(db_, "CREATE TABLE IF NOT EXISTS kv (key TEXT PRIMARY KEY NOT NULL, value)");
     if (rc != SQLITE_OK) return fail(rc);
@@ -267,22 +269,54 @@ const UserDefault::Value* UserDefault::find(const char* key) const {
 void UserDefault::write(const char* key, const Value& v) {
     if (!key) return;
     values_.insert_or_assign(std::string(key), v);
-    if (!upsert_) return;
-    sqlite3_reset(upsert_);
-    sqlite3_clear_bindings(upsert_);
-    sqlite3_bind_text(upsert_, 1, key, -1, SQLITE_TRANSIENT);
-    if (auto* i = std::get_if<long long>(&v)) {
-        sqlite3_bind_int64(upsert_, 2, *i);
-    } else if (auto* d = std::get_if<double>(&v)) {
-        sqlite3_bind_double(upsert_, 2, *d);
+    pending_.insert_or_assign(std::string(key), v);
+}
+
+bool UserDefault::writeRow(const std::string& key, const std::optional<Value>& v) {
+    sqlite3_stmt* st = v ? upsert_ : erase_;
+    sqlite3_reset(st);
+    sqlite3_clear_bindings(st);
+    sqlite3_bind_text(st, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+    if (!v) {
+    } else if (auto* i = std::get_if<long long>(&*v)) {
+        sqlite3_bind_int64(st, 2, *i);
+    } else if (auto* d = std::get_if<double>(&*v)) {
+        sqlite3_bind_double(st, 2, *d);
     } else {
-        const auto& s = std::get<std::string>(v);
-        sqlite3_bind_text(upsert_, 2, s.data(), static_cast<int>(s.size()), SQLITE_TRANSIENT);
+        const auto& s = std::get<std::string>(*v);
+        sqlite3_bind_text(st, 2, s.data(), static_cast<int>(s.size()), SQLITE_STATIC);
     }
-    int rc = sqlite3_step(upsert_);
-    if (rc != SQLITE_DONE)
-        std::fprintf(stderr, "UserDefault: write of \"%s\" failed: %s\n", key, sqlite3_errmsg(db_));
-    sqlite3_reset(upsert_);
+    const int rc = sqlite3_step(st);
+    sqlite3_reset(st);
+    return rc == SQLITE_DONE;
+}
+
+bool UserDefault::commit() {
+    if (pending_.empty()) return true;
+    if (!db_) {
+        // Memory only: there is nowhere to write to.
+        pending_.clear();
+        return false;
+    }
+    bool ok = execStatement(db_, "BEGIN IMMEDIATE") == SQLITE_OK;
+    for (auto it = pending_.begin(); ok && it != pending_.end(); ++it) ok = writeRow(it->first, it->second);
+    ok = ok && execStatement(db_, "COMMIT") == SQLITE_OK;
+    if (!ok) {
+        // Reported once per run of failures, not every frame.
+        if (!lastCommitFailed_)
+            std::fprintf(stderr, "UserDefault: commit of %zu changes failed: %s\n", pending_.size(),
+                         sqlite3_errmsg(db_));
+        if (!sqlite3_get_autocommit(db_)) execStatement(db_, "ROLLBACK");
+        lastCommitFailed_ = true;
+        return false;
+    }
+    lastCommitFailed_ = false;
+    pending_.clear();
+    return true;
+}
+
+void UserDefault::commitOpenStore() {
+    if (s_instance) s_instance->commit();
 }
 
 int UserDefault::getIntegerForKey(const char* key, int defaultValue) {
@@ -338,12 +372,7 @@ void UserDefault::deleteValueForKey(const char* key) {
     if (!key) return;
     auto it = values_.find(std::string_view(key));
     if (it != values_.end()) values_.erase(it);
-    if (!erase_) return;
-    sqlite3_reset(erase_);
-    sqlite3_bind_text(erase_, 1, key, -1, SQLITE_TRANSIENT);
-    if (sqlite3_step(erase_) != SQLITE_DONE)
-        std::fprintf(stderr, "UserDefault: delete of \"%s\" failed: %s\n", key, sqlite3_errmsg(db_));
-    sqlite3_reset(erase_);
+    pending_.insert_or_assign(std::string(key), std::nullopt);
 }
 
 }  // namespace engine

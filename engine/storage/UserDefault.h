@@ -1,5 +1,6 @@
 #pragma once
 #include <map>
+#include <optional>
 #include <string>
 #include <variant>
 
@@ -8,8 +9,13 @@ struct sqlite3_stmt;
 
 namespace engine {
 
-// The persistent key-value store. Reads come from memory; every set is written
-// through to SQLite before it returns, so a killed process loses nothing.
+// The persistent key-value store. Reads come from memory. Sets and deletes wait in
+// memory and are committed to SQLite together by commit(), which the director calls once
+// at the end of each frame and when the loop stops (and which runs when the store closes):
+// a frame makes at most one commit, however many values it changed. A killed process
+// loses only the writes of the frame it was in; a committed write survives it (WAL).
+// A power cut may also lose the last commits before the last checkpoint (synchronous=NORMAL),
+// but never leaves the file damaged.
 // The file is "<data dir>/userdefault.sqlite"; the data dir is $PEAKS_DATA_DIR when set,
 // else the user's data directory (XDG_DATA_HOME or ~/.local/share)/peaks.
 // A damaged file is renamed aside ("userdefault.sqlite.damaged-<n>") and the store starts empty.
@@ -36,6 +42,12 @@ public:
 
     bool hasKey(const char* key) const;
     void deleteValueForKey(const char* key);
+
+    // Writes the waiting changes in one transaction; false when they could not be written
+    // (they are kept and tried again at the next commit). True when nothing waits.
+    bool commit();
+    // Commits the open store's changes, if a store is open; opens none.
+    static void commitOpenStore();
     std::string getFilePath() const { return path_; }
 
 private:
@@ -47,6 +59,7 @@ private:
     OpenResult tryOpen();
     void closeDb();
     void write(const char* key, const Value& v);
+    bool writeRow(const std::string& key, const std::optional<Value>& v);
     const Value* find(const char* key) const;
 
     std::string path_;
@@ -54,6 +67,9 @@ private:
     sqlite3_stmt* upsert_ = nullptr;
     sqlite3_stmt* erase_ = nullptr;
     std::map<std::string, Value, std::less<>> values_;
+    // Changes since the last commit; no value means deleted.
+    std::map<std::string, std::optional<Value>, std::less<>> pending_;
+    bool lastCommitFailed_ = false;
 };
 
 }  // namespace engine

@@ -1,7 +1,10 @@
 #include "engine/director/GLView.h"
 #include "engine/director/Transition.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Scene.h"
 #include "engine/scheduler/Scheduler.h"
+#include "engine/sprites/Sprite.h"
 #include "support/EngineFixture.h"
 
 using namespace engine;
@@ -115,4 +118,26 @@ TEST_F(DirectorTest, TeardownDropsCallbacksThatHoldTheLastReferenceToANode) {
     held.reset();
     Director::destroyInstance();
     EXPECT_EQ(AutoreleasePool::getInstance().size(), 0u);
+}
+
+TEST_F(DirectorTest, SceneChangeFreesTexturesOnlyTheOldSceneHeld) {
+    FileUtils::getInstance()->setAssetRoot(PEAKS_TEST_DATA);
+    auto* cache = TextureCache::getInstance();
+    Scene* first = Scene::create();
+    first->addChild(Sprite::create("sprites/quads.png"));
+    first->addChild(Sprite::create("particles/spark.png"));
+    director()->runWithScene(first);
+    frames(1);
+    ASSERT_EQ(cache->getTextureCount(), 2u);
+
+    Scene* second = Scene::create();
+    second->addChild(Sprite::create("particles/spark.png"));
+    director()->replaceScene(second);
+    frames(1);
+    EXPECT_EQ(cache->getTextureForKey("sprites/quads.png"), nullptr);
+    EXPECT_NE(cache->getTextureForKey("particles/spark.png"), nullptr);
+    // Without a scene change nothing is dropped, even a texture that nothing holds yet.
+    cache->addImage("sprites/quads.png");
+    frames(2);
+    EXPECT_NE(cache->getTextureForKey("sprites/quads.png"), nullptr);
 }

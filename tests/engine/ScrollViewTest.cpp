@@ -74,7 +74,7 @@ TEST_F(ScrollViewTest, TimedScrollsReachTheirPercentOverTheirTime) {
         bool attenuated;
         float atHalf;  // share of the way done after half the time
     };
-    for (Case c : {Case{false, 0.5f}, Case{true, 1 - std::pow(0.5f, 5)}}) {
+    for (Case c : {Case{false, 0.5f}, Case{true, 1 - std::pow(0.5f, 5.0f)}}) {
         view->jumpToPercentHorizontal(0);
         EXPECT_EQ(inner().x, 0);
         scrolls.clear();

@@ -6,12 +6,14 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <optional>
 #include <random>
 #include <string>
 #include <thread>
 
 #include "engine/base/Engine.h"
+#include "engine/director/Director.h"
 #include "engine/storage/UserDefault.h"
 #include "support/TempDir.h"
 
@@ -257,7 +259,7 @@ TEST_F(UserDefaultTest, DamagedStoreIsKeptAsideAndDefaultsAreUsed) {
     }
 }
 
-// A child process writes keys and reports each one after its set returned; it is killed
+// A child process writes keys and reports each one after its commit returned; it is killed
 // at a random moment. Every reported write must be there, and the store must open cleanly.
 TEST_F(UserDefaultTest, AcknowledgedWritesSurviveAKilledProcess) {
     std::mt19937 rng(std::random_device{}());
@@ -275,6 +277,7 @@ TEST_F(UserDefaultTest, AcknowledgedWritesSurviveAKilledProcess) {
                 std::string key = "r" + std::to_string(round) + "_" + std::to_string(i);
                 s->setStringForKey(key.c_str(), std::string(50 + i % 400, static_cast<char>('a' + i % 26)));
                 s->setIntegerForKey((key + "_n").c_str(), i);
+                if (!s->commit()) _exit(1);
                 if (write(fds[1], &i, sizeof i) != sizeof i) _exit(1);
             }
         }
@@ -304,6 +307,55 @@ TEST_F(UserDefaultTest, AcknowledgedWritesSurviveAKilledProcess) {
             ASSERT_EQ(s->getIntegerForKey((key + "_n").c_str(), -1), i) << key;
         }
     }
+}
+
+// Values read straight from the file, as another process would see them.
+std::map<std::string, std::string> rowsOnDisk(const std::string& path) {
+    std::map<std::string, std::string> rows;
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+        sqlite3_close(db);
+        return rows;
+    }
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db, "SELECT key, CAST(value AS TEXT) FROM kv", -1, &st, nullptr) == SQLITE_OK) {
+        while (sqlite3_step(st) == SQLITE_ROW) {
+            const auto* v = sqlite3_column_text(st, 1);
+            rows[reinterpret_cast<const char*>(sqlite3_column_text(st, 0))] = v ? reinterpret_cast<const char*>(v) : "";
+        }
+    }
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+    return rows;
+}
+
+// Every change of a frame (sets, overwrites, deletes) reaches the file together at the end
+// of the frame, and only the last value of a key is written.
+TEST_F(UserDefaultTest, ChangesOfAFrameAreCommittedTogetherAtItsEnd) {
+    store()->setIntegerForKey("kept", 1);
+    store()->setIntegerForKey("gone", 2);
+    engine::Director::getInstance()->step(1.0f / 60);
+    ASSERT_EQ(rowsOnDisk(storePath()), (std::map<std::string, std::string>{{"gone", "2"}, {"kept", "1"}}));
+
+    for (int coin = 1; coin <= 200; ++coin) store()->setIntegerForKey("coins", coin);
+    store()->setStringForKey("kept", "one");
+    store()->deleteValueForKey("gone");
+    // Reads see the changes at once; the file only after the frame.
+    EXPECT_EQ(store()->getIntegerForKey("coins"), 200);
+    EXPECT_EQ(rowsOnDisk(storePath()), (std::map<std::string, std::string>{{"gone", "2"}, {"kept", "1"}}));
+    engine::Director::getInstance()->step(1.0f / 60);
+    EXPECT_EQ(rowsOnDisk(storePath()), (std::map<std::string, std::string>{{"coins", "200"}, {"kept", "one"}}));
+}
+
+// A stopped loop makes no more frames: what waits is committed when it stops, and when
+// the store closes.
+TEST_F(UserDefaultTest, WaitingChangesAreCommittedWhenTheLoopStopsOrTheStoreCloses) {
+    store()->setIntegerForKey("before_stop", 5);
+    engine::Director::getInstance()->stopAnimation();
+    EXPECT_EQ(rowsOnDisk(storePath()).count("before_stop"), 1u);
+    store()->setIntegerForKey("before_close", 6);
+    UserDefault::destroyInstance();
+    EXPECT_EQ(rowsOnDisk(storePath()).count("before_close"), 1u);
 }
 
 }  // namespace
