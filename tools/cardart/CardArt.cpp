@@ -47,7 +47,7 @@ std::string outlined(const std::string& s, double cx, double cy, double size, co
 
 std::string card(const std::string& body, const std::string& faceFill = "url(#face)",
                  const std::string& defs = "") {
-    const std::string face = svg::vertical("face", "#ffffff", "#f1eee6");
+    const std::string face = svg::vertical("face", "#ffffff", "#f8f6f2");
     return svg::document(kCardW, kCardH,
                          rect(0.5, 0.5, kCardW - 1, kCardH - 1, 8, kRim) +
                              rect(1.75, 1.75, kCardW - 3.5, kCardH - 3.5, 6.5, faceFill) + body,
