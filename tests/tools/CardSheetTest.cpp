@@ -191,7 +191,7 @@ TEST_F(CardSheetTest, EveryCardFrameIsPresentInsideTheSheetWithoutOverlap) {
 
 TEST_F(CardSheetTest, FrameListInTheBuildTreeMatchesTheSheet) {
     ASSERT_TRUE(sheet_->parsed);
-    std::ifstream list(std::string(PEAKS_BINARY_DIR) + "/tools/cardart/card_frames.txt");
+    std::ifstream list(std::string(PEAKS_BINARY_DIR) + "/tools/artbuild/browser_accessiblequickly_som_piano_frames.txt");
     ASSERT_TRUE(list.good());
     std::set<std::string> listed;
     std::string name, size;

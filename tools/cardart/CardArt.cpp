@@ -3,367 +3,267 @@
 #include <cmath>
 #include <string>
 
+#include "Palette.h"
+#include "Svg.h"
+
 namespace cardart {
 
-using namespace shape;
+using svg::num;
 
 namespace {
-
-const Color kRed = rgb(204, 24, 36);
-const Color kBlack = rgb(30, 30, 38);
-const Color kWhite = rgb(255, 255, 255);
-const Color kBorder = rgb(150, 150, 162);
-const Color kGold = rgb(255, 206, 58);
-const Color kShadow = rgb(40, 24, 12);
-const Color kBackBase = rgb(28, 62, 150);
-const Color kBackLine = rgb(86, 136, 224);
 
 const char* const kRanks[13] = {"A", "2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K"};
 
 // Suits 0 and 1 are red, 2 and 3 black: hearts, diamonds, clubs, spades.
-Color suitColor(int suit) { return suit < 2 ? kRed : kBlack; }
+std::string suitColor(int suit) { return suit < 2 ? kRed : kInk; }
 
-// Suit outlines in the unit square, y pointing down.
-Shape suitUnit(int suit) {
-    switch (suit) {
-        case 0:
-            return unite({circle(-0.48f, -0.38f, 0.5f), circle(0.48f, -0.38f, 0.5f),
-                          polygon({{-0.96f, -0.24f}, {0.0f, -0.2f}, {0.96f, -0.24f}, {0.0f, 0.92f}})});
-        case 1:
-            return polygon({{0.0f, -0.98f}, {0.74f, 0.0f}, {0.0f, 0.98f}, {-0.74f, 0.0f}});
-        case 2:
-            return unite({circle(0.0f, -0.48f, 0.4f), circle(-0.47f, 0.12f, 0.4f), circle(0.47f, 0.12f, 0.4f),
-                          circle(0.0f, -0.02f, 0.26f),
-                          polygon({{0.0f, -0.1f}, {0.32f, 0.96f}, {-0.32f, 0.96f}})});
-        default:
-            return unite({circle(-0.46f, 0.18f, 0.46f), circle(0.46f, 0.18f, 0.46f),
-                          polygon({{-0.9f, 0.06f}, {0.0f, -0.98f}, {0.9f, 0.06f}, {0.0f, 0.3f}}),
-                          polygon({{0.0f, 0.1f}, {0.3f, 0.96f}, {-0.3f, 0.96f}})});
-    }
+std::string rect(double x, double y, double w, double h, double r, const std::string& fill,
+                 const std::string& extra = "") {
+    return "<rect x=\"" + num(x) + "\" y=\"" + num(y) + "\" width=\"" + num(w) + "\" height=\"" + num(h) +
+           "\" rx=\"" + num(r) + "\" fill=\"" + fill + "\" " + extra + "/>\n";
 }
 
-Shape suitAt(int suit, float cx, float cy, float half) { return place(suitUnit(suit), cx, cy, half); }
-
-Shape rotatedRect(float cx, float cy, float w, float h, float degrees) {
-    float a = degrees * 3.14159265f / 180.0f, c = std::cos(a), s = std::sin(a);
-    std::vector<Point> pts;
-    for (auto [dx, dy] : {Point{-w / 2, -h / 2}, Point{w / 2, -h / 2}, Point{w / 2, h / 2}, Point{-w / 2, h / 2}})
-        pts.emplace_back(cx + dx * c - dy * s, cy + dx * s + dy * c);
-    return polygon(std::move(pts));
+std::string circle(double cx, double cy, double r, const std::string& fill, const std::string& extra = "") {
+    return "<circle cx=\"" + num(cx) + "\" cy=\"" + num(cy) + "\" r=\"" + num(r) + "\" fill=\"" + fill + "\" " +
+           extra + "/>\n";
 }
 
-auto vertical(Color top, Color bottom, float y0, float y1) {
-    return [=](float, float y) { return mix(top, bottom, std::clamp((y - y0) / (y1 - y0), 0.0f, 1.0f)); };
+std::string ellipse(double cx, double cy, double rx, double ry, const std::string& fill) {
+    return "<ellipse cx=\"" + num(cx) + "\" cy=\"" + num(cy) + "\" rx=\"" + num(rx) + "\" ry=\"" + num(ry) +
+           "\" fill=\"" + fill + "\"/>\n";
 }
 
-// A blank card: grey rim round a rounded face of the given paint.
-Canvas blankCard(const std::function<Color(float, float)>& face) {
-    Canvas c(kCardW, kCardH);
-    c.fill(roundRect(0, 0, kCardW, kCardH, 8), kBorder);
-    c.fill(roundRect(1.5f, 1.5f, kCardW - 3, kCardH - 3, 6.5f), face);
-    return c;
+std::string poly(const std::string& points, const std::string& fill, const std::string& extra = "") {
+    return "<polygon points=\"" + points + "\" fill=\"" + fill + "\" " + extra + "/>\n";
 }
 
-Canvas blankCard(Color face) {
-    return blankCard([face](float, float) { return face; });
+// Text with a dark outline under it, as every label on a coloured ground is set.
+std::string outlined(const std::string& s, double cx, double cy, double size, const std::string& fill,
+                     double outline) {
+    const std::string stroke = "stroke=\"" + std::string(kShadow) + "\" stroke-width=\"" + num(outline) +
+                               "\" stroke-linejoin=\"round\"";
+    return svg::text(s, cx, cy, size, kShadow, false, stroke) + svg::text(s, cx, cy, size, fill);
 }
 
-// Special cards: a coloured face, a picture, a word at the foot.
-Canvas specialCard(const TextPainter& text, Color top, Color bottom, const std::string& label) {
-    Canvas c = blankCard(vertical(top, bottom, 0, kCardH));
-    c.fill(ring(roundRect(6, 6, kCardW - 12, kCardH - 12, 4), 0.8f), rgb(255, 255, 255, 150));
-    text.draw(c, label, 10, 106, kCardW - 20, 17, kWhite, 2.0f, kShadow);
-    return c;
+std::string card(const std::string& body, const std::string& faceFill = "url(#face)",
+                 const std::string& defs = "") {
+    const std::string face = svg::vertical("face", "#ffffff", "#f8f6f2");
+    return svg::document(kCardW, kCardH,
+                         rect(0.5, 0.5, kCardW - 1, kCardH - 1, 8, kRim) +
+                             rect(1.75, 1.75, kCardW - 3.5, kCardH - 3.5, 6.5, faceFill) + body,
+                         face + defs);
 }
 
-Canvas cardFace() { return blankCard(kWhite); }
-
-Canvas cardBack() {
-    Canvas c = blankCard(kWhite);
-    // Diagonal lattice, lines about 1.6 px wide on a 10 px pitch.
-    auto lattice = [](float x, float y) {
-        const float pitch = 10.0f;
-        float u = (x + y) / pitch, v = (x - y) / pitch;
-        float du = std::abs(u - std::round(u)), dv = std::abs(v - std::round(v));
-        float dist = std::min(du, dv) * pitch / 1.41421f;
-        return mix(kBackLine, kBackBase, std::clamp(dist - 0.8f + 0.5f, 0.0f, 1.0f));
-    };
-    c.fill(roundRect(5, 5, kCardW - 10, kCardH - 10, 5), lattice);
-    c.fill(ring(roundRect(9, 9, kCardW - 18, kCardH - 18, 3), 0.9f), kWhite);
-    c.fill(circle(44.5f, 67.5f, 17), kBackBase);
-    c.fill(ring(circle(44.5f, 67.5f, 17), 1.2f), kWhite);
-    c.fill(suitAt(3, 44.5f, 67.5f, 10), kGold);
-    return c;
+// Special cards: a coloured face in the gradient of the card's colour, a picture, a word at the foot.
+std::string special(const std::string& top, const std::string& bottom, const std::string& label,
+                    const std::string& picture, const std::string& defs = "") {
+    const std::string frame =
+        rect(6, 6, kCardW - 12, kCardH - 12, 4, "none", "stroke=\"#ffffff\" stroke-opacity=\"0.6\" stroke-width=\"1\"");
+    const std::string gloss =
+        "<path d=\"M2,10 Q2,2 10,2 L79,2 Q87,2 87,10 L87,40 Q44,56 2,40 Z\" fill=\"#ffffff\" fill-opacity=\"0.16\"/>\n";
+    const double size = label.size() > 5 ? 13 : 16;
+    return card(frame + picture + gloss + outlined(label, kCardW / 2.0, 114, size, "#ffffff", 3), "url(#sp)",
+                svg::vertical("sp", top, bottom) + defs);
 }
 
-// The "any number" face of a suit.
-Canvas anyNumberFace(const TextPainter& text, int suit) {
-    Color ink = suitColor(suit);
-    Canvas c = blankCard(kWhite);
-    c.fill(ring(roundRect(6, 6, kCardW - 12, kCardH - 12, 4), 1.2f), ink);
-    c.fill(suitAt(suit, 17, 19, 7), ink);
-    c.fill(suitAt(suit, kCardW - 17, kCardH - 19, 7), ink);
-    c.fill(star(44.5f, 60, 34, 16, 8), rgb(255, 236, 170));
-    c.fill(suitAt(suit, 44.5f, 60, 22), ink);
-    text.draw(c, "ANY", 18, 100, kCardW - 36, 14, ink);
-    return c;
+std::string cardBack() {
+    const std::string pattern =
+        "<pattern id=\"lattice\" width=\"10\" height=\"10\" patternUnits=\"userSpaceOnUse\" "
+        "patternTransform=\"rotate(45)\"><rect width=\"10\" height=\"10\" fill=\"" + std::string(kBackBase) +
+        "\"/><path d=\"M0,0 L10,0 M0,0 L0,10\" stroke=\"" + std::string(kBackLine) +
+        "\" stroke-width=\"3\"/></pattern>";
+    const double cx = kCardW / 2.0, cy = kCardH / 2.0;
+    return card(rect(5, 5, kCardW - 10, kCardH - 10, 5, "url(#lattice)") +
+                    rect(9.5, 9.5, kCardW - 19, kCardH - 19, 3, "none", "stroke=\"#ffffff\" stroke-width=\"1.2\"") +
+                    circle(cx, cy, 18, kBackBase, "stroke=\"#ffffff\" stroke-width=\"1.6\"") +
+                    svg::suit(3, cx, cy + 0.5, 10.5, kGold, "stroke=\"#a87810\" stroke-width=\"0.08\""),
+                "#ffffff", pattern);
 }
 
-Canvas numberGlyph(const TextPainter& text, int w, int h, const std::string& rank, Color ink) {
-    Canvas c(w, h);
-    // "10" is the one wide rank; it is squeezed rather than shrunk so all ranks stand equally tall.
-    text.draw(c, rank, 1, 1, w - 2.0f, h - 2.0f, ink, 0.0f, ink, 0.55f);
-    return c;
+std::string anyNumberFace(int suit) {
+    const std::string ink = suitColor(suit);
+    return card(rect(6, 6, kCardW - 12, kCardH - 12, 4, "none", "stroke=\"" + ink + "\" stroke-width=\"1.2\"") +
+                svg::suit(suit, 17, 19, 7, ink) + svg::suit(suit, kCardW - 17, kCardH - 19, 7, ink) +
+                svg::star(44.5, 60, 34, 16, 8, "#ffecaa") + svg::suit(suit, 44.5, 60, 22, ink) +
+                svg::text("ANY", 44.5, 104, 14, ink));
 }
 
-Canvas suitIcon(int suit, int size, bool whiteRim) {
-    Canvas c(size, size);
-    float m = size / 2.0f;
-    if (whiteRim) c.fill(suitAt(suit, m, m, m - 1), kWhite);
-    c.fill(suitAt(suit, m, m, whiteRim ? m - 3 : m - 1), suitColor(suit));
-    return c;
+// One font size for every rank, the narrow cut so that "10" keeps the weight of the others.
+std::string rank(int w, int h, double size, int r, const std::string& ink) {
+    const std::string spacing = r == 9 ? "letter-spacing=\"" + num(-size * 0.09) + "\"" : "";
+    return svg::document(w, h, svg::text(kRanks[r], w / 2.0, h / 2.0, size, ink, true, spacing));
 }
 
-Canvas pointIcon(int suit) {
-    const int size = 24;
-    Canvas c(size, size);
-    Color glow = suit < 2 ? rgb(255, 120, 110) : rgb(150, 170, 255);
-    c.fill(circle(12, 12, 12), [glow](float x, float y) {
-        Color g = glow;
-        g.a = 0.7f * std::max(0.0f, 1.0f - std::hypot(x - 12, y - 12) / 12);
-        return g;
-    });
-    c.fill(suitAt(suit, 12, 12, 8.5f), kWhite);
-    c.fill(suitAt(suit, 12, 12, 7), suitColor(suit));
-    return c;
+std::string suitIcon(int suit, int size, bool whiteRim) {
+    const double m = size / 2.0;
+    const std::string rim = whiteRim ? "stroke=\"#ffffff\" stroke-width=\"" + num(2.2 / (m - 2.5)) +
+                                           "\" stroke-linejoin=\"round\""
+                                     : "";
+    return svg::document(size, size, svg::suit(suit, m, m, whiteRim ? m - 2.5 : m - 1, suitColor(suit), rim));
 }
 
-Canvas stockCount(const TextPainter& text, int n) {
-    Canvas c(44, 44);
-    text.draw(c, std::to_string(n), 2, 5, 40, 34, kGold, 3.0f, kShadow);
-    return c;
+std::string pointIcon(int suit) {
+    const std::string glowColor = suit < 2 ? "#ff786e" : "#96aaff";
+    return svg::document(24, 24,
+                         circle(12, 12, 12, "url(#g)") + svg::suit(suit, 12, 12, 8.5, "#ffffff") +
+                             svg::suit(suit, 12, 12, 7, suitColor(suit)),
+                         svg::glow("g", glowColor, 0.75));
 }
 
-Canvas dieFace(int value) {
-    Canvas c(44, 44);
-    c.fill(roundRect(1, 1, 42, 42, 9), rgb(150, 14, 24));
-    c.fill(roundRect(2.5f, 2.5f, 39, 39, 7.5f), rgb(222, 40, 46));
-    const float lo = 12, mid = 22, hi = 32;
-    std::vector<Point> pips;
-    auto pip = [&pips](float x, float y) { pips.emplace_back(x, y); };
+std::string stockCount(int n) {
+    return svg::document(44, 44, outlined(std::to_string(n), 22, 22, n > 9 ? 24 : 30, kGold, 4));
+}
+
+std::string dieFace(int value) {
+    std::string pips;
+    const double lo = 12, mid = 22, hi = 32;
+    auto pip = [&pips](double x, double y) { pips += circle(x, y, 4, "#ffffff"); };
     if (value % 2 == 1) pip(mid, mid);
     if (value >= 2) pip(lo, lo), pip(hi, hi);
     if (value >= 4) pip(hi, lo), pip(lo, hi);
     if (value == 6) pip(lo, mid), pip(hi, mid);
-    for (auto [x, y] : pips) c.fill(circle(x, y, 4), kWhite);
-    return c;
+    return svg::document(44, 44, rect(1, 1, 42, 42, 9, "#960e18") + rect(2.5, 2.5, 39, 39, 7.5, "url(#d)") + pips,
+                         svg::vertical("d", "#f0545a", "#c8202a"));
 }
 
-Shape rockOutline(float cx, float cy, float r) {
-    return polygon({{cx - r, cy - 0.2f * r}, {cx - 0.55f * r, cy - 0.9f * r}, {cx + 0.3f * r, cy - r},
-                    {cx + r, cy - 0.35f * r}, {cx + 0.85f * r, cy + 0.6f * r}, {cx + 0.1f * r, cy + r},
-                    {cx - 0.75f * r, cy + 0.75f * r}});
+std::string rockPoints(double cx, double cy, double r) {
+    const double p[7][2] = {{-1, -0.2}, {-0.55, -0.9}, {0.3, -1}, {1, -0.35}, {0.85, 0.6}, {0.1, 1}, {-0.75, 0.75}};
+    std::string s;
+    for (auto& q : p) s += num(cx + q[0] * r) + "," + num(cy + q[1] * r) + " ";
+    return s;
 }
 
-Canvas rock(bool molten) {
-    Canvas c(40, 40);
-    c.fill(rockOutline(20, 20, 18), molten ? rgb(70, 40, 32) : rgb(96, 96, 104));
-    c.fill(rockOutline(17, 16, 10), molten ? rgb(110, 60, 40) : rgb(150, 150, 160));
-    if (molten) {
-        c.fill(segment(10, 22, 22, 18, 1.6f), rgb(255, 130, 30));
-        c.fill(segment(22, 18, 28, 28, 1.4f), rgb(255, 170, 40));
-        c.fill(circle(27, 12, 2.5f), rgb(255, 200, 60));
-    }
-    return c;
+std::string rockBody(double cx, double cy, double r, bool molten) {
+    std::string s = poly(rockPoints(cx, cy, r), molten ? "#46281f" : "#60606a",
+                         "stroke=\"#201410\" stroke-width=\"1.5\" stroke-linejoin=\"round\"") +
+                    poly(rockPoints(cx - 0.15 * r, cy - 0.2 * r, 0.55 * r), molten ? "#6e3c28" : "#9696a0");
+    if (molten)
+        s += "<path d=\"M" + num(cx - 0.5 * r) + "," + num(cy + 0.1 * r) + " L" + num(cx + 0.1 * r) + "," +
+             num(cy - 0.1 * r) + " L" + num(cx + 0.45 * r) + "," + num(cy + 0.45 * r) +
+             "\" stroke=\"#ff8c1e\" stroke-width=\"" + num(r / 10) + "\" fill=\"none\" stroke-linecap=\"round\"/>\n" +
+             circle(cx + 0.4 * r, cy - 0.45 * r, r / 7, "#ffc83c");
+    return s;
 }
 
-Canvas cardHole() {
-    Canvas c(44, 32);
-    c.fill(ellipse(22, 16, 21, 15), rgb(120, 80, 50));
-    c.fill(ellipse(22, 17, 17, 12), rgb(40, 28, 20));
-    return c;
+std::string magnet(const std::string& body) {
+    return svg::document(
+        56, 56,
+        "<path d=\"M6,50 L6,26 A22,22 0 0 1 50,26 L50,50 L38,50 L38,26 A10,10 0 0 0 18,26 L18,50 Z\" fill=\"" +
+            body + "\" stroke=\"" + std::string(kShadow) + "\" stroke-width=\"1.5\" stroke-linejoin=\"round\"/>\n" +
+            rect(6, 40, 12, 10, 1, "#d2d6de") + rect(38, 40, 12, 10, 1, "#d2d6de") +
+            "<path d=\"M11,26 A17,17 0 0 1 24,10\" stroke=\"#ffffff\" stroke-opacity=\"0.45\" stroke-width=\"3\" "
+            "fill=\"none\" stroke-linecap=\"round\"/>\n");
 }
 
-Canvas threeCardsGlow() {
-    const int size = 160;
-    const float m = size / 2.0f;
-    Canvas c(size, size);
-    c.fill(circle(m, m, m), [m](float x, float y) {
-        Color g = rgb(255, 226, 120);
-        float t = std::hypot(x - m, y - m) / m;
-        g.a = std::max(0.0f, 1.0f - t) * std::max(0.0f, 1.0f - t);
-        return g;
-    });
-    c.fill(star(m, m, m * 0.8f, m * 0.18f, 8), rgb(255, 255, 230, 170));
-    return c;
+std::string wildStar() {
+    return svg::star(44.5, 57, 31, 14, 5, kShadow, "fill-opacity=\"0.5\"") +
+           svg::star(44.5, 55, 30, 13.5, 5, "url(#gold)", "stroke=\"#b07a10\" stroke-width=\"1.2\"");
 }
 
-Canvas magnetPicture(Color body) {
-    Canvas c(56, 56);
-    Shape arch = intersect(subtract(circle(28, 26, 22), circle(28, 26, 10)), roundRect(0, 0, 56, 26, 0));
-    Shape legs = unite({roundRect(6, 25, 12, 25, 0), roundRect(38, 25, 12, 25, 0)});
-    c.fill(unite({arch, legs}), body);
-    c.fill(unite({roundRect(6, 40, 12, 10, 1), roundRect(38, 40, 12, 10, 1)}), rgb(210, 214, 222));
-    return c;
-}
-
-Canvas magnetGlow() {
-    Canvas c(72, 72);
-    c.fill(circle(36, 36, 36), [](float x, float y) {
-        Color g = rgb(255, 240, 140);
-        g.a = std::max(0.0f, 1.0f - std::hypot(x - 36, y - 36) / 36);
-        return g;
-    });
-    return c;
-}
-
-void wildStar(Canvas& c) {
-    c.fill(star(44.5f, 56, 32, 14, 5), kShadow);
-    c.fill(star(44.5f, 55, 30, 13, 5), kGold);
-}
+const std::string kGoldDefs = svg::vertical("gold", "#fff2a0", "#ffb81e");
 
 }  // namespace
 
-std::vector<Frame> drawCardFrames(const TextPainter& text) {
-    std::vector<Frame> out;
-    auto add = [&out](const std::string& name, Canvas picture) {
-        out.push_back({"costume/" + name + ".png", std::move(picture)});
-    };
-    const float cx = kCardW / 2.0f;
+std::vector<Picture> cardPictures() {
+    std::vector<Picture> out;
+    auto add = [&out](const std::string& name, std::string text) { out.push_back({name, std::move(text)}); };
+    const double cx = kCardW / 2.0;
 
-    add("card_face", cardFace());
+    add("card_face", card(""));
     add("card_back", cardBack());
-
     for (int suit = 0; suit < 4; ++suit) {
-        std::string n = std::to_string(suit + 1);
+        const std::string n = std::to_string(suit + 1);
         add("type_" + n, suitIcon(suit, 40, false));
         add("type" + n, suitIcon(suit, 30, true));
+        add("corner_type_" + n, suitIcon(suit, 16, false));
         add("match" + std::to_string(suit), pointIcon(suit));
-        add("poker_front" + std::to_string(suit), anyNumberFace(text, suit));
+        add("poker_front" + std::to_string(suit), anyNumberFace(suit));
     }
     for (int r = 0; r < 13; ++r) {
-        std::string n = std::to_string(r + 1);
-        add("red_" + n, numberGlyph(text, 40, 46, kRanks[r], kRed));
-        add("black_" + n, numberGlyph(text, 40, 46, kRanks[r], kBlack));
-        add("minired_" + n, numberGlyph(text, 22, 26, kRanks[r], kRed));
-        add("miniblack_" + n, numberGlyph(text, 22, 26, kRanks[r], kBlack));
+        const std::string n = std::to_string(r + 1);
+        add("red_" + n, rank(40, 46, 36, r, kRed));
+        add("black_" + n, rank(40, 46, 36, r, kInk));
+        add("minired_" + n, rank(22, 26, 20, r, kRed));
+        add("miniblack_" + n, rank(22, 26, 20, r, kInk));
     }
-    for (int n = 1; n <= 20; ++n) add("num" + std::to_string(n), stockCount(text, n));
+    for (int n = 1; n <= 20; ++n) add("num" + std::to_string(n), stockCount(n));
     for (int v = 1; v <= 6; ++v) add("redice" + std::to_string(v), dieFace(v));
 
-    add("rock_authentication", rock(true));
-    add("rock_specification", rock(false));
-    add("rock_fat", cardHole());
-    add("popular/eval_pick", threeCardsGlow());
-    add("magnet_red", magnetPicture(kRed));
-    add("magnet_black", magnetPicture(kBlack));
-    add("magnet_glow", magnetGlow());
+    add("rock_authentication", svg::document(40, 40, rockBody(20, 20, 17, true)));
+    add("rock_specification", svg::document(40, 40, rockBody(20, 20, 17, false)));
+    add("rock_fat", svg::document(44, 32, ellipse(22, 16, 21, 15, "#785032") + ellipse(22, 17, 17, 12, "#281c14")));
+    add("popular/eval_pick",
+        svg::document(160, 160,
+                      circle(80, 80, 80, "url(#g)") + svg::star(80, 80, 64, 14, 8, "#fffff0", "fill-opacity=\"0.65\""),
+                      svg::glow("g", "#ffe278")));
+    add("magnet_red", magnet(kRed));
+    add("magnet_black", magnet(kInk));
+    add("magnet_glow", svg::document(72, 72, circle(36, 36, 36, "url(#g)"), svg::glow("g", "#fff08c")));
 
+    add("card_wild", special("#7846c8", "#286ed2", "WILD", wildStar(), kGoldDefs));
+    add("card_wild_red", special("#ec4646", "#a0141e", "WILD",
+                                 wildStar() + svg::suit(0, 20, 22, 8, "#ffffff") +
+                                     svg::suit(1, kCardW - 20, 22, 8, "#ffffff"),
+                                 kGoldDefs));
+    add("card_wild_black", special("#50505c", "#18181e", "WILD",
+                                   wildStar() + svg::suit(2, 20, 22, 8, "#ffffff") +
+                                       svg::suit(3, kCardW - 20, 22, 8, "#ffffff"),
+                                   kGoldDefs));
+    add("card_volcano",
+        special("#ffaa50", "#96321e", "VOLCANO",
+                poly("12,96 34,46 55,46 77,96", "#64402c", "stroke=\"#3a2418\" stroke-width=\"1.5\"") +
+                    poly("34,46 55,46 51,58 45,52 39,59", "#ff5a14") + circle(38, 34, 6, "#ff9a1e") +
+                    circle(48, 27, 8, "#ffb43c") + circle(57, 35, 5, "#ff9a1e")));
+    add("card_magnet_red", special("#ffc8c8", "#dc5a5a", "MAGNET", circle(cx, 56, 30, "#ffffff", "fill-opacity=\"0.35\"")));
+    add("card_magnet_black",
+        special("#c8c8d2", "#5a5a68", "MAGNET", circle(cx, 56, 30, "#ffffff", "fill-opacity=\"0.35\"")));
     {
-        Canvas c = specialCard(text, rgb(120, 70, 200), rgb(40, 110, 210), "WILD");
-        wildStar(c);
-        add("card_wild", std::move(c));
+        std::string fan;
+        for (int i = 0; i < 3; ++i)
+            fan += "<g transform=\"rotate(" + num(-18 + 18 * i) + " " + num(cx + (i - 1) * 14) + " 58)\">" +
+                   rect(cx + (i - 1) * 14 - 13, 37, 26, 42, 4, "#ffffff", "stroke=\"" + std::string(kRim) + "\"") +
+                   "</g>\n";
+        add("card_add3", special("#6ec85a", "#1e7832", "+3", fan));
     }
     {
-        Canvas c = specialCard(text, rgb(236, 70, 70), rgb(160, 20, 30), "WILD");
-        wildStar(c);
-        c.fill(suitAt(0, 20, 22, 8), kWhite);
-        c.fill(suitAt(1, kCardW - 20, 22, 8), kWhite);
-        add("card_wild_red", std::move(c));
+        std::string stack;
+        for (int i = 0; i < 3; ++i)
+            stack += rect(25 + i * 4, 30 + i * 5, 32, 46, 4, "#ffffff", "stroke=\"" + std::string(kRim) + "\"");
+        add("card_add_num", special("#50c8c8", "#146e82", "ADD", stack));
     }
     {
-        Canvas c = specialCard(text, rgb(80, 80, 92), rgb(24, 24, 30), "WILD");
-        wildStar(c);
-        c.fill(suitAt(2, 20, 22, 8), kWhite);
-        c.fill(suitAt(3, kCardW - 20, 22, 8), kWhite);
-        add("card_wild_black", std::move(c));
+        std::string die = rect(cx - 24, 33, 48, 48, 9, kShadow, "fill-opacity=\"0.5\"") +
+                          rect(cx - 22, 31, 44, 44, 8, "#ffffff", "stroke=\"#501e96\" stroke-width=\"1.5\"");
+        for (auto [x, y] : {std::pair{-11, -11}, {11, 11}, {0, 0}, {11, -11}, {-11, 11}})
+            die += circle(cx + x, 53 + y, 4, "#501e96");
+        add("wind_pane", special("#aa64e6", "#501e96", "DICE", die));
     }
+    add("card_mole", special("#96dc6e", "#3c8c32", "MOLE", ellipse(cx, 84, 30, 14, "#78502c") + ellipse(cx, 82, 18, 7, "#342216")));
+    add("card_mole_remove", special("#aad2fa", "#5a8cc8", "ROCK", rockBody(cx, 58, 24, false)));
     {
-        Canvas c = specialCard(text, rgb(255, 170, 80), rgb(150, 50, 30), "VOLCANO");
-        c.fill(polygon({{12, 96}, {34, 44}, {55, 44}, {77, 96}}), rgb(100, 60, 40));
-        c.fill(polygon({{34, 44}, {55, 44}, {50, 56}, {44, 50}, {39, 57}}), rgb(255, 90, 20));
-        c.fill(unite({circle(38, 32, 6), circle(48, 26, 8), circle(56, 34, 5)}), rgb(255, 150, 30));
-        add("card_volcano", std::move(c));
-    }
-    {
-        Canvas c = specialCard(text, rgb(255, 200, 200), rgb(220, 90, 90), "MAGNET");
-        c.fill(circle(cx, 56, 30), rgb(255, 255, 255, 90));
-        add("card_magnet_red", std::move(c));
-    }
-    {
-        Canvas c = specialCard(text, rgb(200, 200, 210), rgb(90, 90, 104), "MAGNET");
-        c.fill(circle(cx, 56, 30), rgb(255, 255, 255, 90));
-        add("card_magnet_black", std::move(c));
-    }
-    {
-        Canvas c = specialCard(text, rgb(110, 200, 90), rgb(30, 120, 50), "+3");
-        for (int i = 0; i < 3; ++i) {
-            float a = -18.0f + 18.0f * i;
-            c.fill(rotatedRect(cx + (i - 1) * 14.0f, 58, 28, 42, a), kBorder);
-            c.fill(rotatedRect(cx + (i - 1) * 14.0f, 58, 25, 39, a), kWhite);
-        }
-        add("card_add3", std::move(c));
-    }
-    {
-        Canvas c = specialCard(text, rgb(80, 200, 200), rgb(20, 110, 130), "ADD");
-        for (int i = 0; i < 3; ++i) {
-            c.fill(roundRect(24.0f + i * 4, 30.0f + i * 5, 34, 48, 4), kBorder);
-            c.fill(roundRect(25.0f + i * 4, 31.0f + i * 5, 32, 46, 3), kWhite);
-        }
-        add("card_add_num", std::move(c));
-    }
-    {
-        Canvas c = specialCard(text, rgb(170, 100, 230), rgb(80, 30, 150), "DICE");
-        c.fill(roundRect(cx - 24, 32, 48, 48, 9), kShadow);
-        c.fill(roundRect(cx - 22, 34, 44, 44, 8), kWhite);
-        for (auto [x, y] : {Point{-11, -11}, Point{11, 11}, Point{0, 0}, Point{11, -11}, Point{-11, 11}})
-            c.fill(circle(cx + x, 56 + y, 4), rgb(80, 30, 150));
-        add("wind_pane", std::move(c));
-    }
-    {
-        Canvas c = specialCard(text, rgb(150, 220, 110), rgb(60, 140, 50), "MOLE");
-        c.fill(ellipse(cx, 84, 30, 14), rgb(120, 80, 44));
-        c.fill(ellipse(cx, 82, 18, 7), rgb(52, 34, 22));
-        add("card_mole", std::move(c));
-    }
-    {
-        Canvas c = specialCard(text, rgb(170, 210, 250), rgb(90, 140, 200), "ROCK");
-        c.fill(place(rockOutline(0, 0, 1), cx, 58, 24), rgb(96, 96, 104));
-        c.fill(place(rockOutline(-0.2f, -0.2f, 0.55f), cx, 58, 24), rgb(150, 150, 160));
-        add("card_mole_remove", std::move(c));
-    }
-    {
-        Canvas c = specialCard(text, rgb(200, 235, 255), rgb(110, 180, 230), "WIND");
-        c.fill(polygon({{cx - 4, 56}, {cx + 4, 56}, {cx + 7, 98}, {cx - 7, 98}}), rgb(150, 100, 60));
+        std::string mill = poly(num(cx - 4) + ",56 " + num(cx + 4) + ",56 " + num(cx + 7) + ",98 " + num(cx - 7) + ",98",
+                                "#96643c", "stroke=\"#5a3a20\"");
         for (int i = 0; i < 4; ++i) {
-            float a = 3.14159265f / 2 * i + 0.35f, b = a + 0.5f;
-            c.fill(polygon({{cx, 52}, {cx + 30 * std::cos(a), 52 + 30 * std::sin(a)},
-                            {cx + 26 * std::cos(b), 52 + 26 * std::sin(b)}}),
-                   kWhite);
+            const double a = M_PI / 2 * i + 0.35, b = a + 0.5;
+            mill += poly(num(cx) + ",52 " + num(cx + 30 * std::cos(a)) + "," + num(52 + 30 * std::sin(a)) + " " +
+                             num(cx + 26 * std::cos(b)) + "," + num(52 + 26 * std::sin(b)),
+                         "#ffffff", "stroke=\"#6e9ac0\" stroke-linejoin=\"round\"");
         }
-        c.fill(circle(cx, 52, 4), rgb(200, 60, 60));
-        add("card_windmill", std::move(c));
+        add("card_windmill", special("#c8ebff", "#6eb4e6", "WIND", mill + circle(cx, 52, 4, "#c83c3c")));
     }
     for (int red = 0; red < 2; ++red) {
-        Canvas c = red ? specialCard(text, rgb(240, 90, 90), rgb(150, 20, 30), "CUP")
-                       : specialCard(text, rgb(90, 90, 104), rgb(24, 24, 30), "CUP");
-        c.fill(polygon({{cx - 24, 34}, {cx + 24, 34}, {cx + 16, 92}, {cx - 16, 92}}), rgb(255, 255, 255, 220));
-        c.fill(ellipse(cx, 34, 24, 6), rgb(230, 236, 245));
-        add(red ? "card_tumbler_red" : "card_tumbler_black", std::move(c));
+        const std::string cup =
+            poly(num(cx - 24) + ",34 " + num(cx + 24) + ",34 " + num(cx + 16) + ",92 " + num(cx - 16) + ",92",
+                 "#ffffff", "fill-opacity=\"0.88\" stroke=\"#9aa8b8\"") +
+            ellipse(cx, 34, 24, 6, "#e6ecf5");
+        add(red ? "card_tumbler_red" : "card_tumbler_black",
+            red ? special("#f05a5a", "#96141e", "CUP", cup) : special("#5a5a68", "#18181e", "CUP", cup));
     }
-    {
-        Canvas c = specialCard(text, rgb(220, 245, 240), rgb(120, 190, 180), "BOTTLE");
-        c.fill(unite({roundRect(cx - 7, 22, 14, 26, 2), roundRect(cx - 20, 42, 40, 54, 12)}), rgb(90, 160, 110));
-        c.fill(roundRect(cx - 8, 18, 16, 8, 2), rgb(170, 110, 60));
-        c.fill(roundRect(cx - 16, 62, 32, 30, 9), rgb(150, 220, 170));
-        add("card_bottle", std::move(c));
-    }
-    {
-        Canvas c = specialCard(text, rgb(255, 230, 120), rgb(250, 150, 40), "SUN");
-        c.fill(star(cx, 56, 36, 22, 12), rgb(255, 250, 190));
-        c.fill(circle(cx, 56, 20), rgb(255, 180, 20));
-        add("card_sunny", std::move(c));
-    }
+    add("card_bottle", special("#dcf5f0", "#78beb4", "BOTTLE",
+                               rect(cx - 7, 22, 14, 26, 2, "#5aa06e") + rect(cx - 20, 42, 40, 54, 12, "#5aa06e", "stroke=\"#2e6a40\"") +
+                                   rect(cx - 8, 18, 16, 8, 2, "#aa6e3c") + rect(cx - 16, 62, 32, 30, 9, "#96dcaa")));
+    add("card_sunny", special("#ffe678", "#fa9628", "SUN",
+                              svg::star(cx, 56, 36, 22, 12, "#fffabe") + circle(cx, 56, 20, "#ffb414", "stroke=\"#e07800\" stroke-width=\"1.5\"")));
     return out;
 }
 

@@ -1,8 +1,6 @@
 #pragma once
+#include <string>
 #include <vector>
-
-#include "Sheet.h"
-#include "Text.h"
 
 namespace cardart {
 
@@ -10,7 +8,13 @@ namespace cardart {
 constexpr int kCardW = 89;
 constexpr int kCardH = 135;
 
+// One generated picture: its frame name in the sheet ("costume/..." without ".png") and its SVG text.
+struct Picture {
+    std::string name;
+    std::string svg;
+};
+
 // Every picture the card nodes and card layouts take from the sprite sheet, in a fixed order.
-std::vector<Frame> drawCardFrames(const TextPainter& text);
+std::vector<Picture> cardPictures();
 
 }  // namespace cardart
