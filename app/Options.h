@@ -21,7 +21,7 @@ struct Options {
     int autoplayLast = -1;
     // The desktop host's log of queries, messages and analytics events.
     std::string hostLog;
-    // Device values the desktop host reports; unset ones come from PEAKS_WIDE / PEAKS_LANG.
+    // Device values the desktop host reports; unset ones come from PEAKS_WIDE / PEAKS_LANG, the language else from LANG.
     bool wide = false;
     int lang = -1;
     bool help = false;

@@ -11,6 +11,7 @@
 #include "cardgame/LevelData.h"
 #include "cardgame/autoplay/AutoPlayer.h"
 #include "core/JniBridge.h"
+#include "core/LanguageIndex.h"
 #include "core/LevelProgress.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/SdlMixerAudioBackend.h"
@@ -54,7 +55,7 @@ void runFrames(engine::Director* d, long long frames) {
 }
 
 host::DesktopHostOptions hostOptions(const app::Options& opt) {
-    host::DesktopHostOptions o = host::DesktopHostOptions::fromEnvironment();
+    host::DesktopHostOptions o = host::DesktopHostOptions::fromEnvironment(&languageIndexForLocale);
     if (opt.wide) o.wideScreen = true;
     if (opt.lang >= 0) o.language = opt.lang;
     o.logPath = opt.hostLog;

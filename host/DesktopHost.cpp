@@ -19,10 +19,14 @@ bool readInt(const char* name, int& out) {
 }
 }  // namespace
 
-DesktopHostOptions DesktopHostOptions::fromEnvironment() {
+DesktopHostOptions DesktopHostOptions::fromEnvironment(LocaleToLanguage localeToLanguage) {
     DesktopHostOptions o;
     int v = 0;
     if (readInt("PEAKS_WIDE", v)) o.wideScreen = v != 0;
+    if (const char* locale = std::getenv("LANG"); locale && localeToLanguage) {
+        const int fromLocale = localeToLanguage(locale);
+        if (fromLocale >= 0 && fromLocale <= 29) o.language = fromLocale;
+    }
     if (readInt("PEAKS_LANG", v) && v >= 0 && v <= 29) o.language = v;
     return o;
 }

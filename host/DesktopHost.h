@@ -1,6 +1,7 @@
 #pragma once
 #include <fstream>
 #include <string>
+#include <string_view>
 
 #include "host/PlatformHost.h"
 
@@ -12,8 +13,12 @@ struct DesktopHostOptions {
     std::string logPath;    // empty: no log
     float videoSeconds = 1.0f;  // how long a rewarded video "plays"
 
-    // PEAKS_WIDE (non-zero number = wide) and PEAKS_LANG (0..29); unset or bad values keep the defaults.
-    static DesktopHostOptions fromEnvironment();
+    // A desktop locale ("ja_JP.UTF-8") as a language index; the game's language tables own it.
+    using LocaleToLanguage = int (*)(std::string_view locale);
+
+    // PEAKS_WIDE (non-zero number = wide) and PEAKS_LANG (0..29), else the desktop's LANG through
+    // `localeToLanguage`; unset or bad values keep the defaults.
+    static DesktopHostOptions fromEnvironment(LocaleToLanguage localeToLanguage = nullptr);
 };
 
 // The desktop stand-in for the phone's host: answers the device values, logs every call,

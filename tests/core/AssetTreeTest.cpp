@@ -42,13 +42,21 @@ TEST(AssetTree, FontsAreInstalled) {
 
 namespace {
 
-TEST_F(CoreTest, ShippedMainTableLoadsWithEnglishForEveryLanguage) {
+TEST_F(CoreTest, ShippedTablesHoldTranslationsAndEnglishElsewhere) {
     engine::FileUtils::getInstance()->setAssetRoot(PEAKS_ASSET_DIR);
     loadLanguageTable();
-    EXPECT_EQ(getStringById(3), "OK");
-    setLanguage(5);
-    EXPECT_EQ(getStringById(3), "OK");
-    EXPECT_EQ(LangTables::getString("loudspeaker_treasure_express.csv", 3), "Spin");
+    struct Case {
+        int language;
+        const char* ok;
+        const char* spin;
+    };
+    // 5 is translated; 20 has no translation and keeps the English text.
+    const Case cases[] = {{0, "OK", "Spin"}, {5, "확인", "돌리기"}, {20, "OK", "Spin"}};
+    for (const auto& c : cases) {
+        setLanguage(c.language);
+        EXPECT_EQ(getStringById(3), c.ok) << c.language;
+        EXPECT_EQ(LangTables::getString("loudspeaker_treasure_express.csv", 3), c.spin) << c.language;
+    }
 }
 
 }  // namespace

@@ -59,6 +59,8 @@ TEST_F(LabelTest, LinesBreakAtNewlinesAndAtTheWrapWidth) {
     const float twoWords = probe->getContentSize().width;
     probe->setString("alpha");
     const float oneWord = probe->getContentSize().width;
+    probe->setString("abcdefghij");
+    const float tenLetters = probe->getContentSize().width;
     struct Case {
         std::string text;
         float maxWidth;
@@ -73,7 +75,7 @@ TEST_F(LabelTest, LinesBreakAtNewlinesAndAtTheWrapWidth) {
         {"alpha alpha alpha alpha", oneWord + 2, 4},
         {"alpha alpha alpha", twoWords + 2, 2},
         // A word longer than the width is broken between characters.
-        {"abcdefghijabcdefghij", oneWord, 4},
+        {"abcdefghijabcdefghij", tenLetters + 1, 2},
     };
     for (const auto& c : cases) {
         Label* l = Label::createWithTTF(c.text, kFont, 24);
