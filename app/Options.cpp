@@ -47,6 +47,8 @@ const std::vector<OptionRow>& optionRows() {
          [](Options& o, const std::string&) { o.wide = true; return true; }},
         {"--lang", "N", "report device language N (0..29)",
          [](Options& o, const std::string& v) { return toNumber(v, o.lang) && o.lang >= 0 && o.lang <= 29; }},
+        {"--seed", "N", "fix the random seed so a run repeats",
+         [](Options& o, const std::string& v) { return toNumber(v, o.seed) && o.seed >= 0; }},
         {"--help", nullptr, "show this text", [](Options& o, const std::string&) { o.help = true; return true; }},
     };
     return table;

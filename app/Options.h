@@ -24,6 +24,8 @@ struct Options {
     // Device values the desktop host reports; unset ones come from PEAKS_WIDE / PEAKS_LANG, the language else from LANG.
     bool wide = false;
     int lang = -1;
+    // Fixes the random source, so a run with the same input plays the same way.
+    long long seed = -1;
     bool help = false;
 };
 

@@ -16,6 +16,7 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/SdlMixerAudioBackend.h"
 #include "engine/base/Engine.h"
+#include "engine/base/RandomSource.h"
 #include "engine/director/Director.h"
 #include "engine/director/GLView.h"
 #include "engine/platform/DesktopWindow.h"
@@ -123,6 +124,8 @@ int main(int argc, char** argv) {
     }
     if (!opt.dataDir.empty()) engine::UserDefault::setDataDirectory(opt.dataDir);
     engine::FileUtils::getInstance()->setAssetRoot(opt.assetDir.empty() ? PEAKS_ASSET_DIR : opt.assetDir);
+
+    if (opt.seed >= 0) engine::RandomSource::get().fixSeed(static_cast<uint64_t>(opt.seed));
 
     int rc = 0;
     if (opt.autoplayFirst >= 1) {

@@ -3,8 +3,8 @@
 
 namespace peaks::cardgame {
 
-// Values of CardData::t, compared with it as plain ints (CardType::Wild). A card with "tu" above 0
-// is a tumbler whatever its type.
+// Values of CardData::type, compared with it as plain ints (CardType::Wild). A card with a tumbler
+// count above 0 is a tumbler whatever its type.
 namespace CardType {
 enum Value : int {
     // Plain cards: the value is the suit. 0 and 1 are red, 2 and 3 black.
@@ -34,35 +34,35 @@ enum Value : int {
 };
 }  // namespace CardType
 
-// One card of a level file. Plain value type: the card factory and every card node copy it.
-// Words read from the file carry the file's key names; stone, ice and lock are set at run time.
+// One card of a level: plain value type, the card factory and every card node copy it. Only the
+// level reader knows the file's keys; stone, ice and lock are set at run time.
 struct CardData {
     int id = 0;
     int num = -1;  // 0..12 (12 and 0 are adjacent), 100 any number, -1 chosen when the card comes into play
-    int t = 0;     // CardType
-    int r = 0;     // resting rotation, degrees
-    int z = 0;     // z-order on the table
-    int i = 0;     // deal order: starts flying after i x 0.18 s
-    int l = 0;     // wheat
-    int b = 0;     // bomb countdown
-    int s = 0;     // sandglass
-    int g = 0;     // coins on the card
-    int fl = 0;    // flowers
-    int st = 0;    // medusa ticks
+    int type = 0;  // CardType
+    int rotation = 0;  // resting rotation, degrees
+    int zOrder = 0;    // z-order on the table
+    int dealOrder = 0;  // starts flying after dealOrder x 0.18 s
+    int wheat = 0;
+    int bomb = 0;       // bomb countdown
+    int sandglass = 0;
+    int coins = 0;      // coins on the card
+    int flowers = 0;
+    int medusa = 0;     // medusa ticks
     int stone = 0;
-    int var = 0;   // number drift: 1 up, 2 down after each move
-    int w = 0;     // woodpecker
-    int tu = 0;    // tumbler catches left
-    int sn = 0;    // sun countdown
-    int sf = 0;    // snow
+    int drift = 0;      // number drift: 1 up, 2 down after each move
+    int woodpecker = 0;
+    int tumbler = 0;    // tumbler catches left
+    int sun = 0;        // sun countdown
+    int snow = 0;
     int ice = 0;
-    int ti = 0;    // wild maker
-    int cl = 0;    // leaves
+    int wildMaker = 0;
+    int leaves = 0;
     int lock = 0;
-    int h = 0;     // countdown badge
+    int countdown = 0;  // countdown badge
     float x = 0.0f;  // place on the card table
     float y = 0.0f;
-    std::vector<int> coverIds;   // "o": ids of the cards lying on this one
+    std::vector<int> coverIds;   // ids of the cards lying on this one
     std::vector<int> faceCodes;  // two-faced card: code c is number c % 13, suit c / 13
 
     void copy(const CardData& other) { *this = other; }

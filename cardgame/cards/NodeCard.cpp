@@ -105,15 +105,15 @@ void NodeCard::setCardData(CardData* data) {
         for (size_t k = 0; k < 2; ++k)
             if (!validFaceCode(cardData.faceCodes[k])) cardData.faceCodes[k] = engine::rand() % 52;
         cardData.num = cardData.faceCodes[0] % 13;
-        cardData.t = cardData.faceCodes[0] / 13;
+        cardData.type = cardData.faceCodes[0] / 13;
     }
     refreshView();
 }
 
 void NodeCard::setNumberAndSuit(int number, int suit) {
-    if (cardData.var != 0) suit = cardData.t;
+    if (cardData.drift != 0) suit = cardData.type;
     cardData.num = number;
-    cardData.t = suit;
+    cardData.type = suit;
     refreshView();
 }
 
@@ -175,7 +175,7 @@ void NodeCard::refreshView() {
 }
 
 void NodeCard::refreshSandglass() {
-    if (cardData.s <= 0) return;
+    if (cardData.sandglass <= 0) return;
     Node* overlay = cardkit::child(this, kSandglassName);
     if (!overlay) {
         overlay = cardkit::loadLayout(kSandglassLayout);
@@ -191,18 +191,18 @@ void NodeCard::refreshSandglass() {
             holder->addChild(sa, 0, "sa");
         }
     }
-    cardkit::setNumber(cardkit::path(overlay, {kContainer, kSandglassText}), cardData.s);
+    cardkit::setNumber(cardkit::path(overlay, {kContainer, kSandglassText}), cardData.sandglass);
 }
 
 void NodeCard::refreshSnow(Node* panel) {
-    if (cardData.sf > 0) {
+    if (cardData.snow > 0) {
         if (!snowNode) {
             snowNode = addOverlay(panel, kSnowLayout, kSnowName);
             snowTimeline = cardkit::runTimeline(snowNode, kSnowLayout);
             cardkit::pose(snowTimeline, 0);
         }
-        cardkit::setNumber(cardkit::path(snowNode, {kContainer, kAmountText}), cardData.sf);
-    } else if (cardData.sf == 0) {
+        cardkit::setNumber(cardkit::path(snowNode, {kContainer, kAmountText}), cardData.snow);
+    } else if (cardData.snow == 0) {
         removeOverlay(snowNode);
         snowTimeline = nullptr;
     }
@@ -222,13 +222,13 @@ void NodeCard::refreshIce(Node* panel) {
 }
 
 void NodeCard::refreshTimer(Node* panel) {
-    if (cardData.ti > 0) {
+    if (cardData.wildMaker > 0) {
         if (timerNode) return;
         timerNode = addOverlay(panel, kTimerLayout, kTimerName);
         if (!timerNode) return;
         cardkit::playLoop(cardkit::runTimeline(timerNode, kTimerLayout), 0, 200);
         Node* hand = cardkit::path(timerNode, {kTimerHand, kContainer});
-        const float seconds = static_cast<float>(cardData.ti);
+        const float seconds = static_cast<float>(cardData.wildMaker);
         // The bonus ends when the hand has run its way, whether or not a hand is drawn.
         Node* runner = hand ? hand : timerNode;
         auto* ends = CallFunc::create([this] { endTimedBonus(); });
@@ -236,26 +236,26 @@ void NodeCard::refreshTimer(Node* panel) {
             runner->runAction(Sequence::create(engine::MoveTo::create(seconds, engine::Vec2(41, -64)), ends));
         else
             runner->runAction(Sequence::create(DelayTime::create(seconds), ends));
-    } else if (cardData.ti == 0) {
+    } else if (cardData.wildMaker == 0) {
         removeOverlay(timerNode);
     }
 }
 
 void NodeCard::endTimedBonus() {
-    cardData.ti = 0;
+    cardData.wildMaker = 0;
     removeOverlay(timerNode);
     playEffect("browser_accessiblequickly_car_immutability");
     LayerCardTable::showEffect(this, "browser_accessiblequickly_jour_cotton.csb", 37, 0, 0.0f, 0.0f);
 }
 
 void NodeCard::refreshLeaves(Node* panel) {
-    if (cardData.cl > 0) {
+    if (cardData.leaves > 0) {
         if (!leavesNode) {
             leavesNode = addOverlay(panel, kLeavesLayout, kSharedOverlayName);
             cardkit::playLoop(cardkit::runTimeline(leavesNode, kLeavesLayout), 0, 120);
         }
-        showLeaves(cardData.cl);
-    } else if (cardData.cl == 0) {
+        showLeaves(cardData.leaves);
+    } else if (cardData.leaves == 0) {
         removeOverlay(leavesNode);
     }
 }
@@ -287,7 +287,7 @@ void NodeCard::refreshFaces(Node* panel) {
 }
 
 void NodeCard::refreshCountdown(Node* panel) {
-    if (cardData.h > 0) {
+    if (cardData.countdown > 0) {
         if (!countdownNode) {
             countdownNode = addOverlay(panel, kCountdownLayout, kSharedOverlayName);
             countdownTimeline = cardkit::runTimeline(countdownNode, kCountdownLayout);
@@ -295,9 +295,9 @@ void NodeCard::refreshCountdown(Node* panel) {
             Node* box = cardkit::path(countdownNode, {kContainer, kCountdownBox, kCountdownInner});
             countdownText = box ? box->getChildByName("Text") : nullptr;
         }
-        cardkit::setNumber(countdownText, cardData.h);
-        if (countdownStart < 1) countdownStart = cardData.h;
-    } else if (cardData.h == 0) {
+        cardkit::setNumber(countdownText, cardData.countdown);
+        if (countdownStart < 1) countdownStart = cardData.countdown;
+    } else if (cardData.countdown == 0) {
         removeOverlay(countdownNode);
         countdownTimeline = nullptr;
         countdownText = nullptr;
@@ -310,7 +310,7 @@ void NodeCard::flipFaces() {
     if (!facesTimeline || cardData.faceCodes.size() < 2) return;
     const int code = cardData.faceCodes[secondFaceUp ? 0 : 1];
     cardData.num = code % 13;
-    cardData.t = code / 13;
+    cardData.type = code / 13;
     if (secondFaceUp) cardkit::playOnce(facesTimeline, 28, 56);
     else cardkit::playOnce(facesTimeline, 0, 28);
     secondFaceUp = !secondFaceUp;
@@ -319,16 +319,16 @@ void NodeCard::flipFaces() {
 }
 
 bool NodeCard::tickCountdown() {
-    if (cardData.h < 1) return false;
-    cardData.h -= 1;
-    cardkit::setNumber(countdownText, cardData.h);
+    if (cardData.countdown < 1) return false;
+    cardData.countdown -= 1;
+    cardkit::setNumber(countdownText, cardData.countdown);
     playEffect("browser_accessiblequickly_lis_statement");
-    if (cardData.h != 0) return false;
-    cardData.h = countdownStart;
+    if (cardData.countdown != 0) return false;
+    cardData.countdown = countdownStart;
     cardkit::playOnce(countdownTimeline, 60, 120);
     if (countdownNode) {
         countdownNode->runAction(Sequence::create(DelayTime::create(1.0f), CallFunc::create([this] {
-                                                      cardkit::setNumber(countdownText, cardData.h);
+                                                      cardkit::setNumber(countdownText, cardData.countdown);
                                                       cardkit::playLoop(countdownTimeline, 0, 60);
                                                   })));
     }
@@ -336,17 +336,17 @@ bool NodeCard::tickCountdown() {
 }
 
 bool NodeCard::tickSnow() {
-    if (cardData.sf < 1) return false;
-    const bool last = cardData.sf == 1;
-    cardData.sf -= 1;
+    if (cardData.snow < 1) return false;
+    const bool last = cardData.snow == 1;
+    cardData.snow -= 1;
     playEffect("browser_accessiblequickly_imp_uneasy");
     if (snowNode) {
         cardkit::playOnce(snowTimeline, 0, 60);
         Node* holder = cardkit::child(snowNode, kContainer);
         Node* runner = holder ? holder : snowNode;
         runner->runAction(Sequence::create(DelayTime::create(1.0f), CallFunc::create([this, holder] {
-                                               cardkit::setNumber(cardkit::child(holder, kAmountText), cardData.sf);
-                                               if (cardData.sf != 0 || !snowNode) return;
+                                               cardkit::setNumber(cardkit::child(holder, kAmountText), cardData.snow);
+                                               if (cardData.snow != 0 || !snowNode) return;
                                                Node* snow = snowNode;
                                                snowTimeline = nullptr;
                                                snowNode = nullptr;
@@ -358,9 +358,9 @@ bool NodeCard::tickSnow() {
 }
 
 void NodeCard::tickSandglass() {
-    if (cardData.s < 1) return;
-    cardData.s -= 1;
-    playEffect(cardData.s < 1 ? "browser_accessiblequickly_enc_process"
+    if (cardData.sandglass < 1) return;
+    cardData.sandglass -= 1;
+    playEffect(cardData.sandglass < 1 ? "browser_accessiblequickly_enc_process"
                               : "browser_accessiblequickly_par_re_direction");
     Node* overlay = cardkit::child(this, kSandglassName);
     Node* holder = cardkit::path(overlay, {kContainer, kSandglassHolder});
@@ -377,7 +377,7 @@ void NodeCard::tickSandglass() {
         DelayTime::create(0.43333f), CallFunc::create([this, overlay] {
             Node* text = cardkit::path(overlay, {kContainer, kSandglassText});
             auto* fadeWhenEmpty = CallFunc::create([this, overlay] {
-                if (cardData.s == 0) overlay->runAction(Sequence::create(FadeOut::create(0.3f), RemoveSelf::create()));
+                if (cardData.sandglass == 0) overlay->runAction(Sequence::create(FadeOut::create(0.3f), RemoveSelf::create()));
             });
             if (text)
                 text->runAction(Sequence::create(ScaleTo::create(0.2f, 1.3f), ScaleTo::create(0.2f, 1.0f), fadeWhenEmpty));
@@ -391,10 +391,10 @@ void NodeCard::tickSandglass() {
 }
 
 void NodeCard::removeOneLeaf() {
-    if (cardData.cl < 1) return;
-    cardData.cl -= 1;
+    if (cardData.leaves < 1) return;
+    cardData.leaves -= 1;
     ui::afterDelay(this, 0.3f, [this] {
-        const int left = cardData.cl;
+        const int left = cardData.leaves;
         playEffect("browser_accessiblequickly_clo_teacher");
         if (Node* falling = cardkit::loadLayout(kFallingLeafLayout)) {
             for (int i = 0; i < 3; ++i)
@@ -428,7 +428,7 @@ void NodeCard::clearCountdown() {
         removeOverlay(countdownNode);
         countdownTimeline = nullptr;
         countdownText = nullptr;
-        cardData.h = 0;
+        cardData.countdown = 0;
         countdownStart = 0;
     });
 }

@@ -57,11 +57,11 @@ public:
 
     // Turns a two-faced card to its other face.
     void flipFaces();
-    // One step of the countdown "h"; true when it ran out and starts over.
+    // One step of the countdown; true when it ran out and starts over.
     bool tickCountdown();
-    // One step of the snow "sf"; true when the last snow went.
+    // One step of the snow; true when the last snow went.
     bool tickSnow();
-    // One step of the sandglass "s".
+    // One step of the sandglass.
     void tickSandglass();
     void removeOneLeaf();
     void clearIce();

@@ -23,7 +23,7 @@ void NodeCardTumbler::composeTumbler(int layoutSlot, int type) {
     loadComposition(layoutSlot);
     cardkit::playLoop(timeline, 0, 120);
     typeWord = type;
-    cardData.t = type;
+    cardData.type = type;
     facePanel = getFacePanel();
     countText = cardkit::path(layoutRoot, {kContainer, kTumblerCounter, kAmountText});
 }
@@ -33,17 +33,17 @@ void NodeCardTumblerRed::initComposition() { composeTumbler(kTumblerRedLayout, k
 
 void NodeCardTumbler::setCardData(CardData* data) {
     NodeCard::setCardData(data);
-    cardData.t = typeWord;
+    cardData.type = typeWord;
 }
 
-void NodeCardTumbler::refreshView() { cardkit::setNumber(countText, cardData.tu); }
+void NodeCardTumbler::refreshView() { cardkit::setNumber(countText, cardData.tumbler); }
 
 // --- Bottle ---
 
 void NodeCardBottle::initComposition() {
     loadComposition(kBottleLayout);
     cardkit::pose(timeline, 10);
-    cardData.t = CardType::Bottle;
+    cardData.type = CardType::Bottle;
     facePanel = getFacePanel();
     engine::Node* liquid = cardkit::path(facePanel, {kBottleHolder, kLiquid});
     liquidTimeline = cardkit::runTimeline(liquid, kLiquidLayout);
@@ -56,7 +56,7 @@ void NodeCardBottle::initComposition() {
 
 void NodeCardBottle::setCardData(CardData* data) {
     NodeCard::setCardData(data);
-    cardData.t = CardType::Bottle;
+    cardData.type = CardType::Bottle;
 }
 
 void NodeCardBottle::refreshView() { setSuitSprite(suitSprite, wantedSuit); }
@@ -66,7 +66,7 @@ void NodeCardBottle::refreshView() { setSuitSprite(suitSprite, wantedSuit); }
 void NodeCardSunny::initComposition() {
     loadComposition(kSunnyLayout);
     cardkit::pose(timeline, 0);
-    cardData.t = CardType::Sunny;
+    cardData.type = CardType::Sunny;
     facePanel = getFacePanel();
     countText = cardkit::path(layoutRoot, {kContainer, kAmountText});
     if (engine::Node* top = cardkit::loadLayout(kSunnyTopLayout)) {
@@ -78,13 +78,13 @@ void NodeCardSunny::initComposition() {
 
 void NodeCardSunny::setCardData(CardData* data) {
     NodeCard::setCardData(data);
-    cardData.t = CardType::Sunny;
+    cardData.type = CardType::Sunny;
 }
 
 void NodeCardSunny::refreshView() {
-    cardData.s = 0;
+    cardData.sandglass = 0;
     NodeCard::refreshView();
-    cardkit::setNumber(countText, cardData.sn);
+    cardkit::setNumber(countText, cardData.sun);
 }
 
 }  // namespace peaks::cardgame

@@ -8,7 +8,7 @@ class Sprite;
 
 namespace peaks::cardgame {
 
-// Type words of the tumblers; a card with "tu" above 0 is one whatever its type.
+// Type words of the tumblers; a card with tumbler catches is one whatever its type.
 inline constexpr int kTumblerBlackType = 90001;
 inline constexpr int kTumblerRedType = 90002;
 
@@ -55,7 +55,7 @@ public:
     int fillCount = 0;
 };
 
-// Counts "sn" down; it never carries a sandglass.
+// Counts its sun countdown down; it never carries a sandglass.
 class NodeCardSunny : public NodeCard {
 public:
     ENGINE_CREATE_FUNC(NodeCardSunny)

@@ -92,7 +92,7 @@ void NodeCardNormal::turnFront() {
 
 void NodeCardNormal::refreshView() {
     NodeCard::refreshView();
-    const int t = cardData.t;
+    const int t = cardData.type;
     // A locked card keeps its type 31 until it is opened, and its lock must show meanwhile.
     if (t == CardType::Locked) refreshLock();
     if (t < 0 || t > 3 || !getFacePanel()) return;
@@ -112,13 +112,13 @@ void NodeCardNormal::refreshView() {
 void NodeCardNormal::refreshWheat() {
     Node* panel = getFacePanel();
     Node* wheat = panel->getChildByName("wheat");
-    if (cardData.l == 1 && !wheat) {
+    if (cardData.wheat == 1 && !wheat) {
         CardSkeleton* skeleton =
             CardSkeleton::create("the_second/the_melbourne/wheat.skel", "the_second/the_melbourne/wheat.atlas", 1.0f);
         skeleton->setAnimation("idle", true);
         skeleton->setPosition(43, 18);
         panel->addChild(skeleton, 0, "wheat");
-    } else if (cardData.l == 0 && wheat) {
+    } else if (cardData.wheat == 0 && wheat) {
         wheat->removeFromParent();
     }
 }
@@ -127,23 +127,23 @@ void NodeCardNormal::refreshWoodpecker() {
     Node* panel = getFacePanel();
     const std::string name = getPoolString(kWoodpecker);
     Node* bird = panel->getChildByName(name);
-    if (cardData.w > 0 && !bird) {
+    if (cardData.woodpecker > 0 && !bird) {
         CardSkeleton* skeleton = CardSkeleton::create("the_second/the_subscript/woodpecker.skel",
                                                       "the_second/the_subscript/woodpecker.atlas", 0.9f);
         skeleton->setPosition(65, 30);
         panel->addChild(skeleton, 0, name);
         if (coverIds.empty()) skeleton->addAnimation("fly_stop", true, 0.83333f);
         else skeleton->setVisible(false);
-    } else if (cardData.w == 0 && bird) {
+    } else if (cardData.woodpecker == 0 && bird) {
         bird->removeFromParent();
     }
 }
 
 void NodeCardNormal::refreshBomb() {
-    Node* bomb = syncAttachment(getFacePanel(), "bomb", cardData.b, kBombLayout);
-    if (!bomb || cardData.b <= 0) return;
+    Node* bomb = syncAttachment(getFacePanel(), "bomb", cardData.bomb, kBombLayout);
+    if (!bomb || cardData.bomb <= 0) return;
     char text[16];
-    std::snprintf(text, sizeof text, "%02d", cardData.b);
+    std::snprintf(text, sizeof text, "%02d", cardData.bomb);
     Node* body = cardkit::path(bomb, {kContainer, kBombBody});
     cardkit::setText(cardkit::child(body, kAmountText), text);
     if (Node* fuse = cardkit::child(body, kBombFuse)) {
@@ -154,14 +154,14 @@ void NodeCardNormal::refreshBomb() {
 }
 
 void NodeCardNormal::refreshCoins() {
-    syncAttachment(getFacePanel(), getPoolString(kCoinsName), cardData.g, kCoinsLayout);
+    syncAttachment(getFacePanel(), getPoolString(kCoinsName), cardData.coins, kCoinsLayout);
 }
 
 void NodeCardNormal::refreshFlowers() {
     Node* panel = getFacePanel();
     const std::string name = getPoolString(kFlowersName);
-    const bool made = cardData.fl > 0 && !panel->getChildByName(name);
-    Node* flowers = syncAttachment(panel, name, cardData.fl, kFlowersLayout);
+    const bool made = cardData.flowers > 0 && !panel->getChildByName(name);
+    Node* flowers = syncAttachment(panel, name, cardData.flowers, kFlowersLayout);
     if (made && flowers) cardkit::playLoop(cardkit::timelineOf(flowers), 50, 240);
 }
 
@@ -169,36 +169,36 @@ void NodeCardNormal::refreshMedusa() {
     Node* panel = getFacePanel();
     const std::string name = getPoolString(kMedusaName);
     auto* counter = dynamic_cast<NodeMedusaCounter*>(panel->getChildByName(name));
-    if (cardData.st == 0 && cardData.stone == 0) {
+    if (cardData.medusa == 0 && cardData.stone == 0) {
         if (counter) counter->removeFromParent();
         return;
     }
-    if (cardData.st <= 0 && cardData.stone <= 0) return;
+    if (cardData.medusa <= 0 && cardData.stone <= 0) return;
     if (!counter) {
         counter = NodeMedusaCounter::create();
         counter->setName(name);
         counter->setPosition(kAttachmentPlace);
         panel->addChild(counter);
         // A counter made for a stone stands on its stone picture.
-        if (cardData.st <= 0) cardkit::pose(counter->timeline, 300);
+        if (cardData.medusa <= 0) cardkit::pose(counter->timeline, 300);
     }
-    counter->refreshView(cardData.st, cardData.stone);
+    counter->refreshView(cardData.medusa, cardData.stone);
 }
 
 void NodeCardNormal::refreshShift() {
     Node* panel = getFacePanel();
     const std::string name = getPoolString(kShiftName);
     Node* arrow = panel->getChildByName(name);
-    if (cardData.var != 0 && !arrow) {
-        const int layout = cardData.t > 1 ? kShiftBlackLayout : kShiftRedLayout;
+    if (cardData.drift != 0 && !arrow) {
+        const int layout = cardData.type > 1 ? kShiftBlackLayout : kShiftRedLayout;
         arrow = cardkit::loadLayout(layout);
         if (!arrow) return;
         arrow->setName(name);
         arrow->setPosition(kAttachmentPlace);
-        if (cardData.var == 2) arrow->setRotation(180);
+        if (cardData.drift == 2) arrow->setRotation(180);
         panel->addChild(arrow);
         cardkit::playLoop(cardkit::runTimeline(arrow, layout), 0, 120);
-    } else if (cardData.var == 0 && cardData.st == 0 && cardData.stone == 0 && arrow) {
+    } else if (cardData.drift == 0 && cardData.medusa == 0 && cardData.stone == 0 && arrow) {
         arrow->removeFromParent();
     }
 }
@@ -228,7 +228,7 @@ void NodeCardNormal::refreshTickets() {
 }
 
 void NodeCardNormal::refreshNumber() {
-    const int num = cardData.num, t = cardData.t;
+    const int num = cardData.num, t = cardData.type;
     if (num < 0) return;
     if (num == 100) {
         for (engine::Sprite* s : {suitSprite, numberSprite, miniNumberSprite})
@@ -247,16 +247,16 @@ void NodeCardNormal::refreshNumber() {
 // --- Steps the table calls ---
 
 void NodeCardNormal::shiftNumber() {
-    if (cardData.var == 0) return;
-    if (cardData.var == 2) cardData.num = (cardData.num + 12) % 13;
-    else cardData.num = (cardData.var + cardData.num + 13) % 13;
+    if (cardData.drift == 0) return;
+    if (cardData.drift == 2) cardData.num = (cardData.num + 12) % 13;
+    else cardData.num = (cardData.drift + cardData.num + 13) % 13;
     playEffect("browser_accessiblequickly_gla_canadian");
     refreshView();
 }
 
 void NodeCardNormal::tickBomb() {
-    if (cardData.b < 1) return;
-    cardData.b -= 1;
+    if (cardData.bomb < 1) return;
+    cardData.bomb -= 1;
     playEffect("browser_accessiblequickly_unl_define");
     Node* bomb = getFacePanel() ? getFacePanel()->getChildByName("bomb") : nullptr;
     if (Node* body = cardkit::path(bomb, {kContainer, kBombBody})) {
@@ -265,7 +265,7 @@ void NodeCardNormal::tickBomb() {
         body->runAction(engine::Repeat::create(
             Sequence::create(RotateBy::create(0.05f, 5), RotateBy::create(0.1f, -10), RotateBy::create(0.05f, 5)), 3));
     }
-    if (cardData.b == 0) {
+    if (cardData.bomb == 0) {
         playEffect("browser_accessiblequickly_rud_bondy");
         playCardEffect(this, kExplosionLayout, 75);
         // The level is lost: no tap may still win it in the second before the lose layer.
@@ -277,16 +277,16 @@ void NodeCardNormal::tickBomb() {
 }
 
 void NodeCardNormal::tickMedusa() {
-    if (cardData.st < 1) return;
-    cardData.st -= 1;
+    if (cardData.medusa < 1) return;
+    cardData.medusa -= 1;
     auto* counter = dynamic_cast<NodeMedusaCounter*>(cardkit::child(getFacePanel(), kMedusaName));
-    if (cardData.st == 0) {
+    if (cardData.medusa == 0) {
         playEffect("browser_accessiblequickly_kil_steer");
         cardData.stone = 2;
         if (counter) cardkit::playOnce(counter->timeline, 245, 300);
     } else {
         playEffect("browser_accessiblequickly_fox_truck");
-        if (counter) counter->refreshView(cardData.st, cardData.stone);
+        if (counter) counter->refreshView(cardData.medusa, cardData.stone);
     }
 }
 
@@ -306,13 +306,13 @@ void NodeCardNormal::stoneEffect() {
     playCardEffect(this, kStoneLayout, 55);
     auto* counter = dynamic_cast<NodeMedusaCounter*>(cardkit::child(getFacePanel(), kMedusaName));
     if (!counter) return;
-    counter->refreshView(cardData.st, cardData.stone);
+    counter->refreshView(cardData.medusa, cardData.stone);
     if (cardData.stone == 0) counter->removeFromParent();
 }
 
 void NodeCardNormal::clearWheat() {
-    if (cardData.l != 1) return;
-    cardData.l = 0;
+    if (cardData.wheat != 1) return;
+    cardData.wheat = 0;
     Node* panel = getFacePanel();
     auto* wheat = dynamic_cast<CardSkeleton*>(panel ? panel->getChildByName("wheat") : nullptr);
     if (!wheat) return;
@@ -327,8 +327,8 @@ void NodeCardNormal::clearWheat() {
 }
 
 void NodeCardNormal::wiltFlowers() {
-    if (cardData.fl <= 0) return;
-    cardData.fl = 0;
+    if (cardData.flowers <= 0) return;
+    cardData.flowers = 0;
     Node* flowers = cardkit::child(getFacePanel(), kFlowersName);
     if (!flowers) return;
     flowers->runAction(Sequence::create(
@@ -358,7 +358,7 @@ void NodeCardNormal::showWoodpecker() {
 void NodeCardNormal::unlock(int suit, int number) {
     if (!lockTimeline) return;
     cardData.num = number;
-    cardData.t = suit;
+    cardData.type = suit;
     cardData.lock = 0;
     playEffect("browser_accessiblequickly_eff_introduce");
     cardkit::playOnce(lockTimeline, 26, 46);

@@ -21,7 +21,7 @@ public:
     void turnFront() override;
     void refreshView() override;
 
-    // The number drift after a move: "var" 2 goes down, any other value up by "var".
+    // The number drift after a move: drift 2 goes down, any other value up by the drift.
     void shiftNumber();
     void tickBomb();
     void tickMedusa();

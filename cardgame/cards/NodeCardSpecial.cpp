@@ -36,34 +36,34 @@ void NodeCardFaceUp::turnFront() {
 void NodeCardWild::initComposition() {
     loadComposition(kWildLayout);
     cardkit::pose(timeline, 0);
-    cardData.t = CardType::Wild;
+    cardData.type = CardType::Wild;
 }
 
 void NodeCardWild::setCardData(CardData* data) {
     NodeCard::setCardData(data);
-    cardData.t = CardType::Wild;
+    cardData.type = CardType::Wild;
 }
 
 void NodeCardWildRed::initComposition() {
     loadComposition(kWildRedLayout);
     cardkit::pose(timeline, 0);
-    cardData.t = CardType::WildRed;
+    cardData.type = CardType::WildRed;
 }
 
 void NodeCardWildRed::setCardData(CardData* data) {
     NodeCard::setCardData(data);
-    cardData.t = CardType::WildRed;
+    cardData.type = CardType::WildRed;
 }
 
 void NodeCardWildBlack::initComposition() {
     loadComposition(kWildBlackLayout);
     cardkit::pose(timeline, 0);
-    cardData.t = CardType::WildBlack;
+    cardData.type = CardType::WildBlack;
 }
 
 void NodeCardWildBlack::setCardData(CardData* data) {
     NodeCard::setCardData(data);
-    cardData.t = CardType::WildBlack;
+    cardData.type = CardType::WildBlack;
 }
 
 // --- Cards that add cards to the stock ---
@@ -75,7 +75,7 @@ void NodeCardAddNum::initComposition() {
 }
 
 void NodeCardAddNum::refreshView() {
-    if (cardData.t == CardType::AddNum) showAddNumber(numberSprite, cardData.num);
+    if (cardData.type == CardType::AddNum) showAddNumber(numberSprite, cardData.num);
 }
 
 void NodeCardAddRand::initComposition() {
@@ -95,7 +95,7 @@ void NodeCardAddRand::setCardData(CardData* data) {
 }
 
 void NodeCardAddRand::refreshView() {
-    if (cardData.t != CardType::AddRand) return;
+    if (cardData.type != CardType::AddRand) return;
     if (diceSprite && diceValue >= 1 && diceValue <= 6)
         diceSprite->setSpriteFrame("costume/redice" + std::to_string(diceValue) + ".png");
     showAddNumber(numberSprite, cardData.num);
@@ -109,13 +109,13 @@ void NodeCardAdd3::initComposition() {
 
 void NodeCardAdd3::setCardData(CardData* data) {
     NodeCard::setCardData(data);
-    cardData.t = CardType::Add3;
+    cardData.type = CardType::Add3;
 }
 
 void NodeCardAdd3::turnFront() { cardkit::playLoop(timeline, 430, 550); }
 
 void NodeCardAdd3::refreshView() {
-    if (cardData.t == CardType::Add3) cardkit::playLoop(timeline, 430, 550);
+    if (cardData.type == CardType::Add3) cardkit::playLoop(timeline, 430, 550);
 }
 
 // --- Cards that act when tapped ---
@@ -124,12 +124,12 @@ void NodeCardVolcano::initComposition() {
     loadComposition(kVolcanoLayout);
     cardkit::pose(timeline, 0);
     facePanel = getFacePanel();
-    cardData.t = CardType::Volcano;
+    cardData.type = CardType::Volcano;
 }
 
 void NodeCardVolcano::setCardData(CardData* data) {
     NodeCard::setCardData(data);
-    cardData.t = CardType::Volcano;
+    cardData.type = CardType::Volcano;
 }
 
 void NodeCardMagnet::composeMagnet(int layoutSlot) {

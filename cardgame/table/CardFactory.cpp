@@ -13,11 +13,11 @@ namespace {
 
 // The node class for a card; the data may be adjusted on the way (numbers, faces, lock).
 NodeCard* nodeFor(CardData& d) {
-    if (d.tu > 0) {
-        if (d.tu % 2 == 1) return NodeCardTumblerBlack::create();
+    if (d.tumbler > 0) {
+        if (d.tumbler % 2 == 1) return NodeCardTumblerBlack::create();
         return NodeCardTumblerRed::create();
     }
-    switch (d.t) {
+    switch (d.type) {
         case 0: case 1: case 2: case 3:
             if (d.num > 12 && d.num != 100) d.num = -1;
             return NodeCardNormal::create();

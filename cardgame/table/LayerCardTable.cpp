@@ -95,7 +95,7 @@ void LayerCardTable::update(float dt) {
 
 NodeCard* LayerCardTable::findUncoveredBombCard() const {
     for (NodeCard* card : tableCards) {
-        if (cardops::isUncovered(card) && cardops::data(card).b > 0) return card;
+        if (cardops::isUncovered(card) && cardops::data(card).bomb > 0) return card;
     }
     return nullptr;
 }

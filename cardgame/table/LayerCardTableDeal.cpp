@@ -31,8 +31,8 @@ void LayerCardTable::dealTable() {
         NodeCard* card = createCard(data);
         if (card == nullptr) continue;  // a type that makes no card is left out of the desk
         tableCards.push_back(card);
-        addChild(card, data.z);
-        const float wait = std::max(0.0f, static_cast<float>(data.i) * 0.18f);
+        addChild(card, data.zOrder);
+        const float wait = std::max(0.0f, static_cast<float>(data.dealOrder) * 0.18f);
         longestWait = std::max(longestWait, wait);
         tablemotion::dealFlight(card, wait, data);
     }

@@ -24,8 +24,8 @@ std::vector<int> collectNums(const std::vector<NodeCard*>& cards, bool bombsOnly
     for (NodeCard* card : cards) {
         if (nums.size() >= kMaxSearchNums) break;
         const CardData& d = cardops::data(card);
-        if (!cardops::isUncovered(card) || d.t < 0 || d.t > 3 || d.num < 0) continue;
-        if (bombsOnly && d.b <= 0) continue;
+        if (!cardops::isUncovered(card) || d.type < 0 || d.type > 3 || d.num < 0) continue;
+        if (bombsOnly && d.bomb <= 0) continue;
         nums.push_back(d.num);
     }
     std::sort(nums.begin(), nums.end());

@@ -48,8 +48,8 @@ void LayerCardTable::undoTableCard() {
         tableCards.push_back(card);
         const CardData& cd = cardops::data(card);
         card->setPosition(cd.x, cd.y);
-        card->setLocalZOrder(cd.z);
-        card->setRotation(static_cast<float>(cd.r));
+        card->setLocalZOrder(cd.zOrder);
+        card->setRotation(static_cast<float>(cd.rotation));
         cardops::setTouchEnabled(card, true);
     });
 }

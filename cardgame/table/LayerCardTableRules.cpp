@@ -25,8 +25,8 @@ bool isAdjacentNumber(int a, int b) {
 }
 
 bool canPlayOn(const CardData& p, const CardData& top) {
-    if (p.s >= 1 || p.fl >= 1 || p.lock >= 1) return false;
-    const int a = p.t, b = top.t, n = p.num, m = top.num;
+    if (p.sandglass >= 1 || p.flowers >= 1 || p.lock >= 1) return false;
+    const int a = p.type, b = top.type, n = p.num, m = top.num;
     const bool aPlain = a >= 0 && a <= 3;
     const bool bPlain = b >= 0 && b <= 3;
     if (aPlain && bPlain && (isAdjacentNumber(n, m) || (a == b && (m == 100 || n == 100)))) return true;

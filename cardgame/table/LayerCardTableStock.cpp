@@ -101,7 +101,7 @@ void LayerCardTable::drawStock(bool isAuto) {
     front->setLocalZOrder(100);
     engine::RandomSource::get().reseed(static_cast<unsigned>(std::time(nullptr)));
     CardData& d = cardops::data(front);
-    if (d.num < 0 && cardops::isPlainSuit(d.t)) {
+    if (d.num < 0 && cardops::isPlainSuit(d.type)) {
         const int number = scriptedDrawNumber(getFieldNum(false));
         front->setNumberAndSuit(number, engine::rand() % 4);
     }

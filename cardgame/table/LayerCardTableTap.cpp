@@ -31,8 +31,8 @@ NodeCard* LayerCardTable::findPlayableCards() {
     playableCards.clear();
     for (NodeCard* card : tableCards) {
         const CardData& d = cardops::data(card);
-        if (!cardops::isUncovered(card) || d.s != 0) continue;
-        if (canPlay(card) || d.t == CardType::MoleRemove || d.t == CardType::Windmill) {
+        if (!cardops::isUncovered(card) || d.sandglass != 0) continue;
+        if (canPlay(card) || d.type == CardType::MoleRemove || d.type == CardType::Windmill) {
             playableCards.push_back(card);
             if (currentLevel == 1) return card;
         }
@@ -120,7 +120,7 @@ void LayerCardTable::revealUncovered(NodeCard* leaving) {
         cover.erase(it);
         if (!cover.empty()) continue;
         CardData& d = cardops::data(k);
-        if (cardops::isPlainSuit(d.t) && d.num == -1) {
+        if (cardops::isPlainSuit(d.type) && d.num == -1) {
             const int number = getFieldNum(true);
             k->setNumberAndSuit(number, engine::rand() % 4);
         }

@@ -36,10 +36,10 @@ void dealFlight(Node* card, float wait, const CardData& data) {
     const float skew = data.x > 0 ? -30.0f : (data.x < 0 ? 30.0f : 0.0f);
     card->setSkewX(skew);
     card->setSkewY(skew);
-    card->setRotation(std::clamp(static_cast<float>(data.r) - data.x / 6.0f, -90.0f, 90.0f));
+    card->setRotation(std::clamp(static_cast<float>(data.rotation) - data.x / 6.0f, -90.0f, 90.0f));
     card->runAction(Sequence::create(
         DelayTime::create(wait),
-        Spawn::create(MoveTo::create(1.5f, Vec2(data.x, data.y)), EaseBackIn::create(RotateTo::create(1.5f, static_cast<float>(data.r))),
+        Spawn::create(MoveTo::create(1.5f, Vec2(data.x, data.y)), EaseBackIn::create(RotateTo::create(1.5f, static_cast<float>(data.rotation))),
                       ScaleTo::create(1.5f, 1.0f), SkewTo::create(1.5f, 0.0f, 0.0f))));
 }
 

@@ -2,6 +2,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <regex>
 #include <string>
 #include <vector>
@@ -30,6 +31,22 @@ TEST(AutoplayProgram, PlaysTheRangeOnAScratchStore) {
 
     for (const auto& entry : std::filesystem::recursive_directory_iterator(home.path()))
         EXPECT_EQ(entry.path().filename(), "out.txt") << entry.path();
+}
+
+// The same seed and input play the same way, to the frame.
+TEST(AutoplayProgram, ASeedMakesTheRunRepeat) {
+    TempDir home;
+    auto run = [&](const std::string& name) {
+        const std::string out = home.path() + "/" + name;
+        const std::string cmd = "HOME=" + home.path() + " SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy " +
+                                std::string(PEAKS_BINARY_DIR) + "/peaks --autoplay 4-8 --seed 5 >" + out + " 2>&1";
+        EXPECT_EQ(std::system(cmd.c_str()), 0);
+        std::ifstream in(out);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const std::string first = run("a.txt");
+    EXPECT_NE(first.find("level 8:"), std::string::npos) << first;
+    EXPECT_EQ(first, run("b.txt"));
 }
 
 }  // namespace

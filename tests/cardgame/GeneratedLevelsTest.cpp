@@ -82,8 +82,8 @@ TEST_F(GeneratedLevels, CoveringIsConsistent) {
                     // A covering card overlaps the card, lies above it and is dealt no earlier.
                     EXPECT_LT(std::fabs(top.x - c.x), 89.0f) << level;
                     EXPECT_LT(std::fabs(top.y - c.y), 135.0f) << level;
-                    EXPECT_GT(top.z, c.z) << level;
-                    EXPECT_GE(top.i, c.i) << level;
+                    EXPECT_GT(top.zOrder, c.zOrder) << level;
+                    EXPECT_GE(top.dealOrder, c.dealOrder) << level;
                 }
             }
             EXPECT_GE(freeCards, 1) << level;
@@ -127,8 +127,8 @@ TEST_F(GeneratedLevels, NumbersAreLeftToTheTable) {
         load(level);
         for (const std::vector<CardData>& desk : desks()) {
             for (const CardData& c : desk) {
-                EXPECT_GE(c.t, 0) << level;
-                EXPECT_LE(c.t, 3) << level;
+                EXPECT_GE(c.type, 0) << level;
+                EXPECT_LE(c.type, 3) << level;
                 if (level > 3 || !c.coverIds.empty()) {
                     EXPECT_EQ(c.num, -1) << level << " card " << c.id;
                 } else {

@@ -45,21 +45,21 @@ TEST(LevelCard, WordsFollowTheirReadingRules) {
         {R"({"special":{}})", [](const CardData& c) { return c.num; }, -1},
         {R"({})", [](const CardData& c) { return c.num; }, -1},
         {R"({"special":3})", [](const CardData& c) { return c.num; }, -1},
-        {R"({"fl":-2})", [](const CardData& c) { return c.fl; }, 0},
-        {R"({"fl":2})", [](const CardData& c) { return c.fl; }, 2},
-        {R"({"h":0,"tu":-1,"st":-4})", [](const CardData& c) { return c.h + c.tu + c.st; }, 0},
+        {R"({"fl":-2})", [](const CardData& c) { return c.flowers; }, 0},
+        {R"({"fl":2})", [](const CardData& c) { return c.flowers; }, 2},
+        {R"({"h":0,"tu":-1,"st":-4})", [](const CardData& c) { return c.countdown + c.tumbler + c.medusa; }, 0},
         {R"({"var":2,"w":1,"sn":6,"sf":4,"ti":30,"cl":3})",
-         [](const CardData& c) { return c.var + c.w + c.sn + c.sf + c.ti + c.cl; }, 46},
-        {R"({"b":-2})", [](const CardData& c) { return c.b; }, -2},
-        {R"({"l":-1,"s":-3,"g":-4})", [](const CardData& c) { return c.l + c.s + c.g; }, -8},
-        {R"({"r":-30,"z":7,"i":4})", [](const CardData& c) { return c.r * 100 + c.z * 10 + c.i; }, -2926},
+         [](const CardData& c) { return c.drift + c.woodpecker + c.sun + c.snow + c.wildMaker + c.leaves; }, 46},
+        {R"({"b":-2})", [](const CardData& c) { return c.bomb; }, -2},
+        {R"({"l":-1,"s":-3,"g":-4})", [](const CardData& c) { return c.wheat + c.sandglass + c.coins; }, -8},
+        {R"({"r":-30,"z":7,"i":4})", [](const CardData& c) { return c.rotation * 100 + c.zOrder * 10 + c.dealOrder; }, -2926},
         {R"({"x":12.7})", [](const CardData& c) { return c.x; }, 12},
         {R"({"y":-3.9})", [](const CardData& c) { return c.y; }, -3},
         {R"({"x":"12"})", [](const CardData& c) { return c.x; }, 0},
         {R"({"id":"7"})", [](const CardData& c) { return c.id; }, 0},
         {R"({"id":42})", [](const CardData& c) { return c.id; }, 42},
-        {R"({"t":29})", [](const CardData& c) { return c.t; }, 29},
-        {R"({"t":2})", [](const CardData& c) { return c.t; }, 2},
+        {R"({"t":29})", [](const CardData& c) { return c.type; }, 29},
+        {R"({"t":2})", [](const CardData& c) { return c.type; }, 2},
         {R"({})", [](const CardData& c) { return c.stone + c.ice + c.lock; }, 0},
     };
     for (const Case& c : cases) EXPECT_EQ(c.word(readCardText(c.json)), c.expected) << c.json;
@@ -69,7 +69,7 @@ TEST(LevelCard, MissingOrNegativeTypeGivesOneSuitPerSecond) {
     for (int attempt = 0; attempt < 3; ++attempt) {
         const std::time_t before = std::time(nullptr);
         std::vector<int> suits;
-        for (const char* json : {R"({})", R"({"t":-3})", R"({"id":5})", R"({"t":-1})"}) suits.push_back(readCardText(json).t);
+        for (const char* json : {R"({})", R"({"t":-3})", R"({"id":5})", R"({"t":-1})"}) suits.push_back(readCardText(json).type);
         if (std::time(nullptr) != before) continue;  // a second ticked over; the suits may differ
         for (int s : suits) {
             EXPECT_GE(s, 0);
@@ -94,7 +94,7 @@ TEST(LevelCard, CopyTakesEverything) {
     CardData b;
     b.copy(a);
     EXPECT_EQ(b.id, 3);
-    EXPECT_EQ(b.b, 4);
+    EXPECT_EQ(b.bomb, 4);
     EXPECT_EQ(b.stone, 2);
     EXPECT_EQ(b.x, 5.0f);
     EXPECT_EQ(b.coverIds, a.coverIds);

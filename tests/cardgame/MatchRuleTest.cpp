@@ -7,7 +7,7 @@ namespace {
 
 CardData card(int t, int num) {
     CardData d;
-    d.t = t;
+    d.type = t;
     d.num = num;
     return d;
 }
@@ -47,12 +47,12 @@ TEST(MatchRuleBlocks, SandglassFlowersAndLockKeepACardBack) {
     const CardData top = card(2, 5);
     CardData p = card(0, 4);
     EXPECT_TRUE(canPlayOn(p, top));
-    p.s = 1;
+    p.sandglass = 1;
     EXPECT_FALSE(canPlayOn(p, top));
-    p.s = 0;
-    p.fl = 1;
+    p.sandglass = 0;
+    p.flowers = 1;
     EXPECT_FALSE(canPlayOn(p, top));
-    p.fl = 0;
+    p.flowers = 0;
     p.lock = 1;
     EXPECT_FALSE(canPlayOn(p, top));
 }

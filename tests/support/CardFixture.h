@@ -58,7 +58,7 @@ protected:
         CardData d;
         d.id = 1;
         d.num = num;
-        d.t = t;
+        d.type = t;
         return d;
     }
 

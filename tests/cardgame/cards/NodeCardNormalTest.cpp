@@ -58,7 +58,7 @@ TEST_F(CardTest, ShiftNumberDrifts) {
     const Case cases[] = {{2, 0, 12}, {2, 5, 4}, {1, 12, 0}, {1, 3, 4}, {0, 7, 7}, {-1, 0, 12}};
     for (const Case& c : cases) {
         CardData d = plain(c.num, 1);
-        d.var = c.var;
+        d.drift = c.var;
         auto* card = make<NodeCardNormal>(d);
         card->shiftNumber();
         EXPECT_EQ(card->cardData.num, c.want) << "var " << c.var << " num " << c.num;
@@ -67,12 +67,12 @@ TEST_F(CardTest, ShiftNumberDrifts) {
 
 TEST_F(CardTest, ShiftArrowPointsDownForVar2) {
     CardData d = plain(4, 3);
-    d.var = 2;
+    d.drift = 2;
     auto* card = make<NodeCardNormal>(d);
     Node* arrow = onFace(card, 2286);
     ASSERT_NE(arrow, nullptr);
     EXPECT_FLOAT_EQ(arrow->getRotation(), 180.0f);
-    card->cardData.var = 0;
+    card->cardData.drift = 0;
     card->refreshView();
     EXPECT_EQ(onFace(card, 2286), nullptr);
 }
@@ -81,7 +81,7 @@ TEST_F(CardTest, BombCountsDownAndLosesTheLevel) {
     int posted = 0;
     engine::NotificationCenter::getInstance()->addObserver(this, "show_lose", [&posted] { ++posted; });
     CardData d = plain(4, 0);
-    d.b = 2;
+    d.bomb = 2;
     auto* card = make<NodeCardNormal>(d);
     Node* text = cardkit::path(onFace(card, "bomb"), {119, 2270, 141});
     EXPECT_EQ(cardkit::getText(text), "02");
@@ -93,7 +93,7 @@ TEST_F(CardTest, BombCountsDownAndLosesTheLevel) {
 
     LevelSession::get().isForbid = 0;
     card->tickBomb();
-    EXPECT_EQ(card->cardData.b, 0);
+    EXPECT_EQ(card->cardData.bomb, 0);
     EXPECT_EQ(onFace(card, "bomb"), nullptr);
     EXPECT_EQ(LevelSession::get().isForbid, 1) << "no tap may win a level whose bomb went off";
     seconds(0.9f);
@@ -109,7 +109,7 @@ TEST_F(CardTest, BombCountsDownAndLosesTheLevel) {
 
 TEST_F(CardTest, MedusaTurnsToStoneAndWearsAway) {
     CardData d = plain(4, 0);
-    d.st = 1;
+    d.medusa = 1;
     auto* card = make<NodeCardNormal>(d);
     auto* counter = dynamic_cast<NodeMedusaCounter*>(onFace(card, 2283));
     ASSERT_NE(counter, nullptr);
@@ -117,7 +117,7 @@ TEST_F(CardTest, MedusaTurnsToStoneAndWearsAway) {
     EXPECT_EQ(cardkit::getText(counter->ticksText), "1");
 
     card->tickMedusa();
-    EXPECT_EQ(card->cardData.st, 0);
+    EXPECT_EQ(card->cardData.medusa, 0);
     EXPECT_EQ(card->cardData.stone, 2);
     EXPECT_EQ(counter->timeline->getStartFrame(), 245);
 
@@ -162,8 +162,8 @@ TEST_F(CardTest, TurnFrontGivesAnUnsetNumberOnlyWhenUncovered) {
     covered->turnFront();
     EXPECT_GE(covered->cardData.num, 0);
     EXPECT_LE(covered->cardData.num, 12);
-    EXPECT_GE(covered->cardData.t, 0);
-    EXPECT_LE(covered->cardData.t, 3);
+    EXPECT_GE(covered->cardData.type, 0);
+    EXPECT_LE(covered->cardData.type, 3);
     EXPECT_EQ(covered->timeline->getStartFrame(), 0);
     EXPECT_EQ(covered->timeline->getEndFrame(), 20);
 }
@@ -171,11 +171,11 @@ TEST_F(CardTest, TurnFrontGivesAnUnsetNumberOnlyWhenUncovered) {
 TEST_F(CardTest, AttachmentsFollowTheirWords) {
     struct Case { const char* what; void (*set)(CardData&, int); int nameSlot; const char* name; };
     const Case cases[] = {
-        {"coins", [](CardData& d, int v) { d.g = v; }, 2275, nullptr},
-        {"flowers", [](CardData& d, int v) { d.fl = v; }, 2279, nullptr},
-        {"bomb", [](CardData& d, int v) { d.b = v; }, 0, "bomb"},
-        {"wheat", [](CardData& d, int v) { d.l = v; }, 0, "wheat"},
-        {"woodpecker", [](CardData& d, int v) { d.w = v; }, 2265, nullptr},
+        {"coins", [](CardData& d, int v) { d.coins = v; }, 2275, nullptr},
+        {"flowers", [](CardData& d, int v) { d.flowers = v; }, 2279, nullptr},
+        {"bomb", [](CardData& d, int v) { d.bomb = v; }, 0, "bomb"},
+        {"wheat", [](CardData& d, int v) { d.wheat = v; }, 0, "wheat"},
+        {"woodpecker", [](CardData& d, int v) { d.woodpecker = v; }, 2265, nullptr},
         {"lock", [](CardData& d, int v) { d.lock = v; }, 2296, nullptr},
     };
     for (const Case& c : cases) {
@@ -205,7 +205,7 @@ TEST_F(CardTest, TicketsShowWhileCounted) {
 
 TEST_F(CardTest, WoodpeckerWaitsHiddenOnACoveredCard) {
     CardData d = plain(4, 1);
-    d.w = 1;
+    d.woodpecker = 1;
     d.coverIds = {2};
     auto* card = make<NodeCardNormal>(d);
     auto* bird = dynamic_cast<CardSkeleton*>(onFace(card, 2265));
@@ -221,12 +221,12 @@ TEST_F(CardTest, WoodpeckerWaitsHiddenOnACoveredCard) {
 
 TEST_F(CardTest, ClearWheatBlastsIt) {
     CardData d = plain(4, 1);
-    d.l = 1;
+    d.wheat = 1;
     auto* card = make<NodeCardNormal>(d);
     auto* wheat = dynamic_cast<CardSkeleton*>(onFace(card, "wheat"));
     ASSERT_NE(wheat, nullptr);
     card->clearWheat();
-    EXPECT_EQ(card->cardData.l, 0);
+    EXPECT_EQ(card->cardData.wheat, 0);
     seconds(0.4f);
     EXPECT_EQ(wheat->getAnimation(), "blast");
     seconds(1.8f);
@@ -235,13 +235,13 @@ TEST_F(CardTest, ClearWheatBlastsIt) {
 
 TEST_F(CardTest, FlowersWiltAway) {
     CardData d = plain(4, 1);
-    d.fl = 1;
+    d.flowers = 1;
     auto* card = make<NodeCardNormal>(d);
     Node* flowers = onFace(card, 2279);
     ASSERT_NE(flowers, nullptr);
     EXPECT_EQ(cardkit::timelineOf(flowers)->getStartFrame(), 50);
     card->wiltFlowers();
-    EXPECT_EQ(card->cardData.fl, 0);
+    EXPECT_EQ(card->cardData.flowers, 0);
     seconds(2.25f);
     EXPECT_NE(onFace(card, "NodeEffectFlower"), nullptr);
     EXPECT_EQ(cardkit::timelineOf(flowers)->getStartFrame(), 240);
@@ -256,7 +256,7 @@ TEST_F(CardTest, LockedCardShowsItsLockAndOpens) {
     ASSERT_NE(card->lockNode, nullptr);
     EXPECT_EQ(onFace(card, 2296), card->lockNode);
     card->unlock(2, 6);
-    EXPECT_EQ(card->cardData.t, 2);
+    EXPECT_EQ(card->cardData.type, 2);
     EXPECT_EQ(card->cardData.num, 6);
     EXPECT_EQ(card->cardData.lock, 0);
     EXPECT_EQ(card->lockTimeline->getStartFrame(), 26);

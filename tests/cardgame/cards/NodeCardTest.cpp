@@ -31,21 +31,21 @@ Node* fallingLeaf(NodeCard* card) {
 
 TEST_F(CardTest, SetCardDataCopiesWordsPositionAndCovers) {
     CardData d = plain(5, 2);
-    d.id = 17, d.r = -12, d.z = 4, d.i = 3, d.b = 2, d.g = 1, d.var = 1, d.h = 4;
+    d.id = 17, d.rotation = -12, d.zOrder = 4, d.dealOrder = 3, d.bomb = 2, d.coins = 1, d.drift = 1, d.countdown = 4;
     d.x = 120.5f, d.y = -33.25f;
     d.coverIds = {3, 9};
     auto* card = make<NodeCardNormal>(d);
     const CardData& c = card->cardData;
     EXPECT_EQ(c.id, 17);
     EXPECT_EQ(c.num, 5);
-    EXPECT_EQ(c.t, 2);
-    EXPECT_EQ(c.r, -12);
-    EXPECT_EQ(c.z, 4);
-    EXPECT_EQ(c.i, 3);
-    EXPECT_EQ(c.b, 2);
-    EXPECT_EQ(c.g, 1);
-    EXPECT_EQ(c.var, 1);
-    EXPECT_EQ(c.h, 4);
+    EXPECT_EQ(c.type, 2);
+    EXPECT_EQ(c.rotation, -12);
+    EXPECT_EQ(c.zOrder, 4);
+    EXPECT_EQ(c.dealOrder, 3);
+    EXPECT_EQ(c.bomb, 2);
+    EXPECT_EQ(c.coins, 1);
+    EXPECT_EQ(c.drift, 1);
+    EXPECT_EQ(c.countdown, 4);
     EXPECT_FLOAT_EQ(c.x, 120.5f);
     EXPECT_FLOAT_EQ(c.y, -33.25f);
     EXPECT_EQ(c.coverIds, (std::vector<int>{3, 9}));
@@ -73,7 +73,7 @@ TEST_F(CardTest, FaceCodesGiveNumberAndSuit) {
         d.faceCodes = c.codes;
         auto* card = make<NodeCardNormal>(d);
         EXPECT_EQ(card->cardData.num, c.num) << c.codes[0];
-        EXPECT_EQ(card->cardData.t, c.t) << c.codes[0];
+        EXPECT_EQ(card->cardData.type, c.t) << c.codes[0];
         EXPECT_EQ(card->cardData.faceCodes, c.codes);
     }
 }
@@ -89,7 +89,7 @@ TEST_F(CardTest, DamagedFaceCodesAreReplacedBeforeTheyGiveTheNumber) {
         EXPECT_LE(code, 51);
     }
     EXPECT_EQ(card->cardData.num, codes[0] % 13);
-    EXPECT_EQ(card->cardData.t, codes[0] / 13);
+    EXPECT_EQ(card->cardData.type, codes[0] / 13);
 }
 
 TEST_F(CardTest, SetNumberAndSuitKeepsTheSuitOfADriftingCard) {
@@ -102,11 +102,11 @@ TEST_F(CardTest, SetNumberAndSuitKeepsTheSuitOfADriftingCard) {
     };
     for (const Case& c : cases) {
         CardData d = plain(-1, c.t);
-        d.var = c.var;
+        d.drift = c.var;
         auto* card = make<NodeCardNormal>(d);
         card->setNumberAndSuit(c.number, c.suit);
         EXPECT_EQ(card->cardData.num, c.wantNum) << "var " << c.var;
-        EXPECT_EQ(card->cardData.t, c.wantT) << "var " << c.var;
+        EXPECT_EQ(card->cardData.type, c.wantT) << "var " << c.var;
     }
 }
 
@@ -143,12 +143,12 @@ struct OverlayCase {
 
 TEST_F(CardTest, OverlaysFollowTheirWords) {
     const OverlayCase cases[] = {
-        {"s", [](CardData& d, int v) { d.s = v; }, [](NodeCard* c) { return cardkit::child(c, 2354); }},
-        {"sf", [](CardData& d, int v) { d.sf = v; }, [](NodeCard* c) { return c->snowNode; }},
+        {"sandglass", [](CardData& d, int v) { d.sandglass = v; }, [](NodeCard* c) { return cardkit::child(c, 2354); }},
+        {"snow", [](CardData& d, int v) { d.snow = v; }, [](NodeCard* c) { return c->snowNode; }},
         {"ice", [](CardData& d, int v) { d.ice = v; }, [](NodeCard* c) { return c->iceNode; }},
-        {"ti", [](CardData& d, int v) { d.ti = v; }, [](NodeCard* c) { return c->timerNode; }},
-        {"cl", [](CardData& d, int v) { d.cl = v; }, [](NodeCard* c) { return c->leavesNode; }},
-        {"h", [](CardData& d, int v) { d.h = v; }, [](NodeCard* c) { return c->countdownNode; }},
+        {"wildMaker", [](CardData& d, int v) { d.wildMaker = v; }, [](NodeCard* c) { return c->timerNode; }},
+        {"leaves", [](CardData& d, int v) { d.leaves = v; }, [](NodeCard* c) { return c->leavesNode; }},
+        {"countdown", [](CardData& d, int v) { d.countdown = v; }, [](NodeCard* c) { return c->countdownNode; }},
     };
     for (const OverlayCase& c : cases) {
         CardData d = plain(3, 0);
@@ -164,7 +164,7 @@ TEST_F(CardTest, OverlaysFollowTheirWords) {
 
         c.set(card->cardData, 0);
         card->refreshView();
-        if (std::string(c.word) == "s") {
+        if (std::string(c.word) == "sandglass") {
             EXPECT_EQ(c.find(card), overlay) << "the sandglass goes by its own tick";
         } else {
             EXPECT_EQ(c.find(card), nullptr) << c.word;
@@ -174,7 +174,7 @@ TEST_F(CardTest, OverlaysFollowTheirWords) {
 
 TEST_F(CardTest, OverlaysSitOnTheFacePanelUnderTheirNames) {
     CardData d = plain(3, 0);
-    d.sf = 1, d.ice = 1, d.ti = 30, d.cl = 1, d.h = 2;
+    d.snow = 1, d.ice = 1, d.wildMaker = 30, d.leaves = 1, d.countdown = 2;
     auto* card = make<NodeCardNormal>(d);
     EXPECT_EQ(overlayOnFace(card, 2365), card->snowNode);
     EXPECT_EQ(overlayOnFace(card, 2372), card->iceNode);
@@ -188,7 +188,7 @@ TEST_F(CardTest, OverlaysSitOnTheFacePanelUnderTheirNames) {
 
 TEST_F(CardTest, OverlayTextsShowTheirWords) {
     CardData d = plain(3, 0);
-    d.s = 4, d.sf = 3, d.h = 5;
+    d.sandglass = 4, d.snow = 3, d.countdown = 5;
     auto* card = make<NodeCardNormal>(d);
     EXPECT_EQ(cardkit::getText(cardkit::path(card->snowNode, {119, 141})), "3");
     EXPECT_EQ(cardkit::getText(card->countdownText), "5");
@@ -204,7 +204,7 @@ TEST_F(CardTest, OverlayTextsShowTheirWords) {
 TEST_F(CardTest, LeavesShowOnePictureALeaf) {
     for (int cl : {1, 2, 3}) {
         CardData d = plain(3, 0);
-        d.cl = cl;
+        d.leaves = cl;
         auto* card = make<NodeCardNormal>(d);
         Node* holder = cardkit::child(card->leavesNode, 119);
         for (int i = 0; i < 3; ++i) {
@@ -217,10 +217,10 @@ TEST_F(CardTest, LeavesShowOnePictureALeaf) {
 
 TEST_F(CardTest, RemoveOneLeafDropsTheLastLeafAfterAMoment) {
     CardData d = plain(3, 0);
-    d.cl = 2;
+    d.leaves = 2;
     auto* card = make<NodeCardNormal>(d);
     card->removeOneLeaf();
-    EXPECT_EQ(card->cardData.cl, 1);
+    EXPECT_EQ(card->cardData.leaves, 1);
     Node* holder = cardkit::child(card->leavesNode, 119);
     EXPECT_TRUE(cardkit::numbered(holder, 110, 1)->isVisible());
     seconds(0.4f);
@@ -233,20 +233,20 @@ TEST_F(CardTest, RemoveOneLeafDropsTheLastLeafAfterAMoment) {
     seconds(1.8f);
     EXPECT_EQ(fallingLeaf(card), nullptr);
 
-    card->cardData.cl = 0;
+    card->cardData.leaves = 0;
     card->removeOneLeaf();
-    EXPECT_EQ(card->cardData.cl, 0);
+    EXPECT_EQ(card->cardData.leaves, 0);
 }
 
 TEST_F(CardTest, TimedBonusEndsWhenItsTimeRunsOut) {
     CardData d = plain(3, 0);
-    d.ti = 1;
+    d.wildMaker = 1;
     auto* card = make<NodeCardNormal>(d);
     ASSERT_NE(card->timerNode, nullptr);
     seconds(0.5f);
-    EXPECT_EQ(card->cardData.ti, 1);
+    EXPECT_EQ(card->cardData.wildMaker, 1);
     seconds(0.6f);
-    EXPECT_EQ(card->cardData.ti, 0);
+    EXPECT_EQ(card->cardData.wildMaker, 0);
     EXPECT_EQ(card->timerNode, nullptr);
     EXPECT_EQ(overlayOnFace(card, 2377), nullptr);
 }
@@ -269,7 +269,7 @@ TEST_F(CardTest, ClearIceBreaksTheIceAndLetsItGo) {
 
 TEST_F(CardTest, ClearCountdownRemovesItAfterHalfASecond) {
     CardData d = plain(3, 0);
-    d.h = 2;
+    d.countdown = 2;
     auto* card = make<NodeCardNormal>(d);
     card->clearCountdown();
     EXPECT_EQ(card->countdownTimeline->getStartFrame(), 120);
@@ -277,7 +277,7 @@ TEST_F(CardTest, ClearCountdownRemovesItAfterHalfASecond) {
     EXPECT_EQ(card->countdownNode, nullptr);
     EXPECT_EQ(card->countdownTimeline, nullptr);
     EXPECT_EQ(card->countdownText, nullptr);
-    EXPECT_EQ(card->cardData.h, 0);
+    EXPECT_EQ(card->cardData.countdown, 0);
     EXPECT_EQ(card->countdownStart, 0);
     card->clearCountdown();  // nothing left to clear
 }
@@ -298,11 +298,11 @@ TEST_F(CardTest, TwoFacedCardFlipsBetweenItsCodes) {
     struct Step { int num, t; bool second; int from, to; };
     const Step steps[] = {{6, 3, true, 0, 28}, {1, 1, false, 28, 56}, {6, 3, true, 0, 28}};
     EXPECT_EQ(card->cardData.num, 1);
-    EXPECT_EQ(card->cardData.t, 1);
+    EXPECT_EQ(card->cardData.type, 1);
     for (const Step& s : steps) {
         card->flipFaces();
         EXPECT_EQ(card->cardData.num, s.num);
-        EXPECT_EQ(card->cardData.t, s.t);
+        EXPECT_EQ(card->cardData.type, s.t);
         EXPECT_EQ(card->secondFaceUp, s.second);
         EXPECT_EQ(card->facesTimeline->getStartFrame(), s.from);
         EXPECT_EQ(card->facesTimeline->getEndFrame(), s.to);
@@ -320,13 +320,13 @@ TEST_F(CardTest, FlipFacesNeedsTheFacesOverlay) {
 
 TEST_F(CardTest, CountdownRunsOutAndStartsAgain) {
     CardData d = plain(3, 0);
-    d.h = 3;
+    d.countdown = 3;
     auto* card = make<NodeCardNormal>(d);
     EXPECT_FALSE(card->tickCountdown());
     EXPECT_EQ(cardkit::getText(card->countdownText), "2");
     EXPECT_FALSE(card->tickCountdown());
     EXPECT_TRUE(card->tickCountdown());
-    EXPECT_EQ(card->cardData.h, 3);
+    EXPECT_EQ(card->cardData.countdown, 3);
     EXPECT_EQ(card->countdownTimeline->getStartFrame(), 60);
     seconds(1.1f);
     EXPECT_EQ(cardkit::getText(card->countdownText), "3");
@@ -335,24 +335,24 @@ TEST_F(CardTest, CountdownRunsOutAndStartsAgain) {
     EXPECT_TRUE(card->countdownTimeline->isPlaying());
     EXPECT_LT(card->countdownTimeline->getCurrentFrame(), 60);
 
-    card->cardData.h = 0;
+    card->cardData.countdown = 0;
     EXPECT_FALSE(card->tickCountdown());
-    EXPECT_EQ(card->cardData.h, 0);
+    EXPECT_EQ(card->cardData.countdown, 0);
 }
 
 TEST_F(CardTest, SnowMeltsOneStepATick) {
     CardData d = plain(3, 0);
-    d.sf = 2;
+    d.snow = 2;
     auto* card = make<NodeCardNormal>(d);
     Node* snow = card->snowNode;
     EXPECT_FALSE(card->tickSnow());
-    EXPECT_EQ(card->cardData.sf, 1);
+    EXPECT_EQ(card->cardData.snow, 1);
     seconds(1.1f);
     EXPECT_EQ(cardkit::getText(cardkit::path(snow, {119, 141})), "1");
     EXPECT_EQ(card->snowNode, snow);
 
     EXPECT_TRUE(card->tickSnow());
-    EXPECT_EQ(card->cardData.sf, 0);
+    EXPECT_EQ(card->cardData.snow, 0);
     seconds(1.3f);
     EXPECT_EQ(card->snowNode, nullptr);
     EXPECT_EQ(overlayOnFace(card, 2365), nullptr);
@@ -361,14 +361,14 @@ TEST_F(CardTest, SnowMeltsOneStepATick) {
 
 TEST_F(CardTest, SandglassTurnsAndEmpties) {
     CardData d = plain(3, 0);
-    d.s = 2;
+    d.sandglass = 2;
     auto* card = make<NodeCardNormal>(d);
     Node* sandglass = cardkit::child(card, 2354);
     auto* sa = dynamic_cast<CardSkeleton*>(cardkit::path(sandglass, {119, 2358})->getChildByName("sa"));
     ASSERT_NE(sa, nullptr);
 
     card->tickSandglass();
-    EXPECT_EQ(card->cardData.s, 1);
+    EXPECT_EQ(card->cardData.sandglass, 1);
     EXPECT_EQ(sa->getAnimation(), "rotate");
     seconds(0.9f);
     EXPECT_EQ(sa->getAnimation(), "idle");
@@ -376,11 +376,11 @@ TEST_F(CardTest, SandglassTurnsAndEmpties) {
     EXPECT_EQ(cardkit::child(card, 2354), sandglass);
 
     card->tickSandglass();
-    EXPECT_EQ(card->cardData.s, 0);
+    EXPECT_EQ(card->cardData.sandglass, 0);
     seconds(1.3f);
     EXPECT_EQ(cardkit::child(card, 2354), nullptr);
     card->tickSandglass();
-    EXPECT_EQ(card->cardData.s, 0);
+    EXPECT_EQ(card->cardData.sandglass, 0);
 }
 
 // --- Touch ---

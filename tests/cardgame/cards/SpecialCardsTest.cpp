@@ -15,9 +15,9 @@ namespace {
 struct Kind {
     const char* name;
     std::function<NodeCard*()> create;
-    int dataType;   // "t" in the card's data
+    int dataType;   // type in the card's data
     int layoutSlot;
-    int shownType;  // "t" after setCardData
+    int shownType;  // type after setCardData
 };
 
 const Kind kKinds[] = {
@@ -56,9 +56,9 @@ TEST_F(CardTest, EveryCardKindBuildsItsLayout) {
         EXPECT_NE(card->timeline, nullptr) << k.name;
         EXPECT_NE(card->touchButton, nullptr) << k.name;
         CardData d = plain(4, k.dataType);
-        d.tu = 3;
+        d.tumbler = 3;
         card->setCardData(&d);
-        EXPECT_EQ(card->cardData.t, k.shownType) << k.name;
+        EXPECT_EQ(card->cardData.type, k.shownType) << k.name;
         scene->addChild(card);
     }
     frames(3);
@@ -71,7 +71,7 @@ TEST_F(CardTest, CardKindsWithoutTheirLayoutStillWork) {
         card->initComposition();
         EXPECT_EQ(card->layoutRoot, nullptr) << k.name;
         CardData d = plain(4, k.dataType);
-        d.s = 2, d.sf = 2, d.ice = 1, d.cl = 2, d.h = 3, d.b = 1, d.tu = 1;
+        d.sandglass = 2, d.snow = 2, d.ice = 1, d.leaves = 2, d.countdown = 3, d.bomb = 1, d.tumbler = 1;
         d.faceCodes = {3, 30};
         card->setCardData(&d);
         card->turnFront();
@@ -100,10 +100,10 @@ TEST_F(CardTest, SpecialKindsForceTheirType) {
     for (const Case& c : cases) {
         NodeCard* card = c.create();
         card->initComposition();
-        EXPECT_EQ(card->cardData.t, c.t) << c.name << " after initComposition";
+        EXPECT_EQ(card->cardData.type, c.t) << c.name << " after initComposition";
         CardData d = plain(3, 0);
         card->setCardData(&d);
-        EXPECT_EQ(card->cardData.t, c.t) << c.name;
+        EXPECT_EQ(card->cardData.type, c.t) << c.name;
         scene->addChild(card);
     }
 }
@@ -121,7 +121,7 @@ TEST_F(CardTest, OnlyColourWildsShowBaseOverlays) {
         NodeCard* card = c.create();
         card->initComposition();
         CardData d = plain(3, 0);
-        d.sf = 2;
+        d.snow = 2;
         card->setCardData(&d);
         EXPECT_EQ(card->snowNode != nullptr, c.snow) << c.name;
         scene->addChild(card);
@@ -206,8 +206,8 @@ TEST_F(CardTest, Add3IdlesInItsLoop) {
 
 TEST_F(CardTest, TumblerShowsItsCatchesOnly) {
     CardData d = plain(3, 1);
-    d.tu = 4;
-    d.sf = 2;
+    d.tumbler = 4;
+    d.snow = 2;
     auto* tumbler = make<NodeCardTumblerBlack>(d);
     EXPECT_EQ(cardkit::getText(tumbler->countText), "4");
     EXPECT_EQ(tumbler->snowNode, nullptr);
@@ -226,10 +226,10 @@ TEST_F(CardTest, BottleWantsOneOfThreeSuits) {
 
 TEST_F(CardTest, SunCardShowsItsCountAndNoSandglass) {
     CardData d = plain(0, CardType::Sunny);
-    d.s = 3;
-    d.sn = 5;
+    d.sandglass = 3;
+    d.sun = 5;
     auto* sun = make<NodeCardSunny>(d);
-    EXPECT_EQ(sun->cardData.s, 0);
+    EXPECT_EQ(sun->cardData.sandglass, 0);
     EXPECT_EQ(cardkit::child(sun, 2354), nullptr);
     EXPECT_EQ(cardkit::getText(sun->countText), "5");
     EXPECT_NE(sun->getChildByName("top"), nullptr);
