@@ -10,6 +10,7 @@
 #include "core/GameClock.h"
 #include "core/GameState.h"
 #include "core/ItemCoinsCount.h"
+#include "core/lives/LayerLives.h"
 #include "core/KeyValue.h"
 #include "core/LabelText.h"
 #include "core/LevelProgress.h"
@@ -166,7 +167,7 @@ void ItemManager::addCount(int kind, int n) {
             ItemCoinsCount::addCount(n);
             return;
         case kItemUnlimitedLives:
-            if (state().hooks.addUnlimitedLivesTime) state().hooks.addUnlimitedLivesTime(n * 60);
+            LayerLives::addUnlimitedLivesTime(n * 60);
             return;
         case kItemMonopolyDice:
             if (state().hooks.addMonopolyDice) state().hooks.addMonopolyDice(n);

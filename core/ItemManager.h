@@ -58,7 +58,6 @@ public:
     // Kinds held by other features reach them through these; each feature installs its
     // own when it loads. An entry left empty makes that grant do nothing.
     struct FeatureHooks {
-        std::function<void(int seconds)> addUnlimitedLivesTime;  // 13
         std::function<int()> getMonopolyDice;                     // 14
         std::function<void(int n)> addMonopolyDice;               // 14
         std::function<void(int n)> addDreamDashDice;              // 18

@@ -14,6 +14,7 @@
 #include "core/LevelProgress.h"
 #include "core/SceneRouter.h"
 #include "core/Sound.h"
+#include "core/lives/LayerLives.h"
 #include "engine/base/NotificationCenter.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -50,6 +51,7 @@ bool LayerLose::init() {
     levelCoinsLabel = textChild(child(panel, {kSlotLevelGroup}));
     totalCoinsLabel = child<engine::ui::Text>(coinBoard, {kSlotTotalCoins});
 
+    LayerLives::setLives(LayerLives::getLives() - 1);
     const int level = currentLevel();
     if (level < 500) {
         sendLevelEvent("lose_left_cards", level, LevelSession::get().tableLeft);

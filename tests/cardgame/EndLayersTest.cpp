@@ -7,6 +7,7 @@
 #include "cardgame/layers/LayerLose.h"
 #include "cardgame/layers/LayerWin.h"
 #include "core/SceneRouter.h"
+#include "core/lives/LayerLives.h"
 #include "core/Language.h"
 #include "core/LevelProgress.h"
 #include "engine/base/NotificationCenter.h"
@@ -143,6 +144,17 @@ TEST_F(EndLayers, LostLayerShowsItsTextsAndTheComboCoins) {
     EXPECT_EQ(layer->levelCoinsLabel->getString(), "0");
     EXPECT_EQ(layer->totalCoinsLabel->getString(), "40");
     EXPECT_EQ(layer->timeline()->getCurrentFrame(), 20);
+}
+
+TEST_F(EndLayers, EveryLossTakesOneLifeDownToNone) {
+    writeLevel(30, levelJson(kTwoFree, 3));
+    start(30);
+    for (int expected : {4, 3, 2, 1, 0, 0}) {
+        LayerLose* layer = lose();
+        ASSERT_NE(layer, nullptr);
+        EXPECT_EQ(LayerLives::getLives(), expected);
+        layer->removeFromParent();
+    }
 }
 
 TEST_F(EndLayers, RetryDealsTheLevelAgainAsItsFirstTry) {

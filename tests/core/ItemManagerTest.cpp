@@ -4,6 +4,7 @@
 #include "core/GameClock.h"
 #include "core/ItemCoinsCount.h"
 #include "core/ItemManager.h"
+#include "core/lives/LayerLives.h"
 #include "core/KeyValue.h"
 #include "core/LevelProgress.h"
 #include "engine/base/NotificationCenter.h"
@@ -89,7 +90,6 @@ TEST_F(ItemsTest, AllBonusesRaiseEachAndPostBothRefreshes) {
 
 TEST_F(ItemsTest, ForwardedKindsReachTheirFeatures) {
     std::vector<std::pair<std::string, int>> calls;
-    ItemManager::state().hooks.addUnlimitedLivesTime = [&](int s) { calls.emplace_back("lives", s); };
     ItemManager::state().hooks.addMonopolyDice = [&](int n) { calls.emplace_back("monopoly", n); };
     ItemManager::state().hooks.getMonopolyDice = [] { return 9; };
     ItemManager::state().hooks.addDreamDashDice = [&](int n) { calls.emplace_back("dream", n); };
@@ -103,8 +103,9 @@ TEST_F(ItemsTest, ForwardedKindsReachTheirFeatures) {
     ItemManager::addCount(18, 2);
     ItemManager::addCount(36, 4);
     EXPECT_EQ(calls, (std::vector<std::pair<std::string, int>>{
-                         {"lives", 1800}, {"lives", 1800}, {"jackpot", 3}, {"monopoly", -1}, {"dream", 2}, {"asia", 4}}));
+                         {"jackpot", 3}, {"monopoly", -1}, {"dream", 2}, {"asia", 4}}));
     EXPECT_EQ(ItemManager::getCount(14), 9);
+    EXPECT_EQ(LayerLives::getUnlimitedLivesLeftTime(), 3600);
 }
 
 TEST_F(ItemsTest, BoosterPricesAndUnlocks) {
