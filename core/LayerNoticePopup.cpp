@@ -9,14 +9,17 @@
 #include "engine/actions/ActionInterval.h"
 #include "engine/layout/CSLoader.h"
 #include "engine/ui/Text.h"
+#include "names/PoolNames.h"
+#include "names/SoundNames.h"
 
 namespace peaks {
 
 namespace {
-constexpr int kSlotDimHolder = 0, kSlotPanelFrame = 1, kSlotPanel = 2, kSlotCloseButton = 3, kSlotActionButton = 4,
-              kSlotTitle = 5, kSlotText = 6;
-constexpr const char* kOpenSound = "browser_accessiblequickly_fil_personal";
-constexpr const char* kCloseSound = "browser_accessiblequickly_bol_cough";
+constexpr PoolSlot kSlotDimHolder = pool::dim_holder, kSlotPanelFrame = pool::panel_frame, kSlotPanel = pool::panel,
+                   kSlotCloseButton = pool::close_button, kSlotActionButton = pool::action_button,
+                   kSlotTitle = pool::title_picture, kSlotText = pool::text_label;
+constexpr SoundName kOpenSound = sfx::browser_accessiblequickly_fil_personal;
+constexpr SoundName kCloseSound = sfx::browser_accessiblequickly_bol_cough;
 
 }  // namespace
 
@@ -39,7 +42,7 @@ bool LayerNoticePopup::init(const std::string& layoutFile, int titleId, int text
     }
 
     engine::Node* panel = poolChild(poolChild(root_, kSlotPanelFrame), kSlotPanel);
-    for (int slot : {kSlotCloseButton, kSlotActionButton})
+    for (PoolSlot slot : {kSlotCloseButton, kSlotActionButton})
         if (auto* button = dynamic_cast<engine::ui::Widget*>(poolChild(panel, slot)))
             button->addTouchEventListener([this](engine::Ref* sender, engine::ui::Widget::TouchEventType type) {
                 onButtonTouch(sender, type);

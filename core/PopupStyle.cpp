@@ -11,7 +11,7 @@ constexpr float kWideShift = 80;
 constexpr uint8_t kDimAlpha = 150;
 }  // namespace
 
-void dressPopup(engine::Node* root, int dimHolderSlot) {
+void dressPopup(engine::Node* root, PoolSlot dimHolderSlot) {
     if (!root) return;
     root->setPositionX(isWideScreen() ? kWideShift : 0);
     if (engine::Node* dimHolder = poolChild(root, dimHolderSlot)) {

@@ -1,9 +1,12 @@
 #pragma once
 #include <string>
 
+#include "core/names/Names.h"
+
 namespace peaks {
 
-// Internal names of the game (layout files, child nodes) addressed by slot number.
+// Internal names of the game (layout files, child nodes) addressed by slot; the slots are
+// named in names/PoolNames.h.
 // The array lives in a file generated at build time from assets/pool/strings.txt.
 inline constexpr int kPoolSlotCount = 3800;
 inline constexpr int kPoolSlotSize = 64;
@@ -18,6 +21,6 @@ void decipherStringPool();
 bool isStringPoolDeciphered();
 
 // The text of a slot up to its zero byte; an empty string for a slot outside 0..3799.
-std::string getPoolString(int slot);
+std::string getPoolString(PoolSlot slot);
 
 }  // namespace peaks

@@ -13,6 +13,8 @@
 #include "engine/layout/CSLoader.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "names/PoolNames.h"
+#include "names/SoundNames.h"
 
 namespace peaks::home {
 
@@ -20,7 +22,8 @@ SceneHome* SceneHome::instance = nullptr;
 
 namespace {
 
-constexpr int kSlotFile = 2869, kSlotRightPanel = 145, kSlotPlayHolder = 2907, kSlotPlayButton = 1367;
+constexpr PoolSlot kSlotFile = pool::home_scene_csb, kSlotRightPanel = pool::right_panel, kSlotPlayHolder = pool::under,
+                   kSlotPlayButton = pool::play_button;
 constexpr int kTagPlay = 0;
 constexpr float kWideShift = 80;
 
@@ -94,7 +97,7 @@ void SceneHome::refreshLevelText() {
 void SceneHome::onButtonTouch(engine::Ref* sender, engine::ui::Widget::TouchEventType type) {
     auto* node = dynamic_cast<engine::Node*>(sender);
     if (type != engine::ui::Widget::TouchEventType::ENDED || node == nullptr || node->getTag() != kTagPlay) return;
-    playEffect("browser_accessiblequickly_rva_minkowski");
+    playEffect(sfx::browser_accessiblequickly_rva_minkowski);
     openLevelStart();
 }
 

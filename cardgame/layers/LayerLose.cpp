@@ -15,6 +15,7 @@
 #include "core/KeyValue.h"
 #include "core/LabelText.h"
 #include "core/LevelProgress.h"
+#include "core/Notices.h"
 #include "core/PoolNodes.h"
 #include "core/PopupStyle.h"
 #include "core/SceneRouter.h"
@@ -22,19 +23,25 @@
 #include "core/StringPool.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
-#include "engine/base/NotificationCenter.h"
 #include "engine/layout/CSLoader.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "names/KeyNames.h"
+#include "names/NoticeNames.h"
+#include "names/PoolNames.h"
+#include "names/SoundNames.h"
 
 namespace peaks::cardgame {
 
 namespace {
 
-constexpr int kSlotDimHolder = 0, kSlotPanelFrame = 1, kSlotPanel = 2, kSlotCloseButton = 3, kSlotTitle = 5,
-              kSlotStreakGroup = 464, kSlotLevelGroup = 1824, kSlotCoinBoard = 1336, kSlotTotalCoins = 1822,
-              kSlotFile = 1810, kSlotQuitButton = 1816, kSlotRetryButton = 1817;
-constexpr int kCaptionSlots[] = {1819, 1820, 1821};
+constexpr PoolSlot kSlotDimHolder = pool::dim_holder, kSlotPanelFrame = pool::panel_frame, kSlotPanel = pool::panel,
+                   kSlotCloseButton = pool::close_button, kSlotTitle = pool::title_picture,
+                   kSlotStreakGroup = pool::countdown_b, kSlotLevelGroup = pool::same_group,
+                   kSlotCoinBoard = pool::coin_board, kSlotTotalCoins = pool::total_coins_label,
+                   kSlotFile = pool::lose_csb, kSlotQuitButton = pool::quit_button,
+                   kSlotRetryButton = pool::retry_button;
+constexpr PoolSlot kCaptionSlots[] = {pool::coin_caption_first, pool::coin_caption_second, pool::coin_caption_third};
 constexpr int kCaptionRows[] = {79, 80, 81};
 constexpr int kRetryRow = 77, kQuitRow = 78, kTitleRow = 83;
 constexpr int kTagClose = 0, kTagQuit = 1, kTagRetry = 2;
@@ -83,10 +90,10 @@ bool LayerLose::init() {
     if (level < 500) {
         sendLevelEvent("lose_left_cards", level, LevelSession::get().tableLeft);
         sendLevelEvent("lose_score", level, LevelSession::get().score / 1000);
-        sendLevelEvent("lose_play_times", level, getIntValue("level_play_times", 0));
+        sendLevelEvent("lose_play_times", level, getIntValue(keys::level_play_times, 0));
         sendLevelEvent("lose_play_how_long", level, (getNowSecs() - LevelSession::get().startTime) / 600);
     }
-    setIntValue("level_play_times", 0);
+    setIntValue(keys::level_play_times, 0);
     LevelSession::get().starsCount = 0;
     return true;
 }
@@ -96,7 +103,7 @@ void LayerLose::refreshView() {
     setLabelText(streakCoinsLabel, streak);
     setLabelText(levelCoinsLabel, "0");
     setLabelText(totalCoinsLabel, streak);
-    playEffect("browser_accessiblequickly_dri_less");
+    playEffect(sfx::browser_accessiblequickly_dri_less);
 }
 
 void LayerLose::onButtonTouch(engine::Ref* sender, engine::ui::Widget::TouchEventType type) {
@@ -105,18 +112,18 @@ void LayerLose::onButtonTouch(engine::Ref* sender, engine::ui::Widget::TouchEven
     const int tag = node->getTag();
     if (tag == kTagClose || tag == kTagQuit) quitLevel();
     else if (tag == kTagRetry) retryLevel();
-    else playEffect("itemtaped");
+    else playEffect(sfx::itemtaped);
 }
 
 void LayerLose::quitLevel() {
     if (left) return;
     left = true;
-    playEffect("itemtaped");
+    playEffect(sfx::itemtaped);
     if (timeline) timeline->gotoFrameAndPlay(80, 100, false);
     runAfterDelay(this, engine::CallFunc::create([] {
                       sendPlatformMessage(3);
                       SceneRouter::get().setEntry(kEnterAfterLeavingLevel);
-                      engine::NotificationCenter::getInstance()->postNotification("go_to_level");
+                      postNotice(notice::go_to_level);
                   }),
                   kCloseSeconds);
 }
@@ -124,11 +131,11 @@ void LayerLose::quitLevel() {
 void LayerLose::retryLevel() {
     if (left) return;
     left = true;
-    playEffect("itemtaped");
+    playEffect(sfx::itemtaped);
     if (timeline) timeline->gotoFrameAndPlay(80, 100, false);
     runAction(engine::Sequence::create(engine::DelayTime::create(kCloseSeconds), engine::RemoveSelf::create()));
     sendPlatformMessage(3);
-    engine::NotificationCenter::getInstance()->postNotification("restart_game");
+    postNotice(notice::restart_game);
 }
 
 }  // namespace peaks::cardgame

@@ -16,8 +16,10 @@
 #include "core/GameClock.h"
 #include "core/JniBridge.h"
 #include "core/LevelProgress.h"
+#include "core/Notices.h"
 #include "engine/base/NotificationCenter.h"
 #include "engine/base/RandomSource.h"
+#include "names/NoticeNames.h"
 
 namespace peaks::cardgame {
 
@@ -34,7 +36,7 @@ bool LayerCardTable::init() {
     startLevel();
     countLevelPlay();
     scheduleUpdate();
-    engine::NotificationCenter::getInstance()->addObserver(this, "restart_game", [this] { onRestartGame(); });
+    observeNotice(this, notice::restart_game, [this] { onRestartGame(); });
     if (isAfterLevel7()) sendPlatformMessage(201);
     return true;
 }
