@@ -104,9 +104,8 @@ constexpr PoolSlot kIconLayouts[] = {
     pool::item_icon_2741_csb,  // 36-38
 };
 
-// A kind outside the table gets the empty slot, whose layout does not load.
 PoolSlot iconLayoutSlot(int kind) {
-    return kind >= 0 && kind < static_cast<int>(std::size(kIconLayouts)) ? kIconLayouts[kind] : PoolSlot{-1};
+    return kind >= 0 && kind < static_cast<int>(std::size(kIconLayouts)) ? kIconLayouts[kind] : kNoSlot;
 }
 
 std::string amountText(int kind, int n) {

@@ -10,6 +10,8 @@ namespace peaks {
 // The array lives in a file generated at build time from assets/pool/strings.txt.
 inline constexpr int kPoolSlotCount = 3800;
 inline constexpr int kPoolSlotSize = 64;
+// A slot outside the pool names nothing: its text is empty, so no layout or child matches it.
+inline constexpr PoolSlot kNoSlot{kPoolSlotCount};
 // Each stored byte is the plain byte minus this value (mod 256).
 inline constexpr unsigned char kPoolCipherConstant = 0x2B;
 

@@ -179,8 +179,8 @@ TEST_F(CardTest, AttachmentsFollowTheirWords) {
     const Case cases[] = {
         {"coins", [](CardData& d, int v) { d.g = v; }, pool::coins_badge, nullptr},
         {"flowers", [](CardData& d, int v) { d.fl = v; }, pool::flowers_badge, nullptr},
-        {"bomb", [](CardData& d, int v) { d.b = v; }, PoolSlot{-1}, "bomb"},
-        {"wheat", [](CardData& d, int v) { d.l = v; }, PoolSlot{-1}, "wheat"},
+        {"bomb", [](CardData& d, int v) { d.b = v; }, kNoSlot, "bomb"},
+        {"wheat", [](CardData& d, int v) { d.l = v; }, kNoSlot, "wheat"},
         {"woodpecker", [](CardData& d, int v) { d.w = v; }, pool::woodpecker, nullptr},
         {"lock", [](CardData& d, int v) { d.lock = v; }, pool::lock_badge, nullptr},
     };
