@@ -21,6 +21,7 @@
 #include "engine/sprites/SpriteFrameCache.h"
 #include "home/SceneHome.h"
 #include "host/PlatformHost.h"
+#include "names/KeyNames.h"
 
 namespace peaks::app {
 
@@ -44,20 +45,20 @@ void setUpView(bool wide) {
 }
 
 void recordFirstLaunch(int lang, int wide) {
-    setBoolValue("init", true);
-    setIntValue("versions", kCurrentVersion);
-    setIntValue("start_time", getNowSecs());
+    setBoolValue(keys::init, true);
+    setIntValue(keys::versions, kCurrentVersion);
+    setIntValue(keys::start_time, getNowSecs());
     if (lang >= 0 && lang <= 29) setLanguage(lang);
     logEvent("game_install", format("lang@%d#screen%d", lang, wide));
     const int group = getMinute() % 2 == 1 ? 2 : 1;
-    setIntValue("a_test_bg", group);
+    setIntValue(keys::a_test_bg, group);
     logEvent("a_test_bg", std::to_string(group));
 }
 
 void sendLaunchEvents(int startTimes, int lang) {
-    const int versions = getIntValue("versions", 0);
+    const int versions = getIntValue(keys::versions, 0);
     if (versions < 1) return;
-    const long long since = static_cast<long long>(getNowSecs()) - getIntValue("start_time", 0);
+    const long long since = static_cast<long long>(getNowSecs()) - getIntValue(keys::start_time, 0);
     if (since < -86399 || since > 31622399) return;
     const int d = static_cast<int>(since);
     const std::string text = format("start_times@%03d#enter_days@%03d#enter_mons@%2d#max_level@%04d#lang@%d#ver@%d",
@@ -111,9 +112,9 @@ bool GameApplication::applicationDidFinishLaunching() {
     setUpView(wide == 1);
     setUpAssets();
 
-    const int startTimes = addIntValue("start_times", 1, 0);
-    if (!getBoolValue("init", 0)) recordFirstLaunch(lang, wide);
-    cardgame::LevelSession::get().lastWinTime = getIntValue("last_win_time", 0);
+    const int startTimes = addIntValue(keys::start_times, 1, 0);
+    if (!getBoolValue(keys::init, 0)) recordFirstLaunch(lang, wide);
+    cardgame::LevelSession::get().lastWinTime = getIntValue(keys::last_win_time, 0);
     sendLaunchEvents(startTimes, lang);
 
     runFirstScene(startInLevel);

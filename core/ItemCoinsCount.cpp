@@ -10,6 +10,7 @@
 #include "core/ItemManager.h"
 #include "core/KeyValue.h"
 #include "core/LabelText.h"
+#include "core/Notices.h"
 #include "core/Sound.h"
 #include "core/StringPool.h"
 #include "engine/actions/ActionInstant.h"
@@ -19,6 +20,10 @@
 #include "engine/layout/CSLoader.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "names/KeyNames.h"
+#include "names/NoticeNames.h"
+#include "names/PoolNames.h"
+#include "names/SoundNames.h"
 
 namespace peaks {
 
@@ -29,13 +34,11 @@ using engine::Vec2;
 
 namespace {
 
-constexpr const char* kCountKey = "gold_count";
 constexpr int kDefaultCount = 5000;
-constexpr const char* kChangeNotice = "gold_count_change";
 
-constexpr int kSlotCounterLayout = 2743;
-constexpr int kSlotCounterButton = 2744;
-constexpr int kSlotCoinLayout = 2745;
+constexpr PoolSlot kSlotCounterLayout = pool::coin_counter_csb;
+constexpr PoolSlot kSlotCounterButton = pool::widget_button;
+constexpr PoolSlot kSlotCoinLayout = pool::coin_csb;
 
 constexpr int kCoins = 12;
 constexpr float kFlightSecs = 1.5f;
@@ -47,7 +50,7 @@ const Vec2 kIconOffset(-84, 0);
 // count up as the coins land.
 int gCoinsInFlight = 0;
 
-void postChange() { engine::NotificationCenter::getInstance()->postNotification(kChangeNotice); }
+void postChange() { postNotice(notice::gold_count_change); }
 
 // The coins of one flight still to be shown; landings take from it in turn.
 struct FlightCredit {
@@ -101,12 +104,11 @@ void setLabelString(Node* label, const std::string& text) {
 
 }  // namespace
 
-
-int ItemCoinsCount::count() { return std::max(0, getIntValue(kCountKey, kDefaultCount)); }
+int ItemCoinsCount::count() { return std::max(0, getIntValue(keys::gold_count, kDefaultCount)); }
 
 void ItemCoinsCount::addCount(int n) {
     const long long next = static_cast<long long>(count()) + n;
-    setIntValue(kCountKey, static_cast<int>(std::clamp<long long>(next, 0, INT_MAX)));
+    setIntValue(keys::gold_count, static_cast<int>(std::clamp<long long>(next, 0, INT_MAX)));
     postChange();
 }
 
@@ -122,7 +124,7 @@ void ItemCoinsCount::showCoinsEffect(Node* parent, const Vec2& start, const Vec2
     addCount(amount);
     if (!parent) return;
 
-    playEffect("browser_accessiblequickly_pro_terrific");
+    playEffect(sfx::browser_accessiblequickly_pro_terrific);
     const std::string coinFile = getPoolString(kSlotCoinLayout);
     float longestDelay = 0;
     for (int i = 0; i < kCoins; ++i) {
@@ -149,7 +151,7 @@ void ItemCoinsCount::showCoinsEffect(Node* parent, const Vec2& start, const Vec2
             engine::Show::create(), engine::DelayTime::create(delay), engine::BezierTo::create(kFlightSecs, path),
             engine::CallFunc::create([coin, first] {
                 coin->land();
-                if (first) playEffect("browser_accessiblequickly_nor_guess");
+                if (first) playEffect(sfx::browser_accessiblequickly_nor_guess);
             }),
             engine::RemoveSelf::create()));
     }
@@ -182,7 +184,7 @@ void ItemCoinsCount::bindIconNode(Node* placeholder, Node* parent) {
     }
     refreshView();
     state().endPos = placeholder->convertToWorldSpace(kIconOffset);
-    engine::NotificationCenter::getInstance()->addObserver(this, kChangeNotice, [this] { refreshView(); });
+    observeNotice(this, notice::gold_count_change, [this] { refreshView(); });
 }
 
 void ItemCoinsCount::refreshView() {
@@ -190,8 +192,7 @@ void ItemCoinsCount::refreshView() {
 }
 
 void ItemCoinsCount::onButtonTouch(engine::ui::Widget::TouchEventType type) {
-    if (type == engine::ui::Widget::TouchEventType::ENDED)
-        engine::NotificationCenter::getInstance()->postNotification("show_coins_store");
+    if (type == engine::ui::Widget::TouchEventType::ENDED) postNotice(notice::show_coins_store);
 }
 
 }  // namespace peaks

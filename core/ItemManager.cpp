@@ -14,15 +14,18 @@
 #include "core/KeyValue.h"
 #include "core/LabelText.h"
 #include "core/LevelProgress.h"
+#include "core/Notices.h"
 #include "core/StringPool.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
-#include "engine/base/NotificationCenter.h"
 #include "engine/base/RandomSource.h"
 #include "engine/layout/CSLoader.h"
 #include "engine/sprites/Sprite.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
+#include "names/KeyNames.h"
+#include "names/NoticeNames.h"
+#include "names/PoolNames.h"
 
 namespace peaks {
 
@@ -32,19 +35,16 @@ using engine::Vec2;
 
 namespace {
 
-constexpr int kSlotAmountBitmap = 141;
-constexpr int kSlotPicture = 175;
-constexpr int kSlotVariantA = 483;
-constexpr int kSlotVariantB = 2725;
-constexpr int kSlotGlowLayout = 2684;
-constexpr int kSlotEffectLayout = 2691;
-constexpr int kSlotPanel = 1;
-constexpr int kSlotHolder = 119;
-constexpr int kSlotGlow = 25;
+constexpr PoolSlot kSlotAmountBitmap = pool::bitmap_amount;
+constexpr PoolSlot kSlotPicture = pool::picture;
+constexpr PoolSlot kSlotVariantA = pool::children;
+constexpr PoolSlot kSlotVariantB = pool::icon_variant_b;
+constexpr PoolSlot kSlotGlowLayout = pool::item_glow_csb;
+constexpr PoolSlot kSlotEffectLayout = pool::item_effect_csb;
+constexpr PoolSlot kSlotPanel = pool::panel_frame;
+constexpr PoolSlot kSlotHolder = pool::container;
+constexpr PoolSlot kSlotGlow = pool::glow;
 constexpr const char* kSuperDiceImage = "dbms/bitwise/tell/brig_mutable.png";
-
-std::string countKey(int kind) { return ItemManager::countKeyPrefix() + std::to_string(kind); }
-std::string endTimeKey(int kind) { return ItemManager::endTimeKeyPrefix() + std::to_string(kind); }
 
 // The pre-level boosters keep their timers under their timed kinds.
 int timerKind(int kind) { return kind >= 3 && kind <= 6 ? kind + 4 : kind; }
@@ -55,25 +55,58 @@ int defaultCount(int kind) {
     return 3;
 }
 
-int storedCount(int kind) { return getIntValue(countKey(kind).c_str(), defaultCount(kind)); }
+int storedCount(int kind) { return getIntValue(keys::booster_count(kind), defaultCount(kind)); }
 
 void addToCounter(int kind, int n) {
     const long long next = static_cast<long long>(storedCount(kind)) + n;
-    setIntValue(countKey(kind).c_str(), static_cast<int>(std::clamp<long long>(next, 0, 2147483647LL)));
+    setIntValue(keys::booster_count(kind), static_cast<int>(std::clamp<long long>(next, 0, 2147483647LL)));
 }
 
-int iconLayoutSlot(int kind) {
-    if (kind >= 0 && kind <= 18) return 2701 + kind;
-    if (kind == 19) return 2721;
-    if (kind == 20) return 2720;
-    if (kind == 21) return 2722;
-    if (kind == 22 || kind == 23) return 2723;
-    if (kind == 24) return 2726;
-    if (kind == 25) return 672;
-    if (kind >= 26 && kind <= 36) return 2702 + kind;  // 26 -> 2728 ... 36 -> 2738
-    if (kind == 37) return 2740;
-    if (kind == 38) return 2741;
-    return -1;
+// Icon layout of each item kind; kinds 22 and 23 share one layout and show one of its variants.
+constexpr PoolSlot kIconLayouts[] = {
+    pool::item_wild_card_csb,
+    pool::item_five_cards_csb,
+    pool::item_undo_csb,  // 0-2
+    pool::item_remove_csb,
+    pool::item_start_wild_csb,
+    pool::item_dice_csb,  // 3-5
+    pool::item_shape_csb,
+    pool::item_remove_timed_csb,
+    pool::item_start_wild_timed_csb,  // 6-8
+    pool::item_dice_timed_csb,
+    pool::item_shape_timed_csb,
+    pool::item_coins_csb,  // 9-11
+    pool::item_lives_refill_csb,
+    pool::item_unlimited_lives_csb,
+    pool::item_monopoly_dice_csb,  // 12-14
+    pool::item_level_coins_boost_csb,
+    pool::item_monkey_run_ticket_csb,
+    pool::item_magic_pair_ticket_csb,  // 15-17
+    pool::item_dream_dash_dice_csb,
+    pool::item_gold_stars_csb,
+    pool::item_jackpot_drops_csb,  // 18-20
+    pool::item_icon_2722_csb,
+    pool::item_icon_2723_csb,
+    pool::item_icon_2723_csb,  // 21-23
+    pool::item_icon_2726_csb,
+    pool::dream_dash_gift_icon_csb,
+    pool::item_icon_2728_csb,  // 24-26
+    pool::item_icon_2729_csb,
+    pool::item_icon_2730_csb,
+    pool::item_icon_2731_csb,  // 27-29
+    pool::item_bonus_level_coins_csb,
+    pool::item_bonus_lives_csb,
+    pool::item_bonus_level_chest_csb,  // 30-32
+    pool::item_bonus_star_chest_csb,
+    pool::item_bonus_all_csb,
+    pool::item_icon_2737_csb,  // 33-35
+    pool::item_asia_dice_csb,
+    pool::item_icon_2740_csb,
+    pool::item_icon_2741_csb,  // 36-38
+};
+
+PoolSlot iconLayoutSlot(int kind) {
+    return kind >= 0 && kind < static_cast<int>(std::size(kIconLayouts)) ? kIconLayouts[kind] : kNoSlot;
 }
 
 std::string amountText(int kind, int n) {
@@ -132,7 +165,7 @@ private:
     bool granted_ = false;
 };
 
-Node* glowLayout(int slot, Node* icon, bool turnGlow) {
+Node* glowLayout(PoolSlot slot, Node* icon, bool turnGlow) {
     Node* root = engine::CSLoader::createNode(getPoolString(slot));
     if (!root) return nullptr;
     Node* panel = root->getChildByName(getPoolString(kSlotPanel));
@@ -158,7 +191,6 @@ int ItemManager::getCount(int kind) {
 }
 
 void ItemManager::addCount(int kind, int n) {
-    auto* center = engine::NotificationCenter::getInstance();
     switch (kind) {
         case 7: case 8: case 9: case 10: case kItemLevelCoinsBoost:
             addUnlimitedTime(kind, n * 60);
@@ -185,11 +217,11 @@ void ItemManager::addCount(int kind, int n) {
             return;
         case kItemBonusLevelChest:
             addToCounter(kind, n);
-            center->postNotification("refresh_level_chest");
+            postNotice(notice::refresh_level_chest);
             return;
         case kItemBonusStarChest:
             addToCounter(kind, n);
-            center->postNotification("refresh_star_chest");
+            postNotice(notice::refresh_star_chest);
             return;
         case kItemBonusAll:
             for (int k = kItemBonusLevelCoins; k <= kItemBonusStarChest; ++k) addCount(k, n);
@@ -204,15 +236,15 @@ void ItemManager::addReward(int kind, int n) {
 }
 
 void ItemManager::addUnlimitedTime(int kind, int seconds) {
-    const std::string key = endTimeKey(kind);
+    const StoredKey key = keys::unlimitied_booster_end_time(kind);
     const int now = getNowSecs();
-    const int end = std::max(getIntValue(key.c_str(), 0), now);
-    setIntValue(key.c_str(), static_cast<int>(std::clamp<long long>(static_cast<long long>(end) + seconds,
-                                                                    -2147483648LL, 2147483647LL)));
+    const int end = std::max(getIntValue(key, 0), now);
+    setIntValue(key, static_cast<int>(
+                         std::clamp<long long>(static_cast<long long>(end) + seconds, -2147483648LL, 2147483647LL)));
 }
 
 int ItemManager::getUnlimitedLeftTime(int kind) {
-    const int end = getIntValue(endTimeKey(timerKind(kind)).c_str(), 0);
+    const int end = getIntValue(keys::unlimitied_booster_end_time(timerKind(kind)), 0);
     const long long left = static_cast<long long>(end) - getNowSecs();
     return left > 0 ? static_cast<int>(left) : 0;
 }

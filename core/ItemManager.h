@@ -70,10 +70,6 @@ public:
     };
     // Reset with the engine; features install their hooks again after a reset.
     static State& state();
-
-    // Store keys of a kind.
-    static const char* countKeyPrefix() { return "booster_count"; }
-    static const char* endTimeKeyPrefix() { return "unlimitied_booster_end_time"; }
 };
 
 }  // namespace peaks

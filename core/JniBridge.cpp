@@ -7,6 +7,7 @@
 #include "core/NodeVideoBridge.h"
 #include "host/HostCallbacks.h"
 #include "host/PlatformHost.h"
+#include "names/KeyNames.h"
 
 namespace peaks {
 
@@ -16,8 +17,7 @@ int queryPlatformValue(int code) {
 }
 
 void sendPlatformMessage(int code) {
-    if (code == host::kMsgInterstitial && (!isAfterLevel7() || getIntValue("no_ad", 0) == 100))
-        return;
+    if (code == host::kMsgInterstitial && (!isAfterLevel7() || getIntValue(keys::no_ad, 0) == 100)) return;
     if (host::PlatformHost* h = host::currentHost()) h->sendPlatformMessage(code);
 }
 
@@ -31,8 +31,7 @@ void drainHostCallbacks() {
     for (int n = host::kFirstProduct; n <= host::kLastProduct; ++n) {
         int bought = host::takePendingPurchases(n);
         if (bought <= 0) continue;
-        std::string key = "item_bought" + std::to_string(n);
-        addIntValue(key.c_str(), bought, 0);
+        addIntValue(keys::item_bought(n), bought, 0);
     }
 }
 

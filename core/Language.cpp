@@ -1,9 +1,10 @@
 #include "core/Language.h"
 
 #include "core/GameState.h"
+#include "core/KeyValue.h"
 #include "core/StringPool.h"
 #include "engine/platform/FileUtils.h"
-#include "engine/storage/UserDefault.h"
+#include "names/KeyNames.h"
 
 namespace peaks {
 
@@ -67,13 +68,11 @@ std::string getStringById(int id, int language) {
 }
 
 int getLanguage() {
-    const int language = engine::UserDefault::getInstance()->getIntegerForKey(kLanguageIndexKey, 0);
+    const int language = getIntValue(keys::loudspeaker_index, 0);
     return language >= 0 && language < kLangColumns ? language : 0;
 }
 
-void setLanguage(int language) {
-    engine::UserDefault::getInstance()->setIntegerForKey(kLanguageIndexKey, language);
-}
+void setLanguage(int language) { setIntValue(keys::loudspeaker_index, language); }
 
 int getLanguageListPos() { return kListPositions[getLanguage()]; }
 

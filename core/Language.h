@@ -9,7 +9,6 @@ namespace peaks {
 inline constexpr int kLangRows = 620;
 inline constexpr int kLangColumns = 30;
 inline constexpr unsigned char kLanguageFileKey = 0x6B;
-inline constexpr const char* kLanguageIndexKey = "loudspeaker_index";
 inline constexpr const char* kMainLanguageFile = "result/loudspeaker.csv";
 
 // Deciphers a whole language file and splits it into rows of cells. The first three bytes

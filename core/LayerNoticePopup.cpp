@@ -3,15 +3,18 @@
 #include "core/LabelText.h"
 #include "core/Sound.h"
 #include "engine/ui/Text.h"
+#include "names/PoolNames.h"
+#include "names/SoundNames.h"
 
 namespace peaks {
 
 namespace {
-constexpr int kSlotPanelFrame = 1, kSlotPanel = 2, kSlotCloseButton = 3, kSlotActionButton = 4, kSlotTitle = 5,
-              kSlotText = 6;
+constexpr PoolSlot kSlotPanelFrame = pool::panel_frame, kSlotPanel = pool::panel, kSlotCloseButton = pool::close_button,
+                   kSlotActionButton = pool::action_button, kSlotTitle = pool::title_picture,
+                   kSlotText = pool::text_label;
 constexpr int kOpenLastFrame = 35;
-constexpr const char* kOpenSound = "browser_accessiblequickly_fil_personal";
-constexpr const char* kCloseSound = "browser_accessiblequickly_bol_cough";
+constexpr SoundName kOpenSound = sfx::browser_accessiblequickly_fil_personal;
+constexpr SoundName kCloseSound = sfx::browser_accessiblequickly_bol_cough;
 
 }  // namespace
 

@@ -3,12 +3,13 @@
 #include <algorithm>
 
 #include "core/KeyValue.h"
+#include "names/KeyNames.h"
 
 namespace peaks {
 
-int currentLevel() { return std::clamp(getIntValue("card_level", 1), 1, kLevelCount); }
+int currentLevel() { return std::clamp(getIntValue(keys::card_level, 1), 1, kLevelCount); }
 
-void setCurrentLevel(int level) { setIntValue("card_level", level); }
+void setCurrentLevel(int level) { setIntValue(keys::card_level, level); }
 
 bool isAfterLevel7() { return currentLevel() >= 8; }
 

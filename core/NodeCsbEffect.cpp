@@ -13,11 +13,12 @@
 #include "engine/base/RandomSource.h"
 #include "engine/layout/CSLoader.h"
 #include "engine/layout/ComExtensionData.h"
+#include "names/PoolNames.h"
 
 namespace peaks {
 
 namespace {
-constexpr int kSlotContainer = 119;
+constexpr PoolSlot kSlotContainer = pool::container;
 
 int intDistance(const engine::Vec2& p) {
     const double x = static_cast<int>(p.x), y = static_cast<int>(p.y);

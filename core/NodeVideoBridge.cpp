@@ -2,8 +2,9 @@
 
 #include "core/GameState.h"
 #include "core/JniBridge.h"
-#include "engine/base/NotificationCenter.h"
+#include "core/Notices.h"
 #include "host/PlatformHost.h"
+#include "names/NoticeNames.h"
 
 namespace peaks {
 
@@ -30,7 +31,7 @@ NodeVideoBridge::~NodeVideoBridge() { unschedule(kTickKey); }
 void NodeVideoBridge::onTick(float) {
     if (!state().isWatchFinish) return;
     state().isWatchFinish = false;
-    engine::NotificationCenter::getInstance()->postNotification("msg_video_watched");
+    postNotice(notice::msg_video_watched);
 }
 
 }  // namespace peaks

@@ -4,7 +4,7 @@
 
 namespace peaks {
 
-engine::Node* poolChild(engine::Node* parent, int slot) {
+engine::Node* poolChild(engine::Node* parent, PoolSlot slot) {
     if (!parent) return nullptr;
     const std::string name = getPoolString(slot);
     return name.empty() ? nullptr : parent->getChildByName(name);

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/names/Names.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Text.h"
 
@@ -6,7 +7,7 @@ namespace peaks {
 
 // Layout children are named by pool slot. An empty slot names nothing: it must not
 // match the unnamed nodes of a layout.
-engine::Node* poolChild(engine::Node* parent, int slot);
+engine::Node* poolChild(engine::Node* parent, PoolSlot slot);
 
 // The "Text" label that layouts put under buttons and panels.
 engine::ui::Text* textChild(engine::Node* node);

@@ -1,5 +1,5 @@
 #pragma once
-#include <string>
+#include "core/names/Names.h"
 
 namespace peaks {
 
@@ -7,6 +7,7 @@ namespace peaks {
 bool isSoundOn();
 
 // Plays "computational/<name>.ogg" once; returns the audio id, or -1 when sound is off.
-int playEffect(const std::string& name);
+// Names come from names/SoundNames.h.
+int playEffect(SoundName name);
 
 }  // namespace peaks

@@ -18,9 +18,9 @@ void decipherStringPool() {
 
 bool isStringPoolDeciphered() { return deciphered; }
 
-std::string getPoolString(int slot) {
-    if (slot < 0 || slot >= kPoolSlotCount) return {};
-    const char* text = reinterpret_cast<const char*>(kStringPool[slot]);
+std::string getPoolString(PoolSlot slot) {
+    if (slot.index < 0 || slot.index >= kPoolSlotCount) return {};
+    const char* text = reinterpret_cast<const char*>(kStringPool[slot.index]);
     return std::string(text, strnlen(text, kPoolSlotSize));
 }
 

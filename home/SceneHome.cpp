@@ -10,6 +10,8 @@
 #include "core/Sound.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "names/PoolNames.h"
+#include "names/SoundNames.h"
 
 namespace peaks::home {
 
@@ -17,7 +19,8 @@ SceneHome* SceneHome::instance = nullptr;
 
 namespace {
 
-constexpr int kSlotFile = 2869, kSlotRightPanel = 145, kSlotPlayHolder = 2907, kSlotPlayButton = 1367;
+constexpr PoolSlot kSlotFile = pool::home_scene_csb, kSlotRightPanel = pool::right_panel, kSlotPlayHolder = pool::under,
+                   kSlotPlayButton = pool::play_button;
 constexpr int kTagPlay = 0;
 
 struct LevelTextPlace {
@@ -51,7 +54,7 @@ bool SceneHome::init() {
     if (loadLayout(kSlotFile)) layout_.play(0, 0);
 
     playButton = onButton({kSlotRightPanel, kSlotPlayHolder, kSlotPlayButton}, [this] {
-        playEffect("browser_accessiblequickly_rva_minkowski");
+        playEffect(sfx::browser_accessiblequickly_rva_minkowski);
         openLevelStart();
     });
     if (playButton != nullptr) playButton->setTag(kTagPlay);

@@ -15,9 +15,11 @@
 #include "cardgame/table/LayerCardTable.h"
 #include "core/KeyValue.h"
 #include "core/LevelProgress.h"
-#include "engine/base/NotificationCenter.h"
+#include "core/Notices.h"
 #include "engine/director/Director.h"
 #include "engine/events/EventDispatcher.h"
+#include "names/KeyNames.h"
+#include "names/NoticeNames.h"
 
 namespace peaks::cardgame {
 
@@ -110,7 +112,7 @@ AutoPlayResult AutoPlayer::playLevel(int level) {
     AutoPlayResult result;
     result.level = level;
     setCurrentLevel(level);
-    setIntValue("level_play_times", 0);
+    setIntValue(keys::level_play_times, 0);
 
     Session s;
     s.scene = SceneGame::createScene();
@@ -146,7 +148,7 @@ AutoPlayResult AutoPlayer::playLevel(int level) {
         if (card == nullptr) {
             // Out of moves: quitting a played level loses it.
             if (LevelSession::get().hasPlayed) {
-                engine::NotificationCenter::getInstance()->postNotification("show_lose");
+                postNotice(notice::show_lose);
                 continue;
             }
             result.end = End::Lost;

@@ -15,26 +15,26 @@ namespace peaks::cardgame {
 
 namespace cardkit {
 
-engine::Node* child(engine::Node* node, int slot) { return poolChild(node, slot); }
+engine::Node* child(engine::Node* node, PoolSlot slot) { return poolChild(node, slot); }
 
-engine::Node* path(engine::Node* node, std::initializer_list<int> slots) {
-    for (int slot : slots) node = child(node, slot);
+engine::Node* path(engine::Node* node, std::initializer_list<PoolSlot> slots) {
+    for (PoolSlot slot : slots) node = child(node, slot);
     return node;
 }
 
-engine::Node* numbered(engine::Node* node, int slot, int number) {
+engine::Node* numbered(engine::Node* node, PoolSlot slot, int number) {
     if (!node) return nullptr;
     return node->getChildByName(getPoolString(slot) + std::to_string(number));
 }
 
-engine::Node* loadLayout(int slot) { return loadLayout(getPoolString(slot)); }
+engine::Node* loadLayout(PoolSlot slot) { return loadLayout(getPoolString(slot)); }
 
 engine::Node* loadLayout(const std::string& file) {
     if (file.empty()) return nullptr;
     return engine::CSLoader::createNode(file);
 }
 
-engine::ActionTimeline* runTimeline(engine::Node* target, int slot) {
+engine::ActionTimeline* runTimeline(engine::Node* target, PoolSlot slot) {
     return runTimeline(target, getPoolString(slot));
 }
 

@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "core/names/Names.h"
 #include "engine/layout/ActionTimeline.h"
 #include "engine/scene/Node.h"
 
@@ -17,20 +18,20 @@ namespace peaks::cardgame {
 namespace cardkit {
 
 // The direct child named by a pool slot's text.
-engine::Node* child(engine::Node* node, int slot);
-// Follows direct children slot by slot: path(root, {119, 470}) is root's 119, then its 470.
-engine::Node* path(engine::Node* node, std::initializer_list<int> slots);
+engine::Node* child(engine::Node* node, PoolSlot slot);
+// Follows direct children slot by slot: path(root, {a, b}) is root's child a, then its child b.
+engine::Node* path(engine::Node* node, std::initializer_list<PoolSlot> slots);
 // The direct child named by the pool slot's text followed by a number ("leaf_" + 2).
-engine::Node* numbered(engine::Node* node, int slot, int number);
+engine::Node* numbered(engine::Node* node, PoolSlot slot, int number);
 
 // A layout file named by a pool slot, or null when the file is missing or damaged.
-engine::Node* loadLayout(int slot);
+engine::Node* loadLayout(PoolSlot slot);
 engine::Node* loadLayout(const std::string& file);
 // Tag of a layout's own timeline among its node's actions.
 inline constexpr int kTimelineTag = 7113;
 
 // The file's timeline, already running on `target` (which keeps it); null without one.
-engine::ActionTimeline* runTimeline(engine::Node* target, int slot);
+engine::ActionTimeline* runTimeline(engine::Node* target, PoolSlot slot);
 engine::ActionTimeline* runTimeline(engine::Node* target, const std::string& file);
 
 // The timeline runTimeline started on the node, or null.

@@ -12,6 +12,8 @@
 #include "engine/actions/ActionInterval.h"
 #include "engine/base/RandomSource.h"
 #include "engine/sprites/Sprite.h"
+#include "names/PoolNames.h"
+#include "names/SoundNames.h"
 
 namespace peaks::cardgame {
 
@@ -26,25 +28,28 @@ using engine::Sequence;
 namespace {
 
 // Pool slots of the card layouts and their children.
-constexpr int kTouchButton = 72;
-constexpr int kContainer = 119;
-constexpr int kFacePanel = 470;
-constexpr int kSandglassName = 2354, kSandglassLayout = 2355, kSandglassHolder = 2358, kSandglassText = 43;
-constexpr int kSnowLayout = 2361, kSnowName = 2365, kAmountText = 141;
-constexpr int kIceLayout = 2368, kIceName = 2372;
-constexpr int kTimerLayout = 2373, kTimerName = 2377, kTimerHand = 30;
-constexpr int kLeavesLayout = 2380, kSharedOverlayName = 2384, kLeafPrefix = 110;
-constexpr int kFacesLayout = 2387, kFacesHolder = 30;
-constexpr int kFirstNumber = 2395, kFirstSuit = 2396, kSecondNumber = 2397, kSecondSuit = 2398;
-constexpr int kCountdownLayout = 2399, kCountdownBox = 2405, kCountdownInner = 2406;
-constexpr int kFallingLeafLayout = 2415, kFallingLeafPrefix = 461;
+constexpr PoolSlot kTouchButton = pool::touch_button;
+constexpr PoolSlot kContainer = pool::container;
+constexpr PoolSlot kFacePanel = pool::face_panel;
+constexpr PoolSlot kSandglassName = pool::sandglass, kSandglassLayout = pool::sandglass_csb,
+                   kSandglassHolder = pool::sandglass_holder, kSandglassText = pool::level_label;
+constexpr PoolSlot kSnowLayout = pool::snow_csb, kSnowName = pool::snow, kAmountText = pool::bitmap_amount;
+constexpr PoolSlot kIceLayout = pool::ice_csb, kIceName = pool::ice;
+constexpr PoolSlot kTimerLayout = pool::timer_csb, kTimerName = pool::timer, kTimerHand = pool::scroll_view;
+constexpr PoolSlot kLeavesLayout = pool::leaves_csb, kSharedOverlayName = pool::card_overlay, kLeafPrefix = pool::slot_;
+constexpr PoolSlot kFacesLayout = pool::faces_csb, kFacesHolder = pool::scroll_view;
+constexpr PoolSlot kFirstNumber = pool::first_face_number, kFirstSuit = pool::first_face_suit,
+                   kSecondNumber = pool::second_face_number, kSecondSuit = pool::second_face_suit;
+constexpr PoolSlot kCountdownLayout = pool::countdown_csb, kCountdownBox = pool::countdown_box,
+                   kCountdownInner = pool::countdown_inner;
+constexpr PoolSlot kFallingLeafLayout = pool::falling_leaf_csb, kFallingLeafPrefix = pool::marker_b;
 
 const engine::Vec2 kOverlayCentre{44.5f, 67.5f};
 
 bool validFaceCode(int code) { return code >= 0 && code <= 51; }
 
 // Adds a new overlay from a layout file to the face panel under a pool-slot name.
-Node* addOverlay(Node* panel, int layoutSlot, int nameSlot) {
+Node* addOverlay(Node* panel, PoolSlot layoutSlot, PoolSlot nameSlot) {
     Node* node = cardkit::loadLayout(layoutSlot);
     if (!node) return nullptr;
     node->setName(getPoolString(nameSlot));
@@ -71,7 +76,7 @@ bool NodeCard::init() {
 void NodeCard::initComposition() {}
 void NodeCard::turnFront() {}
 
-void NodeCard::loadComposition(int layoutSlot) {
+void NodeCard::loadComposition(PoolSlot layoutSlot) {
     layoutRoot = cardkit::loadLayout(layoutSlot);
     if (!layoutRoot) return;
     addChild(layoutRoot);
@@ -244,7 +249,7 @@ void NodeCard::refreshTimer(Node* panel) {
 void NodeCard::endTimedBonus() {
     cardData.wildMaker = 0;
     removeOverlay(timerNode);
-    playEffect("browser_accessiblequickly_car_immutability");
+    playEffect(sfx::browser_accessiblequickly_car_immutability);
     LayerCardTable::showEffect(this, "browser_accessiblequickly_jour_cotton.csb", 37, 0, 0.0f, 0.0f);
 }
 
@@ -315,14 +320,14 @@ void NodeCard::flipFaces() {
     else cardkit::playOnce(facesTimeline, 0, 28);
     secondFaceUp = !secondFaceUp;
     refreshView();
-    playEffect("browser_accessiblequickly_gro_poi");
+    playEffect(sfx::browser_accessiblequickly_gro_poi);
 }
 
 bool NodeCard::tickCountdown() {
     if (cardData.countdown < 1) return false;
     cardData.countdown -= 1;
     cardkit::setNumber(countdownText, cardData.countdown);
-    playEffect("browser_accessiblequickly_lis_statement");
+    playEffect(sfx::browser_accessiblequickly_lis_statement);
     if (cardData.countdown != 0) return false;
     cardData.countdown = countdownStart;
     cardkit::playOnce(countdownTimeline, 60, 120);
@@ -339,7 +344,7 @@ bool NodeCard::tickSnow() {
     if (cardData.snow < 1) return false;
     const bool last = cardData.snow == 1;
     cardData.snow -= 1;
-    playEffect("browser_accessiblequickly_imp_uneasy");
+    playEffect(sfx::browser_accessiblequickly_imp_uneasy);
     if (snowNode) {
         cardkit::playOnce(snowTimeline, 0, 60);
         Node* holder = cardkit::child(snowNode, kContainer);
@@ -360,8 +365,8 @@ bool NodeCard::tickSnow() {
 void NodeCard::tickSandglass() {
     if (cardData.sandglass < 1) return;
     cardData.sandglass -= 1;
-    playEffect(cardData.sandglass < 1 ? "browser_accessiblequickly_enc_process"
-                              : "browser_accessiblequickly_par_re_direction");
+    playEffect(cardData.sandglass < 1 ? sfx::browser_accessiblequickly_enc_process
+                              : sfx::browser_accessiblequickly_par_re_direction);
     Node* overlay = cardkit::child(this, kSandglassName);
     Node* holder = cardkit::path(overlay, {kContainer, kSandglassHolder});
     auto* sa = dynamic_cast<CardSkeleton*>(holder ? holder->getChildByName("sa") : nullptr);
@@ -395,7 +400,7 @@ void NodeCard::removeOneLeaf() {
     cardData.leaves -= 1;
     ui::afterDelay(this, 0.3f, [this] {
         const int left = cardData.leaves;
-        playEffect("browser_accessiblequickly_clo_teacher");
+        playEffect(sfx::browser_accessiblequickly_clo_teacher);
         if (Node* falling = cardkit::loadLayout(kFallingLeafLayout)) {
             for (int i = 0; i < 3; ++i)
                 if (Node* leaf = cardkit::numbered(falling, kFallingLeafPrefix, i)) leaf->setVisible(i == left);
@@ -422,7 +427,7 @@ void NodeCard::clearIce() {
 
 void NodeCard::clearCountdown() {
     if (!countdownNode) return;
-    playEffect("browser_accessiblequickly_hea_blow");
+    playEffect(sfx::browser_accessiblequickly_hea_blow);
     cardkit::playOnce(countdownTimeline, 120, 150);
     ui::afterDelay(this, 0.5f, [this] {
         removeOverlay(countdownNode);

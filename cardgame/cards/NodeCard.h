@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "cardgame/CardData.h"
+#include "core/names/Names.h"
 #include "engine/layout/ActionTimeline.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
@@ -102,7 +103,7 @@ public:
 
 protected:
     // Loads the kind's layout as layoutRoot with its timeline and hooks the touch button.
-    void loadComposition(int layoutSlot);
+    void loadComposition(PoolSlot layoutSlot);
     // Base overlays, step by step.
     void refreshSandglass();
     void refreshSnow(engine::Node* panel);

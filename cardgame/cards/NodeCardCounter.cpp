@@ -6,20 +6,23 @@
 #include "core/StringPool.h"
 #include "engine/base/RandomSource.h"
 #include "engine/sprites/Sprite.h"
+#include "names/PoolNames.h"
 
 namespace peaks::cardgame {
 
 namespace {
-constexpr int kContainer = 119, kAmountText = 141, kTumblerCounter = 2432;
-constexpr int kTumblerBlackLayout = 2427, kTumblerRedLayout = 2434;
-constexpr int kBottleLayout = 2441, kBottleHolder = 2446, kLiquid = 2447, kLiquidLayout = 2448;
-constexpr int kPicture = 175, kSuit = 2263;
-constexpr int kSunnyLayout = 2419, kSunnyTopLayout = 2425;
+constexpr PoolSlot kContainer = pool::container, kAmountText = pool::bitmap_amount,
+                   kTumblerCounter = pool::tumbler_counter;
+constexpr PoolSlot kTumblerBlackLayout = pool::tumbler_black_csb, kTumblerRedLayout = pool::tumbler_red_csb;
+constexpr PoolSlot kBottleLayout = pool::bottle_csb, kBottleHolder = pool::bottle_holder, kLiquid = pool::bottle_liquid,
+                   kLiquidLayout = pool::liquid_csb;
+constexpr PoolSlot kPicture = pool::picture, kSuit = pool::card_suit;
+constexpr PoolSlot kSunnyLayout = pool::sun_csb, kSunnyTopLayout = pool::sun_top_csb;
 }  // namespace
 
 // --- Tumblers ---
 
-void NodeCardTumbler::composeTumbler(int layoutSlot, int type) {
+void NodeCardTumbler::composeTumbler(PoolSlot layoutSlot, int type) {
     loadComposition(layoutSlot);
     cardkit::playLoop(timeline, 0, 120);
     typeWord = type;

@@ -23,7 +23,7 @@ public:
     engine::Node* countText = nullptr;
 
 protected:
-    void composeTumbler(int layoutSlot, int type);
+    void composeTumbler(PoolSlot layoutSlot, int type);
     int typeWord = 0;
 };
 

@@ -8,14 +8,17 @@
 #include "cardgame/cards/CardSkeleton.h"
 #include "cardgame/cards/NodeMedusaCounter.h"
 #include "cardgame/table/LayerCardTable.h"
+#include "core/Notices.h"
 #include "core/Sound.h"
 #include "core/StringPool.h"
 #include "core/ui/Delay.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
-#include "engine/base/NotificationCenter.h"
 #include "engine/base/RandomSource.h"
 #include "engine/sprites/Sprite.h"
+#include "names/NoticeNames.h"
+#include "names/PoolNames.h"
+#include "names/SoundNames.h"
 
 namespace peaks::cardgame {
 
@@ -28,22 +31,31 @@ using engine::Sequence;
 
 namespace {
 
-constexpr int kLayout = 2256, kContainer = 119, kFacePanel = 470, kBack = 236;
-constexpr int kNumber = 2261, kMiniNumber = 2262, kSuit = 2263;
-constexpr int kWoodpecker = 2265, kBombLayout = 2267, kBombBody = 2270, kAmountText = 141, kBombFuse = 181;
-constexpr int kCoinsName = 2275, kCoinsLayout = 2276, kFlowersName = 2279, kFlowersLayout = 2280;
-constexpr int kMedusaName = 2283, kShiftName = 2286, kShiftRedLayout = 2287, kShiftBlackLayout = 2289;
-constexpr int kLockLayout = 2292, kLockName = 2296;
-constexpr int kTicketLayouts[NodeCardNormal::kTicketKinds] = {2298, 2301, 2304, 2307, 2310};
-constexpr int kTicketNames[NodeCardNormal::kTicketKinds] = {2297, 2300, 2303, 2306, 2311};
-constexpr int kExplosionLayout = 2315, kFlowerEffectLayout = 2318, kStoneLayout = 2320, kWheatBlastLayout = 2323;
+constexpr PoolSlot kLayout = pool::plain_csb, kContainer = pool::container, kFacePanel = pool::face_panel,
+                   kBack = pool::card_back;
+constexpr PoolSlot kNumber = pool::card_number, kMiniNumber = pool::card_mini_number, kSuit = pool::card_suit;
+constexpr PoolSlot kWoodpecker = pool::woodpecker, kBombLayout = pool::bomb_csb, kBombBody = pool::bomb_body,
+                   kAmountText = pool::bitmap_amount, kBombFuse = pool::labels_under;
+constexpr PoolSlot kCoinsName = pool::coins_badge, kCoinsLayout = pool::coins_csb, kFlowersName = pool::flowers_badge,
+                   kFlowersLayout = pool::flowers_csb;
+constexpr PoolSlot kMedusaName = pool::medusa_badge, kShiftName = pool::shift_arrow, kShiftRedLayout = pool::shift_csb,
+                   kShiftBlackLayout = pool::shift_black_csb;
+constexpr PoolSlot kLockLayout = pool::lock_csb, kLockName = pool::lock_badge;
+constexpr PoolSlot kTicketLayouts[NodeCardNormal::kTicketKinds] = {
+    pool::ticket_merge_csb, pool::ticket_magic_pair_csb, pool::ticket_monkey_run_csb, pool::ticket_wish_wheel_csb,
+    pool::ticket_treasure_express_csb};
+constexpr PoolSlot kTicketNames[NodeCardNormal::kTicketKinds] = {pool::ticket_merge, pool::ticket_magic_pair,
+                                                                 pool::ticket_monkey_run, pool::ticket_wish_wheel,
+                                                                 pool::ticket_treasure_express};
+constexpr PoolSlot kExplosionLayout = pool::explosion_csb, kFlowerEffectLayout = pool::flower_effect_csb,
+                   kStoneLayout = pool::stone_csb, kWheatBlastLayout = pool::wheat_blast_csb;
 
 const engine::Vec2 kAttachmentPlace{45.0f, 69.0f};
 constexpr float kEffectLife = 1.6667f;
 
 // The face panel's attachment named by `name`, made from a layout at the attachment place
 // when the word asks for it and missing, removed when the word is 0.
-Node* syncAttachment(Node* panel, const std::string& name, int word, int layoutSlot) {
+Node* syncAttachment(Node* panel, const std::string& name, int word, PoolSlot layoutSlot) {
     Node* node = panel->getChildByName(name);
     if (word > 0 && !node) {
         node = cardkit::loadLayout(layoutSlot);
@@ -61,7 +73,7 @@ Node* syncAttachment(Node* panel, const std::string& name, int word, int layoutS
 }
 
 // Plays a layout once on the card and lets it go.
-void playCardEffect(Node* card, int layoutSlot, int lastFrame) {
+void playCardEffect(Node* card, PoolSlot layoutSlot, int lastFrame) {
     Node* effect = cardkit::loadLayout(layoutSlot);
     if (!effect) return;
     cardkit::addForAWhile(card, effect, kEffectLife);
@@ -190,7 +202,7 @@ void NodeCardNormal::refreshShift() {
     const std::string name = getPoolString(kShiftName);
     Node* arrow = panel->getChildByName(name);
     if (cardData.drift != 0 && !arrow) {
-        const int layout = cardData.type > 1 ? kShiftBlackLayout : kShiftRedLayout;
+        const PoolSlot layout = cardData.type > 1 ? kShiftBlackLayout : kShiftRedLayout;
         arrow = cardkit::loadLayout(layout);
         if (!arrow) return;
         arrow->setName(name);
@@ -250,14 +262,14 @@ void NodeCardNormal::shiftNumber() {
     if (cardData.drift == 0) return;
     if (cardData.drift == 2) cardData.num = (cardData.num + 12) % 13;
     else cardData.num = (cardData.drift + cardData.num + 13) % 13;
-    playEffect("browser_accessiblequickly_gla_canadian");
+    playEffect(sfx::browser_accessiblequickly_gla_canadian);
     refreshView();
 }
 
 void NodeCardNormal::tickBomb() {
     if (cardData.bomb < 1) return;
     cardData.bomb -= 1;
-    playEffect("browser_accessiblequickly_unl_define");
+    playEffect(sfx::browser_accessiblequickly_unl_define);
     Node* bomb = getFacePanel() ? getFacePanel()->getChildByName("bomb") : nullptr;
     if (Node* body = cardkit::path(bomb, {kContainer, kBombBody})) {
         body->stopAllActions();
@@ -266,12 +278,12 @@ void NodeCardNormal::tickBomb() {
             Sequence::create(RotateBy::create(0.05f, 5), RotateBy::create(0.1f, -10), RotateBy::create(0.05f, 5)), 3));
     }
     if (cardData.bomb == 0) {
-        playEffect("browser_accessiblequickly_rud_bondy");
+        playEffect(sfx::browser_accessiblequickly_rud_bondy);
         playCardEffect(this, kExplosionLayout, 75);
         // The level is lost: no tap may still win it in the second before the lose layer.
         LevelSession::get().isForbid = 1;
         ui::afterDelay(this, 1.0f,
-                            [] { engine::NotificationCenter::getInstance()->postNotification("show_lose"); });
+                            [] { postNotice(notice::show_lose); });
     }
     refreshView();
 }
@@ -281,11 +293,11 @@ void NodeCardNormal::tickMedusa() {
     cardData.medusa -= 1;
     auto* counter = dynamic_cast<NodeMedusaCounter*>(cardkit::child(getFacePanel(), kMedusaName));
     if (cardData.medusa == 0) {
-        playEffect("browser_accessiblequickly_kil_steer");
+        playEffect(sfx::browser_accessiblequickly_kil_steer);
         cardData.stone = 2;
         if (counter) cardkit::playOnce(counter->timeline, 245, 300);
     } else {
-        playEffect("browser_accessiblequickly_fox_truck");
+        playEffect(sfx::browser_accessiblequickly_fox_truck);
         if (counter) counter->refreshView(cardData.medusa, cardData.stone);
     }
 }
@@ -293,7 +305,8 @@ void NodeCardNormal::tickMedusa() {
 void NodeCardNormal::tickStone() {
     if (cardData.stone < 1) return;
     // playEffect adds the ".ogg" itself.
-    playEffect(cardData.stone == 1 ? "browser_accessiblequickly_pas_steiner" : "browser_accessiblequickly_inl_setter");
+    playEffect(cardData.stone == 1 ? sfx::browser_accessiblequickly_pas_steiner
+                                   : sfx::browser_accessiblequickly_inl_setter);
     cardData.stone -= 1;
     ui::afterDelay(this, 0.3f, [this] { stoneEffect(); });
 }
@@ -347,7 +360,7 @@ void NodeCardNormal::wiltFlowers() {
 }
 
 void NodeCardNormal::showWoodpecker() {
-    playEffect("browser_accessiblequickly_kd__roof");
+    playEffect(sfx::browser_accessiblequickly_kd__roof);
     auto* bird = dynamic_cast<CardSkeleton*>(cardkit::child(getFacePanel(), kWoodpecker));
     if (!bird) return;
     bird->setVisible(true);
@@ -360,7 +373,7 @@ void NodeCardNormal::unlock(int suit, int number) {
     cardData.num = number;
     cardData.type = suit;
     cardData.lock = 0;
-    playEffect("browser_accessiblequickly_eff_introduce");
+    playEffect(sfx::browser_accessiblequickly_eff_introduce);
     cardkit::playOnce(lockTimeline, 26, 46);
     ui::afterDelay(this, 1.0f / 3.0f, [this] { refreshView(); });
 }

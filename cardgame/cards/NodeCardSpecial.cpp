@@ -6,17 +6,23 @@
 #include "cardgame/cards/CardSkeleton.h"
 #include "engine/base/RandomSource.h"
 #include "engine/sprites/Sprite.h"
+#include "names/PoolNames.h"
 
 namespace peaks::cardgame {
 
 namespace {
 
-constexpr int kContainer = 119, kFacePanel = 470, kAddFace = 236, kNumberImage = 2218;
-constexpr int kDiceNumberHolder = 2341, kDiceImage = 2345, kPicture = 175, kGlow = 181;
-constexpr int kWildLayout = 2326, kAddNumLayout = 2214, kAddRandLayout = 2337, kVolcanoLayout = 2329;
-constexpr int kMagnetRedLayout = 2347, kMagnetBlackLayout = 3012, kAdd3Layout = 467;
-constexpr int kMoleRemoveLayout = 3019, kMoleLayout = 2935, kWindmillLayout = 2242;
-constexpr int kWildRedLayout = 2963, kWildBlackLayout = 2334;
+constexpr PoolSlot kContainer = pool::container, kFacePanel = pool::face_panel, kAddFace = pool::card_back,
+                   kNumberImage = pool::number_image;
+constexpr PoolSlot kDiceNumberHolder = pool::dice_number, kDiceImage = pool::dice_face, kPicture = pool::picture,
+                   kGlow = pool::labels_under;
+constexpr PoolSlot kWildLayout = pool::wild_csb, kAddNumLayout = pool::add_num_csb, kAddRandLayout = pool::dice_csb,
+                   kVolcanoLayout = pool::volcano_csb;
+constexpr PoolSlot kMagnetRedLayout = pool::magnet_red_csb, kMagnetBlackLayout = pool::magnet_black_csb,
+                   kAdd3Layout = pool::add3_csb;
+constexpr PoolSlot kMoleRemoveLayout = pool::mole_remover_csb, kMoleLayout = pool::mole_csb,
+                   kWindmillLayout = pool::windmill_csb;
+constexpr PoolSlot kWildRedLayout = pool::wild_red_csb, kWildBlackLayout = pool::wild_black_csb;
 
 // The number of cards an add-cards card gives, as a gold number; none below 1.
 void showAddNumber(engine::Sprite* sprite, int num) {
@@ -132,7 +138,7 @@ void NodeCardVolcano::setCardData(CardData* data) {
     cardData.type = CardType::Volcano;
 }
 
-void NodeCardMagnet::composeMagnet(int layoutSlot) {
+void NodeCardMagnet::composeMagnet(PoolSlot layoutSlot) {
     loadComposition(layoutSlot);
     cardkit::pose(timeline, 0);
     facePanel = getFacePanel();

@@ -65,7 +65,7 @@ public:
     engine::Node* magnetGlow = nullptr;
 
 protected:
-    void composeMagnet(int layoutSlot);
+    void composeMagnet(PoolSlot layoutSlot);
 };
 
 // Pulls red cards (the magnet card with number 1).

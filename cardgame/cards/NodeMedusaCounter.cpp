@@ -1,11 +1,13 @@
 #include "cardgame/cards/NodeMedusaCounter.h"
 
 #include "cardgame/cards/CardNodeKit.h"
+#include "names/PoolNames.h"
 
 namespace peaks::cardgame {
 
 namespace {
-constexpr int kLayout = 2249, kTicksPanel = 119, kTicksText = 141, kStonePanel = 2252, kMark1 = 2253, kMark2 = 2254;
+constexpr PoolSlot kLayout = pool::medusa_counter_csb, kTicksPanel = pool::container, kTicksText = pool::bitmap_amount,
+                   kStonePanel = pool::stone_panel, kMark1 = pool::stone_mark_one, kMark2 = pool::stone_mark_two;
 }
 
 bool NodeMedusaCounter::init() {

@@ -12,21 +12,32 @@
 #include "core/KeyValue.h"
 #include "core/LabelText.h"
 #include "core/LevelProgress.h"
+#include "core/Notices.h"
+#include "core/PoolNodes.h"
 #include "core/SceneRouter.h"
 #include "core/Sound.h"
+#include "core/StringPool.h"
 #include "core/lives/LayerLives.h"
+#include "engine/actions/ActionInstant.h"
+#include "engine/actions/ActionInterval.h"
 #include "engine/base/NotificationCenter.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "names/KeyNames.h"
+#include "names/NoticeNames.h"
+#include "names/PoolNames.h"
+#include "names/SoundNames.h"
 
 namespace peaks::cardgame {
 
 namespace {
 
-constexpr int kSlotPanelFrame = 1, kSlotPanel = 2, kSlotCloseButton = 3, kSlotTitle = 5,
-              kSlotStreakGroup = 464, kSlotLevelGroup = 1824, kSlotCoinBoard = 1336, kSlotTotalCoins = 1822,
-              kSlotFile = 1810, kSlotQuitButton = 1816, kSlotRetryButton = 1817;
-constexpr int kCaptionSlots[] = {1819, 1820, 1821};
+constexpr PoolSlot kSlotPanelFrame = pool::panel_frame, kSlotPanel = pool::panel, kSlotCloseButton = pool::close_button,
+                   kSlotTitle = pool::title_picture, kSlotStreakGroup = pool::countdown_b,
+                   kSlotLevelGroup = pool::same_group, kSlotCoinBoard = pool::coin_board,
+                   kSlotTotalCoins = pool::total_coins_label, kSlotFile = pool::lose_csb,
+                   kSlotQuitButton = pool::quit_button, kSlotRetryButton = pool::retry_button;
+constexpr PoolSlot kCaptionSlots[] = {pool::coin_caption_first, pool::coin_caption_second, pool::coin_caption_third};
 constexpr int kCaptionRows[] = {79, 80, 81};
 constexpr int kRetryRow = 77, kQuitRow = 78, kTitleRow = 83;
 constexpr int kOpenLastFrame = 20;
@@ -56,10 +67,10 @@ bool LayerLose::init() {
     if (level < 500) {
         sendLevelEvent("lose_left_cards", level, LevelSession::get().tableLeft);
         sendLevelEvent("lose_score", level, LevelSession::get().score / 1000);
-        sendLevelEvent("lose_play_times", level, getIntValue("level_play_times", 0));
+        sendLevelEvent("lose_play_times", level, getIntValue(keys::level_play_times, 0));
         sendLevelEvent("lose_play_how_long", level, (getNowSecs() - LevelSession::get().startTime) / 600);
     }
-    setIntValue("level_play_times", 0);
+    setIntValue(keys::level_play_times, 0);
     LevelSession::get().starsCount = 0;
     return true;
 }
@@ -69,24 +80,24 @@ void LayerLose::refreshView() {
     setLabelText(streakCoinsLabel, streak);
     setLabelText(levelCoinsLabel, "0");
     setLabelText(totalCoinsLabel, streak);
-    playEffect("browser_accessiblequickly_dri_less");
+    playEffect(sfx::browser_accessiblequickly_dri_less);
 }
 
 void LayerLose::quitLevel() {
     if (!close([] {
             sendPlatformMessage(3);
             SceneRouter::get().setEntry(kEnterAfterLeavingLevel);
-            engine::NotificationCenter::getInstance()->postNotification("go_to_level");
+            postNotice(notice::go_to_level);
         }))
         return;
-    playEffect("itemtaped");
+    playEffect(sfx::itemtaped);
 }
 
 void LayerLose::retryLevel() {
     if (!close()) return;
-    playEffect("itemtaped");
+    playEffect(sfx::itemtaped);
     sendPlatformMessage(3);
-    engine::NotificationCenter::getInstance()->postNotification("restart_game");
+    postNotice(notice::restart_game);
 }
 
 }  // namespace peaks::cardgame

@@ -13,30 +13,40 @@
 #include "core/KeyValue.h"
 #include "core/LabelText.h"
 #include "core/LevelProgress.h"
+#include "core/Notices.h"
+#include "core/PoolNodes.h"
 #include "core/SceneRouter.h"
 #include "core/Sound.h"
 #include "core/ui/Delay.h"
 #include "core/StringPool.h"
+#include "engine/actions/ActionInstant.h"
+#include "engine/actions/ActionInterval.h"
 #include "engine/base/NotificationCenter.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "names/KeyNames.h"
+#include "names/NoticeNames.h"
+#include "names/PoolNames.h"
+#include "names/SoundNames.h"
 
 namespace peaks::cardgame {
 
 
 namespace {
 
-constexpr int kSlotPanelFrame = 1, kSlotPanel = 2, kSlotCloseButton = 3, kSlotGlow = 108,
-              kSlotStreakGroup = 464, kSlotLevelGroup = 1824, kSlotCoinBoard = 1336, kSlotTotalCoins = 1822,
-              kSlotBackgroundFile = 2976, kSlotPanelFile = 2980, kSlotContinueButton = 2985;
-constexpr int kCaptionSlots[] = {1819, 1820, 1821};
+constexpr PoolSlot kSlotPanelFrame = pool::panel_frame, kSlotPanel = pool::panel, kSlotCloseButton = pool::close_button,
+                   kSlotGlow = pool::effect_holder, kSlotStreakGroup = pool::countdown_b,
+                   kSlotLevelGroup = pool::same_group, kSlotCoinBoard = pool::coin_board,
+                   kSlotTotalCoins = pool::total_coins_label, kSlotBackgroundFile = pool::win_csb,
+                   kSlotPanelFile = pool::layout_2980_csb, kSlotContinueButton = pool::continue_button;
+constexpr PoolSlot kCaptionSlots[] = {pool::coin_caption_first, pool::coin_caption_second, pool::coin_caption_third};
 constexpr int kCaptionRows[] = {79, 80, 81};
 constexpr int kContinueRow = 82;
 constexpr int kBackgroundLastFrame = 150, kPanelLastFrame = 35;
 
 }  // namespace
 
-std::string LayerWin::nodeName() { return getPoolString(1469); }
+std::string LayerWin::nodeName() { return getPoolString(pool::win_layer); }
 
 bool LayerWin::init() {
     if (!PopupScreen::init()) return false;
@@ -61,8 +71,8 @@ bool LayerWin::init() {
     totalCoinsLabel = child<engine::ui::Text>(coinBoard, {kSlotTotalCoins});
 
     ItemStarProgress::updateStars();
-    LevelSession::get().lastWinTime = getIntValue("last_win_time", 0);
-    setIntValue("last_win_time", getNowSecs());
+    LevelSession::get().lastWinTime = getIntValue(keys::last_win_time, 0);
+    setIntValue(keys::last_win_time, getNowSecs());
     return true;
 }
 
@@ -82,12 +92,12 @@ void LayerWin::refreshView() {
         sendLevelEvent("win_left_blcards", level, LevelSession::get().leftCardsCount);
         sendLevelEvent("win_stars", level, stars);
         sendLevelEvent("win_score", level, LevelSession::get().score / 1000);
-        sendLevelEvent("win_play_times", level, getIntValue("level_play_times", 0));
+        sendLevelEvent("win_play_times", level, getIntValue(keys::level_play_times, 0));
         sendLevelEvent("win_play_how_long", level, (getNowSecs() - LevelSession::get().startTime) / 600);
     }
-    setIntValue("level_play_times", 0);
+    setIntValue(keys::level_play_times, 0);
     if (level <= 19) {
-        const int group = getIntValue("a_test_bg", 0);
+        const int group = getIntValue(keys::a_test_bg, 0);
         if (group == 2) logEvent("a_test_bg", std::to_string(level) + "@2r");
         else if (group == 1) logEvent("a_test_bg", std::to_string(level) + "@1r");
     }
@@ -95,21 +105,21 @@ void LayerWin::refreshView() {
     setLabelText(levelCoinsLabel, std::to_string(paidCoins));
     setLabelText(totalCoinsLabel, std::to_string(paidCoins + LevelSession::get().streakCoinsCount));
     ItemCoinsCount::addCount(paidCoins);
-    playEffect("browser_accessiblequickly_bas_tall");
+    playEffect(sfx::browser_accessiblequickly_bas_tall);
     ui::afterDelay(this, kPanelDelaySeconds, [this] { panelLayout.play(0, kPanelLastFrame); });
 }
 
 void LayerWin::continueToNextLevel() {
     if (continued) return;
     continued = true;
-    playEffect("browser_accessiblequickly_rva_minkowski");
+    playEffect(sfx::browser_accessiblequickly_rva_minkowski);
     const int next = currentLevel() + 1;
     setCurrentLevel(next);
     if (next > 49 || LevelSession::get().winContinueCount % 2 == 0) sendPlatformMessage(3);
     LevelSession::get().winContinueCount += 1;
     SceneRouter::get().setEntry(kEnterAfterWin);
     if (continueButton != nullptr) continueButton->setEnabled(false);
-    engine::NotificationCenter::getInstance()->postNotification("go_to_level");
+    postNotice(notice::go_to_level);
 }
 
 }  // namespace peaks::cardgame

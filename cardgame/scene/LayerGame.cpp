@@ -10,12 +10,14 @@
 #include "core/Utils.h"
 #include "engine/director/Director.h"
 #include "engine/sprites/Sprite.h"
+#include "names/KeyNames.h"
+#include "names/PoolNames.h"
 
 namespace peaks::cardgame {
 
 namespace {
 
-constexpr int kSceneLayout = 475;
+constexpr PoolSlot kSceneLayout = pool::game_scene_csb;
 constexpr int kTableCount = 19;
 // The second background test group sees its own table on the first levels.
 constexpr int kSecondGroup = 2;
@@ -46,7 +48,7 @@ bool LayerGame::init() {
     if (loadLayout(kSceneLayout) && timeline() != nullptr) timeline()->gotoFrameAndPlay(0, false);
 
     // Behind the layout: the layout's trays are meant to lie on the felt.
-    background = engine::Sprite::create(backgroundFile(currentLevel, getIntValue("a_test_bg", 0)), kBackgroundSize);
+    background = engine::Sprite::create(backgroundFile(currentLevel, getIntValue(keys::a_test_bg, 0)), kBackgroundSize);
     if (background != nullptr) {
         background->setPosition(centreX, 360.0f);
         background->setScale(backgroundScale(engine::Director::getInstance()->getVisibleSize()));

@@ -5,17 +5,20 @@
 #include "cardgame/scene/LayerGame.h"
 #include "cardgame/table/LayerCardTable.h"
 #include "core/NodeVideoBridge.h"
+#include "core/Notices.h"
 #include "core/SceneRouter.h"
 #include "core/StringPool.h"
 #include "engine/base/NotificationCenter.h"
 #include "engine/director/Director.h"
 #include "engine/director/Transition.h"
+#include "names/NoticeNames.h"
+#include "names/PoolNames.h"
 
 namespace peaks::cardgame {
 
 namespace {
 // Node name of the out-of-cards offer under the HUD.
-constexpr int kWatchAddCardsName = 2867;
+constexpr PoolSlot kWatchAddCardsName = pool::watch_add_cards_layer;
 }  // namespace
 
 SceneGame* SceneGame::createScene() { return engine::createWithInit<SceneGame>(); }
@@ -25,12 +28,11 @@ bool SceneGame::init() {
     gameLayer = LayerGame::create();
     if (gameLayer == nullptr) return false;
     addChild(gameLayer);
-    auto* center = engine::NotificationCenter::getInstance();
-    center->addObserver(this, "go_to_level", [this] { onGoToLevel(); });
-    center->addObserver(this, "show_lose", [this] { onShowLose(); });
+    observeNotice(this, notice::go_to_level, [this] { onGoToLevel(); });
+    observeNotice(this, notice::show_lose, [this] { onShowLose(); });
     videoBridge = NodeVideoBridge::create();
     if (videoBridge != nullptr) addChild(videoBridge);
-    center->addObserver(this, "msg_video_watched", [this] { onVideoWatched(); });
+    observeNotice(this, notice::msg_video_watched, [this] { onVideoWatched(); });
     return true;
 }
 

@@ -16,9 +16,11 @@
 #include "core/GameClock.h"
 #include "core/JniBridge.h"
 #include "core/LevelProgress.h"
+#include "core/Notices.h"
 #include "core/ui/Delay.h"
 #include "engine/base/NotificationCenter.h"
 #include "engine/base/RandomSource.h"
+#include "names/NoticeNames.h"
 
 namespace peaks::cardgame {
 
@@ -35,7 +37,7 @@ bool LayerCardTable::init() {
     startLevel();
     countLevelPlay();
     scheduleUpdate();
-    engine::NotificationCenter::getInstance()->addObserver(this, "restart_game", [this] { onRestartGame(); });
+    observeNotice(this, notice::restart_game, [this] { onRestartGame(); });
     if (isAfterLevel7()) sendPlatformMessage(201);
     return true;
 }

@@ -11,6 +11,7 @@
 #include "cardgame/table/TableMotion.h"
 #include "core/Sound.h"
 #include "engine/audio/AudioEngine.h"
+#include "names/SoundNames.h"
 
 namespace peaks::cardgame {
 
@@ -56,7 +57,7 @@ void LayerCardTable::dealTable() {
         }
     }
 
-    dealSoundId_ = playEffect("browser_accessiblequickly_che_exit");
+    dealSoundId_ = playEffect(sfx::browser_accessiblequickly_che_exit);
     const int soundId = dealSoundId_;
     runAfter(longestWait + 1.5f, [soundId] {
         if (soundId >= 0) engine::AudioEngine::stop(soundId);
@@ -84,11 +85,11 @@ void LayerCardTable::endOfDeal() {
 void LayerCardTable::collectKey(NodeCard* card) {
     if (!card->hasKey) return;
     card->hasKey = false;
-    playEffect("browser_accessiblequickly_all_integrate");
+    playEffect(sfx::browser_accessiblequickly_all_integrate);
     tablemotion::keyFlight(this, card->getPosition());
     runAfter(1.6333333f + 0.5f, [this] {
         keysLeft -= 1;
-            playEffect("browser_accessiblequickly_pol_washington");
+        playEffect(sfx::browser_accessiblequickly_pol_washington);
     });
 }
 

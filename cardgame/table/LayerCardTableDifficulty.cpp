@@ -11,6 +11,7 @@
 #include "core/JniBridge.h"
 #include "core/KeyValue.h"
 #include "engine/base/RandomSource.h"
+#include "names/KeyNames.h"
 
 namespace peaks::cardgame {
 
@@ -35,7 +36,7 @@ std::vector<int> collectNums(const std::vector<NodeCard*>& cards, bool bombsOnly
 }  // namespace
 
 void LayerCardTable::countLevelPlay() {
-    playTimes = addIntValue("level_play_times", 1, 0);
+    playTimes = addIntValue(keys::level_play_times, 1, 0);
     if (currentLevel <= 499) {
         char value[32];
         std::snprintf(value, sizeof value, "%03d@%d", currentLevel, playTimes);

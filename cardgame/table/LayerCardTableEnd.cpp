@@ -11,6 +11,7 @@
 #include "cardgame/table/LayerCardTable.h"
 #include "cardgame/table/TableMotion.h"
 #include "core/Sound.h"
+#include "names/SoundNames.h"
 
 namespace peaks::cardgame {
 
@@ -93,7 +94,7 @@ void LayerCardTable::checkTableCleared() {
     auto next = [this] {
         if (!tableCards.empty()) return;
         if (deskIndex + 1 >= LevelData::get().getTableCount()) {
-            playEffect("browser_accessiblequickly_cli_thanksgiving");
+            playEffect(sfx::browser_accessiblequickly_cli_thanksgiving);
             playWinCascade();
             return;
         }
@@ -124,7 +125,7 @@ void LayerCardTable::playWinCascade() {
 void LayerCardTable::cascadeStep(size_t index) {
     if (index >= stockCards.size()) return;
     NodeCard* card = stockCards[index];
-    playEffect("browser_accessiblequickly_two_evidence");
+    playEffect(sfx::browser_accessiblequickly_two_evidence);
     cardops::playAnimation(card, 5);
     tablemotion::moveBy(card, 0.5f, {0.0f, 39.0f});
     const bool last = index + 1 == stockCards.size();
@@ -132,7 +133,7 @@ void LayerCardTable::cascadeStep(size_t index) {
         ItemStarProgress::addScore(LevelData::get().bottomCardScoreAt(combo));
         showCardCoins(card, LevelData::get().bottomCardRewardCoins);
         if (last) {
-            playEffect("browser_accessiblequickly_add_digital");
+            playEffect(sfx::browser_accessiblequickly_add_digital);
             checkShowPiggyBank();
         }
     });

@@ -13,6 +13,7 @@
 #include "core/Sound.h"
 #include "core/ui/Delay.h"
 #include "engine/base/RandomSource.h"
+#include "names/SoundNames.h"
 
 namespace peaks::cardgame {
 
@@ -35,7 +36,7 @@ void LayerCardTable::addStockCards(int count, float delay) {
             cardops::playAnimation(card, 4);
         });
         ui::afterDelay(card, wait + 25.0f / 60.0f,
-                                [] { playEffect("browser_accessiblequickly_dna_sharpener"); });
+                                [] { playEffect(sfx::browser_accessiblequickly_dna_sharpener); });
     }
     for (size_t k = 0; k < stockCards.size() && k < first + static_cast<size_t>(std::max(count, 0)); ++k) {
         stockCards[k]->setLocalZOrder(stockSlotZOrder(static_cast<int>(k)));
@@ -89,7 +90,7 @@ int LayerCardTable::scriptedDrawNumber(int drawn) const {
 
 void LayerCardTable::drawStock(bool isAuto) {
     if (stockCards.empty()) return;
-    playEffect("browser_accessiblequickly_ora_fractal");
+    playEffect(sfx::browser_accessiblequickly_ora_fractal);
     findPlayableCards();
     if (!isAuto) {
         for (NodeCard* card : tableCards) {

@@ -14,6 +14,7 @@
 #include "core/ItemCoinsCount.h"
 #include "core/Sound.h"
 #include "engine/base/RandomSource.h"
+#include "names/SoundNames.h"
 
 namespace peaks::cardgame {
 
@@ -54,7 +55,7 @@ void LayerCardTable::onCardTapped(NodeCard* card) {
         moveToWaste(card);
         return;
     }
-    playEffect("browser_accessiblequickly_red_integrity");
+    playEffect(sfx::browser_accessiblequickly_red_integrity);
     tablemotion::shake(card);
 }
 
@@ -129,14 +130,14 @@ void LayerCardTable::revealUncovered(NodeCard* leaving) {
 }
 
 void LayerCardTable::playComboSound() {
-    static const char* const kSounds[] = {
-        "browser_accessiblequickly_gac_demarshal",  "browser_accessiblequickly_bos_attack",
-        "browser_accessiblequickly_end_compiler",   "browser_accessiblequickly_dat_foreign",
-        "browser_accessiblequickly_pra_environment", "browser_accessiblequickly_mis_system",
-        "browser_accessiblequickly_gat_write_ahead", "browser_accessiblequickly_sch_smart",
-        "browser_accessiblequickly_fla_energy",     "browser_accessiblequickly_eve_voronoi",
-        "browser_accessiblequickly_bb_spring",      "browser_accessiblequickly_flo_berry",
-        "browser_accessiblequickly_rec_conversation", "browser_accessiblequickly_boo_town",
+    static constexpr SoundName kSounds[] = {
+        sfx::browser_accessiblequickly_gac_demarshal,    sfx::browser_accessiblequickly_bos_attack,
+        sfx::browser_accessiblequickly_end_compiler,     sfx::browser_accessiblequickly_dat_foreign,
+        sfx::browser_accessiblequickly_pra_environment,  sfx::browser_accessiblequickly_mis_system,
+        sfx::browser_accessiblequickly_gat_write_ahead,  sfx::browser_accessiblequickly_sch_smart,
+        sfx::browser_accessiblequickly_fla_energy,       sfx::browser_accessiblequickly_eve_voronoi,
+        sfx::browser_accessiblequickly_bb_spring,        sfx::browser_accessiblequickly_flo_berry,
+        sfx::browser_accessiblequickly_rec_conversation, sfx::browser_accessiblequickly_boo_town,
     };
     playEffect(kSounds[std::clamp(combo, 0, 13)]);
 }

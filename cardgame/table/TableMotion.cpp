@@ -10,6 +10,7 @@
 #include "engine/layout/CSLoader.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Text.h"
+#include "names/PoolNames.h"
 
 namespace peaks::cardgame {
 
@@ -44,12 +45,12 @@ void dealFlight(Node* card, float wait, const CardData& data) {
 }
 
 void coinPop(Node* table, const Vec2& at, int coins) {
-    const std::string file = getPoolString(1461);
+    const std::string file = getPoolString(pool::boosters_video_rewards_csb);
     Node* pop = CSLoader::createNode(file);
     if (pop == nullptr) return;
     pop->setPosition(at);
     table->addChild(pop, 101);
-    if (Node* holder = pop->getChildByName(getPoolString(119))) {
+    if (Node* holder = pop->getChildByName(getPoolString(pool::container))) {
         if (auto* text = dynamic_cast<ui::Text*>(holder->getChildByName("Text"))) text->setString(std::to_string(coins));
     }
     if (ActionTimeline* timeline = CSLoader::createTimeline(file)) {

@@ -10,12 +10,12 @@
 #include "core/LevelProgress.h"
 #include "core/TextFormat.h"
 #include "engine/storage/UserDefault.h"
+#include "names/KeyNames.h"
 
 namespace peaks {
 
 namespace {
 
-constexpr const char* kRunCountsKey = "activities_valid";
 constexpr int kFairShare = 2;
 // Only the first eight events take part in the smallest run count.
 constexpr int kCountedForMin = 8;
@@ -23,22 +23,22 @@ constexpr int kDay = 86400;
 
 // By type; the tournament keeps its own rule.
 const ActivitiesManager::Rule kRules[kActivityCount] = {
-    {0, 0, 0, "error"},
-    {31, 2 * kDay, 7 * kDay, "monkey_run_endtime"},
-    {31, 2 * kDay, 8 * kDay, "magicpair_run_endtime"},
-    {31, 3 * kDay, 7 * kDay, "shell_endTime"},
-    {29, 5 * kDay, 8 * kDay, "monopoly_endTime"},
-    {26, 2 * kDay, 5 * kDay, "jackpot_endTime"},
-    {31, 5 * kDay, 6 * kDay, "dream_endTime"},
-    {31, kDay, 5 * kDay, "treasure_wheel_endtime"},
-    {31, kDay, 5 * kDay, "wish_wheel_endtime"},
-    {31, kDay, 5 * kDay, "treasure_express_endtime"},
-    {31, 2 * kDay, 5 * kDay, "magical_sale_endtime"},
-    {31, kDay, 5 * kDay, "flower_sale_endtime"},
-    {31, kDay, 5 * kDay, "jigsaw_endtime"},
-    {31, 5 * kDay, 5 * kDay, "asiajourney_endtime"},
-    {31, 2 * kDay, 5 * kDay, "wonder_deals_endtime"},
-    {26, kDay, 5 * kDay, "car_race_endtime"},
+    {0, 0, 0, keys::tournament_endtime},
+    {31, 2 * kDay, 7 * kDay, keys::monkey_run_endtime},
+    {31, 2 * kDay, 8 * kDay, keys::magicpair_run_endtime},
+    {31, 3 * kDay, 7 * kDay, keys::shell_endTime},
+    {29, 5 * kDay, 8 * kDay, keys::monopoly_endTime},
+    {26, 2 * kDay, 5 * kDay, keys::jackpot_endTime},
+    {31, 5 * kDay, 6 * kDay, keys::dream_endTime},
+    {31, kDay, 5 * kDay, keys::treasure_wheel_endtime},
+    {31, kDay, 5 * kDay, keys::wish_wheel_endtime},
+    {31, kDay, 5 * kDay, keys::treasure_express_endtime},
+    {31, 2 * kDay, 5 * kDay, keys::magical_sale_endtime},
+    {31, kDay, 5 * kDay, keys::flower_sale_endtime},
+    {31, kDay, 5 * kDay, keys::jigsaw_endtime},
+    {31, 5 * kDay, 5 * kDay, keys::asiajourney_endtime},
+    {31, 2 * kDay, 5 * kDay, keys::wonder_deals_endtime},
+    {26, kDay, 5 * kDay, keys::car_race_endtime},
 };
 
 // The rotation's slots: the treasure wheel takes slot 1, the six after it move one down.
@@ -55,7 +55,7 @@ Calendar& calendar() { return gameState<Calendar>(); }
 bool validType(int type) { return type >= 0 && type < kActivityCount; }
 
 std::vector<std::string> runCounts() {
-    return splitString(engine::UserDefault::getInstance()->getStringForKey(kRunCountsKey, ""), "*", false);
+    return splitString(engine::UserDefault::getInstance()->getStringForKey(keys::activities_valid.text, std::string()), "*", false);
 }
 
 }  // namespace
@@ -136,7 +136,7 @@ void ActivitiesManager::addRunCount(int type) {
         if (t > 0) joined += "*";
         joined += element;
     }
-    engine::UserDefault::getInstance()->setStringForKey(kRunCountsKey, joined);
+    engine::UserDefault::getInstance()->setStringForKey(keys::activities_valid.text, joined);
 }
 
 bool ActivitiesManager::canStartMore() { return calendar().actives.size() < kMaxActive; }
@@ -151,10 +151,10 @@ const std::vector<int>& ActivitiesManager::actives() { return calendar().actives
 int ActivitiesManager::min() { return calendar().min; }
 
 ActivitiesManager::Rule ActivitiesManager::rule(int type) {
-    return validType(type) ? kRules[type] : Rule{0, 0, 0, "error"};
+    return kRules[validType(type) ? type : kActivityTournament];
 }
 
-std::string ActivitiesManager::endTimeKey(int type) { return rule(type).endTimeKey; }
+std::string ActivitiesManager::endTimeKey(int type) { return validType(type) ? kRules[type].endTimeKey.text : "error"; }
 
 int ActivitiesManager::typeOfSlot(int slot) { return validType(slot) ? kSlotTypes[slot] : -1; }
 

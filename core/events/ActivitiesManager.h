@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "core/names/Names.h"
+
 namespace peaks {
 
 // The timed live events, in the order of their run counts in "activities_valid".
@@ -42,7 +44,7 @@ class ActivitiesManager {
 public:
     struct Rule {
         int minLevel, duration, cooldown;
-        const char* endTimeKey;
+        StoreKey endTimeKey;
     };
     static constexpr int kMaxActive = 4;
 

@@ -7,18 +7,21 @@
 #include "core/Sound.h"
 #include "core/TextFormat.h"
 #include "engine/ui/Text.h"
+#include "names/PoolNames.h"
+#include "names/SoundNames.h"
 
 namespace peaks {
 
 namespace {
-constexpr int kSlotFile = 2228, kSlotPanelFrame = 1, kSlotPanel = 2, kSlotTexts = 2233, kSlotTitle = 5,
-              kSlotCloseButton = 3, kSlotOkButton = 4, kSlotCountdown = 97, kSlotCaption = 98, kSlotStatus = 2237,
-              kSlotLives = 95, kSlotSpeedUp = 2239;
+constexpr PoolSlot kSlotFile = pool::layer_lives_csb, kSlotPanelFrame = pool::panel_frame, kSlotPanel = pool::panel,
+                   kSlotTexts = pool::node_2233x, kSlotTitle = pool::title_picture, kSlotCloseButton = pool::close_button,
+                   kSlotOkButton = pool::action_button, kSlotCountdown = pool::countdown, kSlotCaption = pool::caption,
+                   kSlotStatus = pool::status_b, kSlotLives = pool::amount, kSlotSpeedUp = pool::speed_up_badge;
 constexpr int kOpenLastFrame = 20;
 constexpr int kTitleRow = 0, kCaptionRow = 1, kRefillingRow = 2, kOkRow = 3, kUnlimitedRow = 4;
 constexpr int kSpeedUpItem = 31;
-constexpr const char* kOpenSound = "browser_accessiblequickly_fil_personal";
-constexpr const char* kCloseSound = "browser_accessiblequickly_bol_cough";
+constexpr SoundName kOpenSound = sfx::browser_accessiblequickly_fil_personal;
+constexpr SoundName kCloseSound = sfx::browser_accessiblequickly_bol_cough;
 // The unlimited sign: an eight on its side.
 constexpr const char* kUnlimitedSign = "8";
 }  // namespace

@@ -5,13 +5,14 @@
 #include "core/GameClock.h"
 #include "core/ItemManager.h"
 #include "core/KeyValue.h"
+#include "names/KeyNames.h"
 
 namespace peaks {
 
 namespace {
-constexpr const char* kLivesKey = "livesNum";
-constexpr const char* kTimerKey = "lose_lives_time";
-constexpr const char* kUnlimitedEndKey = "unlimitied_live_end_time";
+constexpr StoreKey kLivesKey = keys::livesNum;
+constexpr StoreKey kTimerKey = keys::lose_lives_time;
+constexpr StoreKey kUnlimitedEndKey = keys::unlimitied_live_end_time;
 constexpr int kSpeedUpItem = 31;
 }  // namespace
 

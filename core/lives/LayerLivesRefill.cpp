@@ -7,25 +7,29 @@
 #include "core/LabelText.h"
 #include "core/Language.h"
 #include "core/LayerNoticePopup.h"
+#include "core/Notices.h"
 #include "core/Sound.h"
 #include "core/TextFormat.h"
 #include "core/lives/LayerLives.h"
-#include "engine/base/NotificationCenter.h"
 #include "engine/ui/Text.h"
+#include "names/NoticeNames.h"
+#include "names/PoolNames.h"
+#include "names/SoundNames.h"
 
 namespace peaks {
 
 namespace {
-constexpr int kSlotFile = 87, kSlotPanelFrame = 1, kSlotPanel = 2, kSlotTitle = 5, kSlotCloseButton = 3,
-              kSlotRefillButton = 101, kSlotCoinOption = 92, kSlotPrice = 95, kSlotItemOption = 93, kSlotItemCount = 94,
-              kSlotCountdown = 97, kSlotCaption = 98, kSlotLives = 95;
+constexpr PoolSlot kSlotFile = pool::refill_csb, kSlotPanelFrame = pool::panel_frame, kSlotPanel = pool::panel,
+                   kSlotTitle = pool::title_picture, kSlotCloseButton = pool::close_button,
+                   kSlotRefillButton = pool::refill_button, kSlotCoinOption = pool::coin_option, kSlotPrice = pool::amount,
+                   kSlotItemOption = pool::item_option, kSlotItemCount = pool::count, kSlotCountdown = pool::countdown,
+                   kSlotCaption = pool::caption, kSlotLives = pool::amount;
 constexpr int kOpenLastFrame = 20;
 constexpr int kTitleRow = 5, kRefillRow = 6, kCaptionRow = 1, kOwnedRow = 15;
 constexpr int kNoticeTitleRow = 8, kNoticeTextRow = 0, kNoticeButtonRow = 3;
 constexpr const char* kNoticeFile = "browser_accessiblequickly_roll_club.csb";
-constexpr const char* kOpenSound = "browser_accessiblequickly_fil_personal";
-constexpr const char* kCloseSound = "browser_accessiblequickly_bol_cough";
-constexpr const char* kShowStore = "show_coins_store";
+constexpr SoundName kOpenSound = sfx::browser_accessiblequickly_fil_personal;
+constexpr SoundName kCloseSound = sfx::browser_accessiblequickly_bol_cough;
 }  // namespace
 
 bool LayerLivesRefill::init() {
@@ -68,7 +72,7 @@ void LayerLivesRefill::refill() {
     if (ItemManager::getCount(kRefillItem) >= 1) {
         ItemManager::addCount(kRefillItem, -1);
     } else if (ItemCoinsCount::count() < kRefillCoins) {
-        engine::NotificationCenter::getInstance()->postNotification(kShowStore);
+        postNotice(notice::show_coins_store);
         return;
     } else {
         ItemCoinsCount::addCount(-kRefillCoins);

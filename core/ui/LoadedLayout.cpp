@@ -17,7 +17,7 @@ bool LoadedLayout::pause(int frame) const {
     return true;
 }
 
-LoadedLayout loadLayout(int fileSlot) { return loadLayoutFile(getPoolString(fileSlot)); }
+LoadedLayout loadLayout(PoolSlot fileSlot) { return loadLayoutFile(getPoolString(fileSlot)); }
 
 LoadedLayout loadLayoutFile(const std::string& file) {
     LoadedLayout layout;

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "core/names/Names.h"
 #include "engine/base/Ref.h"
 #include "engine/layout/ActionTimeline.h"
 #include "engine/scene/Node.h"
@@ -21,7 +22,7 @@ struct LoadedLayout {
 
 // Builds the layout file named by the pool slot (or the file itself); an empty result when the
 // file is missing or damaged.
-LoadedLayout loadLayout(int fileSlot);
+LoadedLayout loadLayout(PoolSlot fileSlot);
 LoadedLayout loadLayoutFile(const std::string& file);
 
 }  // namespace peaks::ui

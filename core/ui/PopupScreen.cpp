@@ -2,7 +2,7 @@
 
 namespace peaks::ui {
 
-bool PopupScreen::openPopup(int fileSlot, int openTo) { return dress(loadLayout(fileSlot), openTo); }
+bool PopupScreen::openPopup(PoolSlot fileSlot, int openTo) { return dress(loadLayout(fileSlot), openTo); }
 
 bool PopupScreen::openPopupFile(const std::string& file, int openTo) { return dress(loadLayoutFile(file), openTo); }
 

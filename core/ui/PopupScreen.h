@@ -2,6 +2,7 @@
 #include <string>
 
 #include "core/ui/Screen.h"
+#include "names/PoolNames.h"
 
 namespace peaks::ui {
 
@@ -10,12 +11,12 @@ namespace peaks::ui {
 class PopupScreen : public Screen {
 public:
     // The layout child that the dim layer fills.
-    static constexpr int kDimHolderSlot = 0;
+    static constexpr PoolSlot kDimHolderSlot = pool::dim_holder;
     static constexpr uint8_t kDimAlpha = 150;
 
 protected:
     // Loads the popup's layout as the root and plays frames 0..openTo. False when it is missing.
-    bool openPopup(int fileSlot, int openTo);
+    bool openPopup(PoolSlot fileSlot, int openTo);
     bool openPopupFile(const std::string& file, int openTo);
 
 private:

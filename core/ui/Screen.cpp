@@ -26,7 +26,7 @@ bool ScreenOf<Base>::adopt(LoadedLayout layout, int z) {
 }
 
 template <class Base>
-bool ScreenOf<Base>::loadLayout(int fileSlot, int z) {
+bool ScreenOf<Base>::loadLayout(PoolSlot fileSlot, int z) {
     return adopt(ui::loadLayout(fileSlot), z);
 }
 

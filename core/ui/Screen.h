@@ -40,29 +40,29 @@ public:
 
     // A child of `from` by a path of pool slots; nullptr when a step is missing or of another type.
     template <class T = engine::Node>
-    static T* child(engine::Node* from, std::initializer_list<int> path) {
+    static T* child(engine::Node* from, std::initializer_list<PoolSlot> path) {
         engine::Node* node = from;
-        for (int slot : path) node = poolChild(node, slot);
+        for (PoolSlot slot : path) node = poolChild(node, slot);
         return dynamic_cast<T*>(node);
     }
     template <class T = engine::Node>
-    T* child(std::initializer_list<int> path) const {
+    T* child(std::initializer_list<PoolSlot> path) const {
         return child<T>(root(), path);
     }
 
 protected:
     // Loads the layout as the root at z, shifted right on wide screens. False when it is missing.
-    bool loadLayout(int fileSlot, int z = 0);
+    bool loadLayout(PoolSlot fileSlot, int z = 0);
     bool loadLayoutFile(const std::string& file, int z = 0);
     // A finished touch on the widget runs fn, unless the screen is closing. Returns the widget.
     template <class T = engine::ui::Button>
-    T* onButton(engine::Node* from, std::initializer_list<int> path, std::function<void()> fn) {
+    T* onButton(engine::Node* from, std::initializer_list<PoolSlot> path, std::function<void()> fn) {
         T* widget = child<T>(from, path);
         bindButton(widget, std::move(fn));
         return widget;
     }
     template <class T = engine::ui::Button>
-    T* onButton(std::initializer_list<int> path, std::function<void()> fn) {
+    T* onButton(std::initializer_list<PoolSlot> path, std::function<void()> fn) {
         return onButton<T>(root(), path, std::move(fn));
     }
     void bindButton(engine::ui::Widget* widget, std::function<void()> fn);

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+
 #include <algorithm>
 #include <string>
 
@@ -18,6 +19,7 @@
 #include "home/SceneHome.h"
 #include "host/PlatformHost.h"
 #include "host/TestHost.h"
+#include "names/KeyNames.h"
 #include "support/GameNamespaces.h"
 #include "support/TableFixture.h"
 
@@ -165,7 +167,7 @@ TEST_F(EndLayers, RetryDealsTheLevelAgainAsItsFirstTry) {
     ASSERT_EQ(t->wasteCards.size(), 2u);
     LayerLose* layer = lose();
     ASSERT_NE(layer, nullptr);
-    EXPECT_EQ(getIntValue("level_play_times", 0), 0);
+    EXPECT_EQ(getIntValue(keys::level_play_times, 0), 0);
     host_.clearRecords();
     tap(layer->retryButton);
     EXPECT_EQ(interstitials(), 1);
@@ -177,7 +179,7 @@ TEST_F(EndLayers, RetryDealsTheLevelAgainAsItsFirstTry) {
     EXPECT_EQ(t->stockCards.size(), 2u);
     EXPECT_EQ(t->wasteCards.size(), 1u);
     EXPECT_EQ(t->playTimes, 1);
-    EXPECT_EQ(getIntValue("level_play_times", 0), 1);
+    EXPECT_EQ(getIntValue(keys::level_play_times, 0), 1);
     EXPECT_EQ(currentLevel(), 30);
 }
 

@@ -1,5 +1,6 @@
 #include <cjson/cJSON.h>
 #include <gtest/gtest.h>
+
 #include <ctime>
 #include <functional>
 #include <memory>
@@ -9,6 +10,7 @@
 #include "cardgame/LevelData.h"
 #include "core/KeyValue.h"
 #include "core/LevelProgress.h"
+#include "names/KeyNames.h"
 #include "support/GameNamespaces.h"
 #include "support/LevelFixture.h"
 
@@ -256,7 +258,7 @@ TEST_F(LevelFileTest, CurrentLevelIsClampedWhenRead) {
     for (const Case& c : std::vector<Case>{{0, 1, false}, {-5, 1, false}, {7, 7, false}, {8, 8, true},
                                           {4600, 4600, true}, {5000, 4600, true}}) {
         setCurrentLevel(c.stored);
-        EXPECT_EQ(getIntValue("card_level", 1), c.stored);
+        EXPECT_EQ(getIntValue(keys::card_level, 1), c.stored);
         EXPECT_EQ(currentLevel(), c.read) << c.stored;
         EXPECT_EQ(isAfterLevel7(), c.after7) << c.stored;
     }

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+
 #include <algorithm>
 #include <climits>
 #include <sstream>
@@ -12,6 +13,7 @@
 #include "core/ItemCoinsCount.h"
 #include "core/LevelProgress.h"
 #include "engine/base/NotificationCenter.h"
+#include "names/KeyNames.h"
 #include "support/GameNamespaces.h"
 #include "support/TableFixture.h"
 
@@ -49,7 +51,7 @@ TEST_F(Table, DealsTheDeskAndDrawsTheFirstStockCard) {
     EXPECT_EQ(t->wasteCards.back()->cardData.num, 5);  // the scripted first card of level 1
     EXPECT_EQ(LevelSession::get().isForbid, 0);
     EXPECT_FALSE(t->canUndo());  // one waste card: nothing to take back
-    EXPECT_EQ(getIntValue("level_play_times", 0), 1);
+    EXPECT_EQ(getIntValue(keys::level_play_times, 0), 1);
 }
 
 TEST_F(Table, AMatchUncoversAndPaysTheComboFromTheLevelLists) {
@@ -205,7 +207,7 @@ TEST_F(Table, TheWinCascadePaysEveryStockCardLeftAndOpensTheWonLayer) {
     ASSERT_NE(win, nullptr);
     EXPECT_EQ(win->cardTable, t);
     EXPECT_EQ(ItemCoinsCount::count(), coins + 2 * 10 + 100);  // stock coins, then the level's coins
-    EXPECT_EQ(getIntValue("level_play_times", 0), 0);
+    EXPECT_EQ(getIntValue(keys::level_play_times, 0), 0);
     EXPECT_EQ(LevelSession::get().starsCount, 1);
 
     win->continueToNextLevel();
@@ -240,10 +242,10 @@ TEST_F(Table, RestartDealsAgainAndCountsATry) {
 
 TEST_F(Table, ADamagedTryCounterStaysAtTheTop) {
     writeLevel(30, levelJson(kTwoPairs, 3));
-    setIntValue("level_play_times", INT_MAX);
+    setIntValue(keys::level_play_times, INT_MAX);
     LayerCardTable* t = start(30);
     EXPECT_EQ(t->playTimes, INT_MAX);
-    EXPECT_EQ(getIntValue("level_play_times", 0), INT_MAX);
+    EXPECT_EQ(getIntValue(keys::level_play_times, 0), INT_MAX);
 }
 
 TEST_F(Table, ASecondLossInOnePassOpensOneLostLayer) {
@@ -254,7 +256,7 @@ TEST_F(Table, ASecondLossInOnePassOpensOneLostLayer) {
     int lostLayers = 0;
     for (engine::Node* child : scene_->getChildren()) lostLayers += child->getName() == "LayerLose";
     EXPECT_EQ(lostLayers, 1);
-    EXPECT_EQ(getIntValue("level_play_times", 0), 0);
+    EXPECT_EQ(getIntValue(keys::level_play_times, 0), 0);
 }
 
 // Played end to end by injected touches on the real scene; the touches land on the cards' buttons,

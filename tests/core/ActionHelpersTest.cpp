@@ -7,6 +7,7 @@
 #include "engine/sprites/Animation.h"
 #include "engine/sprites/SpriteFrame.h"
 #include "engine/sprites/SpriteFrameCache.h"
+#include "names/PoolNames.h"
 #include "support/GameNamespaces.h"
 #include "support/SceneFixture.h"
 
@@ -33,10 +34,10 @@ TEST_F(ActionHelpersTest, AnimationFramesStartAndWrap) {
 }
 
 TEST_F(ActionHelpersTest, TimelineLoopFollowsTheOpening) {
-    engine::Node* root = engine::CSLoader::createNode(getPoolString(2684));
+    engine::Node* root = engine::CSLoader::createNode(getPoolString(pool::item_glow_csb));
     ASSERT_NE(root, nullptr);
     scene->addChild(root);
-    engine::ActionTimeline* timeline = engine::CSLoader::createTimeline(getPoolString(2684));
+    engine::ActionTimeline* timeline = engine::CSLoader::createTimeline(getPoolString(pool::item_glow_csb));
     root->runAction(timeline);
     timeline->gotoFrameAndPlay(0, 60, false);
     EXPECT_EQ(playTimelineLoop(root, timeline, 60, 120, 0), root);

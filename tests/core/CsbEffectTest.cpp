@@ -1,9 +1,11 @@
+#include <unistd.h>
+
 #include <cmath>
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 
 #include "core/NodeCsbEffect.h"
+#include "names/PoolNames.h"
 #include "support/GameNamespaces.h"
 #include "support/SceneFixture.h"
 
@@ -46,12 +48,13 @@ protected:
             pieces += std::string(i ? "," : "") + "{\"kind\": \"sprite\", \"name\": \"p" + std::to_string(i) +
                       "\", \"position\": [" + std::to_string(points[i].x) + ", " + std::to_string(points[i].y) + "]}";
         const std::string file = (dir / "burst.csb").string();
-        std::ofstream(file) << "{\"node\": {\"name\": \"root\", \"children\": [{\"name\": \"" + getPoolString(119) +
-                                   "\", \"customProperty\": \"" + property + "\", \"children\": [" + pieces + "]}]}}";
+        std::ofstream(file) << "{\"node\": {\"name\": \"root\", \"children\": [{\"name\": \"" +
+                                   getPoolString(pool::container) + "\", \"customProperty\": \"" + property +
+                                   "\", \"children\": [" + pieces + "]}]}}";
         return file;
     }
     engine::Node* container(engine::Node* effect) {
-        return effect->getChildren()[0]->getChildByName(getPoolString(119));
+        return effect->getChildren()[0]->getChildByName(getPoolString(pool::container));
     }
     std::filesystem::path dir;
 };

@@ -11,6 +11,8 @@
 #include "engine/events/EventDispatcher.h"
 #include "engine/layout/CSLoader.h"
 #include "engine/ui/Text.h"
+#include "names/KeyNames.h"
+#include "names/PoolNames.h"
 #include "support/GameNamespaces.h"
 #include "support/SceneFixture.h"
 
@@ -26,7 +28,7 @@ protected:
     }
     // A counter placeholder on the screen, the way scene layouts hold one, with its counter.
     ItemCoinsCount* bindCounter(engine::Node* parent, const Vec2& at = {300, 650}) {
-        placeholder = engine::CSLoader::createNode(getPoolString(2743));
+        placeholder = engine::CSLoader::createNode(getPoolString(pool::coin_counter_csb));
         EXPECT_NE(placeholder, nullptr);
         placeholder->setPosition(at);
         parent->addChild(placeholder);
@@ -34,7 +36,7 @@ protected:
         counter->bindIconNode(placeholder, parent);
         return counter;
     }
-    engine::Node* button() { return placeholder->getChildByName(getPoolString(2744)); }
+    engine::Node* button() { return placeholder->getChildByName(getPoolString(pool::widget_button)); }
     std::string shown() {
         auto* text = button()->getChildByName<engine::ui::Text*>("Text");
         return text ? text->getString() : "<no label>";
@@ -59,11 +61,11 @@ TEST_F(CoinsTest, BalanceStaysInRangeAndPostsEveryChange) {
     int observed = 0;
     engine::NotificationCenter::getInstance()->addObserver(this, "gold_count_change", [&] { ++observed; });
     for (const Case& c : cases) {
-        setIntValue("gold_count", c.stored);
+        setIntValue(keys::gold_count, c.stored);
         observed = 0;
         ItemCoinsCount::addCount(c.n);
         EXPECT_EQ(ItemCoinsCount::count(), c.after) << c.stored << " + " << c.n;
-        EXPECT_EQ(getIntValue("gold_count", -1), c.after) << "stored at once";
+        EXPECT_EQ(getIntValue(keys::gold_count, -1), c.after) << "stored at once";
         EXPECT_EQ(observed, 1) << c.stored << " + " << c.n;
     }
 }
@@ -111,12 +113,12 @@ TEST_F(CoinsTest, FlightCreditsAtOnceAndCountsUpAsCoinsLand) {
     struct Case { int amount, perCoin, last; };
     for (const Case& c : {Case{100, 8, 4}, Case{5, 0, 5}, Case{24, 2, 0}}) {
         SCOPED_TRACE(c.amount);
-        setIntValue("gold_count", 5000);
+        setIntValue(keys::gold_count, 5000);
         auto* counter = bindCounter(scene);
         posts.clear();
         recordPosts();
         ItemCoinsCount::showCoinsEffect(scene, {640, 360}, ItemCoinsCount::state().endPos, c.amount);
-        EXPECT_EQ(getIntValue("gold_count", 0), 5000 + c.amount) << "stored before anything lands";
+        EXPECT_EQ(getIntValue(keys::gold_count, 0), 5000 + c.amount) << "stored before anything lands";
         EXPECT_EQ(shown(), "5,000") << "the counter waits for the coins";
         seconds(2.5f);
         std::vector<std::string> expected = {"5,000"};
@@ -161,7 +163,7 @@ TEST_F(CoinsTest, CutShortFlightLosesNoCoins) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.cut) * 100 + static_cast<int>(c.after * 10));
-        setIntValue("gold_count", 5000);
+        setIntValue(keys::gold_count, 5000);
         auto* layer = engine::Node::create();
         scene->addChild(layer);
         bindCounter(scene);
@@ -176,7 +178,7 @@ TEST_F(CoinsTest, CutShortFlightLosesNoCoins) {
                 break;
         }
         frames(2);
-        EXPECT_EQ(getIntValue("gold_count", 0), 5100);
+        EXPECT_EQ(getIntValue(keys::gold_count, 0), 5100);
         bindCounter(scene);
         EXPECT_EQ(shown(), "5,100") << "nothing is left counted as in the air";
         seconds(2.5f);
@@ -208,7 +210,7 @@ TEST_F(CoinsTest, FlightsWithoutParentOrPastTheTopStillCreditRightly) {
     ItemCoinsCount::showCoinsEffect(nullptr, {0, 0}, {10, 10}, 300);
     EXPECT_EQ(ItemCoinsCount::count(), 5300) << "no parent: credited without a flight";
 
-    setIntValue("gold_count", INT_MAX - 10);
+    setIntValue(keys::gold_count, INT_MAX - 10);
     bindCounter(scene);
     ItemCoinsCount::showCoinsEffect(scene, {640, 360}, ItemCoinsCount::state().endPos, 100);
     EXPECT_EQ(ItemCoinsCount::count(), INT_MAX);

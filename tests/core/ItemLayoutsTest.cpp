@@ -10,13 +10,14 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
+#include "names/PoolNames.h"
 #include "support/GameNamespaces.h"
 #include "support/SceneFixture.h"
 
 namespace {
 
 // A step of a child path: a pool slot or a literal name.
-using Step = std::variant<int, const char*>;
+using Step = std::variant<PoolSlot, const char*>;
 enum class Kind { Any, Text, BitmapText, Button, Image };
 
 struct Lookup {
@@ -25,13 +26,14 @@ struct Lookup {
 };
 
 struct LayoutCase {
-    std::variant<int, const char*> file;
+    Step file;
     std::vector<Lookup> children;
     int lastFrame = -1;  // the timeline reaches at least this frame; -1 when none is needed
 };
 
 std::string nameOf(const Step& s) {
-    return std::holds_alternative<int>(s) ? getPoolString(std::get<int>(s)) : std::string(std::get<const char*>(s));
+    return std::holds_alternative<PoolSlot>(s) ? getPoolString(std::get<PoolSlot>(s))
+                                               : std::string(std::get<const char*>(s));
 }
 
 bool isKind(engine::Node* node, Kind kind) {
@@ -52,9 +54,9 @@ std::vector<LayoutCase> itemIconCases() {
         slots.push_back(s);
     std::vector<LayoutCase> cases;
     for (int s : slots) {
-        LayoutCase c{s, {{{"Text"}, Kind::Text}, {{141}, Kind::BitmapText}}};
-        if (s == 2723) c.children.insert(c.children.end(), {{{483}}, {{2725}}});
-        if (s == 2738) c.children.push_back({{175}, Kind::Image});
+        LayoutCase c{PoolSlot{s}, {{{"Text"}, Kind::Text}, {{pool::bitmap_amount}, Kind::BitmapText}}};
+        if (s == 2723) c.children.insert(c.children.end(), {{{pool::children}}, {{pool::icon_variant_b}}});
+        if (s == 2738) c.children.push_back({{pool::picture}, Kind::Image});
         cases.push_back(c);
     }
     return cases;
@@ -62,14 +64,18 @@ std::vector<LayoutCase> itemIconCases() {
 
 std::vector<LayoutCase> allCases() {
     std::vector<LayoutCase> cases = itemIconCases();
-    const std::vector<Lookup> notice = {
-        {{0}}, {{1, 2, 3}, Kind::Button}, {{1, 2, 4}, Kind::Button}, {{1, 2, 4, "Text"}, Kind::Text},
-        {{1, 2, 5, "Text"}, Kind::Text}, {{1, 2, 6}, Kind::Text}};
+    const std::vector<Lookup> notice = {{{pool::dim_holder}},
+                                        {{pool::panel_frame, pool::panel, pool::close_button}, Kind::Button},
+                                        {{pool::panel_frame, pool::panel, pool::action_button}, Kind::Button},
+                                        {{pool::panel_frame, pool::panel, pool::action_button, "Text"}, Kind::Text},
+                                        {{pool::panel_frame, pool::panel, pool::title_picture, "Text"}, Kind::Text},
+                                        {{pool::panel_frame, pool::panel, pool::text_label}, Kind::Text}};
     cases.push_back({"browser_accessiblequickly_race_sign.csb", notice, 100});
     cases.push_back({"browser_accessiblequickly_roll_pronoun.csb", notice, 100});
-    cases.push_back({2684, {{{1, 119}}, {{1, 25}}}, 120});
-    cases.push_back({2691, {{{1, 119}}}, 120});
-    cases.push_back({"browser_accessiblequickly_jour_dump.csb", {{{119}}}});
+    cases.push_back(
+        {pool::item_glow_csb, {{{pool::panel_frame, pool::container}}, {{pool::panel_frame, pool::glow}}}, 120});
+    cases.push_back({pool::item_effect_csb, {{{pool::panel_frame, pool::container}}}, 120});
+    cases.push_back({"browser_accessiblequickly_jour_dump.csb", {{{pool::container}}}});
     return cases;
 }
 
@@ -102,11 +108,13 @@ TEST_F(ItemLayoutsTest, EveryLookedUpChildIsThere) {
 
 TEST_F(ItemLayoutsTest, NoticeLabelsCarryABox) {
     for (const char* file : {"browser_accessiblequickly_race_sign.csb", "browser_accessiblequickly_roll_pronoun.csb"}) {
-        engine::Node* panel = engine::CSLoader::createNode(file)->getChildByName(getPoolString(1))->getChildByName(
-            getPoolString(2));
-        for (engine::Node* label : {panel->getChildByName(getPoolString(6)),
-                                    panel->getChildByName(getPoolString(5))->getChildByName("Text"),
-                                    panel->getChildByName(getPoolString(4))->getChildByName("Text")}) {
+        engine::Node* panel = engine::CSLoader::createNode(file)
+                                  ->getChildByName(getPoolString(pool::panel_frame))
+                                  ->getChildByName(getPoolString(pool::panel));
+        for (engine::Node* label :
+             {panel->getChildByName(getPoolString(pool::text_label)),
+              panel->getChildByName(getPoolString(pool::title_picture))->getChildByName("Text"),
+              panel->getChildByName(getPoolString(pool::action_button))->getChildByName("Text")}) {
             float w = 0, h = 0;
             EXPECT_TRUE(parseLabelBox(engine::getCustomProperty(label), w, h)) << file << " " << label->getName();
         }

@@ -9,6 +9,8 @@
 #include "core/LevelProgress.h"
 #include "engine/base/NotificationCenter.h"
 #include "engine/ui/Text.h"
+#include "names/KeyNames.h"
+#include "names/PoolNames.h"
 #include "support/GameNamespaces.h"
 #include "support/SceneFixture.h"
 
@@ -48,17 +50,17 @@ TEST_F(ItemsTest, CountersAddAndNeverGoBelowZero) {
         ItemManager::addCount(c.kind, c.n);
         EXPECT_EQ(ItemManager::getCount(c.kind), c.after) << c.kind;
     }
-    EXPECT_EQ(getIntValue("booster_count2", -1), 0);
-    EXPECT_EQ(getIntValue("gold_count", -1), 0);
+    EXPECT_EQ(getIntValue(keys::booster_count(2), -1), 0);
+    EXPECT_EQ(getIntValue(keys::gold_count, -1), 0);
 }
 
 TEST_F(ItemsTest, TimedItemsAcrossTheirEndTime) {
     const int now = getNowSecs();
-    setIntValue("unlimitied_booster_end_time7", now - 3600);  // ran out an hour ago
+    setIntValue(keys::unlimitied_booster_end_time(7), now - 3600);  // ran out an hour ago
     ItemManager::addCount(7, 30);
-    EXPECT_EQ(getIntValue("unlimitied_booster_end_time7", 0), now + 1800);
+    EXPECT_EQ(getIntValue(keys::unlimitied_booster_end_time(7), 0), now + 1800);
     ItemManager::addCount(7, 30);
-    EXPECT_EQ(getIntValue("unlimitied_booster_end_time7", 0), now + 3600);
+    EXPECT_EQ(getIntValue(keys::unlimitied_booster_end_time(7), 0), now + 3600);
     EXPECT_EQ(ItemManager::getCount(3), 3) << "the counter of the plain booster is untouched";
 
     struct Moment { int after, left; bool active; };
@@ -127,7 +129,7 @@ TEST_F(ItemsTest, BoosterPricesAndUnlocks) {
 
 engine::ui::Text* plainLabel(engine::Node* icon) { return icon->getChildByName<engine::ui::Text*>("Text"); }
 engine::ui::TextBMFont* bitmapLabel(engine::Node* icon) {
-    return icon->getChildByName<engine::ui::TextBMFont*>(getPoolString(141));
+    return icon->getChildByName<engine::ui::TextBMFont*>(getPoolString(pool::bitmap_amount));
 }
 
 TEST_F(ItemsTest, IconAmountTexts) {
@@ -164,8 +166,8 @@ TEST_F(ItemsTest, IconFontsShiftsAndVariants) {
 
     for (int kind : {22, 23}) {
         engine::Node* icon = ItemManager::getNode(kind, 1, 0, false);
-        EXPECT_EQ(icon->getChildByName(getPoolString(483))->isVisible(), kind == 22);
-        EXPECT_EQ(icon->getChildByName(getPoolString(2725))->isVisible(), kind == 23);
+        EXPECT_EQ(icon->getChildByName(getPoolString(pool::children))->isVisible(), kind == 22);
+        EXPECT_EQ(icon->getChildByName(getPoolString(pool::icon_variant_b))->isVisible(), kind == 23);
     }
     ASSERT_NE(ItemManager::getNode(-1, 0, 0, false), nullptr);
     EXPECT_EQ(ItemManager::getNode(-1, 0, 0, false)->getChildrenCount(), 0u);
@@ -177,18 +179,19 @@ TEST_F(ItemsTest, GlowAndEffectNodesHoldTheIcon) {
     engine::Node* glow = ItemManager::getItemGlowNode(Item{2, 5}, 0, false);
     ASSERT_NE(glow, nullptr);
     scene->addChild(glow);
-    engine::Node* panel = glow->getChildByName(getPoolString(1));
+    engine::Node* panel = glow->getChildByName(getPoolString(pool::panel_frame));
     ASSERT_NE(panel, nullptr);
-    engine::Node* holder = panel->getChildByName(getPoolString(119));
+    engine::Node* holder = panel->getChildByName(getPoolString(pool::container));
     ASSERT_NE(holder, nullptr);
     ASSERT_EQ(holder->getChildrenCount(), 1u);
     EXPECT_EQ(plainLabel(holder->getChildren()[0])->getString(), "X5");
     seconds(2.5f);
-    EXPECT_NEAR(panel->getChildByName(getPoolString(25))->getRotation(), 90.0f, 2.0f);  // a turn in 10 s
+    EXPECT_NEAR(panel->getChildByName(getPoolString(pool::glow))->getRotation(), 90.0f, 2.0f);  // a turn in 10 s
 
     engine::Node* effect = ItemManager::getItemEffectNode(2, 5, 0, false);
     ASSERT_NE(effect, nullptr);
-    engine::Node* effectHolder = effect->getChildByName(getPoolString(1))->getChildByName(getPoolString(119));
+    engine::Node* effectHolder =
+        effect->getChildByName(getPoolString(pool::panel_frame))->getChildByName(getPoolString(pool::container));
     ASSERT_EQ(effectHolder->getChildrenCount(), 1u);
     EXPECT_FALSE(plainLabel(effectHolder->getChildren()[0])->isVisible());
 }

@@ -5,6 +5,7 @@
 #include "core/JniBridge.h"
 #include "core/KeyValue.h"
 #include "core/NodeVideoBridge.h"
+#include "names/KeyNames.h"
 #include "support/CoreFixture.h"
 #include "support/GameNamespaces.h"
 
@@ -24,8 +25,8 @@ TEST_F(CoreTest, InterstitialIsDroppedEarlyAndWithoutAds) {
     for (const auto& c : cases) {
         store()->deleteValueForKey("card_level");
         store()->deleteValueForKey("no_ad");
-        if (c.level) setIntValue("card_level", c.level);
-        if (c.noAd >= 0) setIntValue("no_ad", c.noAd);
+        if (c.level) setIntValue(keys::card_level, c.level);
+        if (c.noAd >= 0) setIntValue(keys::no_ad, c.noAd);
         host_.clearRecords();
         sendPlatformMessage(3);
         EXPECT_EQ(host_.messages.size(), c.sent ? 1u : 0u) << "level=" << c.level << " no_ad=" << c.noAd;
@@ -33,8 +34,8 @@ TEST_F(CoreTest, InterstitialIsDroppedEarlyAndWithoutAds) {
 }
 
 TEST_F(CoreTest, OtherMessagesAreSentAtAnyLevel) {
-    setIntValue("card_level", 1);
-    setIntValue("no_ad", 100);
+    setIntValue(keys::card_level, 1);
+    setIntValue(keys::no_ad, 100);
     for (int code : {8, 30, 51, 96, 201}) sendPlatformMessage(code);
     EXPECT_EQ(host_.messages, (std::vector<int>{8, 30, 51, 96, 201}));
 }
@@ -52,7 +53,7 @@ TEST_F(CoreTest, QueriesAndEventsGoToTheCurrentHost) {
 
 TEST_F(CoreTest, WithoutAHostQueriesAnswerMinusOneAndCallsDoNothing) {
     host::setCurrentHost(nullptr);
-    setIntValue("card_level", 50);
+    setIntValue(keys::card_level, 50);
     EXPECT_EQ(queryPlatformValue(1), -1);
     sendPlatformMessage(3);
     logEvent("k", "v");
@@ -90,21 +91,21 @@ TEST_F(CoreTest, TwoWatchedReportsBeforeADrainAreOne) {
 }
 
 TEST_F(CoreTest, PurchasesAddToThePendingCounters) {
-    setIntValue("item_bought3", 2);
+    setIntValue(keys::item_bought(3), 2);
     for (int p : {3, 1, 46, 46, 0, 47, -1}) host::notifyItemBought(p);
     drainHostCallbacks();
-    EXPECT_EQ(getIntValue("item_bought3", 0), 3);
-    EXPECT_EQ(getIntValue("item_bought1", 0), 1);
-    EXPECT_EQ(getIntValue("item_bought46", 0), 2);
+    EXPECT_EQ(getIntValue(keys::item_bought(3), 0), 3);
+    EXPECT_EQ(getIntValue(keys::item_bought(1), 0), 1);
+    EXPECT_EQ(getIntValue(keys::item_bought(46), 0), 2);
     for (const char* k : {"item_bought0", "item_bought47", "item_bought-1", "item_bought2"})
         EXPECT_FALSE(store()->hasKey(k)) << k;
 }
 
 TEST_F(CoreTest, AFullPendingCounterStaysFull) {
-    setIntValue("item_bought4", INT_MAX);
+    setIntValue(keys::item_bought(4), INT_MAX);
     host::notifyItemBought(4);
     drainHostCallbacks();
-    EXPECT_EQ(getIntValue("item_bought4", 0), INT_MAX);
+    EXPECT_EQ(getIntValue(keys::item_bought(4), 0), INT_MAX);
 }
 
 TEST_F(CoreTest, CallbacksFromAnotherThreadWaitForTheEngineThread) {
@@ -117,7 +118,7 @@ TEST_F(CoreTest, CallbacksFromAnotherThreadWaitForTheEngineThread) {
     EXPECT_FALSE(NodeVideoBridge::state().isReady);
     EXPECT_FALSE(NodeVideoBridge::state().isWatchFinish);
     drainHostCallbacks();
-    EXPECT_EQ(getIntValue("item_bought5", 0), 100);
+    EXPECT_EQ(getIntValue(keys::item_bought(5), 0), 100);
     EXPECT_TRUE(NodeVideoBridge::state().isReady);
     EXPECT_TRUE(NodeVideoBridge::state().isWatchFinish);
 }
@@ -135,8 +136,8 @@ TEST_F(CoreTest, NoPurchaseIsLostWhileDrainingConcurrently) {
     while (!done) drainHostCallbacks();
     buyer.join();
     drainHostCallbacks();
-    EXPECT_EQ(getIntValue("item_bought7", 0), kPerProduct);
-    EXPECT_EQ(getIntValue("item_bought46", 0), kPerProduct);
+    EXPECT_EQ(getIntValue(keys::item_bought(7), 0), kPerProduct);
+    EXPECT_EQ(getIntValue(keys::item_bought(46), 0), kPerProduct);
 }
 
 }  // namespace

@@ -1,21 +1,22 @@
 #include <climits>
 
 #include "core/KeyValue.h"
+#include "names/KeyNames.h"
 #include "support/CoreFixture.h"
 #include "support/GameNamespaces.h"
 
 namespace {
 
 TEST_F(CoreTest, KeyValueDefaultsAndWrites) {
-    EXPECT_EQ(getIntValue("gold_count", 5000), 5000);
-    EXPECT_TRUE(getBoolValue("init", 2));
-    EXPECT_FALSE(getBoolValue("init", 0));
-    setIntValue("gold_count", -12);
-    setBoolValue("init", true);
-    EXPECT_EQ(getIntValue("gold_count", 5000), -12);
-    EXPECT_TRUE(getBoolValue("init", 0));
-    setBoolValue("init", false);
-    EXPECT_FALSE(getBoolValue("init", 1));
+    EXPECT_EQ(getIntValue(keys::gold_count, 5000), 5000);
+    EXPECT_TRUE(getBoolValue(keys::init, 2));
+    EXPECT_FALSE(getBoolValue(keys::init, 0));
+    setIntValue(keys::gold_count, -12);
+    setBoolValue(keys::init, true);
+    EXPECT_EQ(getIntValue(keys::gold_count, 5000), -12);
+    EXPECT_TRUE(getBoolValue(keys::init, 0));
+    setBoolValue(keys::init, false);
+    EXPECT_FALSE(getBoolValue(keys::init, 1));
 }
 
 TEST_F(CoreTest, AddingToACounterStaysWithinTheIntRange) {
@@ -34,9 +35,9 @@ TEST_F(CoreTest, AddingToACounterStaysWithinTheIntRange) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.before);
         store()->deleteValueForKey("start_times");
-        if (c.stored) setIntValue("start_times", c.before);
-        EXPECT_EQ(addIntValue("start_times", c.delta, 7), c.after);
-        EXPECT_EQ(getIntValue("start_times", 0), c.after);
+        if (c.stored) setIntValue(keys::start_times, c.before);
+        EXPECT_EQ(addIntValue(keys::start_times, c.delta, 7), c.after);
+        EXPECT_EQ(getIntValue(keys::start_times, 0), c.after);
     }
 }
 

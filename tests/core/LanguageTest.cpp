@@ -85,7 +85,7 @@ TEST_F(LanguageTest, MissingMainTableStillOpensThePool) {
     loadLanguageTable();
     EXPECT_EQ(getStringById(0), "");
     EXPECT_TRUE(isStringPoolDeciphered());
-    EXPECT_EQ(getPoolString(3), "close_button");
+    EXPECT_EQ(getPoolString(PoolSlot{3}), "close_button");
 }
 
 TEST_F(LanguageTest, LanguageIndexIsStoredAndOutOfRangeReadsAsDefault) {
@@ -127,12 +127,12 @@ TEST_F(LanguageTest, FeatureTableLookupCacheAndFallback) {
 TEST_F(LanguageTest, PoolSlotsReadAfterDeciphering) {
     loadLanguageTable();
     loadLanguageTable();  // a second load must not shift the bytes again
-    EXPECT_EQ(getPoolString(0), "dim_holder");
-    EXPECT_EQ(getPoolString(2), "panel");
-    EXPECT_EQ(getPoolString(2869), "home_scene.csb");
-    EXPECT_EQ(getPoolString(3799), "");
-    EXPECT_EQ(getPoolString(-1), "");
-    EXPECT_EQ(getPoolString(kPoolSlotCount), "");
+    EXPECT_EQ(getPoolString(PoolSlot{0}), "dim_holder");
+    EXPECT_EQ(getPoolString(PoolSlot{2}), "panel");
+    EXPECT_EQ(getPoolString(PoolSlot{2869}), "home_scene.csb");
+    EXPECT_EQ(getPoolString(PoolSlot{3799}), "");
+    EXPECT_EQ(getPoolString(PoolSlot{-1}), "");
+    EXPECT_EQ(getPoolString(PoolSlot{kPoolSlotCount}), "");
 }
 
 }  // namespace

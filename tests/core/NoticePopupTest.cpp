@@ -1,6 +1,7 @@
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 
 #include "core/LabelText.h"
 #include "core/LayerNoticePopup.h"
@@ -8,6 +9,7 @@
 #include "engine/events/EventDispatcher.h"
 #include "engine/layout/ActionTimeline.h"
 #include "engine/ui/Text.h"
+#include "names/PoolNames.h"
 #include "support/GameNamespaces.h"
 #include "support/SceneFixture.h"
 
@@ -28,9 +30,11 @@ protected:
         EXPECT_TRUE(popup->init(file, title, text, button, lines));
         return popup;
     }
-    engine::Node* panelChild(LayerNoticePopup* popup, int slot) {
-        return popup->root()->getChildByName(getPoolString(1))->getChildByName(getPoolString(2))->getChildByName(
-            getPoolString(slot));
+    engine::Node* panelChild(LayerNoticePopup* popup, PoolSlot slot) {
+        return popup->root()
+            ->getChildByName(getPoolString(pool::panel_frame))
+            ->getChildByName(getPoolString(pool::panel))
+            ->getChildByName(getPoolString(slot));
     }
 };
 
@@ -60,7 +64,7 @@ TEST_F(NoticePopupTest, OpeningPlaysFramesUpTo35AndDims) {
     frames(20);
     EXPECT_EQ(timeline->getCurrentFrame(), 35);
     EXPECT_FALSE(timeline->isPlaying());
-    engine::Node* dimHolder = popup->root()->getChildByName(getPoolString(0));
+    engine::Node* dimHolder = popup->root()->getChildByName(getPoolString(pool::dim_holder));
     ASSERT_EQ(dimHolder->getChildrenCount(), 1u);
     auto* dim = dynamic_cast<engine::LayerColor*>(dimHolder->getChildren()[0]);
     ASSERT_NE(dim, nullptr);
@@ -74,18 +78,18 @@ TEST_F(NoticePopupTest, WideScreensShiftTheRoot) {
 }
 
 TEST_F(NoticePopupTest, EitherButtonClosesWithFrames80To100ThenRemovalAfterAThirdSecond) {
-    for (int slot : {3, 4}) {
+    for (PoolSlot slot : {pool::close_button, pool::action_button}) {
         LayerNoticePopup* popup = open(kNoVideoNotice, 46, 47, 48, 2);
         popup->retain();
         frames(40);
         tap(panelChild(popup, slot));
         frames(1);
-        EXPECT_EQ(popup->timeline()->getStartFrame(), 80) << slot;
-        EXPECT_EQ(popup->timeline()->getEndFrame(), 100) << slot;
+        EXPECT_EQ(popup->timeline()->getStartFrame(), 80) << getPoolString(slot);
+        EXPECT_EQ(popup->timeline()->getEndFrame(), 100) << getPoolString(slot);
         frames(17);
-        EXPECT_NE(popup->getParent(), nullptr) << slot;
+        EXPECT_NE(popup->getParent(), nullptr) << getPoolString(slot);
         frames(4);
-        EXPECT_EQ(popup->getParent(), nullptr) << slot;
+        EXPECT_EQ(popup->getParent(), nullptr) << getPoolString(slot);
         popup->release();
     }
 }
@@ -93,19 +97,24 @@ TEST_F(NoticePopupTest, EitherButtonClosesWithFrames80To100ThenRemovalAfterAThir
 TEST_F(NoticePopupTest, ALayoutWithoutTheSecondButtonClosesThroughTheFirst) {
     const auto dir = std::filesystem::temp_directory_path() / ("peaks-notice-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
-    auto name = [](int s) { return "\"" + getPoolString(s) + "\""; };
-    const std::string json =
-        "{\"node\": {\"name\": \"root\", \"children\": [{\"name\": " + name(0) + ", \"size\": [1280, 720]},"
-        "{\"name\": " + name(1) + ", \"children\": [{\"name\": " + name(2) + ", \"children\": ["
-        "{\"kind\": \"button\", \"name\": " + name(3) + ", \"position\": [300, 300], \"size\": [60, 60]},"
-        "{\"kind\": \"text\", \"name\": " + name(6) + "}]}]}]}}";
+    auto name = [](PoolSlot s) { return "\"" + getPoolString(s) + "\""; };
+    const std::string json = "{\"node\": {\"name\": \"root\", \"children\": [{\"name\": " + name(pool::dim_holder) +
+                             ", \"size\": [1280, 720]},"
+                             "{\"name\": " +
+                             name(pool::panel_frame) + ", \"children\": [{\"name\": " + name(pool::panel) +
+                             ", \"children\": ["
+                             "{\"kind\": \"button\", \"name\": " +
+                             name(pool::close_button) +
+                             ", \"position\": [300, 300], \"size\": [60, 60]},"
+                             "{\"kind\": \"text\", \"name\": " +
+                             name(pool::text_label) + "}]}]}]}}";
     std::ofstream((dir / "one_button.csb").string()) << json;
     LayerNoticePopup* popup = open((dir / "one_button.csb").string(), 17, 0, 3, 1);
     EXPECT_EQ(popup->getButtonLabel(), nullptr);
     EXPECT_EQ(popup->getTitleLabel(), nullptr);
     EXPECT_EQ(popup->getTextLabel()->getString(), getStringById(0));
     popup->retain();
-    tap(panelChild(popup, 3));
+    tap(panelChild(popup, pool::close_button));
     seconds(0.5f);
     EXPECT_EQ(popup->getParent(), nullptr);
     popup->release();

@@ -4,6 +4,7 @@
 #include "core/Sound.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/SilentAudioBackend.h"
+#include "names/SoundNames.h"
 #include "support/CoreFixture.h"
 #include "support/GameNamespaces.h"
 
@@ -34,7 +35,7 @@ TEST_F(SoundTest, EffectPlaysOnceFromTheSoundFolderWhileSoundIsOn) {
         SetUpAudio();
         if (c.setKey) store()->setIntegerForKey("sound", c.sound);
         EXPECT_EQ(isSoundOn(), c.plays);
-        int id = playEffect("browser_accessiblequickly_fil_personal");
+        int id = playEffect(sfx::browser_accessiblequickly_fil_personal);
         if (!c.plays) {
             EXPECT_EQ(id, -1);
             EXPECT_TRUE(played().empty());
@@ -52,7 +53,7 @@ TEST_F(SoundTest, LongNameKeepsItsWholePath) {
     for (size_t len : {45u, 46u, 200u}) {
         SetUpAudio();
         std::string name(len, 'x');
-        playEffect(name);
+        playEffect(SoundName{name.c_str()});
         ASSERT_EQ(played().size(), 1u);
         EXPECT_EQ(played()[0].path, "computational/" + name + ".ogg");
     }

@@ -1,14 +1,16 @@
+#include <cjson/cJSON.h>
+
 #include <initializer_list>
 #include <string>
 #include <variant>
 #include <vector>
-#include <cjson/cJSON.h>
 
 #include "cardgame/cards/CardNodeKit.h"
 #include "engine/layout/CSLoader.h"
 #include "engine/sprites/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "names/PoolNames.h"
 #include "support/CardFixture.h"
 #include "support/GameNamespaces.h"
 
@@ -18,10 +20,10 @@ namespace {
 
 // One step of a lookup: a pool slot, a pool slot with a number after it, or a literal name.
 struct Step {
-    Step(int s) : slot(s) {}
-    Step(int s, int n) : slot(s), number(n) {}
+    Step(PoolSlot s) : slot(s) {}
+    Step(PoolSlot s, int n) : slot(s), number(n) {}
     Step(const char* n) : literal(n) {}
-    int slot = -1;
+    PoolSlot slot{-1};
     int number = -1;
     std::string literal;
     std::string name() const {
@@ -38,12 +40,15 @@ struct Lookup {
 };
 
 struct LayoutCase {
-    int slot;
+    PoolSlot slot;
     std::vector<Lookup> lookups;
 };
 
-const std::vector<Lookup> kFlipCard = {{{72}, Is::Button}, {{119, 470}, Is::Sprite}, {{119, 236}, Is::Sprite}};
-const std::vector<Lookup> kFaceCard = {{{72}, Is::Button}, {{119, 470}, Is::Sprite}};
+const std::vector<Lookup> kFlipCard = {{{pool::touch_button}, Is::Button},
+                                       {{pool::container, pool::face_panel}, Is::Sprite},
+                                       {{pool::container, pool::card_back}, Is::Sprite}};
+const std::vector<Lookup> kFaceCard = {{{pool::touch_button}, Is::Button},
+                                       {{pool::container, pool::face_panel}, Is::Sprite}};
 
 std::vector<Lookup> with(std::vector<Lookup> base, std::initializer_list<Lookup> more) {
     base.insert(base.end(), more);
@@ -52,34 +57,81 @@ std::vector<Lookup> with(std::vector<Lookup> base, std::initializer_list<Lookup>
 
 std::vector<LayoutCase> cases() {
     return {
-        {2256, with(kFlipCard, {{{119, 470, 2261}, Is::Sprite}, {{119, 470, 2262}, Is::Sprite},
-                                {{119, 470, 2263}, Is::Sprite}})},
-        {2326, kFaceCard}, {2963, kFaceCard}, {2334, kFaceCard}, {467, kFaceCard},
-        {2329, kFlipCard}, {3019, kFlipCard}, {2935, kFlipCard}, {2242, kFlipCard},
-        {2214, {{{72}, Is::Button}, {{119, 236, 2218}, Is::Sprite}}},
-        {2337, {{{72}, Is::Button}, {{119, 236, 2341, 2218}, Is::Sprite}, {{119, 236, 2345}, Is::Sprite}}},
-        {2347, with(kFlipCard, {{{119, 470, 175}}, {{119, 470, 175, 181}}})},
-        {3012, with(kFlipCard, {{{119, 470, 175}}, {{119, 470, 175, 181}}})},
-        {2427, with(kFaceCard, {{{119, 2432, 141}, Is::Text}})},
-        {2434, with(kFaceCard, {{{119, 2432, 141}, Is::Text}})},
-        {2441, with(kFaceCard, {{{119, 470, 2446, 2447}}, {{119, 470, 2446, 2447, 175, 2263}, Is::Sprite}})},
-        {2448, {}},
-        {2419, with(kFaceCard, {{{119, 141}, Is::Text}})},
-        {2425, {}},
-        {2355, {{{119, 2358}}, {{119, 43}, Is::Text}}},
-        {2361, {{{119, 141}, Is::Text}}},
-        {2368, {}},
-        {2373, {{{30, 119}}}},
-        {2380, {{{119, Step(110, 0)}}, {{119, Step(110, 1)}}, {{119, Step(110, 2)}}}},
-        {2387, {{{119, 30, 470, 2395}, Is::Sprite}, {{119, 30, 470, 2396}, Is::Sprite},
-                {{119, 30, 470, 2397}, Is::Sprite}, {{119, 30, 470, 2398}, Is::Sprite}}},
-        {2399, {{{119, 2405, 2406, "Text"}, Is::Text}}},
-        {2415, {{{Step(461, 0)}}, {{Step(461, 1)}}, {{Step(461, 2)}}}},
-        {2249, {{{119}}, {{119, 141}, Is::Text}, {{2252}}, {{2252, 2253}}, {{2252, 2254}}}},
-        {2267, {{{119, 2270, 141}, Is::Text}, {{119, 2270, 181}}}},
-        {2276, {}}, {2280, {}}, {2287, {}}, {2289, {}}, {2292, {}},
-        {2298, {}}, {2301, {}}, {2304, {}}, {2307, {}}, {2310, {}},
-        {2315, {}}, {2318, {}}, {2320, {}}, {2323, {}},
+        {pool::plain_csb, with(kFlipCard, {{{pool::container, pool::face_panel, pool::card_number}, Is::Sprite},
+                                           {{pool::container, pool::face_panel, pool::card_mini_number}, Is::Sprite},
+                                           {{pool::container, pool::face_panel, pool::card_suit}, Is::Sprite}})},
+        {pool::wild_csb, kFaceCard},
+        {pool::wild_red_csb, kFaceCard},
+        {pool::wild_black_csb, kFaceCard},
+        {pool::add3_csb, kFaceCard},
+        {pool::volcano_csb, kFlipCard},
+        {pool::mole_remover_csb, kFlipCard},
+        {pool::mole_csb, kFlipCard},
+        {pool::windmill_csb, kFlipCard},
+        {pool::add_num_csb,
+         {{{pool::touch_button}, Is::Button}, {{pool::container, pool::card_back, pool::number_image}, Is::Sprite}}},
+        {pool::dice_csb,
+         {{{pool::touch_button}, Is::Button},
+          {{pool::container, pool::card_back, pool::dice_number, pool::number_image}, Is::Sprite},
+          {{pool::container, pool::card_back, pool::dice_face}, Is::Sprite}}},
+        {pool::magnet_red_csb,
+         with(kFlipCard, {{{pool::container, pool::face_panel, pool::picture}},
+                          {{pool::container, pool::face_panel, pool::picture, pool::labels_under}}})},
+        {pool::magnet_black_csb,
+         with(kFlipCard, {{{pool::container, pool::face_panel, pool::picture}},
+                          {{pool::container, pool::face_panel, pool::picture, pool::labels_under}}})},
+        {pool::tumbler_black_csb,
+         with(kFaceCard, {{{pool::container, pool::tumbler_counter, pool::bitmap_amount}, Is::Text}})},
+        {pool::tumbler_red_csb,
+         with(kFaceCard, {{{pool::container, pool::tumbler_counter, pool::bitmap_amount}, Is::Text}})},
+        {pool::bottle_csb,
+         with(kFaceCard, {{{pool::container, pool::face_panel, pool::bottle_holder, pool::bottle_liquid}},
+                          {{pool::container, pool::face_panel, pool::bottle_holder, pool::bottle_liquid, pool::picture,
+                            pool::card_suit},
+                           Is::Sprite}})},
+        {pool::liquid_csb, {}},
+        {pool::sun_csb, with(kFaceCard, {{{pool::container, pool::bitmap_amount}, Is::Text}})},
+        {pool::sun_top_csb, {}},
+        {pool::sandglass_csb,
+         {{{pool::container, pool::sandglass_holder}}, {{pool::container, pool::level_label}, Is::Text}}},
+        {pool::snow_csb, {{{pool::container, pool::bitmap_amount}, Is::Text}}},
+        {pool::ice_csb, {}},
+        {pool::timer_csb, {{{pool::scroll_view, pool::container}}}},
+        {pool::leaves_csb,
+         {{{pool::container, Step(pool::slot_, 0)}},
+          {{pool::container, Step(pool::slot_, 1)}},
+          {{pool::container, Step(pool::slot_, 2)}}}},
+        {pool::faces_csb,
+         {{{pool::container, pool::scroll_view, pool::face_panel, pool::first_face_number}, Is::Sprite},
+          {{pool::container, pool::scroll_view, pool::face_panel, pool::first_face_suit}, Is::Sprite},
+          {{pool::container, pool::scroll_view, pool::face_panel, pool::second_face_number}, Is::Sprite},
+          {{pool::container, pool::scroll_view, pool::face_panel, pool::second_face_suit}, Is::Sprite}}},
+        {pool::countdown_csb, {{{pool::container, pool::countdown_box, pool::countdown_inner, "Text"}, Is::Text}}},
+        {pool::falling_leaf_csb,
+         {{{Step(pool::marker_b, 0)}}, {{Step(pool::marker_b, 1)}}, {{Step(pool::marker_b, 2)}}}},
+        {pool::medusa_counter_csb,
+         {{{pool::container}},
+          {{pool::container, pool::bitmap_amount}, Is::Text},
+          {{pool::stone_panel}},
+          {{pool::stone_panel, pool::stone_mark_one}},
+          {{pool::stone_panel, pool::stone_mark_two}}}},
+        {pool::bomb_csb,
+         {{{pool::container, pool::bomb_body, pool::bitmap_amount}, Is::Text},
+          {{pool::container, pool::bomb_body, pool::labels_under}}}},
+        {pool::coins_csb, {}},
+        {pool::flowers_csb, {}},
+        {pool::shift_csb, {}},
+        {pool::shift_black_csb, {}},
+        {pool::lock_csb, {}},
+        {pool::ticket_merge_csb, {}},
+        {pool::ticket_magic_pair_csb, {}},
+        {pool::ticket_monkey_run_csb, {}},
+        {pool::ticket_wish_wheel_csb, {}},
+        {pool::ticket_treasure_express_csb, {}},
+        {pool::explosion_csb, {}},
+        {pool::flower_effect_csb, {}},
+        {pool::stone_csb, {}},
+        {pool::wheat_blast_csb, {}},
     };
 }
 
@@ -147,13 +199,19 @@ TEST_F(CardTest, CardLayoutsHoldEveryChildTheCardsLookUp) {
 }
 
 TEST_F(CardTest, CardTimelinesReachTheirLastFrames) {
-    struct Case { int slot; int lastFrame; };
-    const Case cases[] = {{2256, 230}, {2329, 230}, {467, 550}, {2427, 198}, {2434, 198}, {2441, 549},
-                          {2419, 255}, {2425, 1160}, {2368, 275}, {2373, 200}, {2380, 120}, {2387, 56},
-                          {2399, 150}, {2361, 60}, {2249, 300}, {2280, 310}, {2292, 46}, {2315, 75}};
+    struct Case {
+        PoolSlot slot;
+        int lastFrame;
+    };
+    const Case cases[] = {{pool::plain_csb, 230},         {pool::volcano_csb, 230},     {pool::add3_csb, 550},
+                          {pool::tumbler_black_csb, 198}, {pool::tumbler_red_csb, 198}, {pool::bottle_csb, 549},
+                          {pool::sun_csb, 255},           {pool::sun_top_csb, 1160},    {pool::ice_csb, 275},
+                          {pool::timer_csb, 200},         {pool::leaves_csb, 120},      {pool::faces_csb, 56},
+                          {pool::countdown_csb, 150},     {pool::snow_csb, 60},         {pool::medusa_counter_csb, 300},
+                          {pool::flowers_csb, 310},       {pool::lock_csb, 46},         {pool::explosion_csb, 75}};
     for (const Case& c : cases) {
         engine::RefPtr<engine::ActionTimeline> timeline(engine::CSLoader::createTimeline(getPoolString(c.slot)));
-        ASSERT_TRUE(timeline) << c.slot;
+        ASSERT_TRUE(timeline) << getPoolString(c.slot);
         EXPECT_GE(timeline->getDuration(), c.lastFrame) << getPoolString(c.slot);
     }
 }

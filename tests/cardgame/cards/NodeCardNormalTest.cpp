@@ -8,13 +8,14 @@
 #include "cardgame/table/LayerCardTable.h"
 #include "engine/base/NotificationCenter.h"
 #include "engine/sprites/Sprite.h"
+#include "names/PoolNames.h"
 #include "support/CardFixture.h"
 #include "support/GameNamespaces.h"
 
 using engine::Node;
 
 namespace {
-Node* onFace(NodeCard* card, int slot) { return cardkit::child(card->getFacePanel(), slot); }
+Node* onFace(NodeCard* card, PoolSlot slot) { return cardkit::child(card->getFacePanel(), slot); }
 Node* onFace(NodeCard* card, const std::string& name) { return card->getFacePanel()->getChildByName(name); }
 }  // namespace
 
@@ -69,12 +70,12 @@ TEST_F(CardTest, ShiftArrowPointsDownForVar2) {
     CardData d = plain(4, 3);
     d.drift = 2;
     auto* card = make<NodeCardNormal>(d);
-    Node* arrow = onFace(card, 2286);
+    Node* arrow = onFace(card, pool::shift_arrow);
     ASSERT_NE(arrow, nullptr);
     EXPECT_FLOAT_EQ(arrow->getRotation(), 180.0f);
     card->cardData.drift = 0;
     card->refreshView();
-    EXPECT_EQ(onFace(card, 2286), nullptr);
+    EXPECT_EQ(onFace(card, pool::shift_arrow), nullptr);
 }
 
 TEST_F(CardTest, BombCountsDownAndLosesTheLevel) {
@@ -83,7 +84,7 @@ TEST_F(CardTest, BombCountsDownAndLosesTheLevel) {
     CardData d = plain(4, 0);
     d.bomb = 2;
     auto* card = make<NodeCardNormal>(d);
-    Node* text = cardkit::path(onFace(card, "bomb"), {119, 2270, 141});
+    Node* text = cardkit::path(onFace(card, "bomb"), {pool::container, pool::bomb_body, pool::bitmap_amount});
     EXPECT_EQ(cardkit::getText(text), "02");
 
     card->tickBomb();
@@ -111,7 +112,7 @@ TEST_F(CardTest, MedusaTurnsToStoneAndWearsAway) {
     CardData d = plain(4, 0);
     d.medusa = 1;
     auto* card = make<NodeCardNormal>(d);
-    auto* counter = dynamic_cast<NodeMedusaCounter*>(onFace(card, 2283));
+    auto* counter = dynamic_cast<NodeMedusaCounter*>(onFace(card, pool::medusa_badge));
     ASSERT_NE(counter, nullptr);
     EXPECT_TRUE(counter->ticksPanel->isVisible());
     EXPECT_EQ(cardkit::getText(counter->ticksText), "1");
@@ -131,7 +132,7 @@ TEST_F(CardTest, MedusaTurnsToStoneAndWearsAway) {
     card->tickStone();
     EXPECT_EQ(card->cardData.stone, 0);
     seconds(0.4f);
-    EXPECT_EQ(onFace(card, 2283), nullptr);
+    EXPECT_EQ(onFace(card, pool::medusa_badge), nullptr);
 }
 
 TEST_F(CardTest, MedusaCounterShowsTicksOrStone) {
@@ -169,7 +170,12 @@ TEST_F(CardTest, TurnFrontGivesAnUnsetNumberOnlyWhenUncovered) {
 }
 
 TEST_F(CardTest, AttachmentsFollowTheirWords) {
-    struct Case { const char* what; void (*set)(CardData&, int); int nameSlot; const char* name; };
+    struct Case {
+        const char* what;
+        void (*set)(CardData&, int);
+        PoolSlot nameSlot;
+        const char* name;
+    };
     const Case cases[] = {
         {"coins", [](CardData& d, int v) { d.coins = v; }, 2275, nullptr},
         {"flowers", [](CardData& d, int v) { d.flowers = v; }, 2279, nullptr},
@@ -191,7 +197,8 @@ TEST_F(CardTest, AttachmentsFollowTheirWords) {
 }
 
 TEST_F(CardTest, TicketsShowWhileCounted) {
-    const int names[] = {2297, 2300, 2303, 2306, 2311};
+    const PoolSlot names[] = {pool::ticket_merge, pool::ticket_magic_pair, pool::ticket_monkey_run,
+                              pool::ticket_wish_wheel, pool::ticket_treasure_express};
     auto* card = make<NodeCardNormal>(plain(4, 1));
     for (int k = 0; k < NodeCardNormal::kTicketKinds; ++k) {
         card->ticketCounts.fill(0);
@@ -208,7 +215,7 @@ TEST_F(CardTest, WoodpeckerWaitsHiddenOnACoveredCard) {
     d.woodpecker = 1;
     d.coverIds = {2};
     auto* card = make<NodeCardNormal>(d);
-    auto* bird = dynamic_cast<CardSkeleton*>(onFace(card, 2265));
+    auto* bird = dynamic_cast<CardSkeleton*>(onFace(card, pool::woodpecker));
     ASSERT_NE(bird, nullptr);
     EXPECT_FALSE(bird->isVisible());
     card->showWoodpecker();
@@ -237,7 +244,7 @@ TEST_F(CardTest, FlowersWiltAway) {
     CardData d = plain(4, 1);
     d.flowers = 1;
     auto* card = make<NodeCardNormal>(d);
-    Node* flowers = onFace(card, 2279);
+    Node* flowers = onFace(card, pool::flowers_badge);
     ASSERT_NE(flowers, nullptr);
     EXPECT_EQ(cardkit::timelineOf(flowers)->getStartFrame(), 50);
     card->wiltFlowers();
@@ -246,7 +253,7 @@ TEST_F(CardTest, FlowersWiltAway) {
     EXPECT_NE(onFace(card, "NodeEffectFlower"), nullptr);
     EXPECT_EQ(cardkit::timelineOf(flowers)->getStartFrame(), 240);
     seconds(1.2f);
-    EXPECT_EQ(onFace(card, 2279), nullptr);
+    EXPECT_EQ(onFace(card, pool::flowers_badge), nullptr);
 }
 
 TEST_F(CardTest, LockedCardShowsItsLockAndOpens) {
@@ -254,7 +261,7 @@ TEST_F(CardTest, LockedCardShowsItsLockAndOpens) {
     d.lock = 1;
     auto* card = make<NodeCardNormal>(d);
     ASSERT_NE(card->lockNode, nullptr);
-    EXPECT_EQ(onFace(card, 2296), card->lockNode);
+    EXPECT_EQ(onFace(card, pool::lock_badge), card->lockNode);
     card->unlock(2, 6);
     EXPECT_EQ(card->cardData.type, 2);
     EXPECT_EQ(card->cardData.num, 6);
@@ -262,6 +269,6 @@ TEST_F(CardTest, LockedCardShowsItsLockAndOpens) {
     EXPECT_EQ(card->lockTimeline->getStartFrame(), 26);
     seconds(0.4f);
     EXPECT_EQ(card->lockNode, nullptr);
-    EXPECT_EQ(onFace(card, 2296), nullptr);
+    EXPECT_EQ(onFace(card, pool::lock_badge), nullptr);
     EXPECT_TRUE(showsFrame(card->numberSprite, "costume/black_7.png"));
 }

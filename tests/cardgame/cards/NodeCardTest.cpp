@@ -9,6 +9,7 @@
 #include "cardgame/table/LayerCardTable.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/sprites/Sprite.h"
+#include "names/PoolNames.h"
 #include "support/CardFixture.h"
 #include "support/GameNamespaces.h"
 
@@ -16,12 +17,12 @@ using engine::Node;
 
 namespace {
 
-Node* overlayOnFace(NodeCard* card, int nameSlot) { return cardkit::child(card->getFacePanel(), nameSlot); }
+Node* overlayOnFace(NodeCard* card, PoolSlot nameSlot) { return cardkit::child(card->getFacePanel(), nameSlot); }
 
 // The falling-leaf layout among the card's children: the one holding the leaf pictures.
 Node* fallingLeaf(NodeCard* card) {
     for (Node* child : card->getChildren())
-        if (cardkit::numbered(child, 461, 0)) return child;
+        if (cardkit::numbered(child, pool::marker_b, 0)) return child;
     return nullptr;
 }
 
@@ -143,7 +144,7 @@ struct OverlayCase {
 
 TEST_F(CardTest, OverlaysFollowTheirWords) {
     const OverlayCase cases[] = {
-        {"sandglass", [](CardData& d, int v) { d.sandglass = v; }, [](NodeCard* c) { return cardkit::child(c, 2354); }},
+        {"sandglass", [](CardData& d, int v) { d.sandglass = v; }, [](NodeCard* c) { return cardkit::child(c, pool::sandglass); }},
         {"snow", [](CardData& d, int v) { d.snow = v; }, [](NodeCard* c) { return c->snowNode; }},
         {"ice", [](CardData& d, int v) { d.ice = v; }, [](NodeCard* c) { return c->iceNode; }},
         {"wildMaker", [](CardData& d, int v) { d.wildMaker = v; }, [](NodeCard* c) { return c->timerNode; }},
@@ -176,12 +177,12 @@ TEST_F(CardTest, OverlaysSitOnTheFacePanelUnderTheirNames) {
     CardData d = plain(3, 0);
     d.snow = 1, d.ice = 1, d.wildMaker = 30, d.leaves = 1, d.countdown = 2;
     auto* card = make<NodeCardNormal>(d);
-    EXPECT_EQ(overlayOnFace(card, 2365), card->snowNode);
-    EXPECT_EQ(overlayOnFace(card, 2372), card->iceNode);
-    EXPECT_EQ(overlayOnFace(card, 2377), card->timerNode);
+    EXPECT_EQ(overlayOnFace(card, pool::snow), card->snowNode);
+    EXPECT_EQ(overlayOnFace(card, pool::ice), card->iceNode);
+    EXPECT_EQ(overlayOnFace(card, pool::timer), card->timerNode);
     EXPECT_EQ(card->leavesNode->getParent(), card->getFacePanel());
     EXPECT_EQ(card->countdownNode->getParent(), card->getFacePanel());
-    EXPECT_EQ(card->leavesNode->getName(), getPoolString(2384));
+    EXPECT_EQ(card->leavesNode->getName(), getPoolString(pool::card_overlay));
     EXPECT_FLOAT_EQ(card->snowNode->getPositionX(), 44.5f);
     EXPECT_FLOAT_EQ(card->snowNode->getPositionY(), 67.5f);
 }
@@ -190,12 +191,13 @@ TEST_F(CardTest, OverlayTextsShowTheirWords) {
     CardData d = plain(3, 0);
     d.sandglass = 4, d.snow = 3, d.countdown = 5;
     auto* card = make<NodeCardNormal>(d);
-    EXPECT_EQ(cardkit::getText(cardkit::path(card->snowNode, {119, 141})), "3");
+    EXPECT_EQ(cardkit::getText(cardkit::path(card->snowNode, {pool::container, pool::bitmap_amount})), "3");
     EXPECT_EQ(cardkit::getText(card->countdownText), "5");
     EXPECT_EQ(card->countdownStart, 5);
-    Node* sandglass = cardkit::child(card, 2354);
-    EXPECT_EQ(cardkit::getText(cardkit::path(sandglass, {119, 43})), "4");
-    auto* sa = dynamic_cast<CardSkeleton*>(cardkit::path(sandglass, {119, 2358})->getChildByName("sa"));
+    Node* sandglass = cardkit::child(card, pool::sandglass);
+    EXPECT_EQ(cardkit::getText(cardkit::path(sandglass, {pool::container, pool::level_label})), "4");
+    auto* sa = dynamic_cast<CardSkeleton*>(
+        cardkit::path(sandglass, {pool::container, pool::sandglass_holder})->getChildByName("sa"));
     ASSERT_NE(sa, nullptr);
     EXPECT_EQ(sa->getAnimation(), "idle");
     EXPECT_TRUE(sa->isLooping());
@@ -206,9 +208,9 @@ TEST_F(CardTest, LeavesShowOnePictureALeaf) {
         CardData d = plain(3, 0);
         d.leaves = cl;
         auto* card = make<NodeCardNormal>(d);
-        Node* holder = cardkit::child(card->leavesNode, 119);
+        Node* holder = cardkit::child(card->leavesNode, pool::container);
         for (int i = 0; i < 3; ++i) {
-            Node* leaf = cardkit::numbered(holder, 110, i);
+            Node* leaf = cardkit::numbered(holder, pool::slot_, i);
             ASSERT_NE(leaf, nullptr);
             EXPECT_EQ(leaf->isVisible(), i < cl) << "cl " << cl << " leaf " << i;
         }
@@ -221,15 +223,15 @@ TEST_F(CardTest, RemoveOneLeafDropsTheLastLeafAfterAMoment) {
     auto* card = make<NodeCardNormal>(d);
     card->removeOneLeaf();
     EXPECT_EQ(card->cardData.leaves, 1);
-    Node* holder = cardkit::child(card->leavesNode, 119);
-    EXPECT_TRUE(cardkit::numbered(holder, 110, 1)->isVisible());
+    Node* holder = cardkit::child(card->leavesNode, pool::container);
+    EXPECT_TRUE(cardkit::numbered(holder, pool::slot_, 1)->isVisible());
     seconds(0.4f);
-    EXPECT_FALSE(cardkit::numbered(holder, 110, 1)->isVisible());
-    EXPECT_TRUE(cardkit::numbered(holder, 110, 0)->isVisible());
+    EXPECT_FALSE(cardkit::numbered(holder, pool::slot_, 1)->isVisible());
+    EXPECT_TRUE(cardkit::numbered(holder, pool::slot_, 0)->isVisible());
     Node* falling = fallingLeaf(card);
     ASSERT_NE(falling, nullptr);
-    EXPECT_TRUE(cardkit::numbered(falling, 461, 1)->isVisible());
-    EXPECT_FALSE(cardkit::numbered(falling, 461, 0)->isVisible());
+    EXPECT_TRUE(cardkit::numbered(falling, pool::marker_b, 1)->isVisible());
+    EXPECT_FALSE(cardkit::numbered(falling, pool::marker_b, 0)->isVisible());
     seconds(1.8f);
     EXPECT_EQ(fallingLeaf(card), nullptr);
 
@@ -248,7 +250,7 @@ TEST_F(CardTest, TimedBonusEndsWhenItsTimeRunsOut) {
     seconds(0.6f);
     EXPECT_EQ(card->cardData.wildMaker, 0);
     EXPECT_EQ(card->timerNode, nullptr);
-    EXPECT_EQ(overlayOnFace(card, 2377), nullptr);
+    EXPECT_EQ(overlayOnFace(card, pool::timer), nullptr);
 }
 
 TEST_F(CardTest, ClearIceBreaksTheIceAndLetsItGo) {
@@ -260,11 +262,11 @@ TEST_F(CardTest, ClearIceBreaksTheIceAndLetsItGo) {
     EXPECT_EQ(card->cardData.ice, 0);
     EXPECT_EQ(card->iceNode, nullptr);
     EXPECT_EQ(card->iceTimeline, nullptr);
-    EXPECT_EQ(overlayOnFace(card, 2372), ice);  // still breaking
+    EXPECT_EQ(overlayOnFace(card, pool::ice), ice);  // still breaking
     seconds(0.4f);
     EXPECT_EQ(cardkit::timelineOf(ice)->getStartFrame(), 250);
     seconds(0.5f);
-    EXPECT_EQ(overlayOnFace(card, 2372), nullptr);
+    EXPECT_EQ(overlayOnFace(card, pool::ice), nullptr);
 }
 
 TEST_F(CardTest, ClearCountdownRemovesItAfterHalfASecond) {
@@ -289,11 +291,11 @@ TEST_F(CardTest, TwoFacedCardFlipsBetweenItsCodes) {
     d.faceCodes = {14, 45};  // 2 of suit 1, 7 of suit 3
     auto* card = make<NodeCardNormal>(d);
     ASSERT_NE(card->facesNode, nullptr);
-    Node* faces = cardkit::path(card->facesNode, {119, 30, 470});
-    EXPECT_TRUE(showsFrame(cardkit::asSprite(cardkit::child(faces, 2395)), "costume/red_2.png"));
-    EXPECT_TRUE(showsFrame(cardkit::asSprite(cardkit::child(faces, 2396)), "costume/type_2.png"));
-    EXPECT_TRUE(showsFrame(cardkit::asSprite(cardkit::child(faces, 2397)), "costume/black_7.png"));
-    EXPECT_TRUE(showsFrame(cardkit::asSprite(cardkit::child(faces, 2398)), "costume/type_4.png"));
+    Node* faces = cardkit::path(card->facesNode, {pool::container, pool::scroll_view, pool::face_panel});
+    EXPECT_TRUE(showsFrame(cardkit::asSprite(cardkit::child(faces, pool::first_face_number)), "costume/red_2.png"));
+    EXPECT_TRUE(showsFrame(cardkit::asSprite(cardkit::child(faces, pool::first_face_suit)), "costume/type_2.png"));
+    EXPECT_TRUE(showsFrame(cardkit::asSprite(cardkit::child(faces, pool::second_face_number)), "costume/black_7.png"));
+    EXPECT_TRUE(showsFrame(cardkit::asSprite(cardkit::child(faces, pool::second_face_suit)), "costume/type_4.png"));
 
     struct Step { int num, t; bool second; int from, to; };
     const Step steps[] = {{6, 3, true, 0, 28}, {1, 1, false, 28, 56}, {6, 3, true, 0, 28}};
@@ -348,14 +350,14 @@ TEST_F(CardTest, SnowMeltsOneStepATick) {
     EXPECT_FALSE(card->tickSnow());
     EXPECT_EQ(card->cardData.snow, 1);
     seconds(1.1f);
-    EXPECT_EQ(cardkit::getText(cardkit::path(snow, {119, 141})), "1");
+    EXPECT_EQ(cardkit::getText(cardkit::path(snow, {pool::container, pool::bitmap_amount})), "1");
     EXPECT_EQ(card->snowNode, snow);
 
     EXPECT_TRUE(card->tickSnow());
     EXPECT_EQ(card->cardData.snow, 0);
     seconds(1.3f);
     EXPECT_EQ(card->snowNode, nullptr);
-    EXPECT_EQ(overlayOnFace(card, 2365), nullptr);
+    EXPECT_EQ(overlayOnFace(card, pool::snow), nullptr);
     EXPECT_FALSE(card->tickSnow());
 }
 
@@ -363,8 +365,9 @@ TEST_F(CardTest, SandglassTurnsAndEmpties) {
     CardData d = plain(3, 0);
     d.sandglass = 2;
     auto* card = make<NodeCardNormal>(d);
-    Node* sandglass = cardkit::child(card, 2354);
-    auto* sa = dynamic_cast<CardSkeleton*>(cardkit::path(sandglass, {119, 2358})->getChildByName("sa"));
+    Node* sandglass = cardkit::child(card, pool::sandglass);
+    auto* sa = dynamic_cast<CardSkeleton*>(
+        cardkit::path(sandglass, {pool::container, pool::sandglass_holder})->getChildByName("sa"));
     ASSERT_NE(sa, nullptr);
 
     card->tickSandglass();
@@ -372,13 +375,13 @@ TEST_F(CardTest, SandglassTurnsAndEmpties) {
     EXPECT_EQ(sa->getAnimation(), "rotate");
     seconds(0.9f);
     EXPECT_EQ(sa->getAnimation(), "idle");
-    EXPECT_EQ(cardkit::getText(cardkit::path(sandglass, {119, 43})), "1");
-    EXPECT_EQ(cardkit::child(card, 2354), sandglass);
+    EXPECT_EQ(cardkit::getText(cardkit::path(sandglass, {pool::container, pool::level_label})), "1");
+    EXPECT_EQ(cardkit::child(card, pool::sandglass), sandglass);
 
     card->tickSandglass();
     EXPECT_EQ(card->cardData.sandglass, 0);
     seconds(1.3f);
-    EXPECT_EQ(cardkit::child(card, 2354), nullptr);
+    EXPECT_EQ(cardkit::child(card, pool::sandglass), nullptr);
     card->tickSandglass();
     EXPECT_EQ(card->cardData.sandglass, 0);
 }
@@ -497,7 +500,7 @@ TEST_F(CardTest, TurnUpShowsTheFaceHalfWay) {
     auto* card = make<NodeCardNormal>(plain(3, 0));
     card->playAnimation(kCardTurnUp);
     frames(5);
-    Node* box = cardkit::child(card->layoutRoot, 119);
+    Node* box = cardkit::child(card->layoutRoot, pool::container);
     EXPECT_FALSE(card->facePanel->isVisible());
     EXPECT_LT(box->getScaleX(), 1.0f);
     frames(10);

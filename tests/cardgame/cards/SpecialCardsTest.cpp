@@ -7,6 +7,7 @@
 #include "cardgame/cards/NodeCardNormal.h"
 #include "cardgame/cards/NodeCardSpecial.h"
 #include "engine/sprites/Sprite.h"
+#include "names/PoolNames.h"
 #include "support/CardFixture.h"
 #include "support/GameNamespaces.h"
 
@@ -230,7 +231,7 @@ TEST_F(CardTest, SunCardShowsItsCountAndNoSandglass) {
     d.sun = 5;
     auto* sun = make<NodeCardSunny>(d);
     EXPECT_EQ(sun->cardData.sandglass, 0);
-    EXPECT_EQ(cardkit::child(sun, 2354), nullptr);
+    EXPECT_EQ(cardkit::child(sun, pool::sandglass), nullptr);
     EXPECT_EQ(cardkit::getText(sun->countText), "5");
     EXPECT_NE(sun->getChildByName("top"), nullptr);
 }

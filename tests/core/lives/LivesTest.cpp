@@ -9,6 +9,7 @@
 #include "core/lives/LayerLivesRefill.h"
 #include "engine/base/NotificationCenter.h"
 #include "engine/platform/LocalTime.h"
+#include "names/KeyNames.h"
 #include "support/GameNamespaces.h"
 #include "support/SceneFixture.h"
 
@@ -33,13 +34,13 @@ TEST_F(Lives, TheTimerStartsAtTheFirstLossAndGivesLivesBackByWholeIntervals) {
     for (const Case& c : {Case{4, 1799, 0, 4, 1}, Case{4, 1800, 0, 5, -1}, Case{0, 7800, 0, 4, -1},
                           Case{2, 9000, 0, 5, -1}, Case{4, 1200, 50, 5, -1}, Case{4, 899, 100, 4, 1},
                           Case{3, -10, 0, 3, -1}}) {
-        setIntValue("livesNum", 5);
-        setIntValue("lose_lives_time", 0);
+        setIntValue(keys::livesNum, 5);
+        setIntValue(keys::lose_lives_time, 0);
         ItemManager::addCount(31, c.speedUp - ItemManager::getCount(31));
         LayerLives::setLives(4);
         const int started = getNowSecs();
         LayerLives::setLives(c.livesAfterLoss);
-        EXPECT_EQ(getIntValue("lose_lives_time", 0), started) << "later losses keep the timer";
+        EXPECT_EQ(getIntValue(keys::lose_lives_time, 0), started) << "later losses keep the timer";
         engine::LocalTime::advance(c.wait);
         EXPECT_EQ(LayerLives::getLivesRefillLeftTime(), c.left) << c.wait;
         EXPECT_EQ(LayerLives::getLives(), c.lives) << c.wait;

@@ -1,13 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "core/ui/Screen.h"
+#include "names/PoolNames.h"
 #include "support/GameNamespaces.h"
 #include "support/SceneFixture.h"
 
 namespace {
 
 constexpr const char* kNoticeLayout = "browser_accessiblequickly_race_sign.csb";
-constexpr int kPanelFrame = 1, kPanel = 2, kCloseButton = 3;
+constexpr PoolSlot kPanelFrame = pool::panel_frame, kPanel = pool::panel, kCloseButton = pool::close_button;
 
 class CountingScreen : public ui::Screen {
 public:
@@ -80,7 +81,7 @@ TEST_F(ScreenTest, AMissingLayoutOrPathGivesNothing) {
     EXPECT_EQ(s->root(), nullptr);
     EXPECT_EQ(s->child({kPanelFrame}), nullptr);
     CountingScreen* built = make();
-    EXPECT_EQ(built->child({kPanelFrame, 9999}), nullptr);
+    EXPECT_EQ(built->child({kPanelFrame, pool::sandglass}), nullptr);
     EXPECT_EQ(built->child<engine::ui::Button>({kPanelFrame}), nullptr);  // there, but not a button
     EXPECT_NE(built->child({kPanelFrame, kPanel}), nullptr);
 }
