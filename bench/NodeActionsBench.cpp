@@ -1,19 +1,16 @@
-// Per-frame cost of animated nodes in a scene against the same interpolation over a
-// flat array of plain structs, and the ratio of the two.
+// Per-frame cost of animated nodes in a scene, without and with the draw pass, against the
+// same interpolation over a flat array of plain structs.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdio>
-#include <map>
-#include <string>
+#include <memory>
 #include <vector>
-
-#include <unistd.h>
 
 #include "engine/actions/ActionInterval.h"
 #include "engine/base/Engine.h"
 #include "engine/director/Director.h"
+#include "engine/render/NullRenderer.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 
@@ -23,11 +20,13 @@ constexpr float kFrame = 1.0f / 60;
 constexpr float kMove = 0.5f, kScale = 0.4f, kFade = 0.3f;
 constexpr double kEpsilon = engine::FiniteTimeAction::kFrameEpsilon;
 
-void BM_NodeActions(benchmark::State& state) {
+void runNodeActions(benchmark::State& state, bool drawn) {
     using namespace engine;
     const auto n = static_cast<int>(state.range(0));
     resetEngine();
-    Director* director = Director::getInstance();  // no renderer: step() draws nothing
+    Director* director = Director::getInstance();
+    // Without a renderer step() skips the draw pass, as the headless program does.
+    if (drawn) director->setRenderer(std::make_unique<NullRenderer>());
     Scene* scene = Scene::create();
     director->runWithScene(scene);
     director->step(kFrame);
@@ -49,6 +48,9 @@ void BM_NodeActions(benchmark::State& state) {
         static_cast<double>(state.iterations()) * n, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     resetEngine();
 }
+
+void BM_NodeActions(benchmark::State& state) { runNodeActions(state, false); }
+void BM_NodeActionsDrawn(benchmark::State& state) { runNodeActions(state, true); }
 
 // The same three-part loop with the same rules (double elapsed time, hand-over on the
 // frame a part ends with the time left over, moves that take over outside changes),
@@ -138,55 +140,7 @@ void BM_FlatBaseline(benchmark::State& state) {
 }
 
 BENCHMARK(BM_NodeActions)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_NodeActionsDrawn)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FlatBaseline)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 
-// Prints the console table, then one line per node count with both frame times and their ratio.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    explicit RatioReporter(OutputOptions options) : ConsoleReporter(options) {}
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& r : runs) {
-            if (r.run_type != Run::RT_Iteration || r.error_occurred) continue;
-            std::string name = r.benchmark_name();
-            auto slash = name.find('/');
-            if (slash == std::string::npos) continue;
-            double perFrameUs = r.GetAdjustedRealTime() * unitToMicro(r.time_unit);
-            times_[name.substr(slash + 1)][name.substr(0, slash)] = perFrameUs;
-        }
-    }
-    void Finalize() override {
-        ConsoleReporter::Finalize();
-        for (auto& [count, byName] : times_) {
-            auto node = byName.find("BM_NodeActions"), flat = byName.find("BM_FlatBaseline");
-            if (node == byName.end() || flat == byName.end()) continue;
-            char line[160];
-            std::snprintf(line, sizeof line, "nodes=%s  scene: %.1f us/frame  flat: %.1f us/frame  ratio: %.2fx\n",
-                          count.c_str(), node->second, flat->second, node->second / flat->second);
-            GetOutputStream() << line;
-        }
-    }
-
-private:
-    static double unitToMicro(benchmark::TimeUnit u) {
-        switch (u) {
-            case benchmark::kNanosecond: return 1e-3;
-            case benchmark::kMicrosecond: return 1;
-            case benchmark::kMillisecond: return 1e3;
-            default: return 1e6;
-        }
-    }
-    std::map<std::string, std::map<std::string, double>> times_;
-};
-
 }  // namespace
-
-int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    RatioReporter reporter(isatty(STDOUT_FILENO) ? benchmark::ConsoleReporter::OO_Defaults
-                                                 : benchmark::ConsoleReporter::OO_Tabular);
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
-}

@@ -2,8 +2,10 @@
 
 #include <cjson/cJSON.h>
 #include <algorithm>
-#include <cstdlib>
+#include <array>
 #include <ctime>
+#include <random>
+#include <string_view>
 
 #include "cardgame/LevelFileFormat.h"
 #include "core/GameState.h"
@@ -25,16 +27,77 @@ int intOf(const cJSON* object, const char* key, int fallback) {
     return cJSON_IsNumber(item) ? item->valueint : fallback;
 }
 
-int positiveOf(const cJSON* object, const char* key) { return std::max(0, intOf(object, key, 0)); }
-
 // Appends the numbers of an array in order; other elements are not integers and are skipped.
-void appendInts(const cJSON* object, const char* key, std::vector<int>& out) {
-    const cJSON* array = member(object, key);
+void appendInts(const cJSON* array, std::vector<int>& out) {
     if (!cJSON_IsArray(array)) return;
     const cJSON* item = nullptr;
     cJSON_ArrayForEach(item, array) {
         if (cJSON_IsNumber(item)) out.push_back(item->valueint);
     }
+}
+
+void appendInts(const cJSON* object, const char* key, std::vector<int>& out) { appendInts(member(object, key), out); }
+
+// The keys of a card and how each is read, sorted by name for the lookup.
+struct CardKey {
+    enum Kind { Int, Positive, Type, X, Y, Covers, Special };
+    std::string_view name;
+    Kind kind;
+    int CardData::*field = nullptr;
+};
+
+constexpr std::array<CardKey, 23> kCardKeys = {{
+    {"b", CardKey::Int, &CardData::bomb},
+    {"cl", CardKey::Positive, &CardData::leaves},
+    {"fl", CardKey::Positive, &CardData::flowers},
+    {"g", CardKey::Int, &CardData::coins},
+    {"h", CardKey::Positive, &CardData::countdown},
+    {"i", CardKey::Int, &CardData::dealOrder},
+    {"id", CardKey::Int, &CardData::id},
+    {"l", CardKey::Int, &CardData::wheat},
+    {"o", CardKey::Covers},
+    {"r", CardKey::Int, &CardData::rotation},
+    {"s", CardKey::Int, &CardData::sandglass},
+    {"sf", CardKey::Positive, &CardData::snow},
+    {"sn", CardKey::Positive, &CardData::sun},
+    {"special", CardKey::Special},
+    {"st", CardKey::Positive, &CardData::medusa},
+    {"t", CardKey::Type},
+    {"ti", CardKey::Positive, &CardData::wildMaker},
+    {"tu", CardKey::Positive, &CardData::tumbler},
+    {"var", CardKey::Positive, &CardData::drift},
+    {"w", CardKey::Positive, &CardData::woodpecker},
+    {"x", CardKey::X},
+    {"y", CardKey::Y},
+    {"z", CardKey::Int, &CardData::zOrder},
+}};
+static_assert(kCardKeys.size() <= 32, "the seen-keys mask has 32 bits");
+
+const CardKey* findCardKey(const char* name) {
+    if (name == nullptr) return nullptr;
+    const std::string_view wanted(name);
+    auto it = std::lower_bound(kCardKeys.begin(), kCardKeys.end(), wanted,
+                               [](const CardKey& k, std::string_view n) { return k.name < n; });
+    return it != kCardKeys.end() && it->name == wanted ? &*it : nullptr;
+}
+
+void readSpecial(const cJSON* special, CardData& d) {
+    if (!cJSON_IsObject(special)) return;
+    const cJSON* num = member(special, "num");
+    if (cJSON_IsNumber(num)) d.num = num->valueint == -1 ? 100 : num->valueint;
+    for (const char* face : {"inversedUp", "inversedDown"}) {
+        const cJSON* code = member(special, face);
+        if (cJSON_IsNumber(code)) d.faceCodes.push_back(code->valueint);
+    }
+}
+
+// A card without a type takes one suit for every card read within the same second. That suit
+// comes from the second itself, so reading a card leaves the run's random source alone; under
+// a fixed seed it is drawn from the source, which keeps such runs repeatable.
+int suitOfTheSecond() {
+    if (engine::RandomSource::get().isSeedFixed()) return engine::rand() % 4;
+    std::minstd_rand second(static_cast<std::minstd_rand::result_type>(std::time(nullptr)));
+    return static_cast<int>(second() % 4);
 }
 
 std::vector<CardData> readDesk(const cJSON* deskObject) {
@@ -75,40 +138,41 @@ LevelData& LevelData::get() { return gameState<LevelData>(); }
 
 CardData LevelData::readCard(const cJSON* card) {
     CardData d;
-    d.id = intOf(card, "id", 0);
-    const cJSON* special = member(card, "special");
-    if (cJSON_IsObject(special)) {
-        const cJSON* num = member(special, "num");
-        if (cJSON_IsNumber(num)) d.num = num->valueint == -1 ? 100 : num->valueint;
-        for (const char* face : {"inversedUp", "inversedDown"}) {
-            const cJSON* code = member(special, face);
-            if (cJSON_IsNumber(code)) d.faceCodes.push_back(code->valueint);
+    int type = -1;
+    // One pass over the card's members; the first of a repeated key counts.
+    unsigned seen = 0;
+    const cJSON* item = nullptr;
+    cJSON_ArrayForEach(item, card) {
+        const CardKey* key = findCardKey(item->string);
+        if (key == nullptr) continue;
+        const unsigned bit = 1u << (key - kCardKeys.data());
+        if (seen & bit) continue;
+        seen |= bit;
+        switch (key->kind) {
+            case CardKey::Int:
+                if (cJSON_IsNumber(item)) d.*key->field = item->valueint;
+                break;
+            case CardKey::Positive:
+                if (cJSON_IsNumber(item)) d.*key->field = std::max(0, item->valueint);
+                break;
+            case CardKey::Type:
+                if (cJSON_IsNumber(item)) type = item->valueint;
+                break;
+            case CardKey::X:
+                if (cJSON_IsNumber(item)) d.x = static_cast<float>(item->valueint);
+                break;
+            case CardKey::Y:
+                if (cJSON_IsNumber(item)) d.y = static_cast<float>(item->valueint);
+                break;
+            case CardKey::Covers:
+                appendInts(item, d.coverIds);
+                break;
+            case CardKey::Special:
+                readSpecial(item, d);
+                break;
         }
     }
-    // Reseeded per card from the clock, so cards read in the same second share their random suit.
-    engine::RandomSource::get().reseed(static_cast<unsigned>(std::time(nullptr)));
-    const int type = intOf(card, "t", -1);
-    d.type = type >= 0 ? type : engine::rand() % 4;
-    d.x = static_cast<float>(intOf(card, "x", 0));
-    d.y = static_cast<float>(intOf(card, "y", 0));
-    d.rotation = intOf(card, "r", 0);
-    d.zOrder = intOf(card, "z", 0);
-    d.dealOrder = intOf(card, "i", 0);
-    d.wheat = intOf(card, "l", 0);
-    d.bomb = intOf(card, "b", 0);
-    d.sandglass = intOf(card, "s", 0);
-    d.coins = intOf(card, "g", 0);
-    d.flowers = positiveOf(card, "fl");
-    d.medusa = positiveOf(card, "st");
-    d.drift = positiveOf(card, "var");
-    d.woodpecker = positiveOf(card, "w");
-    d.tumbler = positiveOf(card, "tu");
-    d.sun = positiveOf(card, "sn");
-    d.snow = positiveOf(card, "sf");
-    d.wildMaker = positiveOf(card, "ti");
-    d.leaves = positiveOf(card, "cl");
-    d.countdown = positiveOf(card, "h");
-    appendInts(card, "o", d.coverIds);
+    d.type = type >= 0 ? type : suitOfTheSecond();
     return d;
 }
 

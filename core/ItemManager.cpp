@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -245,8 +246,10 @@ void ItemManager::addUnlimitedTime(int kind, int seconds) {
 
 int ItemManager::getUnlimitedLeftTime(int kind) {
     const int end = getIntValue(keys::unlimitied_booster_end_time(timerKind(kind)), 0);
-    const long long left = static_cast<long long>(end) - getNowSecs();
-    return left > 0 ? static_cast<int>(left) : 0;
+    // The clock is 32 bits and wraps; a wide difference across the wrap would narrow to a
+    // negative time, so the difference wraps too.
+    const auto left = static_cast<int32_t>(static_cast<uint32_t>(end) - static_cast<uint32_t>(getNowSecs()));
+    return std::max(0, left);
 }
 
 bool ItemManager::isUnlimited(int kind) { return getUnlimitedLeftTime(kind) > 0; }

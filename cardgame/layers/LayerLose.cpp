@@ -68,7 +68,7 @@ bool LayerLose::init() {
         sendLevelEvent("lose_left_cards", level, LevelSession::get().tableLeft);
         sendLevelEvent("lose_score", level, LevelSession::get().score / 1000);
         sendLevelEvent("lose_play_times", level, getIntValue(keys::level_play_times, 0));
-        sendLevelEvent("lose_play_how_long", level, (getNowSecs() - LevelSession::get().startTime) / 600);
+        sendLevelEvent("lose_play_how_long", level, secondsPlayedSince(LevelSession::get().startTime) / 600);
     }
     setIntValue(keys::level_play_times, 0);
     LevelSession::get().starsCount = 0;

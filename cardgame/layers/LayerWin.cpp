@@ -93,7 +93,7 @@ void LayerWin::refreshView() {
         sendLevelEvent("win_stars", level, stars);
         sendLevelEvent("win_score", level, LevelSession::get().score / 1000);
         sendLevelEvent("win_play_times", level, getIntValue(keys::level_play_times, 0));
-        sendLevelEvent("win_play_how_long", level, (getNowSecs() - LevelSession::get().startTime) / 600);
+        sendLevelEvent("win_play_how_long", level, secondsPlayedSince(LevelSession::get().startTime) / 600);
     }
     setIntValue(keys::level_play_times, 0);
     if (level <= 19) {

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "engine/base/FloatCast.h"
 #include "engine/label/FontCache.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture2D.h"
@@ -149,7 +150,7 @@ void Label::setMaxLineWidth(float width) {
 
 void Label::relayout() {
     FontCache* fonts = FontCache::getInstance();
-    const int px = std::max(1, static_cast<int>(std::lround(config_.fontSize)));
+    const int px = clampToInt(std::round(config_.fontSize), 1, kMaxTextureSide);
     TTF_Font* font = fonts->getFont(config_.fontFilePath, px, &usedFont_);
     fallback_ = !fonts->isFontAvailable(config_.fontFilePath);
 
@@ -184,11 +185,11 @@ void Label::renderTexture() {
     textureDirty_ = false;
     texture_.reset();
     if (lines_.empty()) return;
-    const int px = std::max(1, static_cast<int>(std::lround(config_.fontSize)));
+    const int px = clampToInt(std::round(config_.fontSize), 1, kMaxTextureSide);
     TTF_Font* font = FontCache::getInstance()->getFont(config_.fontFilePath, px);
     if (!font) return;
-    const int w = std::min(kMaxTextureSide, static_cast<int>(std::ceil(contentSize_.width)));
-    const int h = std::min(kMaxTextureSide, static_cast<int>(std::ceil(contentSize_.height)));
+    const int w = clampToInt(std::ceil(contentSize_.width), 0, kMaxTextureSide);
+    const int h = clampToInt(std::ceil(contentSize_.height), 0, kMaxTextureSide);
     if (w <= 0 || h <= 0) return;
     auto* tex = new Texture2D();
     if (!tex->initWithSize(w, h)) {
@@ -211,8 +212,8 @@ void Label::renderTexture() {
         float left = 0;
         if (hAlign_ == TextHAlignment::CENTER) left = (w - lineWidths_[i]) / 2.0f;
         if (hAlign_ == TextHAlignment::RIGHT) left = static_cast<float>(w - lineWidths_[i]);
-        const int ox = static_cast<int>(std::lround(left));
-        const int oy = static_cast<int>(std::lround(top + lineHeight_ * i));
+        const int ox = clampToInt(std::round(left), -kMaxTextureSide, kMaxTextureSide);
+        const int oy = clampToInt(std::round(top + lineHeight_ * i), -kMaxTextureSide, kMaxTextureSide);
         const auto* src = static_cast<const uint8_t*>(s->pixels);
         for (int y = 0; y < s->h; ++y) {
             int ty = oy + y;

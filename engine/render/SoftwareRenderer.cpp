@@ -6,12 +6,18 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/base/FloatCast.h"
 #include "engine/render/Texture2D.h"
 
 namespace engine {
 
 namespace {
 float cross(const Vec2& a, const Vec2& b) { return a.x * b.y - a.y * b.x; }
+
+bool finite(const Rect& r) {
+    return std::isfinite(r.origin.x) && std::isfinite(r.origin.y) && std::isfinite(r.size.width) &&
+           std::isfinite(r.size.height);
+}
 }  // namespace
 
 SoftwareRenderer::SoftwareRenderer(int width, int height)
@@ -72,21 +78,23 @@ void SoftwareRenderer::rasterise(const RenderCommand& cmd) {
     for (int i = 0; i < 4; ++i) p[i] = Vec2(cmd.quad[i].x * sx_, height_ - cmd.quad[i].y * sy_);
     Vec2 e1 = p[1] - p[0], e2 = p[3] - p[0];
     float det = cross(e1, e2);
-    if (std::fabs(det) < 1e-6f) return;
+    // A degenerate quad, or one with a NaN or overflowing corner, covers no pixel.
+    if (!std::isfinite(det) || std::fabs(det) < 1e-6f) return;
+    if (cmd.clipped && !finite(cmd.clipRect)) return;
     float minX = p[0].x, maxX = p[0].x, minY = p[0].y, maxY = p[0].y;
     for (const Vec2& q : p) {
         minX = std::min(minX, q.x), maxX = std::max(maxX, q.x);
         minY = std::min(minY, q.y), maxY = std::max(maxY, q.y);
     }
-    int x0 = std::max(0, static_cast<int>(std::floor(minX))), x1 = std::min(width_ - 1, static_cast<int>(std::ceil(maxX)));
-    int y0 = std::max(0, static_cast<int>(std::floor(minY))), y1 = std::min(height_ - 1, static_cast<int>(std::ceil(maxY)));
+    int x0 = clampToInt(std::floor(minX), 0, width_), x1 = clampToInt(std::ceil(maxX), -1, width_ - 1);
+    int y0 = clampToInt(std::floor(minY), 0, height_), y1 = clampToInt(std::ceil(maxY), -1, height_ - 1);
     if (cmd.clipped) {
         // Design y runs up, pixel rows down.
         const Rect& c = cmd.clipRect;
-        x0 = std::max(x0, static_cast<int>(std::ceil(c.getMinX() * sx_ - 0.5f)));
-        x1 = std::min(x1, static_cast<int>(std::ceil(c.getMaxX() * sx_ - 0.5f)) - 1);
-        y0 = std::max(y0, static_cast<int>(std::ceil(height_ - c.getMaxY() * sy_ - 0.5f)));
-        y1 = std::min(y1, static_cast<int>(std::ceil(height_ - c.getMinY() * sy_ - 0.5f)) - 1);
+        x0 = std::max(x0, clampToInt(std::ceil(c.getMinX() * sx_ - 0.5f), 0, width_));
+        x1 = std::min(x1, clampToInt(std::ceil(c.getMaxX() * sx_ - 0.5f), 0, width_) - 1);
+        y0 = std::max(y0, clampToInt(std::ceil(height_ - c.getMaxY() * sy_ - 0.5f), 0, height_));
+        y1 = std::min(y1, clampToInt(std::ceil(height_ - c.getMinY() * sy_ - 0.5f), 0, height_) - 1);
     }
     const Texture2D* tex = cmd.kind == DrawKind::TexturedQuad ? cmd.texture.get() : nullptr;
     Vec2 t0 = cmd.texCoords[0], tu = cmd.texCoords[1] - t0, tv = cmd.texCoords[3] - t0;
@@ -98,8 +106,8 @@ void SoftwareRenderer::rasterise(const RenderCommand& cmd) {
             Color4B c = cmd.color;
             if (tex) {
                 Vec2 uv = t0 + tu * s + tv * t;
-                int tx = std::clamp(static_cast<int>(std::floor(uv.x)), 0, tex->getPixelsWide() - 1);
-                int ty = std::clamp(static_cast<int>(std::floor(uv.y)), 0, tex->getPixelsHigh() - 1);
+                int tx = clampToInt(std::floor(uv.x), 0, tex->getPixelsWide() - 1);
+                int ty = clampToInt(std::floor(uv.y), 0, tex->getPixelsHigh() - 1);
                 Color4B texel = tex->getPixel(tx, ty);
                 c = Color4B(static_cast<uint8_t>(texel.r * cmd.color.r / 255), static_cast<uint8_t>(texel.g * cmd.color.g / 255),
                             static_cast<uint8_t>(texel.b * cmd.color.b / 255), static_cast<uint8_t>(texel.a * cmd.color.a / 255));

@@ -7,6 +7,7 @@
 #include "cardgame/cards/NodeCard.h"
 #include "cardgame/layers/LayerLose.h"
 #include "cardgame/layers/LayerWin.h"
+#include "core/GameClock.h"
 #include "core/SceneRouter.h"
 #include "core/lives/LayerLives.h"
 #include "core/Language.h"
@@ -131,6 +132,28 @@ TEST_F(EndLayers, WonCloseButtonContinuesToo) {
     EXPECT_NE(dynamic_cast<SceneHome*>(running()), nullptr);
     EXPECT_EQ(SceneRouter::get().entry(), kEnterAfterWin);
 }
+
+class PlayTimes : public EndLayers, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(PlayTimes, SentWithAClockMovedBackAreZero) {
+    const bool won = GetParam();
+    writeLevel(20, levelJson(kOneFree, 3));
+    LayerCardTable* t = start(20);
+    host_.events.clear();
+    // The clock went back an hour during the level.
+    LevelSession::get().startTime = getNowSecs() + 3600;
+    if (won) {
+        ASSERT_NE(win(t), nullptr);
+    } else {
+        ASSERT_NE(lose(), nullptr);
+    }
+    const std::string key = won ? "win_play_how_long0" : "lose_play_how_long0";
+    auto sent = std::find_if(host_.events.begin(), host_.events.end(), [&](const auto& e) { return e.first == key; });
+    ASSERT_NE(sent, host_.events.end()) << key;
+    EXPECT_EQ(sent->second, "020@0");
+}
+
+INSTANTIATE_TEST_SUITE_P(WonOrLost, PlayTimes, ::testing::Bool());
 
 TEST_F(EndLayers, LostLayerShowsItsTextsAndTheComboCoins) {
     writeLevel(30, levelJson(kTwoFree, 3));

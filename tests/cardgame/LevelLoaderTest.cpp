@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "cardgame/LevelData.h"
+#include "engine/base/Engine.h"
+#include "engine/base/RandomSource.h"
 #include "core/KeyValue.h"
 #include "core/LevelProgress.h"
 #include "names/KeyNames.h"
@@ -80,6 +82,29 @@ TEST(LevelCard, MissingOrNegativeTypeGivesOneSuitPerSecond) {
         }
         return;
     }
+}
+
+TEST(LevelCard, ReadingCardsLeavesTheRandomSequenceRunning) {
+    engine::resetEngine();  // no fixed seed
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        const std::time_t before = std::time(nullptr);
+        readCardText(R"({})");
+        const int first = engine::rand();
+        readCardText(R"({})");
+        const int second = engine::rand();
+        if (std::time(nullptr) != before) continue;
+        // A reseed from the clock per card would restart the sequence and repeat the draw.
+        EXPECT_NE(first, second);
+        return;
+    }
+}
+
+TEST(LevelCard, FirstOfARepeatedKeyCounts) {
+    const CardData c = readCardText(R"({"id":4,"x":3,"id":9,"fl":"no","fl":2,"o":[1],"o":[2]})");
+    EXPECT_EQ(c.id, 4);
+    EXPECT_EQ(c.x, 3.0f);
+    EXPECT_EQ(c.flowers, 0);
+    EXPECT_EQ(c.coverIds, std::vector<int>{1});
 }
 
 TEST(LevelCard, ListsKeepFileOrder) {

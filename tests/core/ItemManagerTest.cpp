@@ -78,6 +78,24 @@ TEST_F(ItemsTest, TimedItemsAcrossTheirEndTime) {
     EXPECT_EQ(ItemManager::getUnlimitedLeftTime(15), 600);
 }
 
+TEST_F(ItemsTest, TimeLeftAcrossTheClocksWrapIsNeverNegative) {
+    // The game clock passes 2^31 seconds late in 2067 and wraps to negative values.
+    LocalTime::setLocal(2068, 1, 1, 0, 0, 0);
+    const int now = getNowSecs();
+    ASSERT_LT(now, 0);
+    struct Case { int end, left; };
+    const Case cases[] = {
+        {2147483647 - 100, 0},  // ran out just before the wrap
+        {now + 600, 600},       // granted after the wrap
+        {now - 1, 0},
+        {now + 2147483647, 2147483647},
+    };
+    for (const Case& c : cases) {
+        setIntValue(keys::unlimitied_booster_end_time(7), c.end);
+        EXPECT_EQ(ItemManager::getUnlimitedLeftTime(7), c.left) << c.end;
+    }
+}
+
 TEST_F(ItemsTest, AllBonusesRaiseEachAndPostBothRefreshes) {
     std::vector<std::string> posts;
     auto* center = engine::NotificationCenter::getInstance();

@@ -9,6 +9,7 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/render/SoftwareRenderer.h"
+#include "engine/render/Texture2D.h"
 #include "engine/scene/Scene.h"
 #include "support/EngineFixture.h"
 #include "support/TempDir.h"
@@ -94,6 +95,30 @@ TEST_F(LabelTest, DimensionsFixTheContentSize) {
     EXPECT_EQ(l->getContentSize(), Size(150, 200));
     EXPECT_GT(l->getStringNumLines(), 1);
     EXPECT_EQ(l->getStringLength(), 30);
+}
+
+TEST_F(LabelTest, HugeOrNanSizesGiveABoundedPictureOrNone) {
+    const float nan = std::nanf("");
+    struct Case {
+        float fontSize;
+        Size dimensions;
+        int maxSide;  // 0: no picture
+    };
+    const Case cases[] = {
+        {nan, Size(), 4096},           // NaN font size reads as the smallest size
+        {24, Size(1e30f, 20), 4096},   // the picture stops at the largest side
+        {24, Size(nan, nan), 4096},    // NaN dimensions count as none
+        {-5, Size(), 4096},
+    };
+    for (const Case& c : cases) {
+        Label* l = Label::createWithTTF("ab", kFont, c.fontSize, c.dimensions, TextHAlignment::CENTER,
+                                        TextVAlignment::CENTER);
+        ASSERT_NE(l, nullptr);
+        Texture2D* tex = l->getTextTexture();
+        ASSERT_NE(tex, nullptr) << c.fontSize << " " << c.dimensions.width;
+        EXPECT_LE(tex->getPixelsWide(), c.maxSide);
+        EXPECT_LE(tex->getPixelsHigh(), c.maxSide);
+    }
 }
 
 TEST_F(LabelTest, MissingOrBrokenFontFallsBackToTheDefaultFont) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/director/GLView.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/render/NullRenderer.h"
@@ -230,3 +232,36 @@ TEST_F(RenderTest, RenderTextureKeepsEarlierDrawingUntilCleared) {
 }
 
 }  // namespace
+
+TEST_F(RenderTest, SoftwareRendererClampsHugeAndRejectsNanQuads) {
+    const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
+    struct Case {
+        Rect rect;
+        bool fills;
+    };
+    const Case cases[] = {
+        {Rect(-1e18f, -1e18f, 2e18f, 2e18f), true},  // far past the surface on every side: clamped, drawn
+        {Rect(0, 0, 1e30f, 1e30f), false},           // its area overflows a float
+        {Rect(nan, 0, 10, 10), false},
+        {Rect(0, 0, nan, nan), false},
+        {Rect(-inf, -inf, inf, inf), false},
+    };
+    auto* tex = TextureCache::getInstance()->addImage("sprites/quads.png");
+    ASSERT_NE(tex, nullptr);
+    for (const Case& c : cases) {
+        SoftwareRenderer r(16, 16);
+        r.setClearColor(Color4B(0, 0, 0, 255));
+        r.beginFrame(Size(16, 16));
+        r.drawSolidRect(AffineTransform::IDENTITY, c.rect, Color4B(255, 0, 0, 255), 0);
+        r.endFrame();
+        EXPECT_EQ(r.getPixel(8, 8).r, c.fills ? 255 : 0) << c.rect.origin.x << " " << c.rect.size.width;
+        // Texel lookups and clip rects of the same values stay inside the picture and the surface.
+        r.beginFrame(Size(16, 16));
+        r.pushClipRect(c.rect);
+        r.drawTexturedQuad(AffineTransform::IDENTITY, Rect(0, 0, 16, 16), tex,
+                           {Vec2(c.rect.origin.x, 0), Vec2(c.rect.size.width, 0), Vec2(nan, inf), Vec2(-inf, 1e30f)},
+                           Color4B(255, 255, 255, 255), 0);
+        r.popClipRect();
+        r.endFrame();
+    }
+}

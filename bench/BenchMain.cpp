@@ -1,0 +1,147 @@
+// Runs every benchmark, then prints the table of figures the engine is judged by: each one a
+// ratio of two benchmarks of this run, or a figure a benchmark reports, beside its goal.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <functional>
+#include <map>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+namespace {
+
+struct Result {
+    double ms = 0;  // real time of one iteration
+    std::map<std::string, double> counters;
+};
+using Results = std::map<std::string, Result>;
+
+struct Row {
+    const char* figure;
+    std::function<std::optional<double>(const Results&)> measure;
+    const char* unit;
+    double goal;
+    bool atMost;
+};
+
+std::optional<double> ratio(const Results& r, const std::string& a, const std::string& b) {
+    auto x = r.find(a), y = r.find(b);
+    if (x == r.end() || y == r.end() || y->second.ms <= 0) return std::nullopt;
+    return x->second.ms / y->second.ms;
+}
+
+std::optional<double> counter(const Results& r, const std::string& name, const std::string& key) {
+    auto x = r.find(name);
+    if (x == r.end()) return std::nullopt;
+    auto c = x->second.counters.find(key);
+    if (c == x->second.counters.end()) return std::nullopt;
+    return c->second;
+}
+
+std::optional<double> seconds(const Results& r, const std::string& name) {
+    auto x = r.find(name);
+    if (x == r.end()) return std::nullopt;
+    return x->second.ms / 1000;
+}
+
+const std::vector<Row>& rows() {
+    static const std::vector<Row> table = {
+        {"10,000 nodes, 3-action sequence, one frame, vs the flat loop",
+         [](const Results& r) { return ratio(r, "BM_NodeActions/10000", "BM_FlatBaseline/10000"); }, "x", 2, true},
+        {"the same with the null renderer's draw pass",
+         [](const Results& r) { return ratio(r, "BM_NodeActionsDrawn/10000", "BM_FlatBaseline/10000"); }, "x", 3, true},
+        {"first frame of a 60-card level's deal (after the scene change)",
+         [](const Results& r) { return counter(r, "BM_DealStart/0", "first_frame_ms"); }, "ms", 0.5, true},
+        {"the same with special cards",
+         [](const Results& r) { return counter(r, "BM_DealStart/1", "first_frame_ms"); }, "ms", 0.5, true},
+        {"building that scene (made and entered)",
+         [](const Results& r) { return counter(r, "BM_DealStart/0", "build_ms"); }, "ms", 3, true},
+        {"level load (read, unscramble, parse, model) vs a bare cJSON parse",
+         [](const Results& r) { return ratio(r, "BM_LevelLoad", "BM_LevelParse"); }, "x", 1.5, true},
+        {"all level files loaded", [](const Results& r) { return seconds(r, "BM_AllLevels"); }, "s", 0.3, true},
+        {"peaks --autoplay 1-200", [](const Results& r) { return counter(r, "BM_Autoplay", "levels_per_s"); },
+         "levels/s", 60, false},
+        {"peak memory of that run", [](const Results& r) { return counter(r, "BM_Autoplay", "peak_mib"); }, "MiB",
+         64, true},
+        {"start-up to the first frame, headless, fresh store (slowest run)",
+         [](const Results& r) { return counter(r, "BM_StartUp", "slowest_ms"); }, "ms", 100, true},
+    };
+    return table;
+}
+
+class TableReporter : public benchmark::ConsoleReporter {
+public:
+    explicit TableReporter(OutputOptions options) : ConsoleReporter(options) {}
+
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& r : runs) {
+            // With repetitions the median stands for the figure; otherwise the one run does.
+            const bool median = r.run_type == Run::RT_Aggregate && r.aggregate_name == "median";
+            if (r.error_occurred || (r.run_type == Run::RT_Aggregate && !median)) continue;
+            std::string name = r.run_name.function_name;
+            if (!r.run_name.args.empty()) name += "/" + r.run_name.args;
+            if (!median && results_.count(name) && medianSeen_.count(name)) continue;
+            if (median) medianSeen_[name] = true;
+            Result& out = results_[name];
+            out.ms = r.GetAdjustedRealTime() * toMs(r.time_unit);
+            for (const auto& [key, c] : r.counters) out.counters[key] = c.value;
+        }
+    }
+
+    void printTable() {
+        auto& os = GetOutputStream();
+        os << "\n| Figure | Measured | Goal | Met |\n|---|---|---|---|\n";
+        for (const Row& row : rows()) {
+            const std::optional<double> v = row.measure(results_);
+            char line[256];
+            if (!v) {
+                std::snprintf(line, sizeof line, "| %s | not run | %s %.4g %s | |\n", row.figure,
+                              row.atMost ? "at most" : "at least", row.goal, row.unit);
+            } else {
+                const bool met = row.atMost ? *v <= row.goal : *v >= row.goal;
+                std::snprintf(line, sizeof line, "| %s | %.3g %s | %s %.4g %s | %s |\n", row.figure, *v, row.unit,
+                              row.atMost ? "at most" : "at least", row.goal, row.unit, met ? "yes" : "NO");
+            }
+            os << line;
+        }
+    }
+
+private:
+    static double toMs(benchmark::TimeUnit u) {
+        switch (u) {
+            case benchmark::kNanosecond: return 1e-6;
+            case benchmark::kMicrosecond: return 1e-3;
+            case benchmark::kMillisecond: return 1;
+            default: return 1e3;
+        }
+    }
+    Results results_;
+    std::map<std::string, bool> medianSeen_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    TableReporter reporter(isatty(STDOUT_FILENO) ? benchmark::ConsoleReporter::OO_Defaults
+                                                 : benchmark::ConsoleReporter::OO_Tabular);
+    const std::string filter = benchmark::GetBenchmarkFilter();
+    if (filter.empty() || filter == "." || filter == "all") {
+        // The program's runs go first, while this process is small: a child's peak memory
+        // starts from the size of the process that started it.
+        const std::string program = "^BM_(Autoplay|StartUp)";
+        benchmark::RunSpecifiedBenchmarks(&reporter, program);
+        benchmark::RunSpecifiedBenchmarks(&reporter, "-" + program);
+    } else {
+        benchmark::RunSpecifiedBenchmarks(&reporter);
+    }
+    reporter.printTable();
+    benchmark::Shutdown();
+    return 0;
+}

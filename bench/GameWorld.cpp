@@ -1,0 +1,80 @@
+#include "GameWorld.h"
+
+#include <stdlib.h>
+
+#include <cjson/cJSON.h>
+
+#include <algorithm>
+#include <array>
+#include <fstream>
+
+#include "app/GameApplication.h"
+#include "cardgame/LevelData.h"
+#include "cardgame/LevelFileFormat.h"
+#include "engine/base/Engine.h"
+#include "engine/base/RandomSource.h"
+#include "engine/director/Director.h"
+#include "engine/director/GLView.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/storage/UserDefault.h"
+
+GameWorld::GameWorld() {
+    engine::resetEngine();
+    std::string templ = (std::filesystem::temp_directory_path() / "peaks-bench-XXXXXX").string();
+    if (mkdtemp(templ.data())) data_ = templ;
+    engine::UserDefault::setDataDirectory(data_.string());
+    engine::FileUtils::getInstance()->setAssetRoot(PEAKS_ASSET_DIR);
+    engine::Director* d = engine::Director::getInstance();
+    engine::GLView* view = engine::GLView::createWithFrameSize("bench", engine::Size(1280, 720));
+    view->setDesignResolutionSize(1280, 720, engine::ResolutionPolicy::EXACT_FIT);
+    d->setOpenGLView(view);
+    peaks::app::GameApplication::setUpAssets();
+    engine::RandomSource::get().fixSeed(7);
+}
+
+GameWorld::~GameWorld() {
+    engine::resetEngine();
+    engine::UserDefault::destroyInstance();
+    std::error_code ec;
+    if (!data_.empty()) std::filesystem::remove_all(data_, ec);
+}
+
+int GameWorld::findLevel(int cards) {
+    auto& model = peaks::cardgame::LevelData::get();
+    for (int level = 1; level <= peaks::cardgame::kLevelFileCount; ++level) {
+        model.cards.clear();
+        model.loadLevel(level);
+        if (static_cast<int>(model.cards.size()) >= cards) return level;
+    }
+    return 0;
+}
+
+void GameWorld::shadowWithSpecialCards(int level) {
+    using namespace peaks::cardgame;
+    auto* files = engine::FileUtils::getInstance();
+    std::vector<unsigned char> bytes = files->getDataFromFile(files->fullPathForFilename(levelFilePath(level)));
+    scrambleLevelBytes(bytes);
+    cJSON* root = cJSON_ParseWithLength(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    if (root == nullptr) return;
+    // Wild, add-number, dice, magnet, add-3 and the two coloured wilds.
+    constexpr std::array<int, 7> kTypes = {5, 6, 7, 9, 10, 24, 25};
+    int i = 0;
+    cJSON* card = nullptr;
+    cJSON_ArrayForEach(card, cJSON_GetObjectItemCaseSensitive(root, "desk")) {
+        if (i % 4 == 0) {
+            cJSON_DeleteItemFromObjectCaseSensitive(card, "t");
+            cJSON_AddNumberToObject(card, "t", kTypes[(i / 4) % kTypes.size()]);
+        }
+        ++i;
+    }
+    char* text = cJSON_PrintUnformatted(root);
+    cJSON_Delete(root);
+    if (text == nullptr) return;
+    std::string out(text);
+    cJSON_free(text);
+    scrambleLevelBytes(out);
+    const std::filesystem::path dir = data_ / "assets";
+    std::filesystem::create_directories(dir / "exactly");
+    std::ofstream(dir / levelFilePath(level), std::ios::binary | std::ios::trunc) << out;
+    files->addSearchPath(dir.string());
+}

@@ -1,0 +1,23 @@
+#pragma once
+#include <filesystem>
+#include <string>
+
+// The game's engine over the built asset tree, with a scratch store, as the headless player
+// runs it; dropped (store and all) when it goes.
+class GameWorld {
+public:
+    GameWorld();
+    ~GameWorld();
+    GameWorld(const GameWorld&) = delete;
+    GameWorld& operator=(const GameWorld&) = delete;
+
+    // The first level whose main table has at least `cards` cards; 0 when none.
+    static int findLevel(int cards);
+
+    // Writes a copy of the level's file, searched before the built one, in which every fourth
+    // card of the main table is a special card.
+    void shadowWithSpecialCards(int level);
+
+private:
+    std::filesystem::path data_;
+};
