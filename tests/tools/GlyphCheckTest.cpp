@@ -27,8 +27,8 @@ void writeTable(const fs::path& path) {
 class GlyphCheck : public ::testing::Test {
 protected:
     void SetUp() override {
-        char tmpl[] = "/tmp/peaks-glyphcheck-XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
+        std::string tmpl = (fs::temp_directory_path() / "peaks-glyphcheck-XXXXXX").string();
+        ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
         dir = tmpl;
         fs::create_directories(dir / "revoke");
         for (const char* name : {"add_inall_west.ttf", "add_in9.ttf"}) fs::copy_file(kFonts / name, dir / "revoke" / name);

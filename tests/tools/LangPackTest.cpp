@@ -21,8 +21,8 @@ const std::string kTool = std::string(PEAKS_BINARY_DIR) + "/tools/langpack/langp
 class LangPack : public ::testing::Test {
 protected:
     void SetUp() override {
-        char tmpl[] = "/tmp/peaks-langpack-XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
+        std::string tmpl = (fs::temp_directory_path() / "peaks-langpack-XXXXXX").string();
+        ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
         dir = tmpl;
         fs::create_directories(dir / "lang");
     }
