@@ -7,6 +7,7 @@
 
 #include "core/Language.h"
 #include "core/TextFormat.h"
+#include "core/Utf8.h"
 #include "engine/layout/ComExtensionData.h"
 #include "engine/ui/Text.h"
 
@@ -23,28 +24,38 @@ bool writtenWithoutSpaces(int language) {
     }
 }
 
-// Splits UTF-8 text into code points; false when the text is not valid UTF-8.
-bool splitCodePoints(const std::string& text, std::vector<std::string>& units) {
-    size_t i = 0;
-    while (i < text.size()) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        size_t len;
-        unsigned cp;
-        if (lead < 0x80) { len = 1; cp = lead; }
-        else if ((lead & 0xE0) == 0xC0) { len = 2; cp = lead & 0x1F; }
-        else if ((lead & 0xF0) == 0xE0) { len = 3; cp = lead & 0x0F; }
-        else if ((lead & 0xF8) == 0xF0) { len = 4; cp = lead & 0x07; }
-        else return false;
-        if (i + len > text.size()) return false;
-        for (size_t k = 1; k < len; ++k) {
-            const auto b = static_cast<unsigned char>(text[i + k]);
-            if ((b & 0xC0) != 0x80) return false;
-            cp = (cp << 6) | (b & 0x3F);
-        }
-        static constexpr unsigned kMin[5] = {0, 0, 0x80, 0x800, 0x10000};
-        if (cp < kMin[len] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
-        units.push_back(text.substr(i, len));
-        i += len;
+// Marks drawn on the character before them (vowel and tone signs of Thai, Lao, Khmer, Burmese
+// and Tibetan, accents, voicing marks, variation selectors): a line must not start with one.
+bool isCombiningMark(char32_t c) {
+    static constexpr char32_t kRanges[][2] = {
+        {0x0300, 0x036F}, {0x0E31, 0x0E31}, {0x0E34, 0x0E3A}, {0x0E47, 0x0E4E}, {0x0EB1, 0x0EB1},
+        {0x0EB4, 0x0EBC}, {0x0EC8, 0x0ECE}, {0x0F18, 0x0F19}, {0x0F35, 0x0F35}, {0x0F37, 0x0F37},
+        {0x0F39, 0x0F39}, {0x0F3E, 0x0F3F}, {0x0F71, 0x0F84}, {0x0F86, 0x0F87}, {0x0F8D, 0x0FBC},
+        {0x0FC6, 0x0FC6}, {0x102B, 0x103E}, {0x1056, 0x1059}, {0x105E, 0x1060}, {0x1062, 0x1064},
+        {0x1067, 0x106D}, {0x1071, 0x1074}, {0x1082, 0x108D}, {0x108F, 0x108F}, {0x109A, 0x109D},
+        {0x17B4, 0x17D3}, {0x17DD, 0x17DD}, {0x200C, 0x200D}, {0x3099, 0x309A}, {0xFE00, 0xFE0F},
+    };
+    for (const auto& r : kRanges)
+        if (c >= r[0] && c <= r[1]) return true;
+    return false;
+}
+
+// Khmer's and Burmese's stacking signs and the zero-width joiner bind the next character too.
+bool isJoiner(char32_t c) { return c == 0x17D2 || c == 0x1039 || c == 0x200D; }
+
+// Splits UTF-8 text into characters, each with the marks that belong to it; false when the
+// text is not valid UTF-8.
+bool splitCharacters(const std::string& text, std::vector<std::string>& units) {
+    std::vector<char32_t> codePoints;
+    if (!decodeUtf8(text, codePoints)) return false;
+    size_t at = 0;
+    bool bindNext = false;
+    for (char32_t c : codePoints) {
+        const size_t len = c < 0x80 ? 1 : c < 0x800 ? 2 : c < 0x10000 ? 3 : 4;
+        if (!units.empty() && (bindNext || isCombiningMark(c))) units.back() += text.substr(at, len);
+        else units.push_back(text.substr(at, len));
+        bindNext = isJoiner(c);
+        at += len;
     }
     return true;
 }
@@ -105,7 +116,7 @@ std::string breakLines(const std::string& text, int lines) { return breakLines(t
 std::string breakLines(const std::string& text, int lines, int language) {
     std::vector<std::string> units;
     if (writtenWithoutSpaces(language)) {
-        if (!splitCodePoints(text, units)) return {};
+        if (!splitCharacters(text, units)) return {};
     } else {
         units = splitWords(text);
     }

@@ -30,8 +30,8 @@ bool parseLabelBox(const std::string& property, float& width, float& height);
 float fitLabelScale(float w, float h, float boxW, float boxH, int language, bool heightAllowance);
 
 // Breaks text into n lines of nearly equal numbers of words (characters for languages
-// without spaces), the first lines taking the extra ones. Invalid UTF-8 in character mode
-// gives "". A count below 1 is taken as 1.
+// without spaces, each kept with its combining marks), the first lines taking the extra ones.
+// Invalid UTF-8 in character mode gives "". A count below 1 is taken as 1.
 std::string breakLines(const std::string& text, int lines);
 std::string breakLines(const std::string& text, int lines, int language);
 

@@ -37,7 +37,7 @@ bool near(const Rgb& a, const Rgb& b, int tolerance) {
 TEST(DealtTableScreenshot, ShowsFacesBacksAndTheLevelsFelt) {
     TempDir dir;
     const std::string png = dir.path() + "/table.png";
-    const std::string cmd = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy PEAKS_WIDE= PEAKS_LANG= " +
+    const std::string cmd = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy PEAKS_WIDE= PEAKS_LANG= LANG=C " +
                             std::string(PEAKS_BINARY_DIR) + "/peaks --screenshot " + png +
                             " --frames 420 --level 5 --data-dir " + dir.path() + "/data >/dev/null 2>&1";
     ASSERT_EQ(std::system(cmd.c_str()), 0);

@@ -16,8 +16,9 @@ std::vector<std::string> lines(const std::string& path) {
     return out;
 }
 
-int runPeaks(const std::string& args) {
-    const std::string cmd = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy PEAKS_WIDE= PEAKS_LANG= " +
+// `env` assignments come after the defaults and so win over them.
+int runPeaks(const std::string& args, const std::string& env = "") {
+    const std::string cmd = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy PEAKS_WIDE= PEAKS_LANG= LANG=C " + env + " " +
                             std::string(PEAKS_BINARY_DIR) + "/peaks " + args + " >/dev/null 2>&1";
     return std::system(cmd.c_str());
 }
@@ -53,6 +54,22 @@ TEST(StartUp, HeadlessLaunchAsksTheHostAndSendsTheLaunchEvents) {
     EXPECT_TRUE(contains(second, "query 3 = 0"));
     for (const auto& l : second) EXPECT_EQ(l.find("game_install"), std::string::npos) << l;
     EXPECT_EQ(startLine(second).rfind("event game_start start_times@002#", 0), 0u) << startLine(second);
+}
+
+// A first launch on a Thai desktop starts in Thai; an explicit --lang wins.
+TEST(StartUp, FirstLaunchTakesTheDesktopLocale) {
+    struct Case {
+        const char* args;
+        const char* want;
+    };
+    const Case cases[] = {{"", "event game_install lang@9#screen0"}, {" --lang 12", "event game_install lang@12#screen0"}};
+    for (const auto& c : cases) {
+        TempDir dir;
+        const std::string log = dir.path() + "/host.log";
+        const std::string args = "--headless --frames 5 --data-dir " + dir.path() + " --host-log " + log + c.args;
+        ASSERT_EQ(runPeaks(args, "LANG=th_TH.UTF-8"), 0);
+        EXPECT_TRUE(contains(lines(log), c.want)) << c.args;
+    }
 }
 
 }  // namespace

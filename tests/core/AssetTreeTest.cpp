@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -22,6 +23,28 @@ TEST(AssetTree, LanguageTablesArePacked) {
         ASSERT_FALSE(rows.empty()) << name;
         EXPECT_EQ(bytes[0] ^ kLanguageFileKey, 0xEF) << name;
         EXPECT_EQ(bytes.back() ^ kLanguageFileKey, '\n') << name;
+    }
+}
+
+// Translators keep the English row's line breaks, and no language shows an empty text where
+// English has one.
+TEST(AssetTree, EveryLanguageKeepsTheEnglishLineBreaksAndHasEveryText) {
+    for (const char* name : {"loudspeaker.csv", "loudspeaker_asia_journey.csv", "loudspeaker_flower_sale.csv",
+                             "loudspeaker_sales.csv", "loudspeaker_treasure_express.csv",
+                             "loudspeaker_treasure_wheel.csv"}) {
+        std::ifstream in(kAssets / "result" / name, std::ios::binary);
+        const std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const auto rows = parseLanguageFile(bytes);
+        for (size_t id = 0; id < rows.size(); ++id) {
+            ASSERT_EQ(rows[id].size(), static_cast<size_t>(kLangColumns)) << name << " id " << id;
+            const std::string& english = rows[id][0];
+            for (int language = 1; language < kLangColumns; ++language) {
+                const std::string& text = rows[id][language];
+                EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), std::count(english.begin(), english.end(), '\n'))
+                    << name << " id " << id << " language " << language;
+                EXPECT_EQ(text.empty(), english.empty()) << name << " id " << id << " language " << language;
+            }
+        }
     }
 }
 

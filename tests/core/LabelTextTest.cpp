@@ -72,6 +72,24 @@ TEST(LabelText, BreakLines) {
     for (const auto& c : cases) EXPECT_EQ(breakLines(c.text, c.lines, c.language), c.out) << c.text;
 }
 
+// A line never starts with a mark that belongs to the character before it.
+TEST(LabelText, BreakLinesKeepsMarksWithTheirCharacter) {
+    struct Case { std::string text; int lines; int language; std::string out; };
+    const Case cases[] = {
+        // Thai ko, kho with sara ii and mai ek.
+        {"\u0E01\u0E02\u0E35\u0E48", 2, 9, "\u0E01\n\u0E02\u0E35\u0E48"},
+        // Khmer ka, then ka with a subscript ka.
+        {"\u1780\u1780\u17D2\u1780", 2, 11, "\u1780\n\u1780\u17D2\u1780"},
+        // Burmese ka, then ka with a stacked ka and a vowel sign.
+        {"\u1000\u1000\u1039\u1000\u102C", 2, 16, "\u1000\n\u1000\u1039\u1000\u102C"},
+        // Japanese ka with a combining voicing mark, then ki.
+        {"\u304B\u3099\u304D", 2, 4, "\u304B\u3099\n\u304D"},
+        // A mark at the very start has nothing to join and is a unit of its own.
+        {"\u0E48\u0E01", 2, 9, "\u0E48\n\u0E01"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(breakLines(c.text, c.lines, c.language), c.out) << c.language;
+}
+
 TEST_F(CoreTest, BreakLinesFollowsTheCurrentLanguage) {
     setLanguage(5);
     EXPECT_EQ(breakLines("abcd", 2), "ab\ncd");

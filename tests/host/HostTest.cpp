@@ -123,6 +123,35 @@ TEST_F(HostTest, DesktopOptionsFromEnvironment) {
     }
 }
 
+// The desktop's LANG through the game's mapping; PEAKS_LANG still wins, and a mapping out of
+// range keeps the default.
+int fakeLocaleToLanguage(std::string_view locale) {
+    if (locale == "ja_JP.UTF-8") return 4;
+    if (locale == "bad") return 30;
+    return 0;
+}
+
+TEST_F(HostTest, DesktopLanguageFromTheLocale) {
+    struct Case {
+        const char* locale;
+        const char* peaksLang;
+        int want;
+    };
+    const Case cases[] = {{"ja_JP.UTF-8", nullptr, 4}, {"ja_JP.UTF-8", "12", 12}, {"ja_JP.UTF-8", "abc", 4},
+                          {"bad", nullptr, 0},         {nullptr, nullptr, 0},      {"C", nullptr, 0}};
+    ::unsetenv("PEAKS_WIDE");
+    for (const auto& c : cases) {
+        c.locale ? ::setenv("LANG", c.locale, 1) : ::unsetenv("LANG");
+        c.peaksLang ? ::setenv("PEAKS_LANG", c.peaksLang, 1) : ::unsetenv("PEAKS_LANG");
+        EXPECT_EQ(host::DesktopHostOptions::fromEnvironment(&fakeLocaleToLanguage).language, c.want)
+            << (c.locale ? c.locale : "unset") << " " << (c.peaksLang ? c.peaksLang : "unset");
+    }
+    ::setenv("LANG", "ja_JP.UTF-8", 1);
+    ::unsetenv("PEAKS_LANG");
+    EXPECT_EQ(host::DesktopHostOptions::fromEnvironment().language, 0) << "no mapping, no locale language";
+    ::unsetenv("LANG");
+}
+
 TEST_F(HostTest, DesktopAnswersDeviceValuesAndLogsEachCall) {
     auto log = dir_ / "host.log";
     host::DesktopHost h({true, 5, log.string(), 1.0f});

@@ -1,32 +1,11 @@
 #include "tools/langpack/SourceTable.h"
 
 #include <fstream>
+#include <vector>
+
+#include "core/Utf8.h"
 
 namespace {
-
-bool isValidUtf8(const std::string& s) {
-    size_t i = 0;
-    while (i < s.size()) {
-        const auto lead = static_cast<unsigned char>(s[i]);
-        size_t len;
-        unsigned cp;
-        if (lead < 0x80) { len = 1; cp = lead; }
-        else if ((lead & 0xE0) == 0xC0) { len = 2; cp = lead & 0x1F; }
-        else if ((lead & 0xF0) == 0xE0) { len = 3; cp = lead & 0x0F; }
-        else if ((lead & 0xF8) == 0xF0) { len = 4; cp = lead & 0x07; }
-        else return false;
-        if (i + len > s.size()) return false;
-        for (size_t k = 1; k < len; ++k) {
-            const auto b = static_cast<unsigned char>(s[i + k]);
-            if ((b & 0xC0) != 0x80) return false;
-            cp = (cp << 6) | (b & 0x3F);
-        }
-        static constexpr unsigned kMin[5] = {0, 0, 0x80, 0x800, 0x10000};
-        if (cp < kMin[len] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
-        i += len;
-    }
-    return true;
-}
 
 // Why a line cannot be a row; empty when it can.
 std::string lineProblem(const std::string& line, size_t tab) {
@@ -37,7 +16,7 @@ std::string lineProblem(const std::string& line, size_t tab) {
     // A TAB would start the next language's cell in the packed file.
     if (text.find('\t') != std::string::npos) return "TAB inside the text";
     if (text.find('\0') != std::string::npos) return "zero byte in text";
-    if (!isValidUtf8(text)) return "text is not valid UTF-8";
+    if (std::vector<char32_t> codePoints; !peaks::decodeUtf8(text, codePoints)) return "text is not valid UTF-8";
     return {};
 }
 

@@ -1,0 +1,74 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "cardgame/layers/LayerLose.h"
+#include "cardgame/layers/LayerWin.h"
+#include "core/LabelText.h"
+#include "core/LanguageIndex.h"
+#include "core/LayerNoticePopup.h"
+#include "engine/layout/ComExtensionData.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/Text.h"
+#include "home/SceneHome.h"
+#include "support/GameNamespaces.h"
+
+// The languages with translations, English first.
+inline std::vector<int> translatedLanguages() {
+    std::vector<int> out = {0};
+    for (const char* code : {"fr", "de", "es", "ja", "ko", "pt_BR", "zh_Hans", "zh_Hant", "th", "it", "ru", "tr", "id"})
+        out.push_back(languageIndexForCode(code));
+    return out;
+}
+
+// Every screen built so far that sets texts, made in the current language.
+struct TranslatedScreen {
+    const char* name;
+    std::function<engine::Node*()> make;
+    // Labels with a layout box; the home screen's level number is fitted to a box of its own.
+    int boxedTexts;
+};
+
+inline std::vector<TranslatedScreen> translatedScreens() {
+    auto notice = [](const char* file, int title, int text, int button, int lines) {
+        auto* popup = LayerNoticePopup::create();
+        popup->init(file, title, text, button, lines);
+        return popup;
+    };
+    return {
+        {"home", [] { return static_cast<engine::Node*>(SceneHome::createScene()); }, 0},
+        {"won layer",
+         [] {
+             auto* layer = LayerWin::create();
+             layer->refreshView();
+             return static_cast<engine::Node*>(layer);
+         },
+         7},
+        {"lost layer",
+         [] {
+             auto* layer = LayerLose::create();
+             layer->refreshView();
+             return static_cast<engine::Node*>(layer);
+         },
+         9},
+        {"no-video notice", [=] { return static_cast<engine::Node*>(notice("browser_accessiblequickly_roll_pronoun.csb", 46, 47, 48, 2)); },
+         3},
+        // Its callers put the coins received into the text, at scale 1.
+        {"coin-pack notice",
+         [=] {
+             auto* popup = notice("browser_accessiblequickly_race_sign.csb", 17, 0, 3, 1);
+             setLabelText(popup->getTextLabel(), std::string("15000"));
+             popup->getTextLabel()->setScale(1);
+             return static_cast<engine::Node*>(popup);
+         },
+         3},
+    };
+}
+
+// The text labels under a node, depth first.
+inline void collectTexts(engine::Node* node, std::vector<engine::ui::Text*>& out) {
+    if (node == nullptr) return;
+    if (auto* text = dynamic_cast<engine::ui::Text*>(node)) out.push_back(text);
+    for (engine::Node* child : node->getChildren()) collectTexts(child, out);
+}
