@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
-#include <cstdlib>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "support/GameNamespaces.h"
+#include "support/ProgramRun.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -14,12 +14,6 @@ std::vector<std::string> lines(const std::string& path) {
     std::vector<std::string> out;
     for (std::string line; std::getline(in, line);) out.push_back(line);
     return out;
-}
-
-int runPeaks(const std::string& args) {
-    const std::string cmd = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy PEAKS_WIDE= PEAKS_LANG= " +
-                            std::string(PEAKS_BINARY_DIR) + "/peaks " + args + " >/dev/null 2>&1";
-    return std::system(cmd.c_str());
 }
 
 bool contains(const std::vector<std::string>& log, const std::string& line) {
@@ -38,7 +32,7 @@ TEST(StartUp, HeadlessLaunchAsksTheHostAndSendsTheLaunchEvents) {
     TempDir dir;
     const std::string log = dir.path() + "/host.log";
     const std::string args = "--headless --frames 30 --data-dir " + dir.path() + " --host-log " + log;
-    ASSERT_EQ(runPeaks(args + " --lang 6"), 0);
+    ASSERT_EQ(runProgram(args + " --lang 6").status, 0);
     auto first = lines(log);
     EXPECT_TRUE(contains(first, "query 1 = 0"));
     EXPECT_TRUE(contains(first, "query 3 = 6"));
@@ -47,7 +41,7 @@ TEST(StartUp, HeadlessLaunchAsksTheHostAndSendsTheLaunchEvents) {
     EXPECT_EQ(startLine(first).rfind("event game_start start_times@001#enter_days@000#enter_mons@ 0#max_level@0001#lang@6#ver@5", 0), 0u);
 
     // The second run is no install; the state came from the data dir.
-    ASSERT_EQ(runPeaks(args + " --wide"), 0);
+    ASSERT_EQ(runProgram(args + " --wide").status, 0);
     auto second = lines(log);
     EXPECT_TRUE(contains(second, "query 1 = 1"));
     EXPECT_TRUE(contains(second, "query 3 = 0"));
