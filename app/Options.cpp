@@ -1,5 +1,6 @@
 #include "app/Options.h"
 
+#include <algorithm>
 #include <charconv>
 #include <functional>
 
@@ -22,7 +23,7 @@ bool toNumber(const std::string& s, T& out) {
 
 const std::vector<OptionRow>& optionRows() {
     static const std::vector<OptionRow> table = {
-        {"--screenshot", "FILE", "render offscreen and write a PNG after the frames",
+        {"--screenshot", "FILE", "render offscreen and write a PNG once the dealt table is idle (or after --frames)",
          [](Options& o, const std::string& v) { o.screenshot = v; return !v.empty(); }},
         {"--headless", nullptr, "run without a window, drawing nothing",
          [](Options& o, const std::string&) { o.headless = true; return true; }},
@@ -32,7 +33,7 @@ const std::vector<OptionRow>& optionRows() {
          [](Options& o, const std::string& v) { o.dataDir = v; return !v.empty(); }},
         {"--assets", "DIR", "asset root (default: the built asset tree)",
          [](Options& o, const std::string& v) { o.assetDir = v; return !v.empty(); }},
-        {"--level", "N", "start at level N",
+        {"--level", "N", "save N as the current level and open its card table",
          [](Options& o, const std::string& v) { return toNumber(v, o.level) && o.level >= 1; }},
         {"--autoplay", "FIRST-LAST", "play these levels headless and print how each ended",
          [](Options& o, const std::string& v) {
@@ -96,11 +97,17 @@ bool parseOptions(int argc, const char* const* argv, Options& out, std::string& 
 }
 
 std::string usage() {
+    auto left = [](const OptionRow& s) {
+        return std::string("  ") + s.name + (s.valueName ? std::string(" ") + s.valueName : "");
+    };
+    // The descriptions start in one column, after the widest option.
+    size_t width = 0;
+    for (const OptionRow& s : optionRows()) width = std::max(width, left(s).size());
     std::string text = "usage: peaks [options]\n";
     for (const OptionRow& s : optionRows()) {
-        std::string left = std::string("  ") + s.name + (s.valueName ? std::string(" ") + s.valueName : "");
-        if (left.size() < 22) left.resize(22, ' ');
-        text += left + " " + s.help + "\n";
+        std::string column = left(s);
+        column.resize(width, ' ');
+        text += column + "  " + s.help + "\n";
     }
     return text;
 }

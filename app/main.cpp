@@ -1,13 +1,15 @@
 #include <SDL.h>
-#include <stdlib.h>
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
 #include <memory>
 #include <string>
 
+#include "app/DisplayCheck.h"
 #include "app/GameApplication.h"
+#include "app/OffscreenRun.h"
 #include "app/Options.h"
+#include "app/ScratchStore.h"
 #include "cardgame/LevelData.h"
 #include "cardgame/autoplay/AutoPlayer.h"
 #include "core/JniBridge.h"
@@ -21,7 +23,6 @@
 #include "engine/director/GLView.h"
 #include "engine/platform/DesktopWindow.h"
 #include "engine/platform/FileUtils.h"
-#include "engine/render/SoftwareRenderer.h"
 #include "engine/scheduler/Scheduler.h"
 #include "engine/storage/UserDefault.h"
 #include "host/DesktopHost.h"
@@ -43,18 +44,6 @@ void setUpAutoplayView(engine::Director* d) {
     d->setOpenGLView(view);
 }
 
-std::string scratchDataDir() {
-    std::error_code ec;
-    std::filesystem::path base = std::filesystem::temp_directory_path(ec);
-    if (ec) return {};
-    std::string templ = (base / "peaks-autoplay-XXXXXX").string();
-    return mkdtemp(templ.data()) ? templ : std::string();
-}
-
-void runFrames(engine::Director* d, long long frames) {
-    for (long long i = 0; i < frames && !d->isEnded(); ++i) d->step(static_cast<float>(d->getAnimationInterval()));
-}
-
 host::DesktopHostOptions hostOptions(const app::Options& opt) {
     host::DesktopHostOptions o = host::DesktopHostOptions::fromEnvironment(&languageIndexForLocale);
     if (opt.wide) o.wideScreen = true;
@@ -71,28 +60,13 @@ void scheduleHostPump(host::DesktopHost& desktopHost) {
     });
 }
 
-int runGame(const app::Options& opt, host::DesktopHost& desktopHost, bool wide) {
-    engine::Director* d = engine::Director::getInstance();
+int runGame(const app::Options& opt, host::DesktopHost& desktopHost, bool wide, bool scratch) {
     GameApplication application;
     application.startInLevel = opt.level >= 1;
     application.initGLContextAttrs();
     scheduleHostPump(desktopHost);
-    if (!opt.screenshot.empty() || opt.headless) {
-        engine::SoftwareRenderer* canvas = nullptr;
-        // Headless runs set no renderer, so the frame skips the draw pass; touches never need it.
-        if (!opt.headless) {
-            auto r = std::make_unique<engine::SoftwareRenderer>(designWidth(wide), kHeight);
-            canvas = r.get();
-            d->setRenderer(std::move(r));
-        }
-        if (!application.applicationDidFinishLaunching()) return 1;
-        runFrames(d, opt.frames < 0 ? 1 : opt.frames);
-        if (canvas && !canvas->savePNG(opt.screenshot)) {
-            std::fprintf(stderr, "peaks: cannot write %s\n", opt.screenshot.c_str());
-            return 1;
-        }
-        return 0;
-    }
+    if (!opt.screenshot.empty() || opt.headless)
+        return app::runOffscreen(opt, application, designWidth(wide), kHeight, scratch, std::cout);
     engine::AudioEngine::setBackend(std::make_unique<engine::SdlMixerAudioBackend>());
     engine::DesktopWindow window;
     engine::DesktopWindow::Config config;
@@ -122,37 +96,41 @@ int main(int argc, char** argv) {
         std::printf("%s", app::usage().c_str());
         return 0;
     }
-    if (!opt.dataDir.empty()) engine::UserDefault::setDataDirectory(opt.dataDir);
-    engine::FileUtils::getInstance()->setAssetRoot(opt.assetDir.empty() ? PEAKS_ASSET_DIR : opt.assetDir);
-
+    const bool windowed = opt.autoplayFirst < 1 && !opt.headless && opt.screenshot.empty();
+    if (const std::string noDisplay = windowed ? app::missingDisplayMessage() : ""; !noDisplay.empty()) {
+        std::fprintf(stderr, "%s", noDisplay.c_str());
+        return 1;
+    }
+    const std::string assets = opt.assetDir.empty() ? PEAKS_ASSET_DIR : opt.assetDir;
+    if (!std::filesystem::is_directory(assets)) {
+        std::fprintf(stderr, "peaks: no asset folder at %s\n", assets.c_str());
+        return 2;
+    }
+    engine::FileUtils::getInstance()->setAssetRoot(assets);
     if (opt.seed >= 0) engine::RandomSource::get().fixSeed(static_cast<uint64_t>(opt.seed));
+
+    // A run without a window keeps to a store of its own unless told otherwise.
+    app::ScratchStore scratch;
+    if (!opt.dataDir.empty()) {
+        engine::UserDefault::setDataDirectory(opt.dataDir);
+    } else if (!windowed && !scratch.open()) {
+        std::fprintf(stderr, "peaks: cannot make a scratch data directory\n");
+        return 1;
+    }
 
     int rc = 0;
     if (opt.autoplayFirst >= 1) {
         engine::Director* d = engine::Director::getInstance();
         d->setAnimationInterval(1.0 / 60.0);
         setUpAutoplayView(d);
-        // Without --data-dir the player plays on a store of its own, never on the player's save.
-        std::string scratch;
-        if (opt.dataDir.empty()) {
-            scratch = scratchDataDir();
-            if (scratch.empty()) {
-                std::fprintf(stderr, "peaks: cannot make a scratch data directory\n");
-                return 1;
-            }
-            engine::UserDefault::setDataDirectory(scratch);
-        }
         GameApplication::setUpAssets();
         AutoPlayer::playRange(opt.autoplayFirst, opt.autoplayLast, std::cout);
-        engine::resetEngine();
-        engine::UserDefault::destroyInstance();
-        if (!scratch.empty()) std::filesystem::remove_all(scratch);
     } else {
         const host::DesktopHostOptions options = hostOptions(opt);
         host::DesktopHost desktopHost(options);
         host::setCurrentHost(&desktopHost);
         if (opt.level >= 1) setCurrentLevel(opt.level);
-        rc = runGame(opt, desktopHost, options.wideScreen);
+        rc = runGame(opt, desktopHost, options.wideScreen, !scratch.path().empty());
         engine::resetEngine();
         host::setCurrentHost(nullptr);
     }

@@ -7,6 +7,7 @@
 
 #include "cardgame/LevelData.h"
 #include "cardgame/LevelSession.h"
+#include "cardgame/autoplay/TableIdle.h"
 #include "cardgame/cards/NodeCard.h"
 #include "cardgame/layers/LayerWin.h"
 #include "cardgame/scene/LayerGame.h"
@@ -32,7 +33,7 @@ struct Session {
     SceneGame* scene = nullptr;
     float seconds = 0;
 
-    LayerCardTable* table() const { return scene && scene->gameLayer ? scene->gameLayer->table : nullptr; }
+    LayerCardTable* table() const { return tableOf(scene); }
     bool won() const {
         return scene && scene->gameLayer && scene->gameLayer->getChildByName(LayerWin::nodeName()) != nullptr;
     }
@@ -47,9 +48,7 @@ struct Session {
     bool settle() {
         float waited = 0;
         while (waited < AutoPlayer::kMaxSettleSeconds) {
-            LayerCardTable* t = table();
-            if (ended()) return true;
-            if (t && !LevelSession::get().isForbid && t->pendingSteps() == 0) return true;
+            if (ended() || isTableIdle(table())) return true;
             step();
             waited += AutoPlayer::kFrame;
         }

@@ -1,13 +1,14 @@
 #include <gtest/gtest.h>
-#include <cstdlib>
+#include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <future>
 #include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "support/GameNamespaces.h"
+#include "support/ProgramRun.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -16,12 +17,11 @@ namespace {
 // one line a level and the band rates; without --data-dir it leaves the player's save alone.
 TEST(AutoplayProgram, PlaysTheRangeOnAScratchStore) {
     TempDir home;
-    const std::string out = home.path() + "/out.txt";
-    const std::string cmd = "HOME=" + home.path() + " XDG_DATA_HOME= PEAKS_DATA_DIR= SDL_VIDEODRIVER=offscreen " +
-                            "SDL_AUDIODRIVER=dummy " + std::string(PEAKS_BINARY_DIR) + "/peaks --autoplay 1-5 >" +
-                            out + " 2>&1";
-    ASSERT_EQ(std::system(cmd.c_str()), 0);
-    std::ifstream in(out);
+    const ProgramRun run =
+        runProgram("--autoplay 1-5", "HOME=" + home.path() + " XDG_DATA_HOME= PEAKS_DATA_DIR= SDL_VIDEODRIVER=offscreen");
+    ASSERT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "");
+    std::istringstream in(run.out);
     std::vector<std::string> lines;
     for (std::string line; std::getline(in, line);) lines.push_back(line);
     ASSERT_EQ(lines.size(), 6u);
@@ -30,23 +30,37 @@ TEST(AutoplayProgram, PlaysTheRangeOnAScratchStore) {
     EXPECT_TRUE(std::regex_match(lines[5], std::regex(R"(levels 1-5: won \d of 5 \([0-9.]+%\))"))) << lines[5];
 
     for (const auto& entry : std::filesystem::recursive_directory_iterator(home.path()))
-        EXPECT_EQ(entry.path().filename(), "out.txt") << entry.path();
+        ADD_FAILURE() << "left in the home folder: " << entry.path();
 }
 
 // The same seed and input play the same way, to the frame.
 TEST(AutoplayProgram, ASeedMakesTheRunRepeat) {
     TempDir home;
-    auto run = [&](const std::string& name) {
-        const std::string out = home.path() + "/" + name;
-        const std::string cmd = "HOME=" + home.path() + " SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy " +
-                                std::string(PEAKS_BINARY_DIR) + "/peaks --autoplay 4-8 --seed 5 >" + out + " 2>&1";
-        EXPECT_EQ(std::system(cmd.c_str()), 0);
-        std::ifstream in(out);
-        return std::string(std::istreambuf_iterator<char>(in), {});
+    auto run = [&home] {
+        const ProgramRun r = runProgram("--autoplay 4-8 --seed 5", "HOME=" + home.path() + " SDL_VIDEODRIVER=offscreen");
+        EXPECT_EQ(r.status, 0);
+        return r.out + r.err;
     };
-    const std::string first = run("a.txt");
+    const std::string first = run();
     EXPECT_NE(first.find("level 8:"), std::string::npos) << first;
-    EXPECT_EQ(first, run("b.txt"));
+    EXPECT_EQ(first, run());
+}
+
+// Uncovered cards take their numbers from the random source: two hundred levels repeat under one
+// seed and play otherwise under another.
+TEST(AutoplayProgram, TheSameSeedPlaysTheSameTwoHundredLevels) {
+    auto play = [](int seed) {
+        return std::async(std::launch::async,
+                          [seed] { return runProgram("--autoplay 1-200 --seed " + std::to_string(seed)); });
+    };
+    auto first = play(7), again = play(7), other = play(8);
+    const ProgramRun a = first.get(), b = again.get(), c = other.get();
+    ASSERT_EQ(a.status, 0) << a.err;
+    ASSERT_EQ(b.status, 0) << b.err;
+    ASSERT_EQ(c.status, 0) << c.err;
+    EXPECT_EQ(std::count(a.out.begin(), a.out.end(), '\n'), 204);
+    EXPECT_EQ(a.out, b.out);
+    EXPECT_NE(a.out, c.out) << "the seed reaches the deal";
 }
 
 }  // namespace

@@ -2,9 +2,11 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "support/GameNamespaces.h"
+#include "support/ProgramRun.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -37,10 +39,7 @@ bool near(const Rgb& a, const Rgb& b, int tolerance) {
 TEST(DealtTableScreenshot, ShowsFacesBacksAndTheLevelsFelt) {
     TempDir dir;
     const std::string png = dir.path() + "/table.png";
-    const std::string cmd = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy PEAKS_WIDE= PEAKS_LANG= LANG=C " +
-                            std::string(PEAKS_BINARY_DIR) + "/peaks --screenshot " + png +
-                            " --frames 420 --level 5 --data-dir " + dir.path() + "/data >/dev/null 2>&1";
-    ASSERT_EQ(std::system(cmd.c_str()), 0);
+    ASSERT_EQ(runProgram("--screenshot " + png + " --frames 420 --level 5 --data-dir " + dir.file("data")).status, 0);
     SDL_Surface* shot = loadRgba(png);
     ASSERT_NE(shot, nullptr) << IMG_GetError();
     ASSERT_EQ(shot->w, 1280);
@@ -70,6 +69,26 @@ TEST(DealtTableScreenshot, ShowsFacesBacksAndTheLevelsFelt) {
     }
     EXPECT_TRUE(matches) << corner.r << "," << corner.g << "," << corner.b;
     SDL_FreeSurface(shot);
+}
+
+// Without --frames the picture is taken once the deal has landed: with the same seed it is the
+// picture of a table left to settle for 7 s.
+TEST(DealtTableScreenshot, WaitsUntilTheDealtTableIsIdle) {
+    TempDir dir;
+    auto shoot = [&dir](const std::string& name, const std::string& frames) {
+        const std::string png = dir.file(name);
+        const ProgramRun run = runProgram("--screenshot " + png + frames + " --level 5 --seed 3");
+        EXPECT_EQ(run.status, 0) << run.err;
+        return loadRgba(png);
+    };
+    SDL_Surface* idle = shoot("idle.png", "");
+    SDL_Surface* settled = shoot("settled.png", " --frames 420");
+    ASSERT_NE(idle, nullptr) << IMG_GetError();
+    ASSERT_NE(settled, nullptr) << IMG_GetError();
+    ASSERT_EQ(idle->h * idle->pitch, settled->h * settled->pitch);
+    EXPECT_EQ(std::memcmp(idle->pixels, settled->pixels, static_cast<size_t>(idle->h * idle->pitch)), 0);
+    SDL_FreeSurface(idle);
+    SDL_FreeSurface(settled);
 }
 
 }  // namespace

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
-#include <cstdlib>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "support/GameNamespaces.h"
+#include "support/ProgramRun.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -14,13 +14,6 @@ std::vector<std::string> lines(const std::string& path) {
     std::vector<std::string> out;
     for (std::string line; std::getline(in, line);) out.push_back(line);
     return out;
-}
-
-// `env` assignments come after the defaults and so win over them.
-int runPeaks(const std::string& args, const std::string& env = "") {
-    const std::string cmd = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy PEAKS_WIDE= PEAKS_LANG= LANG=C " + env + " " +
-                            std::string(PEAKS_BINARY_DIR) + "/peaks " + args + " >/dev/null 2>&1";
-    return std::system(cmd.c_str());
 }
 
 bool contains(const std::vector<std::string>& log, const std::string& line) {
@@ -39,7 +32,7 @@ TEST(StartUp, HeadlessLaunchAsksTheHostAndSendsTheLaunchEvents) {
     TempDir dir;
     const std::string log = dir.path() + "/host.log";
     const std::string args = "--headless --frames 30 --data-dir " + dir.path() + " --host-log " + log;
-    ASSERT_EQ(runPeaks(args + " --lang 6"), 0);
+    ASSERT_EQ(runProgram(args + " --lang 6").status, 0);
     auto first = lines(log);
     EXPECT_TRUE(contains(first, "query 1 = 0"));
     EXPECT_TRUE(contains(first, "query 3 = 6"));
@@ -48,7 +41,7 @@ TEST(StartUp, HeadlessLaunchAsksTheHostAndSendsTheLaunchEvents) {
     EXPECT_EQ(startLine(first).rfind("event game_start start_times@001#enter_days@000#enter_mons@ 0#max_level@0001#lang@6#ver@5", 0), 0u);
 
     // The second run is no install; the state came from the data dir.
-    ASSERT_EQ(runPeaks(args + " --wide"), 0);
+    ASSERT_EQ(runProgram(args + " --wide").status, 0);
     auto second = lines(log);
     EXPECT_TRUE(contains(second, "query 1 = 1"));
     EXPECT_TRUE(contains(second, "query 3 = 0"));
@@ -67,7 +60,7 @@ TEST(StartUp, FirstLaunchTakesTheDesktopLocale) {
         TempDir dir;
         const std::string log = dir.path() + "/host.log";
         const std::string args = "--headless --frames 5 --data-dir " + dir.path() + " --host-log " + log + c.args;
-        ASSERT_EQ(runPeaks(args, "LANG=th_TH.UTF-8"), 0);
+        ASSERT_EQ(runProgram(args, "SDL_VIDEODRIVER=offscreen LANG=th_TH.UTF-8").status, 0);
         EXPECT_TRUE(contains(lines(log), c.want)) << c.args;
     }
 }
