@@ -2,12 +2,14 @@
 
 #include <string>
 
+#include "cardgame/levelstart/LayerPlayLevel.h"
 #include "core/LabelText.h"
 #include "core/events/ActivitiesManager.h"
 #include "core/PoolNodes.h"
 #include "core/LevelProgress.h"
 #include "core/SceneRouter.h"
 #include "core/Sound.h"
+#include "core/StringPool.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "names/PoolNames.h"
@@ -55,7 +57,7 @@ bool SceneHome::init() {
 
     playButton = onButton({kSlotRightPanel, kSlotPlayHolder, kSlotPlayButton}, [this] {
         playEffect(sfx::browser_accessiblequickly_rva_minkowski);
-        openLevelStart();
+        showPlayLevelLayer();
     });
     if (playButton != nullptr) playButton->setTag(kTagPlay);
     levelLabel = textChild(playButton);
@@ -76,8 +78,12 @@ void SceneHome::refreshLevelText() {
     fitTextToBox(levelLabel, place.boxWidth, place.boxHeight);
 }
 
-void SceneHome::openLevelStart() {
-    changeScene([] { return SceneRouter::get().goToLevel(); });
+void SceneHome::showPlayLevelLayer() {
+    const std::string name = getPoolString(pool::level_start_popup);
+    if (getChildByName(name) != nullptr) return;
+    auto* popup = cardgame::LayerPlayLevel::create();
+    popup->isInLevel = false;
+    addChild(popup, 0, name);
 }
 
 }  // namespace peaks::home

@@ -18,8 +18,8 @@ public:
     void refreshView() override { refreshLevelText(); }
     // The level number on the play button, placed and fitted by its number of digits.
     void refreshLevelText();
-    // One level per visit: a second tap during the fade starts nothing more.
-    void openLevelStart();
+    // The level-start popup, once: its play button starts the level.
+    void showPlayLevelLayer();
 
     static SceneHome* instance;
 

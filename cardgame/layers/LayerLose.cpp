@@ -6,6 +6,7 @@
 #include "cardgame/LevelSession.h"
 #include "cardgame/layers/ItemStarProgress.h"
 #include "cardgame/layers/LevelEvents.h"
+#include "cardgame/levelstart/LayerPlayLevel.h"
 #include "cardgame/table/LayerCardTable.h"
 #include "core/GameClock.h"
 #include "core/JniBridge.h"
@@ -94,10 +95,16 @@ void LayerLose::quitLevel() {
 }
 
 void LayerLose::retryLevel() {
+    engine::Node* parent = getParent();
     if (!close()) return;
     playEffect(sfx::itemtaped);
     sendPlatformMessage(3);
-    postNotice(notice::restart_game);
+    // The retry goes through the level-start popup, whose play button restarts the level in place.
+    const std::string name = getPoolString(pool::level_start_popup);
+    if (parent == nullptr || parent->getChildByName(name) != nullptr) return;
+    auto* popup = LayerPlayLevel::create();
+    popup->isInLevel = true;
+    parent->addChild(popup, 0, name);
 }
 
 }  // namespace peaks::cardgame

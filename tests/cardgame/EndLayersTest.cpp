@@ -8,7 +8,10 @@
 #include "cardgame/layers/LayerLose.h"
 #include "cardgame/layers/LayerWin.h"
 #include "core/GameClock.h"
+#include "cardgame/levelstart/LayerPlayLevel.h"
 #include "core/SceneRouter.h"
+#include "core/StringPool.h"
+#include "names/PoolNames.h"
 #include "core/lives/LayerLives.h"
 #include "core/Language.h"
 #include "core/LevelProgress.h"
@@ -194,9 +197,17 @@ TEST_F(EndLayers, RetryDealsTheLevelAgainAsItsFirstTry) {
     host_.clearRecords();
     tap(layer->retryButton);
     EXPECT_EQ(interstitials(), 1);
-    settle(t);
-    seconds(LayerLose::kCloseSeconds);
+    seconds(LayerLose::kCloseSeconds + 0.05f);
     EXPECT_EQ(scene_->getChildByName("LayerLose"), nullptr);
+    auto* popup = dynamic_cast<LayerPlayLevel*>(scene_->getChildByName(getPoolString(pool::level_start_popup)));
+    ASSERT_NE(popup, nullptr) << "the retry goes through the level-start popup";
+    EXPECT_TRUE(popup->isInLevel);
+    EXPECT_EQ(t->wasteCards.size(), 2u) << "nothing is dealt before play";
+    tap(popup->playButton);
+    tap(popup->playButton);  // restarts once
+    settle(t);
+    seconds(LayerPlayLevel::kCloseSeconds + 0.05f);
+    EXPECT_EQ(scene_->getChildByName(getPoolString(pool::level_start_popup)), nullptr);
     EXPECT_EQ(running(), scene_) << "the level is played again in place";
     EXPECT_EQ(t->tableCards.size(), 2u);
     EXPECT_EQ(t->stockCards.size(), 2u);

@@ -6,7 +6,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "core/SceneRouter.h"
+#include "cardgame/levelstart/LayerPlayLevel.h"
+#include "core/StringPool.h"
 #include "home/SceneHome.h"
+#include "names/PoolNames.h"
 #include "support/GameNamespaces.h"
 #include "support/TableFixture.h"
 
@@ -33,7 +36,13 @@ TEST_F(Home, TheLevelButtonStartsTheLevelItShows) {
     ASSERT_NE(home->levelLabel, nullptr);
     EXPECT_EQ(home->levelLabel->getString(), "37");
     tap(home->playButton);
-    tap(home->playButton);  // a second tap during the fade starts nothing more
+    tap(home->playButton);  // the popup opens once
+    auto* popup = dynamic_cast<LayerPlayLevel*>(home->getChildByName(getPoolString(pool::level_start_popup)));
+    ASSERT_NE(popup, nullptr);
+    EXPECT_FALSE(popup->isInLevel);
+    seconds(0.5f);
+    tap(popup->playButton);
+    tap(popup->playButton);  // a second tap during the fade starts nothing more
     seconds(SceneRouter::kFadeSeconds + 0.1f);
     auto* game = dynamic_cast<SceneGame*>(director()->getRunningScene());
     ASSERT_NE(game, nullptr);
