@@ -83,6 +83,7 @@ TEST_F(PlayedSounds, EverySoundOfAPlayedLevelIsInTheAssetTree) {
 
 // Every file the recipes make decodes, and none is silent.
 TEST(SoundFiles, DecodeAndAreNotSilent) {
+    SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);  // decoding only; no sound card needed
     ASSERT_EQ(Mix_OpenAudio(22050, AUDIO_S16SYS, 1, 1024), 0) << Mix_GetError();
     int effects = 0;
     for (const auto& e : std::filesystem::directory_iterator(std::filesystem::path(PEAKS_ASSET_DIR) / "computational")) {

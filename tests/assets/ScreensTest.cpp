@@ -8,6 +8,7 @@
 #include "cardgame/layers/LayerLose.h"
 #include "cardgame/layers/LayerWin.h"
 #include "core/Language.h"
+#include "core/LayerNoticePopup.h"
 #include "engine/base/NotificationCenter.h"
 #include "engine/sprites/SpriteFrameCache.h"
 #include "home/SceneHome.h"
@@ -120,6 +121,19 @@ TEST_F(Screens, LostLayerShowsItsPanelAndButtons) {
     EXPECT_TRUE(shot_->placeholders.empty()) << *shot_->placeholders.begin();
     EXPECT_GT(share(*shot_, 380, 200, 900, 460, paper), 0.4) << "the panel";
     EXPECT_GT(share(*shot_, 670, 475, 880, 535, green), 0.5) << "the retry button";
+}
+
+TEST_F(Screens, NoticePopupShowsItsPanelAndButton) {
+    writeLevel(30, levelJson(kPlainRow, 3));
+    ASSERT_NE(start(30), nullptr);
+    auto* popup = LayerNoticePopup::create();
+    scene_->addChild(popup, 100);
+    ASSERT_TRUE(popup->init("browser_accessiblequickly_race_sign.csb", 17, 0, 3, 1));
+    seconds(1.0f);
+    capture();
+    EXPECT_TRUE(shot_->placeholders.empty()) << *shot_->placeholders.begin();
+    EXPECT_GT(share(*shot_, 360, 260, 920, 440, paper), 0.4) << "the panel";
+    EXPECT_GT(share(*shot_, 560, 475, 720, 525, green), 0.5) << "the button";
 }
 
 TEST_F(Screens, HomeScreenHasItsBackgroundAndPlayButton) {
