@@ -109,6 +109,7 @@ void NodeCardNormal::refreshView() {
     if (t == CardType::Locked) refreshLock();
     if (t < 0 || t > 3 || !getFacePanel()) return;
     setSuitSprite(suitSprite, t);
+    refreshCornerSuits(t);
     refreshWheat();
     refreshWoodpecker();
     refreshBomb();
@@ -237,6 +238,14 @@ void NodeCardNormal::refreshTickets() {
     Node* panel = getFacePanel();
     for (int k = 0; k < kTicketKinds; ++k)
         syncAttachment(panel, getPoolString(kTicketNames[k]), ticketCounts[k], kTicketLayouts[k]);
+}
+
+// Each corner shows a small suit under its rank, so a card reads from its corner alone.
+void NodeCardNormal::refreshCornerSuits(int suit) {
+    for (engine::Sprite* rank : {numberSprite, miniNumberSprite}) {
+        auto* corner = rank ? dynamic_cast<engine::Sprite*>(rank->getChildByName("corner_suit")) : nullptr;
+        if (corner) corner->setSpriteFrame("costume/corner_type_" + std::to_string(suit + 1) + ".png");
+    }
 }
 
 void NodeCardNormal::refreshNumber() {

@@ -56,6 +56,7 @@ private:
     void refreshLock();
     void refreshTickets();
     void refreshNumber();
+    void refreshCornerSuits(int suit);
     void stoneEffect();
 };
 

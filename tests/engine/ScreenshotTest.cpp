@@ -31,7 +31,8 @@ SDL_Surface* loadRgba(const std::string& png) {
     return s;
 }
 
-// Past level 1 start-up opens the home scene: its background, with the level number in the middle.
+// Past level 1 start-up opens the home scene: its drawn background (sky above, grass below, over
+// the whole width), with the level number in the middle.
 TEST(Screenshot, ProgramWritesThePictureOfTheHomeScene) {
     struct Case {
         const char* extra;
@@ -50,11 +51,11 @@ TEST(Screenshot, ProgramWritesThePictureOfTheHomeScene) {
         ASSERT_NE(s, nullptr) << IMG_GetError();
         EXPECT_EQ(s->w, c.width);
         EXPECT_EQ(s->h, 720);
-        for (auto [x, y] : {std::pair{5, 5}, std::pair{c.width - 10, 710}}) {
-            Pixel p = pixelAt(s, x, y);
-            EXPECT_EQ(p.r, 38);
-            EXPECT_EQ(p.g, 92);
-            EXPECT_EQ(p.b, 150);
+        for (int x : {5, c.width - 10}) {
+            const Pixel sky = pixelAt(s, x, 5), grass = pixelAt(s, x, 710);
+            EXPECT_GT(sky.b, sky.r + 60) << x;
+            EXPECT_GT(grass.g, grass.r + 30) << x;
+            EXPECT_GT(grass.g, grass.b + 30) << x;
         }
         int light = 0;
         for (int y = 310; y < 410; ++y)

@@ -90,7 +90,7 @@ std::string anyNumberFace(int suit) {
 
 // One font size for every rank, the narrow cut so that "10" keeps the weight of the others.
 std::string rank(int w, int h, double size, int r, const std::string& ink) {
-    const std::string spacing = r == 9 ? "letter-spacing=\"" + num(-size * 0.09) + "\"" : "";
+    const std::string spacing = r == 9 ? "letter-spacing=\"" + num(-size * 0.03) + "\"" : "";
     return svg::document(w, h, svg::text(kRanks[r], w / 2.0, h / 2.0, size, ink, true, spacing));
 }
 
@@ -175,7 +175,7 @@ std::vector<Picture> cardPictures() {
         const std::string n = std::to_string(suit + 1);
         add("type_" + n, suitIcon(suit, 40, false));
         add("type" + n, suitIcon(suit, 30, true));
-        add("corner_type_" + n, suitIcon(suit, 16, false));
+        add("corner_type_" + n, suitIcon(suit, 18, false));
         add("match" + std::to_string(suit), pointIcon(suit));
         add("poker_front" + std::to_string(suit), anyNumberFace(suit));
     }
@@ -183,8 +183,9 @@ std::vector<Picture> cardPictures() {
         const std::string n = std::to_string(r + 1);
         add("red_" + n, rank(40, 46, 36, r, kRed));
         add("black_" + n, rank(40, 46, 36, r, kInk));
-        add("minired_" + n, rank(22, 26, 20, r, kRed));
-        add("miniblack_" + n, rank(22, 26, 20, r, kInk));
+        // The bottom corner matches the top one as the layout scales it (0.8 of 40 x 46).
+        add("minired_" + n, rank(32, 37, 29, r, kRed));
+        add("miniblack_" + n, rank(32, 37, 29, r, kInk));
     }
     for (int n = 1; n <= 20; ++n) add("num" + std::to_string(n), stockCount(n));
     for (int v = 1; v <= 6; ++v) add("redice" + std::to_string(v), dieFace(v));

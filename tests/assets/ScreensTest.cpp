@@ -1,0 +1,153 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "cardgame/LevelSession.h"
+#include "cardgame/cards/NodeCard.h"
+#include "cardgame/layers/LayerLose.h"
+#include "cardgame/layers/LayerWin.h"
+#include "core/Language.h"
+#include "core/LayerNoticePopup.h"
+#include "engine/base/NotificationCenter.h"
+#include "engine/sprites/SpriteFrameCache.h"
+#include "home/SceneHome.h"
+#include "host/PlatformHost.h"
+#include "host/TestHost.h"
+#include "ScreenCapture.h"
+#include "support/GameNamespaces.h"
+#include "support/TableFixture.h"
+
+namespace {
+
+// Free face-up cards on the bottom row: the 5 of hearts at the left, the 9 of spades at the right.
+const char* kPlainRow =
+    "[{\"id\":1,\"t\":0,\"special\":{\"num\":4},\"x\":-200,\"y\":-60,\"z\":1},"
+    "{\"id\":2,\"t\":3,\"special\":{\"num\":8},\"x\":200,\"y\":-60,\"z\":1}]";
+// One free card of each kind of special card the table deals.
+const char* kSpecials =
+    "[{\"id\":1,\"t\":5,\"x\":-480,\"y\":60,\"z\":1},{\"id\":2,\"t\":6,\"special\":{\"num\":3},\"x\":-360,\"y\":60,\"z\":1},"
+    "{\"id\":3,\"t\":7,\"x\":-240,\"y\":60,\"z\":1},{\"id\":4,\"t\":8,\"x\":-120,\"y\":60,\"z\":1},"
+    "{\"id\":5,\"t\":9,\"special\":{\"num\":1},\"x\":0,\"y\":60,\"z\":1},{\"id\":6,\"t\":10,\"x\":120,\"y\":60,\"z\":1},"
+    "{\"id\":7,\"t\":22,\"x\":240,\"y\":60,\"z\":1},{\"id\":8,\"t\":23,\"x\":360,\"y\":60,\"z\":1},"
+    "{\"id\":9,\"t\":24,\"x\":480,\"y\":60,\"z\":1}]";
+
+bool white(const Rgb& c) { return c.r > 235 && c.g > 235 && c.b > 235; }
+bool red(const Rgb& c) { return c.r > 150 && c.g < 90 && c.b < 90; }
+bool dark(const Rgb& c) { return c.r < 70 && c.g < 70 && c.b < 70; }
+bool green(const Rgb& c) { return c.g > 120 && c.g > c.r + 40 && c.g > c.b + 40; }
+bool paper(const Rgb& c) { return c.r > 230 && c.g > 210 && c.b > 170 && c.r > c.b + 15; }
+bool colourful(const Rgb& c) { return std::max({c.r, c.g, c.b}) - std::min({c.r, c.g, c.b}) > 80; }
+
+class Screens : public TableTest {
+protected:
+    void SetUp() override {
+        TableTest::SetUp();
+        loadLanguageTable();
+        host::setCurrentHost(&host_);
+        engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("browser_accessiblequickly_som_piano.plist");
+    }
+    // Draws one frame in software; drawing every frame would make the tests slow.
+    void capture() {
+        auto canvas = std::make_unique<ScreenCapture>();
+        shot_ = canvas.get();
+        director()->setRenderer(std::move(canvas));
+        frames(1);
+    }
+    void TearDown() override {
+        // The picture of each test stays in the build tree for a look.
+        if (shot_ == nullptr) return TableTest::TearDown();
+        const auto dir = std::filesystem::path(PEAKS_BINARY_DIR) / "screens";
+        std::filesystem::create_directories(dir);
+        shot_->savePNG((dir / (std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + ".png")).string());
+        host::setCurrentHost(nullptr);
+        TableTest::TearDown();
+    }
+    ScreenCapture* shot_ = nullptr;
+    host::TestHost host_;
+};
+
+TEST_F(Screens, DealtCardsShowRankAndSmallSuitInBothCorners) {
+    writeLevel(30, levelJson(kPlainRow, 3));
+    LayerCardTable* t = start(30);
+    ASSERT_NE(t, nullptr);
+    seconds(1.0f);
+    capture();
+    EXPECT_TRUE(shot_->placeholders.empty()) << *shot_->placeholders.begin();
+    NodeCard* hearts = t->tableCards.front();
+    const engine::Vec2 at = hearts->convertToWorldSpace(engine::Vec2::ZERO);
+    const int x = static_cast<int>(at.x) - 44, y = 720 - static_cast<int>(at.y) - 67;
+    EXPECT_GT(share(*shot_, x + 4, y + 4, x + 85, y + 131, white), 0.5) << "a white face";
+    // Rank at the top left, a small suit under it; the same turned round at the bottom right.
+    EXPECT_GT(share(*shot_, x + 8, y + 6, x + 34, y + 38, red), 0.08) << "rank, top left";
+    EXPECT_GT(share(*shot_, x + 14, y + 41, x + 28, y + 54, red), 0.2) << "small suit, top left";
+    EXPECT_GT(share(*shot_, x + 61, y + 81, x + 75, y + 94, red), 0.2) << "small suit, bottom right";
+    EXPECT_GT(share(*shot_, x + 55, y + 97, x + 81, y + 129, red), 0.08) << "rank, bottom right";
+    EXPECT_GT(share(*shot_, x + 32, y + 56, x + 57, y + 80, red), 0.5) << "big suit in the middle";
+}
+
+TEST_F(Screens, SpecialCardsAreDrawnPictures) {
+    writeLevel(30, levelJson(kSpecials, 3));
+    ASSERT_NE(start(30), nullptr);
+    seconds(1.0f);
+    capture();
+    EXPECT_TRUE(shot_->placeholders.empty()) << *shot_->placeholders.begin();
+    EXPECT_GT(share(*shot_, 80, 200, 1200, 420, colourful), 0.2);
+}
+
+TEST_F(Screens, WonLayerShowsItsPanelAndButtons) {
+    writeLevel(30, levelJson(kPlainRow, 3));
+    LayerCardTable* t = start(30);
+    ASSERT_NE(t, nullptr);
+    for (NodeCard* card : std::vector<NodeCard*>(t->tableCards)) {
+        t->wasteCards.back()->setNumberAndSuit((card->cardData.num + 12) % 13, 0);
+        t->onCardTapped(card);
+        settle(t);
+    }
+    seconds(12.0f);
+    capture();
+    ASSERT_NE(scene_->gameLayer->getChildByName(LayerWin::nodeName()), nullptr);
+    EXPECT_TRUE(shot_->placeholders.empty()) << *shot_->placeholders.begin();
+    EXPECT_GT(share(*shot_, 380, 220, 900, 500, paper), 0.4) << "the panel";
+    EXPECT_GT(share(*shot_, 540, 485, 740, 540, green), 0.5) << "the continue button";
+}
+
+TEST_F(Screens, LostLayerShowsItsPanelAndButtons) {
+    writeLevel(30, levelJson(kPlainRow, 3));
+    ASSERT_NE(start(30), nullptr);
+    engine::NotificationCenter::getInstance()->postNotification("show_lose");
+    seconds(2.0f);
+    capture();
+    EXPECT_TRUE(shot_->placeholders.empty()) << *shot_->placeholders.begin();
+    EXPECT_GT(share(*shot_, 380, 200, 900, 460, paper), 0.4) << "the panel";
+    EXPECT_GT(share(*shot_, 670, 475, 880, 535, green), 0.5) << "the retry button";
+}
+
+TEST_F(Screens, NoticePopupShowsItsPanelAndButton) {
+    writeLevel(30, levelJson(kPlainRow, 3));
+    ASSERT_NE(start(30), nullptr);
+    auto* popup = LayerNoticePopup::create();
+    scene_->addChild(popup, 100);
+    ASSERT_TRUE(popup->init("browser_accessiblequickly_race_sign.csb", 17, 0, 3, 1));
+    seconds(1.0f);
+    capture();
+    EXPECT_TRUE(shot_->placeholders.empty()) << *shot_->placeholders.begin();
+    EXPECT_GT(share(*shot_, 360, 260, 920, 440, paper), 0.4) << "the panel";
+    EXPECT_GT(share(*shot_, 560, 475, 720, 525, green), 0.5) << "the button";
+}
+
+TEST_F(Screens, HomeScreenHasItsBackgroundAndPlayButton) {
+    writeLevel(37, levelJson(kPlainRow, 3));
+    setCurrentLevel(37);
+    SceneHome* home = SceneHome::createScene();
+    ASSERT_NE(home, nullptr);
+    director()->runWithScene(home);
+    seconds(1.0f);
+    capture();
+    EXPECT_TRUE(shot_->placeholders.empty()) << *shot_->placeholders.begin();
+    EXPECT_GT(share(*shot_, 600, 310, 612, 400, green), 0.8) << "the play button";
+    EXPECT_LT(share(*shot_, 0, 0, 1280, 200, [](const Rgb& c) { return c.r == 38 && c.g == 92 && c.b == 150; }), 0.2)
+        << "a drawn background, not a flat fill";
+}
+
+}  // namespace

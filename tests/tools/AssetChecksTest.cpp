@@ -1,0 +1,139 @@
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string kTools = std::string(PEAKS_BINARY_DIR) + "/tools/";
+
+std::string readFile(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+class AssetChecks : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char tmpl[] = "/tmp/peaks-assetchecks-XXXXXX";
+        ASSERT_NE(mkdtemp(tmpl), nullptr);
+        dir = tmpl;
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    void write(const std::string& name, const std::string& text) {
+        fs::create_directories((dir / name).parent_path());
+        std::ofstream(dir / name, std::ios::binary) << text;
+    }
+    // Exit code of a tool run with arguments relative to the scratch dir; its messages go to `errors`.
+    int run(const std::string& tool, const std::string& args) {
+        const std::string cmd = "cd " + dir.string() + " && " + kTools + tool + " " + args + " 2>err.txt";
+        const int status = std::system(cmd.c_str());
+        errors = readFile(dir / "err.txt");
+        return WEXITSTATUS(status);
+    }
+
+    fs::path dir;
+    std::string errors;
+};
+
+struct PictureCase {
+    const char* what;
+    std::string layout;    // the built layout "a.csb"
+    std::string frames;    // the sheet's frame list
+    std::string particle;  // "p.plist", when not empty
+    std::string poolText;  // slot 7's text
+    const char* missing;   // the picture the check names, or null when all are drawn
+};
+
+TEST_F(AssetChecks, ArtCheckNamesEveryPictureThatNoSheetOrFileHolds) {
+    const std::string sprite = R"({"node":{"children":[{"kind":"sprite","image":{"frame":"ui/a.png"}}]}})";
+    const std::string button = R"({"node":{"children":[{"kind":"button","normal":{"frame":"ui/a.png"},"pressed":"ui/b.png"}]}})";
+    const std::string track =
+        R"({"node":{},"timeline":{"tracks":[{"path":["s"],"property":"frame","keys":[{"frame":0,"value":"ui/c.png"}]}]}})";
+    const std::string particle = R"({"node":{"children":[{"kind":"particle","file":"p.plist"}]}})";
+    const std::string plist = "<plist><dict><key>textureFileName</key><string>dots.png</string></dict></plist>";
+    for (const PictureCase& c : {
+             PictureCase{"sprite frame drawn", sprite, "ui/a.png 4x4\n", "", "panel", nullptr},
+             PictureCase{"sprite frame missing", sprite, "ui/z.png 4x4\n", "", "panel", "ui/a.png"},
+             PictureCase{"button file missing", button, "ui/a.png 4x4\n", "", "panel", "ui/b.png"},
+             PictureCase{"timeline frame missing", track, "", "", "panel", "ui/c.png"},
+             PictureCase{"particle texture missing", particle, "", plist, "panel", "dots.png"},
+             PictureCase{"pool picture missing", sprite, "ui/a.png 4x4\n", "", "ui/slot.png", "ui/slot.png"},
+         }) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(dir / "out");
+        write("out/a.csb", c.layout);
+        if (!c.particle.empty()) write("out/p.plist", c.particle);
+        write("layouts.txt", "a.csb\n");
+        write("frames.txt", c.frames);
+        write("slots.txt", "7\t" + c.poolText + "\n");
+        const int code = run("artcheck/artcheck", "out layouts.txt slots.txt stamp frames.txt");
+        if (c.missing == nullptr) {
+            EXPECT_EQ(code, 0) << errors;
+            EXPECT_TRUE(fs::exists(dir / "stamp"));
+        } else {
+            EXPECT_EQ(code, 1);
+            EXPECT_NE(errors.find(std::string("\"") + c.missing + "\""), std::string::npos) << errors;
+        }
+        fs::remove(dir / "stamp");
+    }
+}
+
+TEST_F(AssetChecks, SoundCheckNamesThePlayedSoundsWithoutARecipe) {
+    write("src/Game.cpp",
+          "constexpr const char* kOpenSound = \"open_it\";\n"
+          "static const char* kSounds[] = {\"combo_a\", \"combo_b\"};\n"
+          "void f(bool x) {\n"
+          "    playEffect(x ? \"left\" : \"right\");\n"
+          "    playBackgroundMusic(\"computational/song.mp3\");\n"
+          "    log(\"not a sound\");\n"
+          "}\n");
+    const std::string all = "open_it click 900 50\ncombo_a chime 523 300\ncombo_b chime 523 300\n"
+                            "left click 900 50\nright click 900 50\nsong.mp3 loop 131 2000\n";
+    write("recipes.txt", all);
+    EXPECT_EQ(run("soundsynth/soundcheck", "recipes.txt stamp src"), 0) << errors;
+
+    write("recipes.txt", "open_it click 900 50\ncombo_a chime 523 300\nleft click 900 50\n");
+    EXPECT_EQ(run("soundsynth/soundcheck", "recipes.txt stamp src"), 1);
+    for (const char* named : {"Game.cpp:2: the sound \"combo_b\"", "Game.cpp:4: the sound \"right\"", "\"song.mp3\""})
+        EXPECT_NE(errors.find(named), std::string::npos) << named << "\n" << errors;
+    EXPECT_EQ(errors.find("not a sound"), std::string::npos);
+}
+
+TEST_F(AssetChecks, SoundSynthRejectsBadRowsByLineAndMakesEveryFile) {
+    struct Case {
+        const char* row;
+        const char* message;
+    };
+    for (const Case& c : {Case{"tap click 0 50", "0 < hz"}, Case{"tap kazoo 400 50", "unknown voice"},
+                          Case{"tap loop 400 50", "only music"}, Case{"tap.mp3 click 400 50", "only music"},
+                          Case{"../tap click 400 50", "plain file name"}, Case{"tap chime 400 50 x", "whole numbers"}}) {
+        write("recipes.txt", std::string("# header\n") + c.row + "\n");
+        EXPECT_EQ(run("soundsynth/soundsynth", "recipes.txt out stamp"), 1) << c.row;
+        EXPECT_NE(errors.find("recipes.txt:2:"), std::string::npos) << errors;
+        EXPECT_NE(errors.find(c.message), std::string::npos) << errors;
+    }
+    write("recipes.txt", "tap click 900 50\ntap click 900 60\n");
+    EXPECT_EQ(run("soundsynth/soundsynth", "recipes.txt out stamp"), 1);
+    EXPECT_NE(errors.find("listed twice"), std::string::npos) << errors;
+
+    write("recipes.txt", "tap click 900 50\nbell chime 523 300 0 4 7\nsong.mp3 loop 131 2000 0 5\n");
+    ASSERT_EQ(run("soundsynth/soundsynth", "recipes.txt out stamp"), 0) << errors;
+    EXPECT_EQ(readFile(dir / "out/computational/tap.ogg").substr(0, 4), "OggS");
+    EXPECT_EQ(readFile(dir / "out/computational/bell.ogg").substr(0, 4), "OggS");
+    const std::string mp3 = readFile(dir / "out/computational/song.mp3");
+    ASSERT_GT(mp3.size(), 2u);
+    EXPECT_TRUE(mp3.substr(0, 3) == "ID3" || (static_cast<unsigned char>(mp3[0]) == 0xFF && (mp3[1] & 0xE0) == 0xE0));
+    EXPECT_TRUE(fs::exists(dir / "stamp"));
+}
+
+}  // namespace
