@@ -40,8 +40,11 @@ bool isCombiningMark(char32_t c) {
     return false;
 }
 
-// Khmer's and Burmese's stacking signs and the zero-width joiner bind the next character too.
-bool isJoiner(char32_t c) { return c == 0x17D2 || c == 0x1039 || c == 0x200D; }
+// Characters that bind the next one: Khmer's and Burmese's stacking signs, the zero-width joiner,
+// and the Thai and Lao vowels written before the consonant they follow in speech.
+bool isJoiner(char32_t c) {
+    return c == 0x17D2 || c == 0x1039 || c == 0x200D || (c >= 0x0E40 && c <= 0x0E44) || (c >= 0x0EC0 && c <= 0x0EC4);
+}
 
 // Splits UTF-8 text into characters, each with the marks that belong to it; false when the
 // text is not valid UTF-8.

@@ -82,6 +82,8 @@ TEST(LabelText, BreakLinesKeepsMarksWithTheirCharacter) {
         {"\u1780\u1780\u17D2\u1780", 2, 11, "\u1780\n\u1780\u17D2\u1780"},
         // Burmese ka, then ka with a stacked ka and a vowel sign.
         {"\u1000\u1000\u1039\u1000\u102C", 2, 16, "\u1000\n\u1000\u1039\u1000\u102C"},
+        // Thai ko, then the vowel sara e written before kho.
+        {"\u0E01\u0E40\u0E02", 2, 9, "\u0E01\n\u0E40\u0E02"},
         // Japanese ka with a combining voicing mark, then ki.
         {"\u304B\u3099\u304D", 2, 4, "\u304B\u3099\n\u304D"},
         // A mark at the very start has nothing to join and is a unit of its own.

@@ -5,9 +5,12 @@
 
 #include "cardgame/layers/LayerLose.h"
 #include "cardgame/layers/LayerWin.h"
+#include "core/KeyValue.h"
 #include "core/LabelText.h"
 #include "core/LanguageIndex.h"
 #include "core/LayerNoticePopup.h"
+#include "core/lives/LayerLives.h"
+#include "core/lives/LayerLivesRefill.h"
 #include "engine/layout/ComExtensionData.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Text.h"
@@ -26,9 +29,22 @@ inline std::vector<int> translatedLanguages() {
 struct TranslatedScreen {
     const char* name;
     std::function<engine::Node*()> make;
-    // Labels with a layout box; the home screen's level number is fitted to a box of its own.
+    // At least this many labels with a layout box; the home screen's level number is fitted to a
+    // box of its own.
     int boxedTexts;
 };
+
+// Lives left and unlimited lives on or off, whatever screens before set.
+inline void setLivesState(int lives, bool unlimited) {
+    setIntValue("unlimitied_live_end_time", 0);
+    LayerLives::setLives(lives);
+    if (unlimited) LayerLives::addUnlimitedLivesTime(3600);
+}
+
+inline engine::Node* livesPopup(int lives, bool unlimited) {
+    setLivesState(lives, unlimited);
+    return LayerLives::create();
+}
 
 inline std::vector<TranslatedScreen> translatedScreens() {
     auto notice = [](const char* file, int title, int text, int button, int lines) {
@@ -63,6 +79,16 @@ inline std::vector<TranslatedScreen> translatedScreens() {
              return static_cast<engine::Node*>(popup);
          },
          3},
+        {"lives, full", [] { return livesPopup(LayerLives::kMaxLives, false); }, 7},
+        {"lives, refilling", [] { return livesPopup(3, false); }, 7},
+        {"lives, unlimited", [] { return livesPopup(LayerLives::kMaxLives, true); }, 6},
+        {"lives refill",
+         [] {
+             setLivesState(0, false);
+             return static_cast<engine::Node*>(LayerLivesRefill::create());
+         },
+         7},
+        {"lives refilled notice", [=] { return static_cast<engine::Node*>(notice("browser_accessiblequickly_roll_club.csb", 8, 0, 3, 1)); }, 3},
     };
 }
 
