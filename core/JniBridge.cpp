@@ -11,12 +11,12 @@
 
 namespace peaks {
 
-int queryPlatformValue(int code) {
+int queryPlatformValue(host::PlatformValue code) {
     host::PlatformHost* h = host::currentHost();
     return h ? h->queryPlatformValue(code) : -1;
 }
 
-void sendPlatformMessage(int code) {
+void sendPlatformMessage(host::PlatformMessage code) {
     if (code == host::kMsgInterstitial && (!isAfterLevel7() || getIntValue(keys::no_ad, 0) == 100)) return;
     if (host::PlatformHost* h = host::currentHost()) h->sendPlatformMessage(code);
 }

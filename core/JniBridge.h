@@ -1,13 +1,15 @@
 #pragma once
 #include <string>
 
+#include "host/PlatformHost.h"
+
 namespace peaks {
 
 // Native-to-host calls, made through host::currentHost().
 // A platform value from the host; -1 when there is no host.
-int queryPlatformValue(int code);
+int queryPlatformValue(host::PlatformValue code);
 // Interstitials (code 3) are dropped at level 7 and below and while "no_ad" is 100.
-void sendPlatformMessage(int code);
+void sendPlatformMessage(host::PlatformMessage code);
 void logEvent(const std::string& key, const std::string& value);
 
 // Host-to-native: applies what the host's callbacks recorded since the last call:

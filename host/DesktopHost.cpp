@@ -38,7 +38,7 @@ DesktopHost::DesktopHost(DesktopHostOptions options) : options_(std::move(option
     log("video ready");
 }
 
-int DesktopHost::queryPlatformValue(int code) {
+int DesktopHost::queryPlatformValue(PlatformValue code) {
     int v = -1;
     if (code == kValueWideScreen) v = options_.wideScreen ? 1 : 0;
     else if (code == kValueLanguage) v = options_.language;
@@ -46,7 +46,7 @@ int DesktopHost::queryPlatformValue(int code) {
     return v;
 }
 
-void DesktopHost::sendPlatformMessage(int code) {
+void DesktopHost::sendPlatformMessage(PlatformMessage code) {
     log("message " + std::to_string(code));
     if (code == kMsgRewardedVideo) {
         videoLeft_ = options_.videoSeconds > 0.0f ? options_.videoSeconds : 1e-6f;

@@ -27,8 +27,8 @@ class DesktopHost : public PlatformHost {
 public:
     explicit DesktopHost(DesktopHostOptions options = DesktopHostOptions::fromEnvironment());
 
-    int queryPlatformValue(int code) override;
-    void sendPlatformMessage(int code) override;
+    int queryPlatformValue(PlatformValue code) override;
+    void sendPlatformMessage(PlatformMessage code) override;
     void logEvent(const std::string& key, const std::string& value) override;
 
     // Advances the simulated video; call once a frame with the frame's seconds.

@@ -17,13 +17,18 @@ enum PlatformMessage : int {
     kMsgCardTableSetUp = 201,
 };
 
+// The purchase request of product N.
+constexpr PlatformMessage purchaseMessage(int product) {
+    return static_cast<PlatformMessage>(kMsgPurchaseBase + product);
+}
+
 // The calls the native game makes into its host (the app's Java side on a device,
 // a stand-in on the desktop and in tests). All are made on the engine thread.
 class PlatformHost {
 public:
     virtual ~PlatformHost() = default;
-    virtual int queryPlatformValue(int code) = 0;
-    virtual void sendPlatformMessage(int code) = 0;
+    virtual int queryPlatformValue(PlatformValue code) = 0;
+    virtual void sendPlatformMessage(PlatformMessage code) = 0;
     // Analytics event "onEventNew".
     virtual void logEvent(const std::string& key, const std::string& value) = 0;
 };

@@ -4,7 +4,7 @@
 
 namespace host {
 
-int TestHost::queryPlatformValue(int code) {
+int TestHost::queryPlatformValue(PlatformValue code) {
     queries.push_back(code);
     auto it = values_.find(code);
     return it == values_.end() ? 0 : it->second;

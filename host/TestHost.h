@@ -12,10 +12,10 @@ namespace host {
 class TestHost : public PlatformHost {
 public:
     // The answer to a query; codes never set answer 0.
-    void setValue(int code, int value) { values_[code] = value; }
+    void setValue(PlatformValue code, int value) { values_[code] = value; }
 
-    int queryPlatformValue(int code) override;
-    void sendPlatformMessage(int code) override { messages.push_back(code); }
+    int queryPlatformValue(PlatformValue code) override;
+    void sendPlatformMessage(PlatformMessage code) override { messages.push_back(code); }
     void logEvent(const std::string& key, const std::string& value) override {
         events.emplace_back(key, value);
     }
@@ -26,6 +26,7 @@ public:
 
     void clearRecords();
 
+    // The codes as they went to the host.
     std::vector<int> queries;
     std::vector<int> messages;
     std::vector<std::pair<std::string, std::string>> events;

@@ -32,6 +32,13 @@ enum ShowType : int {
     kShowNewStock = 2,  // frame 145: added to the stock, not arrived yet
 };
 
+// Where a card came from, which undo reads.
+enum CardOrigin : int {
+    kOriginTable = 0,
+    kOriginStock = 1,
+    kOriginWildBooster = 2,  // laid on the waste by the wild booster; undo refuses it
+};
+
 // The scene node of one card (table, stock or waste). It keeps its own copy of the card's
 // data, the ids of the cards still lying on it, its layout and the overlays of its
 // attachments. A subclass per card kind loads the layout and draws the kind's face.
@@ -82,7 +89,7 @@ public:
     engine::Node* layoutRoot = nullptr;
     engine::ActionTimeline* timeline = nullptr;
     engine::ui::Button* touchButton = nullptr;
-    int origin = 0;
+    CardOrigin origin = kOriginTable;
     bool isMoving = false;
     bool inPlace = true;
     bool hasKey = false;

@@ -86,7 +86,7 @@ void LayerLose::refreshView() {
 
 void LayerLose::quitLevel() {
     if (!close([] {
-            sendPlatformMessage(3);
+            sendPlatformMessage(host::kMsgInterstitial);
             SceneRouter::get().setEntry(kEnterAfterLeavingLevel);
             postNotice(notice::go_to_level);
         }))
@@ -98,7 +98,7 @@ void LayerLose::retryLevel() {
     engine::Node* parent = getParent();
     if (!close()) return;
     playEffect(sfx::itemtaped);
-    sendPlatformMessage(3);
+    sendPlatformMessage(host::kMsgInterstitial);
     // The retry goes through the level-start popup, whose play button restarts the level in place.
     const std::string name = getPoolString(pool::level_start_popup);
     if (parent == nullptr || parent->getChildByName(name) != nullptr) return;

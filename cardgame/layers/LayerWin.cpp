@@ -115,7 +115,7 @@ void LayerWin::continueToNextLevel() {
     playEffect(sfx::browser_accessiblequickly_rva_minkowski);
     const int next = currentLevel() + 1;
     setCurrentLevel(next);
-    if (next > 49 || LevelSession::get().winContinueCount % 2 == 0) sendPlatformMessage(3);
+    if (next > 49 || LevelSession::get().winContinueCount % 2 == 0) sendPlatformMessage(host::kMsgInterstitial);
     LevelSession::get().winContinueCount += 1;
     SceneRouter::get().setEntry(kEnterAfterWin);
     if (continueButton != nullptr) continueButton->setEnabled(false);

@@ -55,7 +55,7 @@ NodeCard* makeCardNode(const CardData& source) {
     NodeCard* card = nodeFor(data);
     if (card == nullptr) return nullptr;
     card->initComposition();
-    card->origin = 0;
+    card->origin = kOriginTable;
     card->setCardData(&data);
     return card;
 }

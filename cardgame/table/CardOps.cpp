@@ -8,9 +8,9 @@ void setTouchEnabled(NodeCard* card, bool on) {
     if (card->touchButton) card->touchButton->setEnabled(on);
 }
 
-void playAnimation(NodeCard* card, int animation) { card->playAnimation(static_cast<CardAnimation>(animation)); }
+void playAnimation(NodeCard* card, CardAnimation animation) { card->playAnimation(animation); }
 
-void showPose(NodeCard* card, int pose) { card->show(static_cast<ShowType>(pose)); }
+void showPose(NodeCard* card, ShowType pose) { card->show(pose); }
 
 }  // namespace cardops
 

@@ -38,7 +38,7 @@ bool LayerCardTable::init() {
     countLevelPlay();
     scheduleUpdate();
     observeNotice(this, notice::restart_game, [this] { onRestartGame(); });
-    if (isAfterLevel7()) sendPlatformMessage(201);
+    if (isAfterLevel7()) sendPlatformMessage(host::kMsgCardTableSetUp);
     return true;
 }
 

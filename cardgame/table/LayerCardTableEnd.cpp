@@ -17,17 +17,17 @@ namespace peaks::cardgame {
 
 bool LayerCardTable::canUndo() const {
     if (wasteCards.size() < 2) return false;
-    const int origin = wasteCards.back()->origin;
-    return origin == 0 || origin == 1;
+    const CardOrigin origin = wasteCards.back()->origin;
+    return origin == kOriginTable || origin == kOriginStock;
 }
 
 void LayerCardTable::undo() {
     if (wasteCards.empty()) return;
-    const int origin = wasteCards.back()->origin;
-    if (origin == 0) {
+    const CardOrigin origin = wasteCards.back()->origin;
+    if (origin == kOriginTable) {
         undoTableCard();
-    } else if (origin == 1) {
-            undoStockCard();
+    } else if (origin == kOriginStock) {
+        undoStockCard();
     }
     for (NodeCard* card : tableCards) {
         if (cardops::data(card).faceCodes.size() >= 2) card->flipFaces();
@@ -36,7 +36,7 @@ void LayerCardTable::undo() {
 
 void LayerCardTable::undoTableCard() {
     NodeCard* card = wasteCards.back();
-    if (card->origin != 0) return;
+    if (card->origin != kOriginTable) return;
     if (combo > 0) combo -= 1;
     if (tableMoves > 0) tableMoves -= 1;
     coverAgain(card);
@@ -61,7 +61,7 @@ void LayerCardTable::coverAgain(NodeCard* card) {
         const auto& o = cardops::data(other).coverIds;
         if (std::find(o.begin(), o.end(), id) == o.end()) continue;
         other->coverIds.push_back(id);
-        if (other->coverIds.size() == 1) cardops::playAnimation(other, 1);
+        if (other->coverIds.size() == 1) cardops::playAnimation(other, kCardTurnDown);
     }
 }
 
@@ -71,7 +71,7 @@ void LayerCardTable::undoStockCard() {
     wasteCards.pop_back();
     wasteCards.back()->setVisible(true);
     card->setLocalZOrder(100);
-    cardops::playAnimation(card, 3);
+    cardops::playAnimation(card, kCardBackToStock);
     card->setPosition(stockSlotPosition(0));
     stockCards.insert(stockCards.begin(), card);
     for (size_t j = 1; j < stockCards.size(); ++j) {
@@ -80,7 +80,7 @@ void LayerCardTable::undoStockCard() {
     }
     runAfter(19.0f / 60.0f, [this, card] {
         card->setPosition(stockSlotPosition(0));
-        cardops::showPose(card, 1);
+        cardops::showPose(card, kShowFaceDown);
         card->setLocalZOrder(static_cast<int>(stockCards.size()) + 60);
         for (size_t j = 0; j < stockCards.size(); ++j) {
             stockCards[j]->setPosition(stockSlotPosition(static_cast<int>(j)));
@@ -126,7 +126,7 @@ void LayerCardTable::cascadeStep(size_t index) {
     if (index >= stockCards.size()) return;
     NodeCard* card = stockCards[index];
     playEffect(sfx::browser_accessiblequickly_two_evidence);
-    cardops::playAnimation(card, 5);
+    cardops::playAnimation(card, kCardCascadeTurn);
     tablemotion::moveBy(card, 0.5f, {0.0f, 39.0f});
     const bool last = index + 1 == stockCards.size();
     runAfter(0.5f, [this, card, last] {

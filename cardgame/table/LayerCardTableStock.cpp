@@ -23,20 +23,17 @@ void LayerCardTable::addStockCards(int count, float delay) {
         NodeCardNormal* card = NodeCardNormal::create();
         if (card == nullptr) continue;
         card->initComposition();
-        card->origin = 1;
+        card->origin = kOriginStock;
         CardData blank;
         card->setCardData(&blank);
-        cardops::showPose(card, 2);
+        cardops::showPose(card, kShowNewStock);
         card->setPosition(stockSlotPosition(i));
         stockCards.push_back(card);
         addChild(card);
         const int f = count < 15 ? count - i : std::max(14 - i, 0);
         const float wait = static_cast<float>(f) * 0.1f + delay;
-        ui::afterDelay(card, wait, [card] {
-            cardops::playAnimation(card, 4);
-        });
-        ui::afterDelay(card, wait + 25.0f / 60.0f,
-                                [] { playEffect(sfx::browser_accessiblequickly_dna_sharpener); });
+        ui::afterDelay(card, wait, [card] { cardops::playAnimation(card, kCardStockArrive); });
+        ui::afterDelay(card, wait + 25.0f / 60.0f, [] { playEffect(sfx::browser_accessiblequickly_dna_sharpener); });
     }
     for (size_t k = 0; k < stockCards.size() && k < first + static_cast<size_t>(std::max(count, 0)); ++k) {
         stockCards[k]->setLocalZOrder(stockSlotZOrder(static_cast<int>(k)));
@@ -47,7 +44,7 @@ void LayerCardTable::insertStockCard() {
     NodeCardNormal* card = NodeCardNormal::create();
     if (card == nullptr) return;
     card->initComposition();
-    card->origin = 1;
+    card->origin = kOriginStock;
     CardData blank;
     card->setCardData(&blank);
     cardops::setTouchEnabled(card, false);
@@ -106,7 +103,7 @@ void LayerCardTable::drawStock(bool isAuto) {
         const int number = scriptedDrawNumber(getFieldNum(false));
         front->setNumberAndSuit(number, engine::rand() % 4);
     }
-    cardops::playAnimation(front, 2);
+    cardops::playAnimation(front, kCardStockDraw);
     stockCards.erase(stockCards.begin());
     restackStock(1.0f / 3.0f);
     const bool wasteWasEmpty = wasteCards.empty();
@@ -128,7 +125,7 @@ void LayerCardTable::landDrawnCard(NodeCard* card, bool wasteWasEmpty) {
     if (!wasteWasEmpty) LevelSession::get().hasPlayed = 1;
     wasteCards.push_back(card);
     card->setPosition(wastePosition());
-    cardops::showPose(card, 0);
+    cardops::showPose(card, kShowFaceUp);
     card->setLocalZOrder(static_cast<int>(wasteCards.size()));
 }
 

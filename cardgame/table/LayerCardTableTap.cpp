@@ -43,12 +43,12 @@ NodeCard* LayerCardTable::findPlayableCards() {
 
 void LayerCardTable::onCardTapped(NodeCard* card) {
     if (LevelSession::get().isForbid || card == nullptr) return;
-    if (card->origin == 1) {
+    if (card->origin == kOriginStock) {
         idleTime = 0.0f;
         drawStock(false);
         return;
     }
-    if (card->origin != 0) return;
+    if (card->origin != kOriginTable) return;
     idleTime = 0.0f;
     if (std::find(tableCards.begin(), tableCards.end(), card) == tableCards.end()) return;
     if (canPlay(card)) {
@@ -101,7 +101,7 @@ void LayerCardTable::moveToWaste(NodeCard* card) {
 void LayerCardTable::landOnWaste(NodeCard* card, size_t wasteIndex, bool tableEmptied) {
     for (size_t k = 0; k + 1 < wasteIndex && k < wasteCards.size(); ++k) wasteCards[k]->setVisible(false);
     card->setPosition(wastePosition());
-    cardops::showPose(card, 0);
+    cardops::showPose(card, kShowFaceUp);
     card->setLocalZOrder(static_cast<int>(wasteCards.size()));
     card->isMoving = false;
     if (tableEmptied) checkTableCleared();
@@ -125,7 +125,7 @@ void LayerCardTable::revealUncovered(NodeCard* leaving) {
             const int number = getFieldNum(true);
             k->setNumberAndSuit(number, engine::rand() % 4);
         }
-        cardops::playAnimation(k, 0);
+        cardops::playAnimation(k, kCardTurnUp);
     }
 }
 

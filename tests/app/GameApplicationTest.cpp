@@ -33,8 +33,8 @@ protected:
     void SetUp() override {
         CoreTest::SetUp();
         prepareEngine();
-        host_.setValue(1, 0);
-        host_.setValue(3, 7);
+        host_.setValue(host::kValueWideScreen, 0);
+        host_.setValue(host::kValueLanguage, 7);
         setCurrentLevel(12);
     }
 
@@ -119,7 +119,7 @@ TEST_F(GameApplicationTest, TheDeviceLanguageIsTakenOnlyWhenItIsOneOfTheThirty) 
         SCOPED_TRACE(device);
         store()->deleteValueForKey("init");
         setLanguage(4);
-        host_.setValue(3, device);
+        host_.setValue(host::kValueLanguage, device);
         launch();
         EXPECT_EQ(getLanguage(), expected);
         EXPECT_EQ(host_.events.front().second, "lang@" + std::to_string(device) + "#screen0");
@@ -150,7 +150,7 @@ TEST_F(GameApplicationTest, ALaterLaunchSendsTheStartEventsByDaysSinceInstall) {
 
 TEST_F(GameApplicationTest, TheStartTextCountsLaunchesDaysAndMonths) {
     installedBefore(65 * 86400 + 30, 3);
-    host_.setValue(1, 1);
+    host_.setValue(host::kValueWideScreen, 1);
     launch();
     EXPECT_EQ(host_.events,
               (Events{{"game_start", "start_times@004#enter_days@065#enter_mons@ 2#max_level@0012#lang@7#ver@3"}}));
@@ -175,7 +175,7 @@ TEST_F(GameApplicationTest, ADamagedStoreNeitherWrapsTheLaunchCountNorDatesTheIn
 TEST_F(GameApplicationTest, TheDesignSizeFollowsTheWideScreenAnswer) {
     for (auto [wide, width] : {std::pair{0, 1280.0f}, std::pair{1, 1440.0f}, std::pair{-1, 1280.0f}}) {
         SCOPED_TRACE(wide);
-        host_.setValue(1, wide);
+        host_.setValue(host::kValueWideScreen, wide);
         launch();
         engine::GLView* view = engine::Director::getInstance()->getOpenGLView();
         ASSERT_NE(view, nullptr);

@@ -28,7 +28,7 @@ TEST_F(CoreTest, InterstitialIsDroppedEarlyAndWithoutAds) {
         if (c.level) setIntValue(keys::card_level, c.level);
         if (c.noAd >= 0) setIntValue(keys::no_ad, c.noAd);
         host_.clearRecords();
-        sendPlatformMessage(3);
+        sendPlatformMessage(host::kMsgInterstitial);
         EXPECT_EQ(host_.messages.size(), c.sent ? 1u : 0u) << "level=" << c.level << " no_ad=" << c.noAd;
     }
 }
@@ -36,15 +36,17 @@ TEST_F(CoreTest, InterstitialIsDroppedEarlyAndWithoutAds) {
 TEST_F(CoreTest, OtherMessagesAreSentAtAnyLevel) {
     setIntValue(keys::card_level, 1);
     setIntValue(keys::no_ad, 100);
-    for (int code : {8, 30, 51, 96, 201}) sendPlatformMessage(code);
+    for (host::PlatformMessage code : {host::kMsgRewardedVideo, host::kMsgRatePrompt, host::purchaseMessage(1),
+                                       host::purchaseMessage(46), host::kMsgCardTableSetUp})
+        sendPlatformMessage(code);
     EXPECT_EQ(host_.messages, (std::vector<int>{8, 30, 51, 96, 201}));
 }
 
 TEST_F(CoreTest, QueriesAndEventsGoToTheCurrentHost) {
-    host_.setValue(1, 1);
-    host_.setValue(3, 12);
-    EXPECT_EQ(queryPlatformValue(1), 1);
-    EXPECT_EQ(queryPlatformValue(3), 12);
+    host_.setValue(host::kValueWideScreen, 1);
+    host_.setValue(host::kValueLanguage, 12);
+    EXPECT_EQ(queryPlatformValue(host::kValueWideScreen), 1);
+    EXPECT_EQ(queryPlatformValue(host::kValueLanguage), 12);
     logEvent("game_install", "lang@12#screen1");
     EXPECT_EQ(host_.queries, (std::vector<int>{1, 3}));
     ASSERT_EQ(host_.events.size(), 1u);
@@ -54,8 +56,8 @@ TEST_F(CoreTest, QueriesAndEventsGoToTheCurrentHost) {
 TEST_F(CoreTest, WithoutAHostQueriesAnswerMinusOneAndCallsDoNothing) {
     host::setCurrentHost(nullptr);
     setIntValue(keys::card_level, 50);
-    EXPECT_EQ(queryPlatformValue(1), -1);
-    sendPlatformMessage(3);
+    EXPECT_EQ(queryPlatformValue(host::kValueWideScreen), -1);
+    sendPlatformMessage(host::kMsgInterstitial);
     logEvent("k", "v");
     NodeVideoBridge::requestVideo(kVideoJackpot);
     EXPECT_EQ(NodeVideoBridge::state().type, kVideoJackpot);

@@ -80,10 +80,10 @@ TEST_F(HostTest, CurrentHostIsProcessWide) {
 
 TEST_F(HostTest, TestHostRecordsCallsAndFiresCallbacks) {
     host::TestHost h;
-    h.setValue(1, 1);
-    EXPECT_EQ(h.queryPlatformValue(1), 1);
-    EXPECT_EQ(h.queryPlatformValue(3), 0);
-    h.sendPlatformMessage(8);
+    h.setValue(host::kValueWideScreen, 1);
+    EXPECT_EQ(h.queryPlatformValue(host::kValueWideScreen), 1);
+    EXPECT_EQ(h.queryPlatformValue(host::kValueLanguage), 0);
+    h.sendPlatformMessage(host::kMsgRewardedVideo);
     h.logEvent("game_start", "x@1");
     EXPECT_EQ(h.queries, (std::vector<int>{1, 3}));
     EXPECT_EQ(h.messages, (std::vector<int>{8}));
@@ -155,10 +155,10 @@ TEST_F(HostTest, DesktopLanguageFromTheLocale) {
 TEST_F(HostTest, DesktopAnswersDeviceValuesAndLogsEachCall) {
     auto log = dir_ / "host.log";
     host::DesktopHost h({true, 5, log.string(), 1.0f});
-    EXPECT_EQ(h.queryPlatformValue(1), 1);
-    EXPECT_EQ(h.queryPlatformValue(3), 5);
-    EXPECT_EQ(h.queryPlatformValue(2), -1);
-    h.sendPlatformMessage(3);
+    EXPECT_EQ(h.queryPlatformValue(host::kValueWideScreen), 1);
+    EXPECT_EQ(h.queryPlatformValue(host::kValueLanguage), 5);
+    EXPECT_EQ(h.queryPlatformValue(static_cast<host::PlatformValue>(2)), -1);
+    h.sendPlatformMessage(host::kMsgInterstitial);
     h.logEvent("game_install", "lang@5#screen1");
     EXPECT_EQ(readLines(log), (std::vector<std::string>{
                                   "video ready", "query 1 = 1", "query 3 = 5", "query 2 = -1",
@@ -168,7 +168,9 @@ TEST_F(HostTest, DesktopAnswersDeviceValuesAndLogsEachCall) {
 TEST_F(HostTest, DesktopCompletesPurchasesOfKnownProductsOnly) {
     auto log = dir_ / "host.log";
     host::DesktopHost h({false, 0, log.string(), 1.0f});
-    for (int code : {51, 55, 96, 50, 97, 201}) h.sendPlatformMessage(code);
+    for (host::PlatformMessage code : {host::purchaseMessage(1), host::purchaseMessage(5), host::purchaseMessage(46),
+                                       host::purchaseMessage(0), host::purchaseMessage(47), host::kMsgCardTableSetUp})
+        h.sendPlatformMessage(code);
     EXPECT_EQ(host::takePendingPurchases(1), 1);
     EXPECT_EQ(host::takePendingPurchases(5), 1);
     EXPECT_EQ(host::takePendingPurchases(46), 1);
@@ -186,7 +188,7 @@ TEST_F(HostTest, DesktopVideoIsWatchedAfterItsTime) {
     h.update(5.0f);  // nothing asked yet
     EXPECT_FALSE(host::takeVideoWatched());
 
-    h.sendPlatformMessage(8);
+    h.sendPlatformMessage(host::kMsgRewardedVideo);
     EXPECT_TRUE(h.isVideoPlaying());
     for (int i = 0; i < 59; ++i) h.update(1.0f / 60.0f);
     EXPECT_FALSE(host::takeVideoWatched());
@@ -200,7 +202,7 @@ TEST_F(HostTest, DesktopVideoIsWatchedAfterItsTime) {
 
 TEST_F(HostTest, DesktopWithoutLogPathWritesNothing) {
     host::DesktopHost h({false, 0, "", 1.0f});
-    h.sendPlatformMessage(30);
+    h.sendPlatformMessage(host::kMsgRatePrompt);
     EXPECT_TRUE(std::filesystem::is_empty(dir_));
 }
 

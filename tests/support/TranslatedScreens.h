@@ -5,6 +5,7 @@
 
 #include "cardgame/layers/LayerLose.h"
 #include "cardgame/layers/LayerWin.h"
+#include "names/KeyNames.h"
 #include "core/KeyValue.h"
 #include "core/LabelText.h"
 #include "core/LanguageIndex.h"
@@ -36,7 +37,7 @@ struct TranslatedScreen {
 
 // Lives left and unlimited lives on or off, whatever screens before set.
 inline void setLivesState(int lives, bool unlimited) {
-    setIntValue("unlimitied_live_end_time", 0);
+    setIntValue(keys::unlimitied_live_end_time, 0);
     LayerLives::setLives(lives);
     if (unlimited) LayerLives::addUnlimitedLivesTime(3600);
 }
