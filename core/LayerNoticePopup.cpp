@@ -9,9 +9,6 @@
 namespace peaks {
 
 namespace {
-constexpr PoolSlot kSlotPanelFrame = pool::panel_frame, kSlotPanel = pool::panel, kSlotCloseButton = pool::close_button,
-                   kSlotActionButton = pool::action_button, kSlotTitle = pool::title_picture,
-                   kSlotText = pool::text_label;
 constexpr int kOpenLastFrame = 35;
 constexpr SoundName kOpenSound = sfx::browser_accessiblequickly_fil_personal;
 constexpr SoundName kCloseSound = sfx::browser_accessiblequickly_bol_cough;
@@ -27,13 +24,13 @@ bool LayerNoticePopup::init() {
 bool LayerNoticePopup::init(const std::string& layoutFile, int titleId, int textId, int buttonTextId, int lines) {
     if (!openPopupFile(layoutFile, kOpenLastFrame)) return false;
 
-    engine::Node* panel = child({kSlotPanelFrame, kSlotPanel});
+    engine::Node* panel = child({pool::panel_frame, pool::panel});
     // The buttons carry the press look themselves (0.9 and grey while held).
-    onButton(panel, {kSlotCloseButton}, [this] { closeNotice(); });
-    auto* actionButton = onButton(panel, {kSlotActionButton}, [this] { closeNotice(); });
+    onButton(panel, {pool::close_button}, [this] { closeNotice(); });
+    auto* actionButton = onButton(panel, {pool::action_button}, [this] { closeNotice(); });
     buttonLabel_ = textChild(actionButton);
-    titleLabel_ = textChild(child(panel, {kSlotTitle}));
-    textLabel_ = child<engine::ui::Text>(panel, {kSlotText});
+    titleLabel_ = textChild(child(panel, {pool::title_picture}));
+    textLabel_ = child<engine::ui::Text>(panel, {pool::text_label});
 
     setLabelText(titleLabel_, titleId);
     if (lines >= 2) setLabelText(textLabel_, textId, lines);

@@ -21,8 +21,7 @@ SceneHome* SceneHome::instance = nullptr;
 
 namespace {
 
-constexpr PoolSlot kSlotFile = pool::home_scene_csb, kSlotRightPanel = pool::right_panel, kSlotPlayHolder = pool::under,
-                   kSlotPlayButton = pool::play_button;
+constexpr PoolSlot kSlotPlayHolder = pool::under;
 constexpr int kTagPlay = 0;
 
 struct LevelTextPlace {
@@ -53,9 +52,9 @@ bool SceneHome::init() {
     instance = this;
     currentLevel = peaks::currentLevel();
     ActivitiesManager::init();
-    if (loadLayout(kSlotFile)) layout_.play(0, 0);
+    if (loadLayout(pool::home_scene_csb)) layout_.play(0, 0);
 
-    playButton = onButton({kSlotRightPanel, kSlotPlayHolder, kSlotPlayButton}, [this] {
+    playButton = onButton({pool::right_panel, kSlotPlayHolder, pool::play_button}, [this] {
         playEffect(sfx::browser_accessiblequickly_rva_minkowski);
         showPlayLevelLayer();
     });

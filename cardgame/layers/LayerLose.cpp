@@ -33,11 +33,8 @@ namespace peaks::cardgame {
 
 namespace {
 
-constexpr PoolSlot kSlotPanelFrame = pool::panel_frame, kSlotPanel = pool::panel, kSlotCloseButton = pool::close_button,
-                   kSlotTitle = pool::title_picture, kSlotStreakGroup = pool::countdown_b,
-                   kSlotLevelGroup = pool::same_group, kSlotCoinBoard = pool::coin_board,
-                   kSlotTotalCoins = pool::total_coins_label, kSlotFile = pool::lose_csb,
-                   kSlotQuitButton = pool::quit_button, kSlotRetryButton = pool::retry_button;
+// Named for their part here; the slot texts do not say it.
+constexpr PoolSlot kSlotStreakGroup = pool::countdown_b, kSlotLevelGroup = pool::same_group;
 constexpr PoolSlot kCaptionSlots[] = {pool::coin_caption_first, pool::coin_caption_second, pool::coin_caption_third};
 constexpr int kCaptionRows[] = {79, 80, 81};
 constexpr int kRetryRow = 77, kQuitRow = 78, kTitleRow = 83;
@@ -47,21 +44,21 @@ constexpr int kOpenLastFrame = 20;
 
 bool LayerLose::init() {
     if (!PopupScreen::init()) return false;
-    openPopup(kSlotFile, kOpenLastFrame);
+    openPopup(pool::lose_csb, kOpenLastFrame);
 
-    panel = child({kSlotPanelFrame, kSlotPanel});
-    closeButton = onButton(panel, {kSlotCloseButton}, [this] { quitLevel(); });
-    quitButton = onButton(panel, {kSlotQuitButton}, [this] { quitLevel(); });
-    retryButton = onButton(panel, {kSlotRetryButton}, [this] { retryLevel(); });
+    panel = child({pool::panel_frame, pool::panel});
+    closeButton = onButton(panel, {pool::close_button}, [this] { quitLevel(); });
+    quitButton = onButton(panel, {pool::quit_button}, [this] { quitLevel(); });
+    retryButton = onButton(panel, {pool::retry_button}, [this] { retryLevel(); });
 
-    engine::Node* coinBoard = child(panel, {kSlotCoinBoard});
+    engine::Node* coinBoard = child(panel, {pool::coin_board});
     for (int i = 0; i < 3; ++i) setLabelText(child<engine::ui::Text>(coinBoard, {kCaptionSlots[i]}), kCaptionRows[i]);
     setLabelText(textChild(retryButton), kRetryRow);
     setLabelText(textChild(quitButton), kQuitRow);
-    setLabelText(textChild(child(panel, {kSlotTitle})), kTitleRow);
+    setLabelText(textChild(child(panel, {pool::title_picture})), kTitleRow);
     streakCoinsLabel = textChild(child(panel, {kSlotStreakGroup}));
     levelCoinsLabel = textChild(child(panel, {kSlotLevelGroup}));
-    totalCoinsLabel = child<engine::ui::Text>(coinBoard, {kSlotTotalCoins});
+    totalCoinsLabel = child<engine::ui::Text>(coinBoard, {pool::total_coins_label});
 
     LayerLives::setLives(LayerLives::getLives() - 1);
     const int level = currentLevel();

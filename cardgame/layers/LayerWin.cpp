@@ -34,11 +34,9 @@ namespace peaks::cardgame {
 
 namespace {
 
-constexpr PoolSlot kSlotPanelFrame = pool::panel_frame, kSlotPanel = pool::panel, kSlotCloseButton = pool::close_button,
-                   kSlotGlow = pool::effect_holder, kSlotStreakGroup = pool::countdown_b,
-                   kSlotLevelGroup = pool::same_group, kSlotCoinBoard = pool::coin_board,
-                   kSlotTotalCoins = pool::total_coins_label, kSlotBackgroundFile = pool::win_csb,
-                   kSlotPanelFile = pool::layout_2980_csb, kSlotContinueButton = pool::continue_button;
+// Named for their part here; the slot texts do not say it.
+constexpr PoolSlot kSlotStreakGroup = pool::countdown_b, kSlotLevelGroup = pool::same_group;
+constexpr PoolSlot kSlotPanelFile = pool::layout_2980_csb;
 constexpr PoolSlot kCaptionSlots[] = {pool::coin_caption_first, pool::coin_caption_second, pool::coin_caption_third};
 constexpr int kCaptionRows[] = {79, 80, 81};
 constexpr int kContinueRow = 82;
@@ -50,8 +48,8 @@ std::string LayerWin::nodeName() { return getPoolString(pool::win_layer); }
 
 bool LayerWin::init() {
     if (!PopupScreen::init()) return false;
-    if (openPopup(kSlotBackgroundFile, kBackgroundLastFrame)) {
-        if (engine::Node* glow = child({kSlotGlow})) glow->setLocalZOrder(1);
+    if (openPopup(pool::win_csb, kBackgroundLastFrame)) {
+        if (engine::Node* glow = child({pool::effect_holder})) glow->setLocalZOrder(1);
         panelLayout = ui::loadLayout(kSlotPanelFile);
         if (panelLayout) {
             root()->addChild(panelLayout.node);
@@ -59,16 +57,16 @@ bool LayerWin::init() {
         }
     }
 
-    panel = child(panelLayout.node, {kSlotPanelFrame, kSlotPanel});
-    closeButton = onButton(panel, {kSlotCloseButton}, [this] { continueToNextLevel(); });
-    continueButton = onButton(panel, {kSlotContinueButton}, [this] { continueToNextLevel(); });
+    panel = child(panelLayout.node, {pool::panel_frame, pool::panel});
+    closeButton = onButton(panel, {pool::close_button}, [this] { continueToNextLevel(); });
+    continueButton = onButton(panel, {pool::continue_button}, [this] { continueToNextLevel(); });
 
-    engine::Node* coinBoard = child(panel, {kSlotCoinBoard});
+    engine::Node* coinBoard = child(panel, {pool::coin_board});
     for (int i = 0; i < 3; ++i) setLabelText(child<engine::ui::Text>(coinBoard, {kCaptionSlots[i]}), kCaptionRows[i]);
     setLabelText(textChild(continueButton), kContinueRow);
     streakCoinsLabel = textChild(child(panel, {kSlotStreakGroup}));
     levelCoinsLabel = textChild(child(panel, {kSlotLevelGroup}));
-    totalCoinsLabel = child<engine::ui::Text>(coinBoard, {kSlotTotalCoins});
+    totalCoinsLabel = child<engine::ui::Text>(coinBoard, {pool::total_coins_label});
 
     ItemStarProgress::updateStars();
     LevelSession::get().lastWinTime = getIntValue(keys::last_win_time, 0);
