@@ -31,7 +31,7 @@ SDL_Surface* loadRgba(const std::string& png) {
     return s;
 }
 
-// Past level 1 start-up opens the home scene: its background, with the level number in the middle.
+// Past level 1 start-up opens the home scene: sky above, grass below, and the level card in the middle.
 TEST(Screenshot, ProgramWritesThePictureOfTheHomeScene) {
     struct Case {
         const char* extra;
@@ -50,19 +50,24 @@ TEST(Screenshot, ProgramWritesThePictureOfTheHomeScene) {
         ASSERT_NE(s, nullptr) << IMG_GetError();
         EXPECT_EQ(s->w, c.width);
         EXPECT_EQ(s->h, 720);
-        for (auto [x, y] : {std::pair{5, 5}, std::pair{c.width - 10, 710}}) {
-            Pixel p = pixelAt(s, x, y);
-            EXPECT_EQ(p.r, 38);
-            EXPECT_EQ(p.g, 92);
-            EXPECT_EQ(p.b, 150);
+        struct Expected {
+            int x, y, r, g, b;
+        };
+        for (const Expected& e : {Expected{300, 5, 120, 190, 236}, Expected{c.width - 10, 710, 84, 148, 70}}) {
+            Pixel p = pixelAt(s, e.x, e.y);
+            EXPECT_EQ(p.r, e.r);
+            EXPECT_EQ(p.g, e.g);
+            EXPECT_EQ(p.b, e.b);
         }
+        // The play button sits in the right panel, which wide screens move 160 right.
+        const int cardX = c.width == 1440 ? 800 : 640;
         int light = 0;
-        for (int y = 310; y < 410; ++y)
-            for (int x = c.width / 2 - 80; x < c.width / 2 + 80; ++x) {
+        for (int y = 510; y < 630; ++y)
+            for (int x = cardX - 50; x < cardX + 50; ++x) {
                 Pixel p = pixelAt(s, x, y);
                 if (p.r > 200 && p.g > 200 && p.b > 200) ++light;
             }
-        EXPECT_GT(light, 500);
+        EXPECT_GT(light, 5000);
         SDL_FreeSurface(s);
     }
 }

@@ -32,6 +32,7 @@ TEST_F(Home, TheLevelButtonStartsTheLevelItShows) {
     ASSERT_NE(home->playButton, nullptr);
     ASSERT_NE(home->levelLabel, nullptr);
     EXPECT_EQ(home->levelLabel->getString(), "37");
+    seconds(0.6f);  // the blocker gives way when the popup queue starts
     tap(home->playButton);
     tap(home->playButton);  // a second tap during the fade starts nothing more
     seconds(SceneRouter::kFadeSeconds + 0.1f);

@@ -37,7 +37,7 @@ inline std::vector<TranslatedScreen> translatedScreens() {
         return popup;
     };
     return {
-        {"home", [] { return static_cast<engine::Node*>(SceneHome::createScene()); }, 0},
+        {"home", [] { return static_cast<engine::Node*>(SceneHome::createScene()); }, 6},
         {"won layer",
          [] {
              auto* layer = LayerWin::create();
