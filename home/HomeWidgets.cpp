@@ -4,6 +4,7 @@
 #include "engine/base/Engine.h"
 #include "home/SceneHome.h"
 #include "home/widgets/ItemChestIcon.h"
+#include "home/widgets/ItemLivesIcon.h"
 
 namespace peaks::home {
 
@@ -14,6 +15,9 @@ bool bindHomeWidget(HomeIcon icon, engine::Node* place, engine::Node* parent, Sc
                 place->setVisible(true);
                 coins->bindIconNode(place, parent);
             }
+            return true;
+        case HomeIcon::Lives:
+            if (auto* lives = ItemLivesIcon::create()) lives->bindIconNode(place, parent);
             return true;
         case HomeIcon::StarChest:
             if (auto* chest = ItemStarChestIcon::create()) {

@@ -5,6 +5,8 @@
 #include "core/HomeHooks.h"
 #include "core/SceneRouter.h"
 #include "core/StringPool.h"
+#include "core/lives/LayerLives.h"
+#include "core/lives/LayerLivesRefill.h"
 #include "home/SceneHome.h"
 
 namespace peaks::home {
@@ -60,6 +62,13 @@ void SceneHome::showPlayLevelLayer() {
 }
 
 void SceneHome::openLevel() {
+    // Without a life the level cannot start: the refill is offered instead.
+    if (!LayerLives::isUnlimitedLives() && LayerLives::getLives() == 0) {
+        if (getChildByName("LayerLivesRefill") == nullptr) {
+            if (auto* refill = LayerLivesRefill::create()) addChild(refill, 0, "LayerLivesRefill");
+        }
+        return;
+    }
     changeScene([] { return SceneRouter::get().goToLevel(); });
 }
 

@@ -18,6 +18,7 @@
 #include "core/Sound.h"
 #include "core/StringPool.h"
 #include "core/lives/LayerLives.h"
+#include "core/lives/LayerLivesRefill.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/base/NotificationCenter.h"
@@ -94,6 +95,14 @@ void LayerLose::quitLevel() {
 }
 
 void LayerLose::retryLevel() {
+    // With no life left nothing is dealt: the refill is offered over the table instead.
+    if (!LayerLives::isUnlimitedLives() && LayerLives::getLives() == 0) {
+        engine::Node* parent = getParent();
+        if (parent != nullptr && parent->getChildByName("LayerLivesRefill") == nullptr) {
+            if (auto* refill = LayerLivesRefill::create()) parent->addChild(refill, 1, "LayerLivesRefill");
+        }
+        return;
+    }
     if (!close()) return;
     playEffect(sfx::itemtaped);
     sendPlatformMessage(3);
