@@ -26,6 +26,7 @@
 #include "engine/layout/ActionTimeline.h"
 #include "engine/layout/CSLoader.h"
 #include "home/Skeletons.h"
+#include "engine/sprites/Sprite.h"
 #include "engine/ui/LoadingBar.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
@@ -87,6 +88,9 @@ void ItemChestIcon::bindIconNode(engine::Node* placeholder, engine::Node* parent
     setLabelText(textChild(openButton_), kOpenTextId);
     if (auto* holder = poolChild(button_, kSlotHolder)) {
         const bool star = kind_.chestType == 1;
+        // Both chests share one layout; the level chest is the blue one.
+        if (auto* picture = holder->getChildByName<engine::Sprite*>("picture"); picture != nullptr && !star)
+            picture->setSpriteFrame("searching/home/chest_blue.png");
         auto* chest = createSkeleton(
             star ? "the_second/the_rim/chest_purple.skel" : "the_second/the_sadly/chest_blue.skel",
             star ? "the_second/the_rim/chest_purple.atlas" : "the_second/the_sadly/chest_blue.atlas", 0.25f);

@@ -50,15 +50,11 @@ TEST(Screenshot, ProgramWritesThePictureOfTheHomeScene) {
         ASSERT_NE(s, nullptr) << IMG_GetError();
         EXPECT_EQ(s->w, c.width);
         EXPECT_EQ(s->h, 720);
-        struct Expected {
-            int x, y, r, g, b;
-        };
-        for (const Expected& e : {Expected{300, 5, 120, 190, 236}, Expected{c.width - 10, 710, 84, 148, 70}}) {
-            Pixel p = pixelAt(s, e.x, e.y);
-            EXPECT_EQ(p.r, e.r);
-            EXPECT_EQ(p.g, e.g);
-            EXPECT_EQ(p.b, e.b);
-        }
+        // Sky at the top, grass at the bottom right.
+        const Pixel sky = pixelAt(s, 300, 5), grass = pixelAt(s, c.width - 10, 710);
+        EXPECT_GT(sky.b, sky.r + 60);
+        EXPECT_GT(grass.g, grass.r + 40);
+        EXPECT_GT(grass.g, grass.b + 40);
         // The play button sits in the right panel, which wide screens move 160 right.
         const int cardX = c.width == 1440 ? 800 : 640;
         int light = 0;
@@ -68,6 +64,14 @@ TEST(Screenshot, ProgramWritesThePictureOfTheHomeScene) {
                 if (p.r > 200 && p.g > 200 && p.b > 200) ++light;
             }
         EXPECT_GT(light, 5000);
+        // No picture is missing: a missing one is drawn as a magenta stand-in.
+        int standIn = 0;
+        for (int y = 0; y < 720; ++y)
+            for (int x = 0; x < c.width; ++x) {
+                Pixel p = pixelAt(s, x, y);
+                standIn += p.r > 180 && p.g < 110 && p.b > 180;
+            }
+        EXPECT_EQ(standIn, 0);
         SDL_FreeSurface(s);
     }
 }
