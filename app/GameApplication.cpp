@@ -6,7 +6,9 @@
 #include "cardgame/LevelData.h"
 #include "cardgame/LevelSession.h"
 #include "cardgame/layers/LayerWin.h"
+#include "cardgame/levelstart/LayerPlayLevel.h"
 #include "cardgame/scene/SceneGame.h"
+#include "core/HomeHooks.h"
 #include "core/GameClock.h"
 #include "core/JniBridge.h"
 #include "core/KeyValue.h"
@@ -79,6 +81,11 @@ void GameApplication::registerScenes() {
     SceneRouter& router = SceneRouter::get();
     router.makeHome = [] { return home::SceneHome::createScene(); };
     router.makeLevel = [] { return cardgame::SceneGame::createScene(); };
+    homeHooks().makeLevelStart = []() -> engine::Node* {
+        auto* popup = cardgame::LayerPlayLevel::create();
+        popup->isInLevel = false;
+        return popup;
+    };
 }
 
 void GameApplication::setUpAssets() {

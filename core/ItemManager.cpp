@@ -183,6 +183,13 @@ Node* glowLayout(PoolSlot slot, Node* icon, bool turnGlow) {
     return root;
 }
 
+// A kind whose owner is not built yet is refused where it can be seen, never dropped in silence.
+template <class Hook>
+void forward(const Hook& hook, int kind, int n) {
+    if (hook) hook(n);
+    else std::fprintf(stderr, "ItemManager: no owner for item kind %d yet; grant of %d refused\n", kind, n);
+}
+
 }  // namespace
 
 int ItemManager::getCount(int kind) {
@@ -203,18 +210,18 @@ void ItemManager::addCount(int kind, int n) {
             LayerLives::addUnlimitedLivesTime(n * 60);
             return;
         case kItemMonopolyDice:
-            if (state().hooks.addMonopolyDice) state().hooks.addMonopolyDice(n);
+            forward(state().hooks.addMonopolyDice, kind, n);
             return;
         case kItemDreamDashDice:
-            if (state().hooks.addDreamDashDice) state().hooks.addDreamDashDice(n);
+            forward(state().hooks.addDreamDashDice, kind, n);
             return;
         case kItemGoldStars:
             return;
         case kItemJackpotFreeDrops:
-            if (state().hooks.addJackpotFreeDrops) state().hooks.addJackpotFreeDrops(n);
+            forward(state().hooks.addJackpotFreeDrops, kind, n);
             return;
         case kItemAsiaDice:
-            if (state().hooks.addAsiaDice) state().hooks.addAsiaDice(n);
+            forward(state().hooks.addAsiaDice, kind, n);
             return;
         case kItemBonusLevelChest:
             addToCounter(kind, n);

@@ -56,7 +56,7 @@ public:
     static engine::Vec2 getCurvePoint(const engine::Vec2& a, const engine::Vec2& b);
 
     // Kinds held by other features reach them through these; each feature installs its
-    // own when it loads. An entry left empty makes that grant do nothing.
+    // own when it loads. An entry left empty refuses that grant and logs it.
     struct FeatureHooks {
         std::function<int()> getMonopolyDice;                     // 14
         std::function<void(int n)> addMonopolyDice;               // 14

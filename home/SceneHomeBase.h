@@ -3,10 +3,18 @@
 
 namespace peaks::home {
 
-// The scene the home scene and the run-game scene derive from.
+// The scene the home scene and the run-game scene derive from: the rewarded-video bridge, the
+// coin store on "show_coins_store" and the purchase-grant poll once a second.
 class SceneHomeBase : public ui::SceneScreen {
 public:
     bool init() override;
+    ~SceneHomeBase() override;
+
+    // Grants what the host reported bought; the store fills the poll (HomeHooks::grantPurchases).
+    void checkBoughtItems();
+
+private:
+    void onShowCoinsStore();
 };
 
 }  // namespace peaks::home

@@ -145,7 +145,8 @@ TEST_F(Screens, HomeScreenHasItsBackgroundAndPlayButton) {
     seconds(1.0f);
     capture();
     EXPECT_TRUE(shot_->placeholders.empty()) << *shot_->placeholders.begin();
-    EXPECT_GT(share(*shot_, 600, 310, 612, 400, green), 0.8) << "the play button";
+    EXPECT_GT(share(*shot_, 595, 505, 685, 630, [](const Rgb& c) { return c.r > 200 && c.g > 150; }), 0.5)
+        << "the play button's level card";
     EXPECT_LT(share(*shot_, 0, 0, 1280, 200, [](const Rgb& c) { return c.r == 38 && c.g == 92 && c.b == 150; }), 0.2)
         << "a drawn background, not a flat fill";
 }

@@ -31,8 +31,7 @@ SDL_Surface* loadRgba(const std::string& png) {
     return s;
 }
 
-// Past level 1 start-up opens the home scene: its drawn background (sky above, grass below, over
-// the whole width), with the level number in the middle.
+// Past level 1 start-up opens the home scene: sky above, grass below, and the level card in the middle.
 TEST(Screenshot, ProgramWritesThePictureOfTheHomeScene) {
     struct Case {
         const char* extra;
@@ -51,19 +50,28 @@ TEST(Screenshot, ProgramWritesThePictureOfTheHomeScene) {
         ASSERT_NE(s, nullptr) << IMG_GetError();
         EXPECT_EQ(s->w, c.width);
         EXPECT_EQ(s->h, 720);
-        for (int x : {5, c.width - 10}) {
-            const Pixel sky = pixelAt(s, x, 5), grass = pixelAt(s, x, 710);
-            EXPECT_GT(sky.b, sky.r + 60) << x;
-            EXPECT_GT(grass.g, grass.r + 30) << x;
-            EXPECT_GT(grass.g, grass.b + 30) << x;
-        }
+        // Sky at the top, grass at the bottom right.
+        const Pixel sky = pixelAt(s, 300, 5), grass = pixelAt(s, c.width - 10, 710);
+        EXPECT_GT(sky.b, sky.r + 60);
+        EXPECT_GT(grass.g, grass.r + 40);
+        EXPECT_GT(grass.g, grass.b + 40);
+        // The play button sits in the right panel, which wide screens move 160 right.
+        const int cardX = c.width == 1440 ? 800 : 640;
         int light = 0;
-        for (int y = 310; y < 410; ++y)
-            for (int x = c.width / 2 - 80; x < c.width / 2 + 80; ++x) {
+        for (int y = 510; y < 630; ++y)
+            for (int x = cardX - 50; x < cardX + 50; ++x) {
                 Pixel p = pixelAt(s, x, y);
                 if (p.r > 200 && p.g > 200 && p.b > 200) ++light;
             }
-        EXPECT_GT(light, 500);
+        EXPECT_GT(light, 5000);
+        // No picture is missing: a missing one is drawn as a magenta stand-in.
+        int standIn = 0;
+        for (int y = 0; y < 720; ++y)
+            for (int x = 0; x < c.width; ++x) {
+                Pixel p = pixelAt(s, x, y);
+                standIn += p.r > 180 && p.g < 110 && p.b > 180;
+            }
+        EXPECT_EQ(standIn, 0);
         SDL_FreeSurface(s);
     }
 }

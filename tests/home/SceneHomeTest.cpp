@@ -35,6 +35,7 @@ TEST_F(Home, TheLevelButtonStartsTheLevelItShows) {
     ASSERT_NE(home->playButton, nullptr);
     ASSERT_NE(home->levelLabel, nullptr);
     EXPECT_EQ(home->levelLabel->getString(), "37");
+    seconds(0.6f);  // the blocker gives way when the popup queue starts
     tap(home->playButton);
     tap(home->playButton);  // the popup opens once
     auto* popup = dynamic_cast<LayerPlayLevel*>(home->getChildByName(getPoolString(pool::level_start_popup)));

@@ -54,7 +54,7 @@ inline std::vector<TranslatedScreen> translatedScreens() {
         return popup;
     };
     return {
-        {"home", [] { return static_cast<engine::Node*>(SceneHome::createScene()); }, 0},
+        {"home", [] { return static_cast<engine::Node*>(SceneHome::createScene()); }, 8},
         {"won layer",
          [] {
              auto* layer = LayerWin::create();

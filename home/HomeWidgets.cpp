@@ -1,0 +1,35 @@
+#include "home/HomeWidgets.h"
+
+#include "core/ItemCoinsCount.h"
+#include "engine/base/Engine.h"
+#include "home/SceneHome.h"
+#include "home/widgets/ItemChestIcon.h"
+#include "home/widgets/ItemLivesIcon.h"
+
+namespace peaks::home {
+
+bool bindHomeWidget(HomeIcon icon, engine::Node* place, engine::Node* parent, SceneHome& home) {
+    switch (icon) {
+        case HomeIcon::Coins:
+            if (auto* coins = engine::createWithInit<ItemCoinsCount>()) {
+                place->setVisible(true);
+                coins->bindIconNode(place, parent);
+            }
+            return true;
+        case HomeIcon::Lives:
+            if (auto* lives = ItemLivesIcon::create()) lives->bindIconNode(place, parent);
+            return true;
+        case HomeIcon::StarChest:
+            if (auto* chest = ItemStarChestIcon::create()) {
+                chest->bindIconNode(place, parent);
+                home.starChest = chest;
+            }
+            return true;
+        case HomeIcon::LevelChest:
+            if (auto* chest = ItemLevelChestIcon::create()) chest->bindIconNode(place, parent);
+            return true;
+        default: return false;
+    }
+}
+
+}  // namespace peaks::home

@@ -1,0 +1,23 @@
+#pragma once
+#include "cardgame/LevelSession.h"
+#include "core/HomeHooks.h"
+#include "core/LevelProgress.h"
+#include "core/SceneRouter.h"
+#include "home/SceneHome.h"
+#include "support/SceneFixture.h"
+
+// A home scene running on the built asset tree, entered the way the test says.
+class HomeTest : public SceneTest {
+protected:
+    SceneHome* openHome(EnterLevelFromType from, int level = 30, int stars = 0) {
+        setCurrentLevel(level);
+        SceneRouter::get().setEntry(from);
+        cardgame::LevelSession::get().starsCount = stars;
+        home = SceneHome::createScene();
+        if (home != nullptr) engine::Director::getInstance()->replaceScene(home);
+        frames(1);
+        return home;
+    }
+
+    SceneHome* home = nullptr;
+};
