@@ -16,6 +16,7 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/Text.h"
 #include "home/SceneHome.h"
+#include "names/KeyNames.h"
 #include "support/GameNamespaces.h"
 
 // The languages with translations, English first.
