@@ -35,8 +35,9 @@ TEST_F(TranslatedLabelsFit, EveryLabelOfEveryScreenStaysLegible) {
                 const std::string where = std::string(screen.name) + " in " + std::string(kLanguageCodes[language]) +
                                           ": \"" + text->getString() + "\"";
                 // A layout's own western text may keep the layout's font; every other text needs its language's.
-                if (!isWesternText(text->getString()))
+                if (!isWesternText(text->getString())) {
                     EXPECT_EQ(text->getFontName(), getLanguageFontFile(text->getString(), language)) << where;
+                }
                 EXPECT_GE(text->getScale(), kLegibleScale) << where;
             }
             EXPECT_GE(boxed, screen.boxedTexts) << screen.name;

@@ -5,7 +5,9 @@
 
 #include "cardgame/layers/LayerLose.h"
 #include "cardgame/layers/LayerWin.h"
-#include "names/KeyNames.h"
+#include "cardgame/levelstart/LayerPlayLevel.h"
+#include "core/LevelProgress.h"
+#include "core/NodeVideoBridge.h"
 #include "core/KeyValue.h"
 #include "core/LabelText.h"
 #include "core/LanguageIndex.h"
@@ -16,6 +18,7 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/Text.h"
 #include "home/SceneHome.h"
+#include "names/KeyNames.h"
 #include "support/GameNamespaces.h"
 
 // The languages with translations, English first.
@@ -45,6 +48,13 @@ inline void setLivesState(int lives, bool unlimited) {
 inline engine::Node* livesPopup(int lives, bool unlimited) {
     setLivesState(lives, unlimited);
     return LayerLives::create();
+}
+
+// The level-start popup of a level, with or without a video ready for its booster draw.
+inline engine::Node* levelStartPopup(int level, bool videoReady) {
+    setCurrentLevel(level);
+    NodeVideoBridge::state().isReady = videoReady;
+    return LayerPlayLevel::create();
 }
 
 inline std::vector<TranslatedScreen> translatedScreens() {
@@ -89,6 +99,8 @@ inline std::vector<TranslatedScreen> translatedScreens() {
              return static_cast<engine::Node*>(LayerLivesRefill::create());
          },
          7},
+        {"level start", [] { return levelStartPopup(12, false); }, 8},
+        {"level start, video", [] { return levelStartPopup(LayerPlayLevel::kVideoPanelFromLevel + 9, true); }, 10},
         {"lives refilled notice", [=] { return static_cast<engine::Node*>(notice("browser_accessiblequickly_roll_club.csb", 8, 0, 3, 1)); }, 3},
     };
 }
