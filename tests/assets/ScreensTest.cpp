@@ -11,6 +11,7 @@
 #include "core/LayerNoticePopup.h"
 #include "engine/base/NotificationCenter.h"
 #include "engine/sprites/SpriteFrameCache.h"
+#include "cardgame/levelstart/LayerPlayLevel.h"
 #include "home/SceneHome.h"
 #include "host/PlatformHost.h"
 #include "host/TestHost.h"
@@ -134,6 +135,21 @@ TEST_F(Screens, NoticePopupShowsItsPanelAndButton) {
     EXPECT_TRUE(shot_->placeholders.empty()) << *shot_->placeholders.begin();
     EXPECT_GT(share(*shot_, 360, 260, 920, 440, paper), 0.4) << "the panel";
     EXPECT_GT(share(*shot_, 560, 475, 720, 525, green), 0.5) << "the button";
+}
+
+TEST_F(Screens, LevelStartPopupShowsItsBoostersAndPlayButton) {
+    writeLevel(30, levelJson(kPlainRow, 3));
+    ASSERT_NE(start(30), nullptr);
+    auto* popup = LayerPlayLevel::create();
+    popup->isInLevel = true;
+    scene_->addChild(popup, 100);
+    seconds(1.0f);
+    capture();
+    EXPECT_TRUE(shot_->placeholders.empty()) << *shot_->placeholders.begin();
+    EXPECT_GT(share(*shot_, 560, 475, 720, 525, green), 0.5) << "the play button";
+    for (int x : {380, 520, 660, 800})
+        EXPECT_GT(share(*shot_, x - 30, 370, x + 30, 420, [](const Rgb& c) { return c.r > 200 && c.g > 170; }), 0.3)
+            << "the booster toggle at " << x;
 }
 
 TEST_F(Screens, HomeScreenHasItsBackgroundAndPlayButton) {
