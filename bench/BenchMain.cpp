@@ -15,7 +15,8 @@
 namespace {
 
 struct Result {
-    double ms = 0;  // real time of one iteration
+    double ms = 0;     // real time of one iteration
+    double cpuMs = 0;  // processor time of one iteration
     std::map<std::string, double> counters;
 };
 using Results = std::map<std::string, Result>;
@@ -28,10 +29,12 @@ struct Row {
     bool atMost;
 };
 
+// Of processor time: both sides run on this one thread, and on a shared machine the time
+// others take would otherwise fall on whichever side ran while they did.
 std::optional<double> ratio(const Results& r, const std::string& a, const std::string& b) {
     auto x = r.find(a), y = r.find(b);
-    if (x == r.end() || y == r.end() || y->second.ms <= 0) return std::nullopt;
-    return x->second.ms / y->second.ms;
+    if (x == r.end() || y == r.end() || y->second.cpuMs <= 0) return std::nullopt;
+    return x->second.cpuMs / y->second.cpuMs;
 }
 
 std::optional<double> counter(const Results& r, const std::string& name, const std::string& key) {
@@ -89,6 +92,7 @@ public:
             if (median) medianSeen_[name] = true;
             Result& out = results_[name];
             out.ms = r.GetAdjustedRealTime() * toMs(r.time_unit);
+            out.cpuMs = r.GetAdjustedCPUTime() * toMs(r.time_unit);
             for (const auto& [key, c] : r.counters) out.counters[key] = c.value;
         }
     }

@@ -104,6 +104,7 @@ std::vector<CardData> readDesk(const cJSON* deskObject) {
     std::vector<CardData> desk;
     const cJSON* array = member(deskObject, "desk");
     if (!cJSON_IsArray(array)) return desk;
+    desk.reserve(static_cast<size_t>(cJSON_GetArraySize(array)));
     const cJSON* card = nullptr;
     cJSON_ArrayForEach(card, array) {
         if (cJSON_IsObject(card)) desk.push_back(LevelData::readCard(card));

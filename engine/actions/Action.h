@@ -3,6 +3,7 @@
 
 namespace engine {
 
+class ActionStore;
 class Node;
 
 // An action changes its target over time. The action manager owns running actions
@@ -30,6 +31,12 @@ protected:
     Node* target_ = nullptr;
     Node* originalTarget_ = nullptr;
     int tag_ = INVALID_TAG;
+
+private:
+    friend class ActionManager;
+    friend class ActionStore;
+    // While the action runs as a flat record of the action store: that record's slot.
+    long flatSlot_ = -1;
 };
 
 // An action with a duration.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/actions/ActionMath.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
@@ -24,21 +25,13 @@ bool retainAll(const std::vector<FiniteTimeAction*>& actions) {
     return true;
 }
 
-uint8_t toByte(float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 255.0f)); }
-
 float cubicBezier(float a, float b, float c, float d, float t) {
     float u = 1 - t;
     return u * u * u * a + 3 * t * u * u * b + 3 * t * t * u * c + t * t * t * d;
 }
 
-// Start angle modulo 360 (keeping its sign); the turn to the target is shortened by
-// one full turn when it exceeds half a circle.
-void turnTo(float current, float target, float& start, float& diff) {
-    start = std::fmod(current, 360.0f);
-    diff = target - start;
-    if (diff > 180) diff -= 360;
-    if (diff < -180) diff += 360;
-}
+using actionmath::toByte;
+using actionmath::turnTo;
 
 }  // namespace
 

@@ -6,9 +6,12 @@
 
 namespace engine {
 
+class ActionStore;
+
 // Runs its actions one after another. When one ends, the next starts in the same frame
 // with the time left over; instants that follow an interval run on the frame it ends.
 class Sequence : public ActionInterval {
+    friend class ActionStore;  // runs it as a flat record
 public:
     template <class... More>
     static Sequence* create(FiniteTimeAction* first, FiniteTimeAction* second, More*... more) {
@@ -75,6 +78,7 @@ private:
 
 // Runs an action n times back to back.
 class Repeat : public ActionInterval {
+    friend class ActionStore;  // runs it as a flat record
 public:
     static Repeat* create(FiniteTimeAction* action, unsigned times);
     bool init(FiniteTimeAction* action, unsigned times);
@@ -100,6 +104,7 @@ private:
 // Restarts its action each time it ends, carrying the time left over; never done.
 // It is run on a node directly, not placed inside a sequence.
 class RepeatForever : public Action {
+    friend class ActionStore;  // runs it as a flat record
 public:
     static RepeatForever* create(ActionInterval* action);
     bool init(ActionInterval* action);
@@ -131,6 +136,7 @@ public:
 // Moves by a delta from where the node is at the start. Moves running together add up:
 // each frame takes over whatever else moved the node since its last frame.
 class MoveBy : public ActionInterval {
+    friend class ActionStore;  // runs it as a flat record
 public:
     static MoveBy* create(float d, const Vec2& delta);
     bool init(float d, const Vec2& delta);
@@ -146,6 +152,7 @@ protected:
 };
 
 class MoveTo : public MoveBy {
+    friend class ActionStore;  // runs it as a flat record
 public:
     static MoveTo* create(float d, const Vec2& position);
     bool init(float d, const Vec2& position);
@@ -158,6 +165,7 @@ private:
 };
 
 class ScaleTo : public ActionInterval {
+    friend class ActionStore;  // runs it as a flat record
 public:
     static ScaleTo* create(float d, float s);
     static ScaleTo* create(float d, float sx, float sy);
@@ -185,6 +193,7 @@ public:
 // Turns to absolute angles in degrees. Start angles are taken modulo 360 and a turn of
 // more than half a circle is shortened by one full turn, so far targets still spin whole turns.
 class RotateTo : public ActionInterval {
+    friend class ActionStore;  // runs it as a flat record
 public:
     static RotateTo* create(float d, float angle);
     static RotateTo* create(float d, const Vec3& angles);
@@ -201,6 +210,7 @@ private:
 };
 
 class RotateBy : public ActionInterval {
+    friend class ActionStore;  // runs it as a flat record
 public:
     static RotateBy* create(float d, float angle);
     static RotateBy* create(float d, const Vec3& angles);
@@ -230,6 +240,7 @@ private:
 };
 
 class FadeTo : public ActionInterval {
+    friend class ActionStore;  // runs it as a flat record
 public:
     static FadeTo* create(float d, uint8_t opacity);
     bool init(float d, uint8_t opacity);
@@ -259,6 +270,7 @@ public:
 };
 
 class TintTo : public ActionInterval {
+    friend class ActionStore;  // runs it as a flat record
 public:
     static TintTo* create(float d, const Color3B& color);
     static TintTo* create(float d, uint8_t r, uint8_t g, uint8_t b) { return create(d, Color3B(r, g, b)); }

@@ -34,6 +34,11 @@ void ActionManager::ActionList::clear() {
 ActionManager::ActionManager() {
     elements_.reserve(1024);
     index_.reserve(1024);
+    // Room for the actions that end or go in one frame, so such frames do not allocate.
+    finished_.reserve(256);
+    dirtyElements_.reserve(256);
+    doomed_.reserve(256);
+    released_.reserve(256);
 }
 
 ActionManager::~ActionManager() { removeAllActions(); }
@@ -55,8 +60,14 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
         index_[target] = ei;
     }
     action->retain();
-    elements_[ei].actions.push_back(action);
+    Element& e = elements_[ei];
+    e.actions.push_back(action);
     action->startWithTarget(target);
+    // An action already running from the store elsewhere is stepped as an object here.
+    if (action->flatSlot_ >= 0 || !store_.tryAdd(action, target, e.paused)) {
+        ++e.objects;
+        ++objectActions_;
+    }
 }
 
 void ActionManager::removeAt(size_t ei, size_t i) {
@@ -64,6 +75,12 @@ void ActionManager::removeAt(size_t ei, size_t i) {
     Action* a = e.actions[i];
     if (!a) return;
     e.actions[i] = nullptr;
+    if (a->flatSlot_ >= 0) {
+        store_.remove(a);
+    } else {
+        --e.objects;
+        --objectActions_;
+    }
     if (!e.dirty) {
         e.dirty = true;
         dirtyElements_.push_back(ei);
@@ -157,24 +174,42 @@ size_t ActionManager::getNumberOfRunningActions() const {
     return n;
 }
 
-void ActionManager::pauseTarget(Node* target) {
+void ActionManager::setPaused(Node* target, bool paused) {
     size_t ei = find(target);
-    if (ei != kNone) elements_[ei].paused = true;
+    if (ei == kNone) return;
+    Element& e = elements_[ei];
+    e.paused = paused;
+    for (size_t i = 0; i < e.actions.size(); ++i)
+        if (e.actions[i] && e.actions[i]->flatSlot_ >= 0) store_.setPaused(e.actions[i], paused);
 }
 
-void ActionManager::resumeTarget(Node* target) {
-    size_t ei = find(target);
-    if (ei != kNone) elements_[ei].paused = false;
+void ActionManager::pauseTarget(Node* target) { setPaused(target, true); }
+
+void ActionManager::resumeTarget(Node* target) { setPaused(target, false); }
+
+void ActionManager::removeFinished(Action* action) {
+    if (action->flatSlot_ < 0) return;
+    size_t ei = find(action->getOriginalTarget());
+    if (ei == kNone) return;
+    for (size_t i = 0; i < elements_[ei].actions.size(); ++i) {
+        if (elements_[ei].actions[i] == action) {
+            removeAt(ei, i);
+            return;
+        }
+    }
 }
 
 void ActionManager::update(float dt) {
     // Compacting moves elements, so it waits for here, where no removal is under way.
     if (deadElements_ * 2 > elements_.size()) compact();
     updating_ = true;
+    finished_.clear();
+    store_.step(dt, finished_);
+    for (Action* a : finished_) removeFinished(a);
     // Actions and targets added during the step land at the ends of the arrays and
     // wait for the next frame: the loops run to the sizes taken here. A step may add
     // targets and so move the elements: they are looked up by index after each step.
-    const size_t count = elements_.size();
+    const size_t count = objectActions_ > 0 ? elements_.size() : 0;
     for (size_t ei = 0; ei < count; ++ei) {
         // Targets and actions are scattered on the heap: fetch them a few elements ahead.
         if (ei + 4 < count) {
@@ -182,11 +217,11 @@ void ActionManager::update(float dt) {
             __builtin_prefetch(ahead.target);
             __builtin_prefetch(ahead.actions[0]);
         }
-        if (elements_[ei].paused || elements_[ei].dead) continue;
+        if (elements_[ei].paused || elements_[ei].dead || elements_[ei].objects == 0) continue;
         const size_t n = elements_[ei].actions.size();
         for (size_t i = 0; i < n; ++i) {
             Action* a = elements_[ei].actions[i];
-            if (!a) continue;
+            if (!a || a->flatSlot_ >= 0) continue;
             a->step(dt);
             // A step may have removed its own action; it is then in doomed_, not freed.
             if (elements_[ei].actions[i] == a && a->isDone()) removeAt(ei, i);

@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <vector>
 
+#include "engine/actions/ActionStore.h"
+
 namespace engine {
 
 class Action;
@@ -11,7 +13,9 @@ class Node;
 // Runs every action of every node. Actions are kept per target in order of arrival;
 // removals during a step only mark, and the sweep after the step frees them. Only
 // marked targets are swept, and emptied ones are compacted away before a step once they
-// are half of all, so removing many nodes one by one stays linear.
+// are half of all, so removing many nodes one by one stays linear. Actions made only of
+// the built-in interval actions run as flat records of the action store, stepped first in
+// one loop; the others (custom actions, instants, eases, spawns) are stepped as objects.
 class ActionManager {
 public:
     ActionManager();
@@ -55,6 +59,7 @@ private:
     struct Element {
         Node* target = nullptr;
         ActionList actions;
+        size_t objects = 0;  // actions stepped as objects, not by the store
         bool paused = false;
         bool dirty = false;  // holds removed (null) slots
         bool dead = false;   // no actions left; waits to be compacted away
@@ -63,9 +68,15 @@ private:
     // Index of the target's element, kNone if it has none.
     size_t find(const Node* target) const;
     void removeAt(size_t element, size_t i);
+    void removeFinished(Action* action);
+    void setPaused(Node* target, bool paused);
     void sweep();
     void compact();
 
+    ActionStore store_;
+    // Store actions that ended in this step, reused from frame to frame.
+    std::vector<Action*> finished_;
+    size_t objectActions_ = 0;
     std::vector<Element> elements_;
     std::unordered_map<const Node*, size_t> index_;
     std::vector<size_t> dirtyElements_;

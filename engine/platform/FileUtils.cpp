@@ -1,5 +1,10 @@
 #include "engine/platform/FileUtils.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <system_error>
@@ -26,16 +31,26 @@ template <class Container>
 Container readWhole(const std::string& path) {
     Container out;
     if (path.empty()) return out;
-    std::ifstream in(path, std::ios::binary | std::ios::ate);
-    if (!in) return out;
-    const std::streamoff size = in.tellg();
-    if (size < 0) return out;
-    out.resize(static_cast<size_t>(size));
-    in.seekg(0);
-    in.read(reinterpret_cast<char*>(out.data()), size);
-    // A file that shrank meanwhile keeps what was read.
-    out.resize(static_cast<size_t>(in.gcount()));
-    if (in.bad()) out.clear();
+    // Plain descriptor calls: a stream would set up a locale and a buffer for each file.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return out;
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0) {
+        out.resize(static_cast<size_t>(st.st_size));
+        size_t got = 0;
+        while (got < out.size()) {
+            const ssize_t n = ::read(fd, reinterpret_cast<char*>(out.data()) + got, out.size() - got);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) {
+                got = 0;
+                break;
+            }
+            if (n == 0) break;  // the file shrank meanwhile: keep what was read
+            got += static_cast<size_t>(n);
+        }
+        out.resize(got);
+    }
+    ::close(fd);
     return out;
 }
 

@@ -190,21 +190,23 @@ protected:
     // Subclasses that write the geometry fields directly call this.
     void markTransformDirty() { transformDirty_ = true; }
 
+    // What actions set each frame, and what an opacity change reads on its way to the
+    // children, share the node's first cache line.
     Vec2 position_;
-    Vec2 anchorPoint_;
-    Size contentSize_;
     float scaleX_ = 1, scaleY_ = 1;
-    float rotation_ = 0, rotationX_ = 0, rotationY_ = 0;
-    float skewX_ = 0, skewY_ = 0;
     bool ignoreAnchor_ = false;
     bool visible_ = true;
+    // Beside the geometry it caches, so a setter writes one cache line.
+    mutable bool transformDirty_ = true;
     uint8_t opacity_ = 255, displayedOpacity_ = 255;
-    Color3B color_, displayedColor_;
     bool cascadeOpacity_ = true, cascadeColor_ = true;
-    // Here, next to the values actions set each frame, so that an opacity change
-    // and its pass to the children touch as little of the node as can be.
     Node* parent_ = nullptr;
     std::vector<Node*> children_;
+    Vec2 anchorPoint_;
+    Size contentSize_;
+    float rotation_ = 0, rotationX_ = 0, rotationY_ = 0;
+    float skewX_ = 0, skewY_ = 0;
+    Color3B color_, displayedColor_;
     int tag_ = INVALID_TAG;
     std::string name_;
     std::vector<std::pair<std::string, RefPtr<Ref>>> components_;
@@ -213,7 +215,6 @@ protected:
     unsigned long long orderOfArrival_ = 0;
     bool reorderDirty_ = false;
     bool running_ = false;
-    mutable bool transformDirty_ = true;
     mutable AffineTransform transform_;
     Scheduler* scheduler_;
     ActionManager* actionManager_;

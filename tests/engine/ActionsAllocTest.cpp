@@ -62,4 +62,30 @@ TEST_F(ActionsAlloc, SteppingRunningActionsAllocatesNothing) {
     EXPECT_GT(calls, 50 * 4);
 }
 
+TEST_F(ActionsAlloc, FramesOfFlatActionsAndScheduledCallbacksAllocateNothing) {
+    Scene* scene = Scene::create();
+    director()->runWithScene(scene);
+    frames(1);
+    int ticks = 0;
+    scene->schedule([&ticks](float) { ++ticks; }, 0, "tick");
+    for (int i = 0; i < 100; ++i) {
+        Node* n = Node::create();
+        scene->addChild(n);
+        // Built-in parts only: these run as flat records of the store.
+        n->runAction(RepeatForever::create(Sequence::create(
+            {MoveBy::create(0.2f, {10, 0}), ScaleTo::create(0.1f, 2), FadeTo::create(0.15f, 100),
+             RotateBy::create(0.05f, 30), TintTo::create(0.1f, 10, 20, 30), DelayTime::create(0.02f)})));
+        // And ones that end, a few of them on the same frame, while the frames are counted.
+        n->runAction(Repeat::create(MoveBy::create(0.02f * (i % 40 + 1), {1, 1}), 3));
+    }
+    frames(2);
+    allocations = 0;
+    counting = true;
+    frames(300);
+    counting = false;
+    EXPECT_EQ(allocations, 0);
+    EXPECT_GT(ticks, 250);
+    EXPECT_EQ(director()->getActionManager()->getNumberOfRunningActions(), 100u);
+}
+
 }  // namespace
