@@ -90,23 +90,23 @@ TEST_F(AssetChecks, ArtCheckNamesEveryPictureThatNoSheetOrFileHolds) {
 
 TEST_F(AssetChecks, SoundCheckNamesThePlayedSoundsWithoutARecipe) {
     write("src/Game.cpp",
-          "constexpr const char* kOpenSound = \"open_it\";\n"
-          "static const char* kSounds[] = {\"combo_a\", \"combo_b\"};\n"
+          "constexpr SoundName kSounds[] = {sfx::combo_a, sfx::combo_b};\n"
           "void f(bool x) {\n"
-          "    playEffect(x ? \"left\" : \"right\");\n"
-          "    playBackgroundMusic(\"computational/song.mp3\");\n"
-          "    log(\"not a sound\");\n"
+          "    playEffect(x ? sfx::left : sfx::right);\n"
+          "    playMusic(sfx::computational_song_mp3);\n"
+          "    log(\"sfx::not_a_sound\");\n"
           "}\n");
-    const std::string all = "open_it click 900 50\ncombo_a chime 523 300\ncombo_b chime 523 300\n"
-                            "left click 900 50\nright click 900 50\nsong.mp3 loop 131 2000\n";
-    write("recipes.txt", all);
-    EXPECT_EQ(run("soundsynth/soundcheck", "recipes.txt stamp src"), 0) << errors;
+    write("names.txt", "# sounds\ncombo_a\ncombo_b\nleft\nright\nunplayed\ncomputational/song.mp3\n");
+    write("recipes.txt", "combo_a chime 523 300\ncombo_b chime 523 300\nleft click 900 50\nright click 900 50\n"
+                         "song.mp3 loop 131 2000\n");
+    EXPECT_EQ(run("soundsynth/soundcheck", "recipes.txt names.txt stamp src"), 0) << errors;
 
-    write("recipes.txt", "open_it click 900 50\ncombo_a chime 523 300\nleft click 900 50\n");
-    EXPECT_EQ(run("soundsynth/soundcheck", "recipes.txt stamp src"), 1);
-    for (const char* named : {"Game.cpp:2: the sound \"combo_b\"", "Game.cpp:4: the sound \"right\"", "\"song.mp3\""})
+    write("recipes.txt", "combo_a chime 523 300\nleft click 900 50\nleft_typo click 900 50\n");
+    EXPECT_EQ(run("soundsynth/soundcheck", "recipes.txt names.txt stamp src"), 1);
+    for (const char* named : {"Game.cpp:1: the sound sfx::combo_b", "Game.cpp:3: the sound sfx::right",
+                              "Game.cpp:4: the sound sfx::computational_song_mp3", "recipes.txt:3: \"left_typo\""})
         EXPECT_NE(errors.find(named), std::string::npos) << named << "\n" << errors;
-    EXPECT_EQ(errors.find("not a sound"), std::string::npos);
+    EXPECT_EQ(errors.find("sfx::left "), std::string::npos) << errors;
 }
 
 TEST_F(AssetChecks, SoundSynthRejectsBadRowsByLineAndMakesEveryFile) {

@@ -9,7 +9,7 @@ namespace {
 // Keeps filtered neighbours from bleeding into each other.
 constexpr int kGap = 2;
 
-bool tryPack(const std::vector<Box>& boxes, const std::vector<size_t>& order, int side, Packing& out) {
+bool tryPack(const std::vector<Box>& boxes, const std::vector<size_t>& order, int side, int height, Packing& out) {
     out.places.assign(boxes.size(), Place{});
     int x = kGap, y = kGap, shelf = 0;
     for (size_t i : order) {
@@ -24,8 +24,9 @@ bool tryPack(const std::vector<Box>& boxes, const std::vector<size_t>& order, in
         x += b.w + kGap;
         shelf = std::max(shelf, b.h);
     }
-    out.width = out.height = side;
-    return y + shelf + kGap <= side;
+    out.width = side;
+    out.height = height;
+    return y + shelf + kGap <= height;
 }
 }  // namespace
 
@@ -36,8 +37,9 @@ bool packBoxes(const std::vector<Box>& boxes, int maxSide, Packing& out) {
         if (boxes[a].h != boxes[b].h) return boxes[a].h > boxes[b].h;
         return boxes[a].w > boxes[b].w;
     });
+    // Half-height sheets first: a sheet that fills only its top half costs half the memory.
     for (int side = 64; side <= maxSide; side <<= 1)
-        if (tryPack(boxes, order, side, out)) return true;
+        if (tryPack(boxes, order, side, side / 2, out) || tryPack(boxes, order, side, side, out)) return true;
     return false;
 }
 

@@ -1,50 +1,70 @@
 #include "PlayedNames.h"
 
 #include <algorithm>
+#include <fstream>
 #include <regex>
+
+#include "tools/namegen/Identifier.h"
 
 namespace soundsynth {
 
 namespace {
 
-int lineAt(const std::string& s, size_t at) { return 1 + static_cast<int>(std::count(s.begin(), s.begin() + at, '\n')); }
-
-// Position just past the bracket that closes the one at `open`.
-size_t closing(const std::string& s, size_t open, char opener, char closer) {
-    int depth = 0;
-    for (size_t i = open; i < s.size(); ++i) {
-        if (s[i] == opener) ++depth;
-        if (s[i] == closer && --depth == 0) return i + 1;
+// The source with comments and string and character literals blanked, lines kept.
+std::string codeOnly(const std::string& s) {
+    std::string out = s;
+    for (size_t i = 0; i < s.size(); ++i) {
+        size_t end = i;
+        if (s.compare(i, 2, "//") == 0) {
+            end = s.find('\n', i);
+        } else if (s.compare(i, 2, "/*") == 0) {
+            end = s.find("*/", i + 2);
+            if (end != std::string::npos) end += 2;
+        } else if (s[i] == '"' || s[i] == '\'') {
+            for (end = i + 1; end < s.size() && s[end] != s[i] && s[end] != '\n'; ++end)
+                if (s[end] == '\\') ++end;
+            if (end < s.size()) ++end;
+        } else {
+            continue;
+        }
+        if (end == std::string::npos || end > s.size()) end = s.size();
+        for (size_t k = i; k < end; ++k)
+            if (out[k] != '\n') out[k] = ' ';
+        i = end - 1;
     }
-    return s.size();
-}
-
-void literals(const std::string& s, size_t from, size_t to, std::vector<PlayedName>& out) {
-    static const std::regex literal("\"([^\"\\\\]*)\"");
-    for (auto it = std::sregex_iterator(s.begin() + from, s.begin() + to, literal); it != std::sregex_iterator(); ++it) {
-        std::string name = (*it)[1];
-        // Music is played by its path; recipes name it without the folder.
-        if (name.rfind("computational/", 0) == 0) name.erase(0, 14);
-        out.push_back({name, lineAt(s, from + it->position())});
-    }
+    return out;
 }
 
 }  // namespace
 
-std::vector<PlayedName> playedNames(const std::string& source) {
+std::vector<PlayedName> playedNames(const std::string& text) {
+    const std::string source = codeOnly(text);
     std::vector<PlayedName> out;
-    static const std::regex call("\\b(playEffect|playBackgroundMusic)\\s*\\(");
-    for (auto it = std::sregex_iterator(source.begin(), source.end(), call); it != std::sregex_iterator(); ++it) {
-        const size_t open = it->position() + it->length() - 1;
-        literals(source, open, closing(source, open, '(', ')'), out);
-    }
-    static const std::regex constant("\\bk\\w*Sound\\w*\\s*(\\[[^\\]]*\\])?\\s*(=|\\{)");
-    for (auto it = std::sregex_iterator(source.begin(), source.end(), constant); it != std::sregex_iterator(); ++it) {
-        const size_t from = it->position() + it->length();
-        const size_t end = source.find(';', from);
-        literals(source, from, end == std::string::npos ? source.size() : end, out);
+    static const std::regex used("\\bsfx::([A-Za-z_][A-Za-z0-9_]*)");
+    int line = 1;
+    size_t counted = 0;
+    for (auto it = std::sregex_iterator(source.begin(), source.end(), used); it != std::sregex_iterator(); ++it) {
+        const size_t at = static_cast<size_t>(it->position());
+        line += static_cast<int>(std::count(source.begin() + counted, source.begin() + at, '\n'));
+        counted = at;
+        out.push_back({(*it)[1], line});
     }
     return out;
+}
+
+bool readSoundNames(const std::string& path, std::map<std::string, std::string>& out, std::string& error) {
+    std::ifstream in(path);
+    if (!in) {
+        error = path + ": cannot read";
+        return false;
+    }
+    for (std::string text; std::getline(in, text);) {
+        if (!text.empty() && text.back() == '\r') text.pop_back();
+        if (text.empty() || text[0] == '#') continue;
+        const size_t slash = text.rfind('/');
+        out[names::toIdentifier(text)] = slash == std::string::npos ? text : text.substr(slash + 1);
+    }
+    return true;
 }
 
 }  // namespace soundsynth
