@@ -22,6 +22,7 @@
 #include "home/SceneHome.h"
 #include "host/PlatformHost.h"
 #include "names/KeyNames.h"
+#include "store/StoreSetUp.h"
 
 namespace peaks::app {
 
@@ -79,6 +80,7 @@ void GameApplication::registerScenes() {
     SceneRouter& router = SceneRouter::get();
     router.makeHome = [] { return home::SceneHome::createScene(); };
     router.makeLevel = [] { return cardgame::SceneGame::createScene(); };
+    store::installStore();
 }
 
 void GameApplication::setUpAssets() {

@@ -5,6 +5,7 @@
 #include "core/KeyValue.h"
 #include "core/LevelProgress.h"
 #include "core/NodeVideoBridge.h"
+#include "core/StoreProduct.h"
 #include "host/HostCallbacks.h"
 #include "host/PlatformHost.h"
 #include "names/KeyNames.h"
@@ -29,8 +30,9 @@ void drainHostCallbacks() {
     if (auto status = host::takeVideoStatus()) NodeVideoBridge::state().isReady = *status == 1;
     if (host::takeVideoWatched()) NodeVideoBridge::state().isWatchFinish = true;
     for (int n = host::kFirstProduct; n <= host::kLastProduct; ++n) {
-        int bought = host::takePendingPurchases(n);
-        if (bought <= 0) continue;
+        const int bought = host::takePendingPurchases(n);
+        // A number no product has (7..11) is dropped here rather than left pending for ever.
+        if (bought <= 0 || !isStoreProduct(n)) continue;
         addIntValue(keys::item_bought(n), bought, 0);
     }
 }

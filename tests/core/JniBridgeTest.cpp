@@ -92,12 +92,13 @@ TEST_F(CoreTest, TwoWatchedReportsBeforeADrainAreOne) {
 
 TEST_F(CoreTest, PurchasesAddToThePendingCounters) {
     setIntValue(keys::item_bought(3), 2);
-    for (int p : {3, 1, 46, 46, 0, 47, -1}) host::notifyItemBought(p);
+    for (int p : {3, 1, 46, 46, 0, 47, -1, 7, 11}) host::notifyItemBought(p);
     drainHostCallbacks();
     EXPECT_EQ(getIntValue(keys::item_bought(3), 0), 3);
     EXPECT_EQ(getIntValue(keys::item_bought(1), 0), 1);
     EXPECT_EQ(getIntValue(keys::item_bought(46), 0), 2);
-    for (const char* k : {"item_bought0", "item_bought47", "item_bought-1", "item_bought2"})
+    // 7..11 are no product: nothing would ever grant them.
+    for (const char* k : {"item_bought0", "item_bought47", "item_bought-1", "item_bought2", "item_bought7", "item_bought11"})
         EXPECT_FALSE(store()->hasKey(k)) << k;
 }
 
@@ -128,7 +129,7 @@ TEST_F(CoreTest, NoPurchaseIsLostWhileDrainingConcurrently) {
     std::atomic<bool> done{false};
     std::thread buyer([&] {
         for (int i = 0; i < kPerProduct; ++i) {
-            host::notifyItemBought(7);
+            host::notifyItemBought(12);
             host::notifyItemBought(46);
         }
         done = true;
@@ -136,7 +137,7 @@ TEST_F(CoreTest, NoPurchaseIsLostWhileDrainingConcurrently) {
     while (!done) drainHostCallbacks();
     buyer.join();
     drainHostCallbacks();
-    EXPECT_EQ(getIntValue(keys::item_bought(7), 0), kPerProduct);
+    EXPECT_EQ(getIntValue(keys::item_bought(12), 0), kPerProduct);
     EXPECT_EQ(getIntValue(keys::item_bought(46), 0), kPerProduct);
 }
 
