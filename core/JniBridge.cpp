@@ -30,10 +30,8 @@ void drainHostCallbacks() {
     if (auto status = host::takeVideoStatus()) NodeVideoBridge::state().isReady = *status == 1;
     if (host::takeVideoWatched()) NodeVideoBridge::state().isWatchFinish = true;
     for (int n = host::kFirstProduct; n <= host::kLastProduct; ++n) {
-        const int bought = host::takePendingPurchases(n);
-        // A number no product has (7..11) is dropped here rather than left pending for ever.
-        if (bought <= 0 || !isStoreProduct(n)) continue;
-        addIntValue(keys::item_bought(n), bought, 0);
+        // Unknown numbers (7..11) and completions without a request are dropped here.
+        acceptCompletions(n, host::takePendingPurchases(n));
     }
 }
 

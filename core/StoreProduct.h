@@ -16,11 +16,16 @@ int pendingPurchases(int product);
 void setItemBought(int product, bool add);
 bool isItemBought(int product);
 
-// Asks the host for the product. What its grant will need (a shop, a chosen set) goes with
+// Asks the host for the product and counts the request as open ("item_requested<N>"). What its grant will need (a shop, a chosen set) goes with
 // the request into the store, so a purchase completed after a restart still finds it.
 // False for an unknown product.
 bool requestPurchase(int product, const std::string& context = "");
 // The context of the product's latest request; "" when there was none.
 std::string purchaseContext(int product);
+
+// Turns up to `reported` completions from the host into pending purchases, one per open
+// request; the rest (a completion nobody asked for, a second report of one purchase) is
+// refused. Returns the number accepted. Engine thread only.
+int acceptCompletions(int product, int reported);
 
 }  // namespace peaks

@@ -92,24 +92,30 @@ TEST_F(CoreTest, TwoWatchedReportsBeforeADrainAreOne) {
 
 TEST_F(CoreTest, PurchasesAddToThePendingCounters) {
     setIntValue(keys::item_bought(3), 2);
-    for (int p : {3, 1, 46, 46, 0, 47, -1, 7, 11}) host::notifyItemBought(p);
+    // Requests made before: one of 3 and of 1, two of 46, none of 2.
+    setIntValue("item_requested3", 1);
+    setIntValue("item_requested1", 1);
+    setIntValue("item_requested46", 2);
+    for (int p : {3, 1, 46, 46, 0, 47, -1, 7, 11, 2}) host::notifyItemBought(p);
     drainHostCallbacks();
     EXPECT_EQ(getIntValue(keys::item_bought(3), 0), 3);
     EXPECT_EQ(getIntValue(keys::item_bought(1), 0), 1);
     EXPECT_EQ(getIntValue(keys::item_bought(46), 0), 2);
-    // 7..11 are no product: nothing would ever grant them.
+    // 7..11 are no product, and nobody asked for 2.
     for (const char* k : {"item_bought0", "item_bought47", "item_bought-1", "item_bought2", "item_bought7", "item_bought11"})
         EXPECT_FALSE(store()->hasKey(k)) << k;
 }
 
 TEST_F(CoreTest, AFullPendingCounterStaysFull) {
     setIntValue(keys::item_bought(4), INT_MAX);
+    setIntValue("item_requested4", 1);
     host::notifyItemBought(4);
     drainHostCallbacks();
     EXPECT_EQ(getIntValue(keys::item_bought(4), 0), INT_MAX);
 }
 
 TEST_F(CoreTest, CallbacksFromAnotherThreadWaitForTheEngineThread) {
+    setIntValue("item_requested5", 100);
     std::thread([] {
         for (int i = 0; i < 100; ++i) host::notifyItemBought(5);
         host::sendVideoStatus(1);
@@ -126,6 +132,8 @@ TEST_F(CoreTest, CallbacksFromAnotherThreadWaitForTheEngineThread) {
 
 TEST_F(CoreTest, NoPurchaseIsLostWhileDrainingConcurrently) {
     constexpr int kPerProduct = 5000;
+    setIntValue("item_requested12", kPerProduct);
+    setIntValue("item_requested46", kPerProduct);
     std::atomic<bool> done{false};
     std::thread buyer([&] {
         for (int i = 0; i < kPerProduct; ++i) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include "core/CoinStore.h"
 #include "core/ItemCoinsCount.h"
 #include "core/LayerNoticePopup.h"
@@ -68,7 +70,7 @@ TEST_F(CoinStoreTest, EachHostOutcomeGrantsAsManyPacksAsWereReported) {
     using O = host::PurchaseOutcome;
     const OutcomeCase cases[] = {
         {"complete", {O::Complete}, false, 1},
-        {"complete twice", {O::CompleteTwice}, false, 2},
+        {"one purchase reported twice", {O::CompleteTwice}, false, 1},
         {"cancel", {O::Cancel}, false, 0},
         {"fail", {O::Fail}, false, 0},
         {"two requests", {O::Complete, O::Complete}, false, 2},
@@ -95,10 +97,10 @@ TEST_F(CoinStoreTest, EachHostOutcomeGrantsAsManyPacksAsWereReported) {
 }
 
 TEST_F(CoinStoreTest, PacksReportedTogetherComeOnePerPoll) {
-    host_.fireItemBought(1);
-    host_.fireItemBought(5);
-    host_.fireItemBought(3);
-    host_.fireItemBought(3);
+    for (int p : {1, 5, 3, 3}) {
+        host_.scriptPurchase(host::PurchaseOutcome::Complete);
+        requestPurchase(p);
+    }
     const int start = ItemCoinsCount::count();
     const int expected[] = {15000, 100000, 100000, 600000};
     int total = start;
@@ -122,6 +124,33 @@ TEST_F(CoinStoreTest, TwoPostsOpenTwoStoresEachClosedByItsOwnButton) {
     int left = 0;
     for (engine::Node* c : scene->getChildren()) left += dynamic_cast<LayerStoreCoins*>(c) != nullptr;
     EXPECT_EQ(left, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// Bad reports from the host: each is refused, and only requested purchases are granted.
+TEST_F(CoinStoreTest, ReportsNobodyAskedForAreRefused) {
+    host_.fireItemBought(2);   // no request
+    host_.fireItemBought(9);   // no product has this number
+    host_.fireItemBought(60);  // out of range
+    std::thread([] { host::notifyItemBought(4); }).join();  // another thread, no request
+    for (int i = 0; i < 3; ++i) poll();
+    EXPECT_EQ(ItemCoinsCount::count(), 5000);
+    for (int p : {2, 4, 9}) EXPECT_EQ(pendingPurchases(p), 0) << p;
+    EXPECT_FALSE(requestPurchase(9));
+    EXPECT_FALSE(requestPurchase(47));
+    EXPECT_TRUE(host_.messages.empty());
+}
+
+// A report from another thread waits for the engine thread, then counts like any other.
+TEST_F(CoinStoreTest, AReportFromAnotherThreadIsGrantedOnTheEngineThread) {
+    requestPurchase(2);
+    std::thread([] { host::notifyItemBought(2); }).join();
+    EXPECT_EQ(pendingPurchases(2), 0);
+    poll();
+    EXPECT_EQ(ItemCoinsCount::count(), 5000 + 50000);
 }
 
 }  // namespace

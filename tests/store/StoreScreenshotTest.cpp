@@ -39,6 +39,16 @@ protected:
             }
         return n;
     }
+    // Pixels of the magenta box drawn for a picture no sprite sheet holds.
+    int standInPixels() const {
+        int n = 0;
+        for (int y = 0; y < canvas->getHeight(); ++y)
+            for (int x = 0; x < canvas->getWidth(); ++x) {
+                const engine::Color4B c = canvas->getPixel(x, y);
+                n += c.r > 120 && c.b > 120 && c.g * 2 < c.r && c.g * 2 < c.b;
+            }
+        return n;
+    }
     engine::SoftwareRenderer* canvas = nullptr;
 };
 
@@ -54,6 +64,7 @@ TEST_F(StoreScreenshotTest, CoinStoreShowsItsTitleAndSixPrices) {
     for (int row = 0; row < 2; ++row)
         for (int col = 0; col < 3; ++col) EXPECT_GT(whiteAround(xs[col], ys[row], 60, 14), 150) << row << col;
     EXPECT_EQ(whiteAround(60, 360, 40, 200), 0) << "outside the panel";
+    EXPECT_EQ(standInPixels(), 0);
 }
 
 }  // namespace
