@@ -2,14 +2,16 @@
 
 #include "core/CoinStore.h"
 #include "core/PurchasePoll.h"
+#include "core/Notices.h"
 #include "engine/base/NotificationCenter.h"
+#include "names/NoticeNames.h"
 
 namespace peaks::home {
 
 bool SceneHomeBase::init() {
     if (!ui::SceneScreen::init()) return false;
     if (auto* poll = NodePurchasePoll::create(PollScope::AllProducts)) addChild(poll);
-    engine::NotificationCenter::getInstance()->addObserver(this, "show_coins_store", [this] { openCoinStore(this); });
+    observeNotice(this, notice::show_coins_store, [this] { openCoinStore(this); });
     return true;
 }
 

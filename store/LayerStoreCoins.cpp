@@ -10,14 +10,16 @@
 #include "core/StoreProduct.h"
 #include "core/StringPool.h"
 #include "engine/ui/Text.h"
+#include "names/PoolNames.h"
 #include "store/StoreNames.h"
 
 namespace peaks::store {
 
 namespace {
-constexpr int kSlotFile = 2052, kSlotPanelFrame = 1, kSlotPanel = 2, kSlotClose = 3, kSlotTitle = 5;
-constexpr int kSlotPacks = 2057, kSlotPackPrefix = 110, kSlotBuy = 263, kSlotCoinsHolder = 2061,
-              kSlotCoins = 95, kSlotBadge = 2063;
+constexpr PoolSlot kSlotFile = pool::store_csb, kSlotPanelFrame = pool::panel_frame, kSlotPanel = pool::panel,
+                   kSlotClose = pool::close_button, kSlotTitle = pool::title_picture;
+constexpr PoolSlot kSlotPacks = pool::node_2057x, kSlotPackPrefix = pool::slot_, kSlotBuy = pool::buy_button,
+                   kSlotCoinsHolder = pool::node_2061x, kSlotCoins = pool::amount, kSlotBadge = pool::node_2063x;
 constexpr int kOpenTo = 35;
 constexpr int kTitleText = 14;
 constexpr int kNoticeTitle = 17, kNoticeText = 0, kNoticeButton = 3;

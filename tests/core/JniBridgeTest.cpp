@@ -93,9 +93,9 @@ TEST_F(CoreTest, TwoWatchedReportsBeforeADrainAreOne) {
 TEST_F(CoreTest, PurchasesAddToThePendingCounters) {
     setIntValue(keys::item_bought(3), 2);
     // Requests made before: one of 3 and of 1, two of 46, none of 2.
-    setIntValue("item_requested3", 1);
-    setIntValue("item_requested1", 1);
-    setIntValue("item_requested46", 2);
+    setIntValue(keys::item_requested(3), 1);
+    setIntValue(keys::item_requested(1), 1);
+    setIntValue(keys::item_requested(46), 2);
     for (int p : {3, 1, 46, 46, 0, 47, -1, 7, 11, 2}) host::notifyItemBought(p);
     drainHostCallbacks();
     EXPECT_EQ(getIntValue(keys::item_bought(3), 0), 3);
@@ -108,14 +108,14 @@ TEST_F(CoreTest, PurchasesAddToThePendingCounters) {
 
 TEST_F(CoreTest, AFullPendingCounterStaysFull) {
     setIntValue(keys::item_bought(4), INT_MAX);
-    setIntValue("item_requested4", 1);
+    setIntValue(keys::item_requested(4), 1);
     host::notifyItemBought(4);
     drainHostCallbacks();
     EXPECT_EQ(getIntValue(keys::item_bought(4), 0), INT_MAX);
 }
 
 TEST_F(CoreTest, CallbacksFromAnotherThreadWaitForTheEngineThread) {
-    setIntValue("item_requested5", 100);
+    setIntValue(keys::item_requested(5), 100);
     std::thread([] {
         for (int i = 0; i < 100; ++i) host::notifyItemBought(5);
         host::sendVideoStatus(1);
@@ -132,8 +132,8 @@ TEST_F(CoreTest, CallbacksFromAnotherThreadWaitForTheEngineThread) {
 
 TEST_F(CoreTest, NoPurchaseIsLostWhileDrainingConcurrently) {
     constexpr int kPerProduct = 5000;
-    setIntValue("item_requested12", kPerProduct);
-    setIntValue("item_requested46", kPerProduct);
+    setIntValue(keys::item_requested(12), kPerProduct);
+    setIntValue(keys::item_requested(46), kPerProduct);
     std::atomic<bool> done{false};
     std::thread buyer([&] {
         for (int i = 0; i < kPerProduct; ++i) {
