@@ -19,7 +19,7 @@ namespace {
 constexpr PoolSlot kSlotFile = pool::store_csb, kSlotPanelFrame = pool::panel_frame, kSlotPanel = pool::panel,
                    kSlotClose = pool::close_button, kSlotTitle = pool::title_picture;
 constexpr PoolSlot kSlotPacks = pool::node_2057x, kSlotPackPrefix = pool::slot_, kSlotBuy = pool::buy_button,
-                   kSlotCoinsHolder = pool::node_2061x, kSlotCoins = pool::amount, kSlotBadge = pool::node_2063x;
+                   kSlotCoinsHolder = pool::price_panel, kSlotCoins = pool::amount, kSlotBadge = pool::node_2063x;
 constexpr int kOpenTo = 35;
 constexpr int kTitleText = 14;
 constexpr int kNoticeTitle = 17, kNoticeText = 0, kNoticeButton = 3;

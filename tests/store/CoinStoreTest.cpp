@@ -37,7 +37,7 @@ TEST_F(CoinStoreTest, ShowsEveryPackWithItsPriceAndCoins) {
         ASSERT_NE(store->buyButton(k), nullptr) << k;
         EXPECT_EQ(text(textChild(store->buyButton(k))), prices[k - 1]);
         engine::Node* pack = store->buyButton(k)->getParent();
-        EXPECT_EQ(text(dynamic_cast<engine::ui::Text*>(poolChild(poolChild(pack, pool::node_2061x), pool::amount))), coins[k - 1]);
+        EXPECT_EQ(text(dynamic_cast<engine::ui::Text*>(poolChild(poolChild(pack, pool::price_panel), pool::amount))), coins[k - 1]);
     }
 }
 

@@ -5,6 +5,8 @@
 
 #include "app/GameApplication.h"
 #include "core/CoinStore.h"
+#include "store/sales/LayerSalesOffer.h"
+#include "engine/render/NullRenderer.h"
 #include "engine/render/SoftwareRenderer.h"
 #include "support/StoreFixture.h"
 
@@ -65,6 +67,32 @@ TEST_F(StoreScreenshotTest, CoinStoreShowsItsTitleAndSixPrices) {
         for (int col = 0; col < 3; ++col) EXPECT_GT(whiteAround(xs[col], ys[row], 60, 14), 150) << row << col;
     EXPECT_EQ(whiteAround(60, 360, 40, 200), 0) << "outside the panel";
     EXPECT_EQ(standInPixels(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// Every sale offer: its drawn title in language 0, its price on the buy button, and every
+// picture from the sheets.
+TEST_F(StoreScreenshotTest, SaleOffersShowTheirTitleAndPrice) {
+    for (int type = 0; type < 5; ++type) {
+        SCOPED_TRACE(type);
+        LayerSalesOffer::open(type);
+        shoot(type == 0 ? 70 : 30);
+        save(("sale_offer_" + std::to_string(type) + ".png").c_str());
+        int red = 0;
+        for (int y = 90; y < 150; ++y)
+            for (int x = 460; x < 820; ++x) {
+                const engine::Color4B c = canvas->getPixel(x, y);
+                red += c.r > 180 && c.g < 110 && c.b < 120;
+            }
+        EXPECT_GT(red, 3000) << "title ribbon";
+        EXPECT_GT(whiteAround(640, 558, 80, 16), 150) << "price";
+        EXPECT_EQ(standInPixels(), 0);
+        scene->removeChildByName(LayerSalesOffer::nodeName(type));
+        engine::Director::getInstance()->setRenderer(std::make_unique<engine::NullRenderer>());
+    }
 }
 
 }  // namespace

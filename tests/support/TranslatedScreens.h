@@ -13,6 +13,7 @@
 #include "core/lives/LayerLivesRefill.h"
 #include "engine/layout/ComExtensionData.h"
 #include "engine/scene/Node.h"
+#include "names/KeyNames.h"
 #include "engine/ui/Text.h"
 #include "home/SceneHome.h"
 #include "support/GameNamespaces.h"
@@ -36,7 +37,7 @@ struct TranslatedScreen {
 
 // Lives left and unlimited lives on or off, whatever screens before set.
 inline void setLivesState(int lives, bool unlimited) {
-    setIntValue("unlimitied_live_end_time", 0);
+    setIntValue(keys::unlimitied_live_end_time, 0);
     LayerLives::setLives(lives);
     if (unlimited) LayerLives::addUnlimitedLivesTime(3600);
 }
