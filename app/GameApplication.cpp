@@ -24,6 +24,7 @@
 #include "home/SceneHome.h"
 #include "host/PlatformHost.h"
 #include "names/KeyNames.h"
+#include "store/StoreSetUp.h"
 
 namespace peaks::app {
 
@@ -86,6 +87,7 @@ void GameApplication::registerScenes() {
         popup->isInLevel = false;
         return popup;
     };
+    store::installStore();
 }
 
 void GameApplication::setUpAssets() {

@@ -16,7 +16,8 @@ public:
     // Search paths, the start-up sprite sheet and the language table (which deciphers the
     // string pool); also what the headless player needs before it plays.
     static void setUpAssets();
-    // Tells the scene router how the main scenes are made (setUpAssets does it too).
+    // Tells the scene router how the main scenes are made and installs the store's grants
+    // (setUpAssets does it too).
     static void registerScenes();
     // Sets up the view and assets, books the launch and runs the first scene.
     bool applicationDidFinishLaunching();

@@ -68,6 +68,7 @@ int runGame(const app::Options& opt, host::DesktopHost& desktopHost, bool wide, 
     if (!opt.screenshot.empty() || opt.headless)
         return app::runOffscreen(opt, application, designWidth(wide), kHeight, scratch, std::cout);
     engine::AudioEngine::setBackend(std::make_unique<engine::SdlMixerAudioBackend>());
+    desktopHost.setConfirmPurchase(host::DesktopHost::askInWindow);
     engine::DesktopWindow window;
     engine::DesktopWindow::Config config;
     config.width = designWidth(wide);

@@ -63,12 +63,6 @@ struct HomeHooks {
     // True while a home guide shows: a visit after a win then ends without the level-start popup.
     std::function<bool()> guideShowing;
 
-    // The coin store, opened on "show_coins_store" by the home and run-game scenes.
-    std::function<engine::Node*()> makeCoinStore;
-
-    // The purchase-grant poll, run once a second by the home and run-game scenes on their scene.
-    std::function<void(engine::Node* scene)> grantPurchases;
-
     // What a watched rewarded video gives on the home scene, by VideoRequestType.
     std::array<std::function<void(engine::Node* home)>, 7> videoRewards;
 };

@@ -5,6 +5,7 @@
 #include "core/KeyValue.h"
 #include "core/LevelProgress.h"
 #include "core/NodeVideoBridge.h"
+#include "core/StoreProduct.h"
 #include "host/HostCallbacks.h"
 #include "host/PlatformHost.h"
 #include "names/KeyNames.h"
@@ -29,9 +30,8 @@ void drainHostCallbacks() {
     if (auto status = host::takeVideoStatus()) NodeVideoBridge::state().isReady = *status == 1;
     if (host::takeVideoWatched()) NodeVideoBridge::state().isWatchFinish = true;
     for (int n = host::kFirstProduct; n <= host::kLastProduct; ++n) {
-        int bought = host::takePendingPurchases(n);
-        if (bought <= 0) continue;
-        addIntValue(keys::item_bought(n), bought, 0);
+        // Unknown numbers (7..11) and completions without a request are dropped here.
+        acceptCompletions(n, host::takePendingPurchases(n));
     }
 }
 

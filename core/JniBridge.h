@@ -13,7 +13,7 @@ void sendPlatformMessage(host::PlatformMessage code);
 void logEvent(const std::string& key, const std::string& value);
 
 // Host-to-native: applies what the host's callbacks recorded since the last call:
-// the video flags of NodeVideoBridge and one "item_bought<N>" increment per purchase.
+// the video flags of NodeVideoBridge and one "item_bought<N>" increment per requested purchase.
 // Engine thread only; call once a frame.
 void drainHostCallbacks();
 

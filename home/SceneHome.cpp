@@ -135,7 +135,6 @@ bool SceneHome::init() {
     placeBottomIcons();
     startStarFlight(stars);
     listenForTouchesAndKeys();
-    schedule([this](float) { checkBoughtItems(); }, 1.0f, "home_tick");
     return true;
 }
 

@@ -9,12 +9,6 @@ class SceneHomeBase : public ui::SceneScreen {
 public:
     bool init() override;
     ~SceneHomeBase() override;
-
-    // Grants what the host reported bought; the store fills the poll (HomeHooks::grantPurchases).
-    void checkBoughtItems();
-
-private:
-    void onShowCoinsStore();
 };
 
 }  // namespace peaks::home

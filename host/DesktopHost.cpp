@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <string>
 
+#include <SDL.h>
+
 #include "host/HostCallbacks.h"
 
 namespace host {
@@ -53,10 +55,26 @@ void DesktopHost::sendPlatformMessage(PlatformMessage code) {
         return;
     }
     int product = code - kMsgPurchaseBase;
-    if (product >= kFirstProduct && product <= kLastProduct) {
-        notifyItemBought(product);
-        log("bought " + std::to_string(product));
+    if (product < kFirstProduct || product > kLastProduct) return;
+    if (options_.confirmPurchase && !options_.confirmPurchase(product)) {
+        log("cancelled " + std::to_string(product));
+        return;
     }
+    notifyItemBought(product);
+    log("bought " + std::to_string(product));
+}
+
+bool DesktopHost::askInWindow(int product) {
+    const SDL_MessageBoxButtonData buttons[] = {
+        {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, "Cancel"},
+        {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 1, "Buy"},
+    };
+    const std::string text = "Buy product " + std::to_string(product) + "?";
+    const SDL_MessageBoxData box{SDL_MESSAGEBOX_INFORMATION, SDL_GL_GetCurrentWindow(), "Store", text.c_str(),
+                                 2, buttons, nullptr};
+    int pressed = 0;
+    // A box that cannot be shown buys nothing.
+    return SDL_ShowMessageBox(&box, &pressed) == 0 && pressed == 1;
 }
 
 void DesktopHost::logEvent(const std::string& key, const std::string& value) {

@@ -4,8 +4,10 @@
 #include "cardgame/layers/LayerLose.h"
 #include "cardgame/scene/LayerGame.h"
 #include "cardgame/table/LayerCardTable.h"
+#include "core/CoinStore.h"
 #include "core/NodeVideoBridge.h"
 #include "core/Notices.h"
+#include "core/PurchasePoll.h"
 #include "core/SceneRouter.h"
 #include "core/StringPool.h"
 #include "engine/base/NotificationCenter.h"
@@ -33,6 +35,9 @@ bool SceneGame::init() {
     videoBridge = NodeVideoBridge::create();
     if (videoBridge != nullptr) addChild(videoBridge);
     observeNotice(this, notice::msg_video_watched, [this] { onVideoWatched(); });
+    observeNotice(this, notice::show_coins_store, [this] { openCoinStore(this); });
+    // Only the coin packs are granted during a level; the rest waits for the home scene.
+    if (auto* poll = NodePurchasePoll::create(PollScope::CoinPacks)) addChild(poll);
     return true;
 }
 

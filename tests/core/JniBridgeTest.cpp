@@ -94,23 +94,30 @@ TEST_F(CoreTest, TwoWatchedReportsBeforeADrainAreOne) {
 
 TEST_F(CoreTest, PurchasesAddToThePendingCounters) {
     setIntValue(keys::item_bought(3), 2);
-    for (int p : {3, 1, 46, 46, 0, 47, -1}) host::notifyItemBought(p);
+    // Requests made before: one of 3 and of 1, two of 46, none of 2.
+    setIntValue(keys::item_requested(3), 1);
+    setIntValue(keys::item_requested(1), 1);
+    setIntValue(keys::item_requested(46), 2);
+    for (int p : {3, 1, 46, 46, 0, 47, -1, 7, 11, 2}) host::notifyItemBought(p);
     drainHostCallbacks();
     EXPECT_EQ(getIntValue(keys::item_bought(3), 0), 3);
     EXPECT_EQ(getIntValue(keys::item_bought(1), 0), 1);
     EXPECT_EQ(getIntValue(keys::item_bought(46), 0), 2);
-    for (const char* k : {"item_bought0", "item_bought47", "item_bought-1", "item_bought2"})
+    // 7..11 are no product, and nobody asked for 2.
+    for (const char* k : {"item_bought0", "item_bought47", "item_bought-1", "item_bought2", "item_bought7", "item_bought11"})
         EXPECT_FALSE(store()->hasKey(k)) << k;
 }
 
 TEST_F(CoreTest, AFullPendingCounterStaysFull) {
     setIntValue(keys::item_bought(4), INT_MAX);
+    setIntValue(keys::item_requested(4), 1);
     host::notifyItemBought(4);
     drainHostCallbacks();
     EXPECT_EQ(getIntValue(keys::item_bought(4), 0), INT_MAX);
 }
 
 TEST_F(CoreTest, CallbacksFromAnotherThreadWaitForTheEngineThread) {
+    setIntValue(keys::item_requested(5), 100);
     std::thread([] {
         for (int i = 0; i < 100; ++i) host::notifyItemBought(5);
         host::sendVideoStatus(1);
@@ -127,10 +134,12 @@ TEST_F(CoreTest, CallbacksFromAnotherThreadWaitForTheEngineThread) {
 
 TEST_F(CoreTest, NoPurchaseIsLostWhileDrainingConcurrently) {
     constexpr int kPerProduct = 5000;
+    setIntValue(keys::item_requested(12), kPerProduct);
+    setIntValue(keys::item_requested(46), kPerProduct);
     std::atomic<bool> done{false};
     std::thread buyer([&] {
         for (int i = 0; i < kPerProduct; ++i) {
-            host::notifyItemBought(7);
+            host::notifyItemBought(12);
             host::notifyItemBought(46);
         }
         done = true;
@@ -138,7 +147,7 @@ TEST_F(CoreTest, NoPurchaseIsLostWhileDrainingConcurrently) {
     while (!done) drainHostCallbacks();
     buyer.join();
     drainHostCallbacks();
-    EXPECT_EQ(getIntValue(keys::item_bought(7), 0), kPerProduct);
+    EXPECT_EQ(getIntValue(keys::item_bought(12), 0), kPerProduct);
     EXPECT_EQ(getIntValue(keys::item_bought(46), 0), kPerProduct);
 }
 

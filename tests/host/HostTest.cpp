@@ -207,3 +207,36 @@ TEST_F(HostTest, DesktopWithoutLogPathWritesNothing) {
 }
 
 }  // namespace
+
+TEST_F(HostTest, DesktopBuysOnlyWhatThePlayerConfirms) {
+    auto log = dir_ / "host.log";
+    host::DesktopHost h({false, 0, log.string(), 1.0f});
+    h.setConfirmPurchase([](int product) { return product == 2; });
+    h.sendPlatformMessage(host::purchaseMessage(1));
+    h.sendPlatformMessage(host::purchaseMessage(2));
+    EXPECT_EQ(host::takePendingPurchases(1), 0);
+    EXPECT_EQ(host::takePendingPurchases(2), 1);
+    EXPECT_EQ(readLines(log), (std::vector<std::string>{"video ready", "message 51", "cancelled 1", "message 52",
+                                                        "bought 2"}));
+}
+
+struct ScriptCase {
+    host::PurchaseOutcome outcome;
+    int reported;
+};
+
+TEST_F(HostTest, ScriptedStoreReportsEachRequestByItsOutcome) {
+    const ScriptCase cases[] = {{host::PurchaseOutcome::Complete, 1},
+                                {host::PurchaseOutcome::CompleteTwice, 2},
+                                {host::PurchaseOutcome::Cancel, 0},
+                                {host::PurchaseOutcome::Fail, 0},
+                                {host::PurchaseOutcome::Hold, 0}};
+    for (const auto& c : cases) {
+        host::TestHost h;
+        h.scriptPurchase(c.outcome);
+        h.sendPlatformMessage(host::purchaseMessage(3));
+        EXPECT_EQ(host::takePendingPurchases(3), c.reported) << static_cast<int>(c.outcome);
+        EXPECT_EQ(h.completeHeld(), c.outcome == host::PurchaseOutcome::Hold ? 1 : 0);
+        EXPECT_EQ(host::takePendingPurchases(3), c.outcome == host::PurchaseOutcome::Hold ? 1 : 0);
+    }
+}

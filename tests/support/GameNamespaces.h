@@ -4,9 +4,11 @@ namespace peaks {
 namespace cardgame {}
 namespace home {}
 namespace app {}
+namespace store {}
 }  // namespace peaks
 
 using namespace peaks;
 using namespace peaks::cardgame;
 using namespace peaks::home;
 using namespace peaks::app;
+using namespace peaks::store;

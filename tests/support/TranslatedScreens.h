@@ -16,6 +16,7 @@
 #include "core/lives/LayerLivesRefill.h"
 #include "engine/layout/ComExtensionData.h"
 #include "engine/scene/Node.h"
+#include "names/KeyNames.h"
 #include "engine/ui/Text.h"
 #include "home/SceneHome.h"
 #include "names/KeyNames.h"

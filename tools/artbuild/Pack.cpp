@@ -9,24 +9,63 @@ namespace {
 // Keeps filtered neighbours from bleeding into each other.
 constexpr int kGap = 2;
 
+// The skyline: the top edge of what is placed so far, as runs of x from left to right.
+struct Run {
+    int x, y, w;
+};
+
+// The lowest y at which a box of width w can stand with its left edge on run i, or -1.
+int fitAt(const std::vector<Run>& sky, size_t i, int w, int side) {
+    if (sky[i].x + w > side) return -1;
+    int y = 0, left = w;
+    for (size_t k = i; k < sky.size() && left > 0; ++k) {
+        y = std::max(y, sky[k].y);
+        left -= sky[k].w;
+    }
+    return left > 0 ? -1 : y;
+}
+
+void place(std::vector<Run>& sky, int x, int y, int w) {
+    std::vector<Run> next;
+    for (const Run& r : sky) {
+        const int end = r.x + r.w;
+        if (end <= x || r.x >= x + w) {
+            next.push_back(r);
+            continue;
+        }
+        if (r.x < x) next.push_back({r.x, r.y, x - r.x});
+        if (next.empty() || next.back().x + next.back().w <= x) next.push_back({x, y, w});
+        if (end > x + w) next.push_back({x + w, r.y, end - x - w});
+    }
+    sky.clear();
+    for (const Run& r : next) {
+        if (!sky.empty() && sky.back().y == r.y) sky.back().w += r.w;
+        else sky.push_back(r);
+    }
+}
+
+// Bottom-left skyline packing: each box, with its gap to the right and above, goes where it
+// stands lowest, then leftmost.
 bool tryPack(const std::vector<Box>& boxes, const std::vector<size_t>& order, int side, int height, Packing& out) {
     out.places.assign(boxes.size(), Place{});
-    int x = kGap, y = kGap, shelf = 0;
+    std::vector<Run> sky{{kGap, kGap, side - kGap}};
     for (size_t i : order) {
-        const Box& b = boxes[i];
-        if (b.w + 2 * kGap > side) return false;
-        if (x + b.w + kGap > side) {
-            y += shelf + kGap;
-            x = kGap;
-            shelf = 0;
+        const int cw = boxes[i].w + kGap, ch = boxes[i].h + kGap;
+        int bestY = -1, bestX = 0;
+        for (size_t k = 0; k < sky.size(); ++k) {
+            const int y = fitAt(sky, k, cw, side);
+            if (y >= 0 && (bestY < 0 || y < bestY)) {
+                bestY = y;
+                bestX = sky[k].x;
+            }
         }
-        out.places[i] = {x, y};
-        x += b.w + kGap;
-        shelf = std::max(shelf, b.h);
+        if (bestY < 0 || bestY + ch > height) return false;
+        out.places[i] = {bestX, bestY};
+        place(sky, bestX, bestY + ch, cw);
     }
     out.width = side;
     out.height = height;
-    return y + shelf + kGap <= height;
+    return true;
 }
 }  // namespace
 

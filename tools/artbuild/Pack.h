@@ -14,7 +14,7 @@ struct Packing {
     std::vector<Place> places;  // one per box, in the order given
 };
 
-// Shelf-packs the boxes, tallest first, into the smallest power-of-two sheet of at most
+// Skyline-packs the boxes, tallest first, into the smallest power-of-two sheet of at most
 // maxSide a side, as wide as it is high or twice as wide; false when they do not fit.
 bool packBoxes(const std::vector<Box>& boxes, int maxSide, Packing& out);
 

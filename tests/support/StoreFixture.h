@@ -1,0 +1,56 @@
+#pragma once
+#include <string>
+
+#include "core/JniBridge.h"
+#include "core/PurchasePoll.h"
+#include "engine/scheduler/Scheduler.h"
+#include "engine/ui/Text.h"
+#include "store/StoreSetUp.h"
+#include "support/SceneFixture.h"
+
+// A running scene that grants purchases the way the home scene does: the host's reports are
+// taken each frame and the poll runs once a second.
+class StoreTest : public SceneTest {
+protected:
+    void SetUp() override {
+        SceneTest::SetUp();
+        startGame();
+    }
+    void TearDown() override {
+        engine::Director::getInstance()->getScheduler()->unscheduleUpdate(this);
+        SceneTest::TearDown();
+    }
+
+    // The program ends and starts again on the same store; the host lives on, but reports
+    // not yet taken die with the process.
+    void restart() {
+        engine::Director::getInstance()->getScheduler()->unscheduleUpdate(this);
+        engine::resetEngine();
+        engine::UserDefault::destroyInstance();
+        host::clearPendingCallbacks();
+        engine::UserDefault::setDataDirectory(dir_.string());
+        engine::FileUtils::getInstance()->setAssetRoot(PEAKS_ASSET_DIR);
+        loadLanguageTable();
+        testdriver::registerScenes();
+        scene = engine::Scene::create();
+        engine::Director::getInstance()->runWithScene(scene);
+        frames(1);
+        startGame();
+    }
+
+    // Long enough for the host's report to be taken and one poll to run.
+    void poll() { seconds(1.05f); }
+
+    template <class T>
+    T* find(const std::string& name) const {
+        return dynamic_cast<T*>(scene->getChildByName(name));
+    }
+    static std::string text(engine::ui::Text* label) { return label ? label->getString() : "<none>"; }
+
+private:
+    void startGame() {
+        store::installStore();
+        scene->addChild(NodePurchasePoll::create(PollScope::AllProducts));
+        engine::Director::getInstance()->getScheduler()->scheduleUpdate(this, 0, [](float) { drainHostCallbacks(); });
+    }
+};
