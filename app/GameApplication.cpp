@@ -6,6 +6,7 @@
 #include "cardgame/LevelData.h"
 #include "cardgame/LevelSession.h"
 #include "cardgame/layers/LayerWin.h"
+#include "cardgame/layers/LevelWonHooks.h"
 #include "cardgame/levelstart/LayerPlayLevel.h"
 #include "cardgame/scene/SceneGame.h"
 #include "core/HomeHooks.h"
@@ -16,6 +17,7 @@
 #include "core/LevelProgress.h"
 #include "core/SceneRouter.h"
 #include "core/Utils.h"
+#include "home/widgets/ItemChestIcon.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/director/Director.h"
 #include "engine/director/GLView.h"
@@ -87,6 +89,7 @@ void GameApplication::registerScenes() {
         popup->isInLevel = false;
         return popup;
     };
+    cardgame::levelWonHooks().onLevelWon.push_back([](int) { home::ItemLevelChestIcon::addCount(1); });
     store::installStore();
 }
 

@@ -1,14 +1,18 @@
 #include "cardgame/layers/LayerWin.h"
 
+#include <algorithm>
 #include <string>
 
 #include "cardgame/LevelData.h"
 #include "cardgame/LevelSession.h"
 #include "cardgame/layers/ItemStarProgress.h"
 #include "cardgame/layers/LevelEvents.h"
+#include "cardgame/layers/LevelWonHooks.h"
 #include "cardgame/table/LayerCardTable.h"
 #include "core/GameClock.h"
+#include "core/GameItem.h"
 #include "core/ItemCoinsCount.h"
+#include "core/ItemManager.h"
 #include "core/JniBridge.h"
 #include "core/KeyValue.h"
 #include "core/LabelText.h"
@@ -17,9 +21,11 @@
 #include "core/PoolNodes.h"
 #include "core/SceneRouter.h"
 #include "core/Sound.h"
+#include "core/Utils.h"
 #include "core/ui/Delay.h"
 #include "core/StringPool.h"
 #include "engine/actions/ActionInstant.h"
+#include "engine/actions/ActionEase.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/base/NotificationCenter.h"
 #include "engine/ui/Button.h"
@@ -40,7 +46,15 @@ constexpr PoolSlot kSlotPanelFile = pool::layout_2980_csb;
 constexpr PoolSlot kCaptionSlots[] = {pool::coin_caption_first, pool::coin_caption_second, pool::coin_caption_third};
 constexpr int kCaptionRows[] = {79, 80, 81};
 constexpr int kContinueRow = 82;
-constexpr int kBackgroundLastFrame = 150, kPanelLastFrame = 35;
+constexpr int kBackgroundLastFrame = 150, kPanelLastFrame = 35, kBoostLastFrame = 110;
+// The star's own node inside its slot; the slot text names the chest's filling marker too.
+constexpr PoolSlot kSlotStar = pool::chest_filling_marker;
+constexpr float kStarRise = 250, kStarStartScale = 5, kStarStartRotation = 90;
+constexpr uint8_t kStarStartOpacity = 60;
+constexpr float kPanelX = 652, kPanelTopY = 655, kPanelRow = 110;
+constexpr int kPanelZ = 10, kBoostZ = 11;
+// The coin counter sits this far right of where the doubled coins fly to.
+constexpr float kCounterShift = 84;
 
 }  // namespace
 
@@ -67,8 +81,17 @@ bool LayerWin::init() {
     streakCoinsLabel = textChild(child(panel, {kSlotStreakGroup}));
     levelCoinsLabel = textChild(child(panel, {kSlotLevelGroup}));
     totalCoinsLabel = child<engine::ui::Text>(coinBoard, {pool::total_coins_label});
+    coinBonusMarker = child(panel, {kSlotLevelGroup, pool::coin_bonus_marker});
+    for (int i = 0; i < 3; ++i) {
+        engine::Node* slot = panel == nullptr ? nullptr
+                                              : panel->getChildByName(getPoolString(pool::star_slot_) + std::to_string(i + 1));
+        stars[i] = child(slot, {kSlotStar});
+        if (stars[i] != nullptr) stars[i]->setVisible(false);
+    }
 
     ItemStarProgress::updateStars();
+    for (const auto& booked : levelWonHooks().onLevelWon)
+        if (booked) booked(ItemStarProgress::getStarsCount());
     LevelSession::get().lastWinTime = getIntValue(keys::last_win_time, 0);
     setIntValue(keys::last_win_time, getNowSecs());
     return true;
@@ -85,7 +108,9 @@ int LayerWin::getSecondsSinceLastWin() { return LevelSession::get().lastWinTime 
 void LayerWin::refreshView() {
     const int level = currentLevel();
     const int stars = ItemStarProgress::getStarsCount();
-    paidCoins = levelCoins(level, 0);
+    const int bonus = ItemManager::getCount(kItemBonusLevelCoins);
+    if (coinBonusMarker != nullptr) coinBonusMarker->setVisible(bonus > 0);
+    paidCoins = levelCoins(level, bonus);
     if (level <= 499) {
         sendLevelEvent("win_left_blcards", level, LevelSession::get().leftCardsCount);
         sendLevelEvent("win_stars", level, stars);
@@ -102,9 +127,85 @@ void LayerWin::refreshView() {
     setLabelText(streakCoinsLabel, std::to_string(LevelSession::get().streakCoinsCount));
     setLabelText(levelCoinsLabel, std::to_string(paidCoins));
     setLabelText(totalCoinsLabel, std::to_string(paidCoins + LevelSession::get().streakCoinsCount));
+    shownTotal = paidCoins + LevelSession::get().streakCoinsCount;
     ItemCoinsCount::addCount(paidCoins);
     playEffect(sfx::browser_accessiblequickly_bas_tall);
-    ui::afterDelay(this, kPanelDelaySeconds, [this] { panelLayout.play(0, kPanelLastFrame); });
+    showPanels(stars);
+    ui::afterDelay(this, kPanelDelaySeconds, [this, stars] {
+        panelLayout.play(0, kPanelLastFrame);
+        for (int i = 0; i < stars && i < 3; ++i)
+            ui::afterDelay(this, kStarDelaySeconds * static_cast<float>(i + 1), [this, i] { revealStar(i); });
+    });
+}
+
+void LayerWin::showPanels(int stars) {
+    std::vector<LevelWonHooks::Panel> panels = levelWonHooks().panels;
+    std::stable_sort(panels.begin(), panels.end(), [](const auto& a, const auto& b) { return a.order < b.order; });
+    eventPanels.clear();
+    for (const LevelWonHooks::Panel& p : panels) {
+        const std::string name = getPoolString(p.nodeName);
+        if (engine::Node* old = getChildByName(name)) old->removeFromParent();
+        if (!p.condition || !p.condition() || !p.make) continue;
+        engine::Node* node = p.make(stars);
+        if (node == nullptr) continue;
+        const float row = static_cast<float>(eventPanels.size());
+        node->setPosition(kPanelX + (isWideScreen() ? kWideShift : 0), kPanelTopY - kPanelRow * row);
+        addChild(node, kPanelZ, name);
+        eventPanels.push_back(node);
+    }
+}
+
+void LayerWin::revealStar(int i) {
+    if (i == 0 && ItemManager::getUnlimitedLeftTime(kItemLevelCoinsBoost) > 0) {
+        const engine::Vec2 centre(isWideScreen() ? 720.0f : 640.0f, 360.0f);
+        ui::LoadedLayout boost = ui::loadLayout(pool::level_won_layer_csb);
+        if (boost) {
+            boost.node->setPosition(centre);
+            addChild(boost.node, kBoostZ);
+            boost.play(0, kBoostLastFrame);
+        }
+        // The doubling is stored at once; the flight only shows it.
+        const int total = shownTotal;
+        shownTotal = total * 2;
+        engine::Vec2 counter = ItemCoinsCount::state().endPos;
+        counter.x -= kCounterShift;
+        if (getParent() != nullptr) ItemCoinsCount::showCoinsEffect(getParent(), centre, counter, total);
+        else ItemCoinsCount::addCount(total);
+        if (totalCoinsLabel != nullptr) {
+            engine::ui::Text* label = totalCoinsLabel;
+            label->runAction(engine::Sequence::create(
+                engine::ScaleTo::create(0.3f, 1.1f),
+                engine::CallFunc::create([label, doubled = shownTotal] { setLabelText(label, std::to_string(doubled)); }),
+                engine::ScaleTo::create(0.3f, 1.0f)));
+        }
+    }
+    engine::Node* star = stars[i];
+    if (star == nullptr) return;
+    star->setPosition(star->getPosition() + engine::Vec2(0, kStarRise));
+    star->setVisible(true);
+    star->setScale(kStarStartScale);
+    star->setOpacity(kStarStartOpacity);
+    star->setRotation(kStarStartRotation);
+    star->runAction(engine::Sequence::create(
+        engine::EaseSineIn::create(engine::Spawn::create(
+            engine::ScaleTo::create(kStarFallSeconds, 1.0f), engine::RotateTo::create(kStarFallSeconds, 0.0f),
+            engine::MoveBy::create(kStarFallSeconds, engine::Vec2(0, -kStarRise)),
+            engine::FadeTo::create(kStarFallSeconds, 255))),
+        engine::CallFunc::create([this, i] { onStarLanded(i); })));
+}
+
+void LayerWin::onStarLanded(int) {
+    playEffect(sfx::browser_accessiblequickly_fac_cat);
+    if (panel == nullptr) return;
+    // The panel takes the star's weight: a small hop, a shake and a squash.
+    panel->stopAllActions();
+    panel->setScale(1.0f);
+    const engine::Vec2 at = panel->getPosition();
+    panel->runAction(engine::Spawn::create(
+        engine::JumpTo::create(0.2f, at, 20, 1),
+        engine::Sequence::create(engine::MoveBy::create(0.1f, engine::Vec2(-10, 0)),
+                                 engine::MoveBy::create(0.1f, engine::Vec2(10, 0))),
+        engine::Sequence::create(engine::ScaleTo::create(0.1f, 0.98f, 1.02f), engine::ScaleTo::create(0.1f, 1.0f, 1.0f))));
 }
 
 void LayerWin::continueToNextLevel() {

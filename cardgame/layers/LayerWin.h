@@ -1,5 +1,7 @@
 #pragma once
+#include <array>
 #include <string>
+#include <vector>
 
 #include "core/ui/PopupScreen.h"
 
@@ -27,9 +29,15 @@ public:
     void continueToNextLevel();
     static int levelCoins(int level, int coinBonus);
     static int getSecondsSinceLastWin();
+    // The ticket panels of the running events, stacked from the top right.
+    void showPanels(int stars);
+    // Star i drops into its slot; the first also doubles the coins while the boost runs.
+    void revealStar(int i);
+    void onStarLanded(int i);
 
     // The panel's timeline waits this long for the background's own opening before it plays.
     static constexpr float kPanelDelaySeconds = 2.0833333f;
+    static constexpr float kStarDelaySeconds = 0.5f, kStarFallSeconds = 0.4f;
 
     LayerCardTable* cardTable = nullptr;
     int paidCoins = 0;
@@ -43,6 +51,11 @@ public:
     engine::ui::Text* streakCoinsLabel = nullptr;
     engine::ui::Text* levelCoinsLabel = nullptr;
     engine::ui::Text* totalCoinsLabel = nullptr;
+    engine::Node* coinBonusMarker = nullptr;
+    std::array<engine::Node*, 3> stars{};
+    std::vector<engine::Node*> eventPanels;
+    // The coins the layer shows as paid, the boost's doubling included.
+    int shownTotal = 0;
 };
 
 }  // namespace peaks::cardgame

@@ -96,10 +96,11 @@ TEST_F(Screens, SpecialCardsAreDrawnPictures) {
     EXPECT_GT(share(*shot_, 80, 200, 1200, 420, colourful), 0.2);
 }
 
-TEST_F(Screens, WonLayerShowsItsPanelAndButtons) {
+TEST_F(Screens, WonLayerShowsItsPanelButtonsAndThreeStars) {
     writeLevel(30, levelJson(kPlainRow, 3));
     LayerCardTable* t = start(30);
     ASSERT_NE(t, nullptr);
+    LevelSession::get().score = 100000;
     for (NodeCard* card : std::vector<NodeCard*>(t->tableCards)) {
         t->wasteCards.back()->setNumberAndSuit((card->cardData.num + 12) % 13, 0);
         t->onCardTapped(card);
@@ -111,6 +112,8 @@ TEST_F(Screens, WonLayerShowsItsPanelAndButtons) {
     EXPECT_TRUE(shot_->placeholders.empty()) << *shot_->placeholders.begin();
     EXPECT_GT(share(*shot_, 380, 220, 900, 500, paper), 0.4) << "the panel";
     EXPECT_GT(share(*shot_, 540, 485, 740, 540, green), 0.5) << "the continue button";
+    auto gold = [](const Rgb& c) { return c.r > 220 && c.g > 150 && c.b < 120; };
+    for (int x : {560, 640, 720}) EXPECT_GT(share(*shot_, x - 12, 225, x + 12, 250, gold), 0.3) << "the star at " << x;
 }
 
 TEST_F(Screens, LostLayerShowsItsPanelAndButtons) {

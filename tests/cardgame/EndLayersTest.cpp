@@ -9,6 +9,11 @@
 #include "cardgame/layers/LayerWin.h"
 #include "core/GameClock.h"
 #include "cardgame/levelstart/LayerPlayLevel.h"
+#include "cardgame/layers/ItemStarProgress.h"
+#include "cardgame/layers/LevelWonHooks.h"
+#include "core/GameItem.h"
+#include "core/ItemCoinsCount.h"
+#include "core/ItemManager.h"
 #include "core/SceneRouter.h"
 #include "core/StringPool.h"
 #include "names/PoolNames.h"
@@ -122,6 +127,76 @@ INSTANTIATE_TEST_SUITE_P(Rule, WonContinue,
                          ::testing::Values(ContinueCase{10, 0, true}, ContinueCase{10, 1, false},
                                            ContinueCase{48, 3, false}, ContinueCase{48, 4, true},
                                            ContinueCase{49, 1, true}, ContinueCase{120, 7, true}));
+
+struct StarCase {
+    int score;
+    int stars;
+    bool boost;
+};
+
+class WonStars : public EndLayers, public ::testing::WithParamInterface<StarCase> {};
+
+TEST_P(WonStars, DropInByTheScoreAndTheBoostDoublesTheCoinsAtOnce) {
+    const StarCase c = GetParam();
+    writeLevel(30, levelJson(kOneFree, 3));
+    LayerCardTable* t = start(30);
+    ASSERT_NE(t, nullptr);
+    if (c.boost) ItemManager::addUnlimitedTime(kItemLevelCoinsBoost, 600);
+    std::vector<int> booked;
+    levelWonHooks().onLevelWon = {[&](int stars) { booked.push_back(stars); }};
+    LevelSession::get().score = c.score;
+    LayerWin* layer = win(t);
+    ASSERT_NE(layer, nullptr);
+    const int paid = ItemCoinsCount::count();
+    EXPECT_EQ(ItemStarProgress::getStarsCount(), c.stars);
+    EXPECT_EQ(booked, std::vector<int>{c.stars});
+    seconds(LayerWin::kPanelDelaySeconds + 0.5f * 3 + LayerWin::kStarFallSeconds + 0.7f);
+    int shown = 0;
+    for (engine::Node* star : layer->stars) {
+        ASSERT_NE(star, nullptr);
+        shown += star->isVisible() ? 1 : 0;
+    }
+    EXPECT_EQ(shown, c.stars);
+    const int total = layer->paidCoins + LevelSession::get().streakCoinsCount;
+    const bool doubled = c.boost && c.stars > 0;
+    EXPECT_EQ(layer->totalCoinsLabel->getString(), std::to_string(doubled ? 2 * total : total));
+    EXPECT_EQ(ItemCoinsCount::count() - paid, doubled ? total : 0) << "the doubling is credited, once";
+}
+
+INSTANTIATE_TEST_SUITE_P(Scores, WonStars,
+                         ::testing::Values(StarCase{0, 0, true}, StarCase{150, 1, false}, StarCase{1000, 3, true}));
+
+TEST_F(EndLayers, EventPanelsStackInTheirOrderWhileTheirEventsRun) {
+    writeLevel(30, levelJson(kOneFree, 3));
+    LayerCardTable* t = start(30);
+    std::vector<int> made;
+    auto panel = [&](int order, PoolSlot name, bool running) {
+        LevelWonHooks::Panel p;
+        p.order = order;
+        p.nodeName = name;
+        p.condition = [running] { return running; };
+        p.make = [&made, order](int) {
+            made.push_back(order);
+            return engine::Node::create();
+        };
+        return p;
+    };
+    levelWonHooks().panels = {panel(3, pool::sales_offer2_layer, true), panel(1, pool::sales_offer0_layer, true),
+                              panel(2, pool::sales_offer1_layer, false)};
+    LayerWin* layer = win(t);
+    ASSERT_NE(layer, nullptr);
+    EXPECT_EQ(made, (std::vector<int>{1, 3}));
+    ASSERT_EQ(layer->eventPanels.size(), 2u);
+    EXPECT_EQ(layer->eventPanels[0]->getPositionY(), 655);
+    EXPECT_EQ(layer->eventPanels[1]->getPositionY(), 545);
+    EXPECT_EQ(layer->eventPanels[1]->getName(), getPoolString(pool::sales_offer2_layer));
+}
+
+TEST(LevelCoins, GrowEveryNinetyFiveLevelsAndTakeTheBonus) {
+    struct Case { int level, bonus, coins; };
+    for (const Case& c : {Case{94, 0, 100}, Case{95, 0, 110}, Case{4600, 0, 580}, Case{190, 25, 150}})
+        EXPECT_EQ(LayerWin::levelCoins(c.level, c.bonus), c.coins) << c.level;
+}
 
 TEST_F(EndLayers, WonCloseButtonContinuesToo) {
     writeLevel(20, levelJson(kOneFree, 3));

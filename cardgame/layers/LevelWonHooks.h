@@ -1,0 +1,33 @@
+#pragma once
+#include <functional>
+#include <vector>
+
+#include "core/names/Names.h"
+
+namespace engine {
+class Node;
+}
+
+namespace peaks::cardgame {
+
+// What the won layer asks of features that are not the card game's. Each feature fills its
+// entries when it loads (start-up registers them after every engine reset); with none filled the
+// layer books only the level's own coins and stars and shows no event panel.
+struct LevelWonHooks {
+    // Progress a won level books: the level chest, villa stars, quests, tournament, races.
+    std::vector<std::function<void(int stars)>> onLevelWon;
+
+    // An event's ticket panel; panels stack in their order while their condition holds.
+    struct Panel {
+        int order = 0;
+        PoolSlot nodeName{};
+        std::function<bool()> condition;
+        std::function<engine::Node*(int stars)> make;
+    };
+    std::vector<Panel> panels;
+};
+
+// Reset with the engine.
+LevelWonHooks& levelWonHooks();
+
+}  // namespace peaks::cardgame
