@@ -154,7 +154,9 @@ ActivitiesManager::Rule ActivitiesManager::rule(int type) {
     return kRules[validType(type) ? type : kActivityTournament];
 }
 
-std::string ActivitiesManager::endTimeKey(int type) { return validType(type) ? kRules[type].endTimeKey.text : "error"; }
+std::string ActivitiesManager::endTimeKey(int type) {
+    return validType(type) ? kRules[type].endTimeKey.text : keys::error.text;
+}
 
 int ActivitiesManager::typeOfSlot(int slot) { return validType(slot) ? kSlotTypes[slot] : -1; }
 

@@ -31,7 +31,8 @@ TEST(NameCheck, FindsNamesWrittenAsLiterals) {
         {"ud->getIntegerForKey(\"sound\", 0);", 1, "getIntegerForKey"},
         {"center->postNotification(\n\"show_lose\");", 2, "postNotification"},
         {"center->addObserver(this, \"restart_game\", [this] { onRestart(); });", 1, "addObserver"},
-        {"postNotice(NoticeName{\"go_to_level\"});", 1, "NoticeName built from a literal"},
+        {"postNotice(NoticeName{\"go_to_level\"});", 1, "literal \"go_to_level\""},
+        {"const NoticeName kShow{\"show_lose\"};", 1, "NoticeName built from a literal"},
         {"setIntValue(keys::a, getIntValue(\"b\", 0));", 1, "the literal \"b\""},
         {"play(\"computational/browser_accessiblequickly_x.ogg\");", 1, "sound file"},
         // clean code
@@ -44,6 +45,8 @@ TEST(NameCheck, FindsNamesWrittenAsLiterals) {
         {"setIntValue(keys::booster_count(3), 1);", 0, nullptr},
         {"if (a < 3) child(node, slot);", 0, nullptr},
         {"play2d(\"computational/\" + name + \".ogg\");", 0, nullptr},
+        {"ud->getStringForKey(keys::activities_valid.text, \"\");", 0, nullptr},
+        {"setStringForKey(\"record\", \"1*0\");", 1, "setStringForKey with the literal \"record\""},
         {"PoolSlot iconLayoutSlot(int kind) { return kIconLayouts[kind]; }", 0, nullptr},
     };
     for (const auto& c : cases) {

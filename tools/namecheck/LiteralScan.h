@@ -104,13 +104,18 @@ inline constexpr PoolCall kPoolCalls[] = {{"getPoolString", -1}, {"poolChild", -
                                           {"path", -1},          {"numbered", 1},    {"loadLayout", -1},
                                           {"runTimeline", -1},   {"dressPopup", -1}, {"onButton", 0}};
 
-// Calls whose string arguments would be a sound, a stored key or a notification.
-inline constexpr std::string_view kNameCalls[] = {
-    "playEffect",      "getIntValue",       "setIntValue",      "addIntValue",     "getBoolValue",
-    "setBoolValue",    "getIntegerForKey",  "setIntegerForKey", "getBoolForKey",   "setBoolForKey",
-    "getFloatForKey",  "setFloatForKey",    "getDoubleForKey",  "setDoubleForKey", "getStringForKey",
-    "setStringForKey", "deleteValueForKey", "postNotification", "addObserver",     "removeObserver",
-    "postNotice",      "observeNotice"};
+// Calls that take a sound, a stored key or a notification, and which argument it is.
+struct NameCall {
+    std::string_view name;
+    size_t nameArg;
+};
+inline constexpr NameCall kNameCalls[] = {
+    {"playEffect", 0},        {"getIntValue", 0},      {"setIntValue", 0},      {"addIntValue", 0},
+    {"getBoolValue", 0},      {"setBoolValue", 0},     {"getIntegerForKey", 0}, {"setIntegerForKey", 0},
+    {"getBoolForKey", 0},     {"setBoolForKey", 0},    {"getFloatForKey", 0},   {"setFloatForKey", 0},
+    {"getDoubleForKey", 0},   {"setDoubleForKey", 0},  {"getStringForKey", 0},  {"setStringForKey", 0},
+    {"deleteValueForKey", 0}, {"postNotification", 0}, {"addObserver", 1},      {"removeObserver", 1},
+    {"postNotice", 0},        {"observeNotice", 1}};
 
 // The name types; built from a literal they would bypass the tables.
 inline constexpr std::string_view kNameTypes[] = {"PoolSlot",       "SoundName",  "StoreKey",
@@ -126,8 +131,8 @@ bool listed(const std::string_view (&names)[N], std::string_view name) {
     return std::find(std::begin(names), std::end(names), name) != std::end(names);
 }
 
-// The argument ranges [first, last) of the call whose "(" is at `open`; `end` gets the index after ")".
-inline std::vector<std::pair<size_t, size_t>> arguments(const std::vector<Token>& t, size_t open, size_t& end) {
+// The argument ranges [first, last) of the call whose bracket is at `open`.
+inline std::vector<std::pair<size_t, size_t>> arguments(const std::vector<Token>& t, size_t open) {
     std::vector<std::pair<size_t, size_t>> args;
     int depth = 0;
     size_t start = open + 1;
@@ -142,11 +147,9 @@ inline std::vector<std::pair<size_t, size_t>> arguments(const std::vector<Token>
         }
         if (depth == 0) {
             if (k > start || !args.empty()) args.emplace_back(start, k);
-            end = k + 1;
             return args;
         }
     }
-    end = t.size();
     return args;
 }
 
@@ -185,7 +188,7 @@ inline std::vector<Finding> scan(std::string_view source) {
     using namespace detail;
     const std::vector<Token> t = tokenize(source);
     std::vector<Finding> found;
-    std::set<size_t> reported;  // a string inside nested calls is reported once
+    std::set<size_t> reported;  // a literal inside nested calls is reported once
     for (size_t i = 0; i < t.size(); ++i) {
         if (t[i].kind == Kind::String && isSoundPath(t[i].text))
             found.push_back({t[i].line, "sound file \"" + t[i].text + "\" as a literal"});
@@ -197,11 +200,11 @@ inline std::vector<Finding> scan(std::string_view source) {
         if (at != i && at + 1 < t.size() && isPunct(t[at + 1], "=")) ++at;
         const size_t open = callOpen(t, at);
         if (!open) continue;
-        size_t end = 0;
-        const auto args = arguments(t, open, end);
+        const auto args = arguments(t, open);
         if (listed(kNameTypes, name)) {
             for (const auto& [first, last] : args)
-                if (numberLiteral(t, first, last) || (last == first + 1 && t[first].kind == Kind::String))
+                if ((numberLiteral(t, first, last) || (last == first + 1 && t[first].kind == Kind::String)) &&
+                    reported.insert(first).second)
                     found.push_back({t[first].line, name + " built from a literal"});
             continue;
         }
@@ -213,22 +216,16 @@ inline std::vector<Finding> scan(std::string_view source) {
                 if ((pool->slotArg < 0 || pool->slotArg == static_cast<int>(a)) &&
                     numberLiteral(t, args[a].first, args[a].second))
                     found.push_back({t[args[a].first].line, name + " with a slot written as a number"});
-        } else if (listed(kNameCalls, name)) {
-            // Strings in a lambda body passed along are not arguments of this call.
-            for (const auto& [first, last] : args) {
-                int braces = 0;
-                for (size_t k = first; k < last; ++k) {
-                    if (isPunct(t[k], "{"))
-                        ++braces;
-                    else if (isPunct(t[k], "}"))
-                        --braces;
-                    else if (braces == 0 && t[k].kind == Kind::String && !isSoundPath(t[k].text) &&
-                             reported.insert(k).second) {
-                        found.push_back({t[k].line, name + " with the literal \"" + t[k].text + "\""});
-                        break;
-                    }
+        } else if (const auto call = std::find_if(std::begin(kNameCalls), std::end(kNameCalls),
+                                                  [&](const NameCall& c) { return c.name == name; });
+                   call != std::end(kNameCalls) && call->nameArg < args.size()) {
+            // The name argument only: a default value or a lambda body passed along may hold text.
+            const auto [first, last] = args[call->nameArg];
+            for (size_t k = first; k < last; ++k)
+                if (t[k].kind == Kind::String && !isSoundPath(t[k].text) && reported.insert(k).second) {
+                    found.push_back({t[k].line, name + " with the literal \"" + t[k].text + "\""});
+                    break;
                 }
-            }
         }
     }
     return found;
