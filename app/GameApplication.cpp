@@ -22,6 +22,7 @@
 #include "engine/director/Director.h"
 #include "engine/director/GLView.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/render/TextureCache.h"
 #include "engine/sprites/SpriteFrameCache.h"
 #include "home/SceneHome.h"
 #include "host/PlatformHost.h"
@@ -99,8 +100,10 @@ void GameApplication::setUpAssets() {
     files->addSearchPath("today_shopping");
     files->addSearchPath("modifier_hall");
     files->addSearchPath("implementation_word");
-    engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("browser_accessiblequickly_som_piano.plist");
+    // The start-up sheet is the largest picture of a start: it decodes while the texts load.
+    engine::TextureCache::getInstance()->preload("browser_accessiblequickly_som_piano.png");
     loadLanguageTable();
+    engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("browser_accessiblequickly_som_piano.plist");
 }
 
 GameApplication::~GameApplication() { engine::AudioEngine::pauseAll(); }

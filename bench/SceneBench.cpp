@@ -1,5 +1,6 @@
 // Building a 60-card level's card-game scene (made, then entered in the frame of the scene
-// change) and the first frame of its deal after that.
+// change) and the first frame of its deal after that. Each round replaces the last round's
+// scene, as the next level replaces a played one.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -39,10 +40,6 @@ void BM_DealStart(benchmark::State& state) {
         const auto frame = Clock::now();
         d->step(1.0f / 60);
         first += msSince(frame);
-        state.PauseTiming();
-        d->replaceScene(engine::Scene::create());
-        d->step(1.0f / 60);
-        state.ResumeTiming();
     }
     state.counters["level"] = level;
     state.counters["build_ms"] = benchmark::Counter(build, benchmark::Counter::kAvgIterations);

@@ -178,7 +178,8 @@ CardData LevelData::readCard(const cJSON* card) {
 }
 
 void LevelData::loadLevel(int level) {
-    std::vector<unsigned char> bytes = engine::FileUtils::getInstance()->getDataFromFile(levelFilePath(level));
+    std::vector<unsigned char>& bytes = fileBytes_;
+    engine::FileUtils::getInstance()->getDataFromFile(levelFilePath(level), bytes);
     scrambleLevelBytes(bytes);
     cJSON* root = cJSON_ParseWithLength(reinterpret_cast<const char*>(bytes.data()), bytes.size());
     if (!root) return;

@@ -54,6 +54,8 @@ public:
 
 private:
     const std::vector<CardData>& table(int t) const;
+    // The last file's bytes; kept so the next level's file is read without a new buffer.
+    std::vector<unsigned char> fileBytes_;
 };
 
 

@@ -21,9 +21,11 @@ inline std::string levelFilePath(int level) { return "exactly/canada" + std::to_
 // XOR every byte with the repeating key; applying it twice gives the bytes back.
 template <class Bytes>
 void scrambleLevelBytes(Bytes& bytes) {
-    for (std::size_t i = 0; i < bytes.size(); ++i) {
-        bytes[i] = static_cast<typename Bytes::value_type>(
-            static_cast<unsigned char>(bytes[i]) ^ static_cast<unsigned char>(levelFileKey[i % levelFileKey.size()]));
+    // The key position wraps by a compare, not a division per byte.
+    for (std::size_t i = 0, k = 0; i < bytes.size(); ++i) {
+        bytes[i] = static_cast<typename Bytes::value_type>(static_cast<unsigned char>(bytes[i]) ^
+                                                           static_cast<unsigned char>(levelFileKey[k]));
+        if (++k == levelFileKey.size()) k = 0;
     }
 }
 

@@ -8,6 +8,7 @@
 #include "cardgame/layers/ItemStarProgress.h"
 #include "cardgame/layers/LevelEvents.h"
 #include "cardgame/layers/LevelWonHooks.h"
+#include "cardgame/scene/LayerGame.h"
 #include "cardgame/table/LayerCardTable.h"
 #include "core/GameClock.h"
 #include "core/GameItem.h"
@@ -28,6 +29,7 @@
 #include "engine/actions/ActionEase.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/base/NotificationCenter.h"
+#include "engine/render/TextureCache.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "names/KeyNames.h"
@@ -119,6 +121,8 @@ void LayerWin::refreshView() {
         sendLevelEvent("win_play_how_long", level, secondsPlayedSince(LevelSession::get().startTime) / 600);
     }
     setIntValue(keys::level_play_times, 0);
+    // The next level's table decodes while this layer plays, not when its deal starts.
+    engine::TextureCache::getInstance()->preload(LayerGame::backgroundFile(level + 1, getIntValue(keys::a_test_bg, 0)));
     if (level <= 19) {
         const int group = getIntValue(keys::a_test_bg, 0);
         if (group == 2) logEvent("a_test_bg", std::to_string(level) + "@2r");

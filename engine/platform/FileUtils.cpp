@@ -27,13 +27,14 @@ bool isWithin(const fs::path& path, const fs::path& dir) {
     return *first != "..";
 }
 
+// Fills `out` with the file, reusing its room; empty when the file cannot be read.
 template <class Container>
-Container readWhole(const std::string& path) {
-    Container out;
-    if (path.empty()) return out;
+void readWhole(const std::string& path, Container& out) {
+    out.clear();
+    if (path.empty()) return;
     // Plain descriptor calls: a stream would set up a locale and a buffer for each file.
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return out;
+    if (fd < 0) return;
     struct stat st {};
     if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0) {
         out.resize(static_cast<size_t>(st.st_size));
@@ -51,6 +52,12 @@ Container readWhole(const std::string& path) {
         out.resize(got);
     }
     ::close(fd);
+}
+
+template <class Container>
+Container readWhole(const std::string& path) {
+    Container out;
+    readWhole(path, out);
     return out;
 }
 
@@ -118,6 +125,10 @@ bool FileUtils::isFileExist(const std::string& name) const { return !fullPathFor
 
 std::vector<unsigned char> FileUtils::getDataFromFile(const std::string& name) const {
     return readWhole<std::vector<unsigned char>>(fullPathForFilename(name));
+}
+
+void FileUtils::getDataFromFile(const std::string& name, std::vector<unsigned char>& out) const {
+    readWhole(fullPathForFilename(name), out);
 }
 
 std::string FileUtils::getStringFromFile(const std::string& name) const {

@@ -24,6 +24,8 @@ public:
     bool isFileExist(const std::string& name) const;
     // Whole file; an absent file reads as empty.
     std::vector<unsigned char> getDataFromFile(const std::string& name) const;
+    // The same into `out`, whose room is reused: files read one after another allocate once.
+    void getDataFromFile(const std::string& name, std::vector<unsigned char>& out) const;
     std::string getStringFromFile(const std::string& name) const;
     bool writeStringToFile(const std::string& data, const std::string& absolutePath) const;
 

@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <climits>
+
 namespace engine {
 
 namespace {
@@ -20,8 +22,13 @@ Texture2D::~Texture2D() {
 
 bool Texture2D::adopt(SDL_Surface* s) {
     if (!s) return false;
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(s);
+    SDL_Surface* rgba = s;
+    // Most pictures decode as RGBA already: kept as they are, not copied (a large sheet would
+    // otherwise be held twice while it converts).
+    if (s->format->format != SDL_PIXELFORMAT_RGBA32 || (s->flags & SDL_RLEACCEL)) {
+        rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(s);
+    }
     if (!rgba) return false;
     if (surface_) SDL_FreeSurface(surface_);
     surface_ = rgba;
@@ -32,11 +39,24 @@ bool Texture2D::adopt(SDL_Surface* s) {
 }
 
 bool Texture2D::initWithData(const unsigned char* data, size_t size, const std::string& path) {
-    if (!data || size == 0) return false;
-    SDL_RWops* rw = SDL_RWFromConstMem(data, static_cast<int>(size));
-    if (!rw) return false;
+    return initWithSurface(decode(data, size), path);
+}
+
+bool Texture2D::initWithSurface(SDL_Surface* surface, const std::string& path) {
     path_ = path;
-    return adopt(IMG_Load_RW(rw, 1));
+    return adopt(surface);
+}
+
+SDL_Surface* Texture2D::decode(const unsigned char* data, size_t size) {
+    if (!data || size == 0 || size > static_cast<size_t>(INT_MAX)) return nullptr;
+    SDL_RWops* rw = SDL_RWFromConstMem(data, static_cast<int>(size));
+    return rw ? IMG_Load_RW(rw, 1) : nullptr;
+}
+
+void Texture2D::initDecoders() {
+    // Loads the decoders once up front: their lazy set-up on first use is not safe on two threads.
+    static const int loaded = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+    (void)loaded;
 }
 
 bool Texture2D::initWithSize(int width, int height) {

@@ -15,6 +15,12 @@ class Texture2D : public Ref {
 public:
     // Decodes PNG or JPEG bytes; false when they are not a picture.
     bool initWithData(const unsigned char* data, size_t size, const std::string& path);
+    // Takes over a decoded surface (freed by this texture whatever the result).
+    bool initWithSurface(SDL_Surface* surface, const std::string& path);
+    // Decodes PNG or JPEG bytes into a surface; null when they are not a picture. Safe on any
+    // thread once initDecoders() has run.
+    static SDL_Surface* decode(const unsigned char* data, size_t size);
+    static void initDecoders();
     // A transparent picture of the given pixel size.
     bool initWithSize(int width, int height);
 

@@ -1,5 +1,11 @@
 #include "engine/render/TextureCache.h"
 
+#include <SDL.h>
+
+#include <fstream>
+#include <iterator>
+#include <vector>
+
 #include "engine/base/Engine.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/render/Texture2D.h"
@@ -19,15 +25,45 @@ void TextureCache::destroyInstance() {
     gCache = nullptr;
 }
 
+TextureCache::~TextureCache() { dropPreloads(); }
+
+void TextureCache::dropPreloads() {
+    for (auto& [path, decoded] : preloads_)
+        if (SDL_Surface* s = decoded.get()) SDL_FreeSurface(s);
+    preloads_.clear();
+}
+
+void TextureCache::preload(const std::string& name) {
+    if (name.empty()) return;
+    // Paths are resolved here: the file finder is not shared with the worker.
+    std::string full = FileUtils::getInstance()->fullPathForFilename(name);
+    if (full.empty() || textures_.count(full) || preloads_.count(full)) return;
+    Texture2D::initDecoders();
+    preloads_.emplace(full, std::async(std::launch::async, [full] {
+                          std::ifstream in(full, std::ios::binary);
+                          std::vector<unsigned char> data((std::istreambuf_iterator<char>(in)),
+                                                          std::istreambuf_iterator<char>());
+                          return Texture2D::decode(data.data(), data.size());
+                      }));
+}
+
 Texture2D* TextureCache::addImage(const std::string& name) {
     if (name.empty()) return nullptr;
     std::string full = FileUtils::getInstance()->fullPathForFilename(name);
     if (full.empty()) return nullptr;
     auto it = textures_.find(full);
     if (it != textures_.end()) return it->second.get();
-    std::vector<unsigned char> data = FileUtils::getInstance()->getDataFromFile(full);
     auto* tex = new Texture2D();
-    if (!tex->initWithData(data.data(), data.size(), full)) {
+    bool ok = false;
+    if (auto pre = preloads_.find(full); pre != preloads_.end()) {
+        SDL_Surface* decoded = pre->second.get();
+        preloads_.erase(pre);
+        ok = tex->initWithSurface(decoded, full);
+    } else {
+        std::vector<unsigned char> data = FileUtils::getInstance()->getDataFromFile(full);
+        ok = tex->initWithData(data.data(), data.size(), full);
+    }
+    if (!ok) {
         tex->release();
         return nullptr;
     }
@@ -68,6 +104,9 @@ void TextureCache::removeUnusedTextures() {
     }
 }
 
-void TextureCache::removeAllTextures() { textures_.clear(); }
+void TextureCache::removeAllTextures() {
+    textures_.clear();
+    dropPreloads();
+}
 
 }  // namespace engine

@@ -1,9 +1,12 @@
 #pragma once
+#include <future>
 #include <map>
 #include <string>
 
 #include "engine/base/Ref.h"
 #include "engine/render/Texture2D.h"
+
+struct SDL_Surface;
 
 namespace engine {
 
@@ -15,6 +18,10 @@ public:
     static TextureCache* getInstance();
     static void destroyInstance();
 
+    // Decodes the picture on a worker thread, so that a later addImage of it finds it ready (or
+    // waits only for the rest). Does nothing for a picture loaded, being loaded, or not found.
+    // A preloaded picture stays until addImage takes it or all textures are removed.
+    void preload(const std::string& name);
     Texture2D* addImage(const std::string& name);
     Texture2D* getTextureForKey(const std::string& name) const;
     void removeTexture(Texture2D* texture);
@@ -24,8 +31,17 @@ public:
     void removeAllTextures();
     size_t getTextureCount() const { return textures_.size(); }
 
+    TextureCache() = default;
+    ~TextureCache();
+    TextureCache(const TextureCache&) = delete;
+    TextureCache& operator=(const TextureCache&) = delete;
+
 private:
+    void dropPreloads();
+
     std::map<std::string, RefPtr<Texture2D>> textures_;
+    // Decodes under way or done, by full path; each gives a surface (null when not a picture).
+    std::map<std::string, std::future<SDL_Surface*>> preloads_;
 };
 
 }  // namespace engine

@@ -237,3 +237,32 @@ TEST_F(SpriteTest, AnimateShowsEachFrameForItsTimeAndTheCacheKeepsAnimations) {
 }
 
 }  // namespace
+
+TEST_F(SpriteTest, PreloadedPicturesMatchDirectLoadsAndSurviveASceneChange) {
+    auto* cache = TextureCache::getInstance();
+    cache->preload("sprites/quads.png");
+    cache->preload("sprites/quads.png");  // a second request changes nothing
+    cache->preload("sprites/none.png");   // not found: nothing to decode
+    // Scene changes free unused textures, not pictures still waiting to be taken.
+    director()->replaceScene(Scene::create());
+    EngineTest::frames(2);
+    Texture2D* pre = cache->addImage("sprites/quads.png");
+    ASSERT_NE(pre, nullptr);
+    EXPECT_EQ(cache->addImage("sprites/none.png"), nullptr);
+
+    Texture2D direct;
+    const auto bytes = FileUtils::getInstance()->getDataFromFile("sprites/quads.png");
+    ASSERT_TRUE(direct.initWithData(bytes.data(), bytes.size(), "direct"));
+    ASSERT_EQ(pre->getPixelsWide(), direct.getPixelsWide());
+    ASSERT_EQ(pre->getPixelsHigh(), direct.getPixelsHigh());
+    for (int y = 0; y < direct.getPixelsHigh(); y += 3)
+        for (int x = 0; x < direct.getPixelsWide(); x += 3) {
+            const Color4B a = pre->getPixel(x, y), b = direct.getPixel(x, y);
+            ASSERT_TRUE(a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a) << x << "," << y;
+        }
+    // Preloading what is loaded does nothing; removing everything drops waiting decodes too.
+    cache->preload("sprites/quads.png");
+    cache->preload("particles/spark.png");
+    cache->removeAllTextures();
+    EXPECT_EQ(cache->getTextureCount(), 0u);
+}
