@@ -45,6 +45,8 @@ bool DesktopWindow::open(const Config& config) {
     // Touches and the mouse each speak for themselves; no synthesised copies.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    // Pictures that a timeline scales or turns, or a resized window, keep smooth edges.
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return false;
     sdlStarted_ = true;
     const GLContextAttrs attrs = GLView::getGLContextAttrs();

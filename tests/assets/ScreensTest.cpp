@@ -33,6 +33,20 @@ const char* kSpecials =
     "{\"id\":7,\"t\":22,\"x\":240,\"y\":60,\"z\":1},{\"id\":8,\"t\":23,\"x\":360,\"y\":60,\"z\":1},"
     "{\"id\":9,\"t\":24,\"x\":480,\"y\":60,\"z\":1}]";
 
+// Plain cards carrying each attachment and overlay: bomb, coins, flowers, medusa, lock, snow, leaves,
+// countdown, sandglass and a shifting number.
+const char* kAttachments =
+    "[{\"id\":1,\"t\":0,\"special\":{\"num\":4},\"b\":5,\"x\":-500,\"y\":60,\"z\":1},"
+    "{\"id\":2,\"t\":1,\"special\":{\"num\":6},\"g\":3,\"x\":-390,\"y\":60,\"z\":1},"
+    "{\"id\":3,\"t\":2,\"special\":{\"num\":8},\"fl\":2,\"x\":-280,\"y\":60,\"z\":1},"
+    "{\"id\":4,\"t\":3,\"special\":{\"num\":10},\"st\":3,\"x\":-170,\"y\":60,\"z\":1},"
+    "{\"id\":5,\"t\":31,\"special\":{\"num\":2},\"x\":-60,\"y\":60,\"z\":1},"
+    "{\"id\":6,\"t\":1,\"special\":{\"num\":3},\"sf\":2,\"x\":50,\"y\":60,\"z\":1},"
+    "{\"id\":7,\"t\":2,\"special\":{\"num\":5},\"cl\":2,\"x\":160,\"y\":60,\"z\":1},"
+    "{\"id\":8,\"t\":3,\"special\":{\"num\":7},\"h\":4,\"x\":270,\"y\":60,\"z\":1},"
+    "{\"id\":9,\"t\":0,\"special\":{\"num\":9},\"s\":6,\"x\":380,\"y\":60,\"z\":1},"
+    "{\"id\":10,\"t\":1,\"special\":{\"num\":11},\"var\":1,\"x\":490,\"y\":60,\"z\":1}]";
+
 bool white(const Rgb& c) { return c.r > 235 && c.g > 235 && c.b > 235; }
 bool red(const Rgb& c) { return c.r > 150 && c.g < 90 && c.b < 90; }
 bool dark(const Rgb& c) { return c.r < 70 && c.g < 70 && c.b < 70; }
@@ -94,6 +108,15 @@ TEST_F(Screens, SpecialCardsAreDrawnPictures) {
     capture();
     EXPECT_TRUE(shot_->placeholders.empty()) << *shot_->placeholders.begin();
     EXPECT_GT(share(*shot_, 80, 200, 1200, 420, colourful), 0.2);
+}
+
+TEST_F(Screens, CardAttachmentsAreDrawnPictures) {
+    writeLevel(30, levelJson(kAttachments, 3));
+    ASSERT_NE(start(30), nullptr);
+    seconds(1.0f);
+    capture();
+    EXPECT_TRUE(shot_->placeholders.empty()) << *shot_->placeholders.begin();
+    EXPECT_GT(share(*shot_, 80, 200, 1200, 420, colourful), 0.1);
 }
 
 TEST_F(Screens, WonLayerShowsItsPanelButtonsAndThreeStars) {

@@ -173,17 +173,17 @@ std::vector<Picture> cardPictures() {
     add("card_back", cardBack());
     for (int suit = 0; suit < 4; ++suit) {
         const std::string n = std::to_string(suit + 1);
-        add("type_" + n, suitIcon(suit, 40, false));
+        add("type_" + n, suitIcon(suit, 34, false));
         add("type" + n, suitIcon(suit, 30, true));
-        add("corner_type_" + n, suitIcon(suit, 18, false));
+        add("corner_type_" + n, suitIcon(suit, 14, false));
         add("match" + std::to_string(suit), pointIcon(suit));
         add("poker_front" + std::to_string(suit), anyNumberFace(suit));
     }
     for (int r = 0; r < 13; ++r) {
         const std::string n = std::to_string(r + 1);
-        add("red_" + n, rank(40, 46, 36, r, kRed));
-        add("black_" + n, rank(40, 46, 36, r, kInk));
-        // The bottom corner matches the top one as the layout scales it (0.8 of 40 x 46).
+        // Both corners show the rank at the size it is drawn, so no edge is resampled.
+        add("red_" + n, rank(32, 37, 29, r, kRed));
+        add("black_" + n, rank(32, 37, 29, r, kInk));
         add("minired_" + n, rank(32, 37, 29, r, kRed));
         add("miniblack_" + n, rank(32, 37, 29, r, kInk));
     }

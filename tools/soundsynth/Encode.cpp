@@ -96,7 +96,8 @@ bool writeMp3(const std::string& path, const std::vector<float>& samples, int ra
         error = "the mp3 encoder refused the format";
         return false;
     }
-    std::vector<unsigned char> bytes(samples.size() * 5 / 4 + 7200 + 7200);
+    // LAME's worst case for the samples, and room for the flush.
+    std::vector<unsigned char> bytes(samples.size() * 5 / 4 + 2 * 7200);
     const int n = lame_encode_buffer_ieee_float(lame, samples.data(), samples.data(), static_cast<int>(samples.size()),
                                                 bytes.data(), static_cast<int>(bytes.size()));
     const int tail = n < 0 ? -1 : lame_encode_flush(lame, bytes.data() + n, static_cast<int>(bytes.size()) - n);
