@@ -97,8 +97,9 @@ TEST_F(Screens, SpecialCardsAreDrawnPictures) {
 }
 
 TEST_F(Screens, WonLayerShowsItsPanelAndButtons) {
-    writeLevel(30, levelJson(kPlainRow, 3));
-    LayerCardTable* t = start(30);
+    // Below the piggy bank's level, so the won layer follows the last card at once.
+    writeLevel(24, levelJson(kPlainRow, 3));
+    LayerCardTable* t = start(24);
     ASSERT_NE(t, nullptr);
     for (NodeCard* card : std::vector<NodeCard*>(t->tableCards)) {
         t->wasteCards.back()->setNumberAndSuit((card->cardData.num + 12) % 13, 0);
