@@ -1,6 +1,11 @@
 #include "store/StoreSetUp.h"
 
 #include "core/CoinStore.h"
+#include "core/LevelWonHooks.h"
+#include "core/StringPool.h"
+#include "names/PoolNames.h"
+#include "store/piggy/LayerPiggyBank.h"
+#include "store/piggy/PiggyBank.h"
 #include "core/PurchasePoll.h"
 #include "store/LayerStoreCoins.h"
 #include "store/sales/LayerSalesOffer.h"
@@ -14,6 +19,16 @@ void installStore() {
         PurchaseGrants::install(pack, [pack](engine::Node* scene) { LayerStoreCoins::grantPack(pack, scene); });
     for (int type = 0; type < kSalesTypeCount; ++type)
         PurchaseGrants::install(SalesManager::productOf(type), [type](engine::Node* scene) { grantSale(type, scene); });
+    PurchaseGrants::install(PiggyBank::kProduct, PiggyBank::grant);
+    levelWonHooks().beforeWinLayer = [](engine::Node* parent, std::function<void()> showWinLayer) {
+        if (!PiggyBank::takesCoins()) return false;
+        const std::string name = getPoolString(pool::node_1468x);
+        if (parent->getChildByName(name) != nullptr) return true;
+        auto* collect = LayerPiggyBankCollect::create(std::move(showWinLayer));
+        if (collect == nullptr) return false;
+        parent->addChild(collect, 3, name);
+        return true;
+    };
 }
 
 }  // namespace peaks::store

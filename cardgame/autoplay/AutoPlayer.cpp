@@ -34,8 +34,11 @@ struct Session {
     float seconds = 0;
 
     LayerCardTable* table() const { return tableOf(scene); }
+    // The won layer, or the end of the cascade when a screen (the piggy bank) comes before it.
     bool won() const {
-        return scene && scene->gameLayer && scene->gameLayer->getChildByName(LayerWin::nodeName()) != nullptr;
+        if (scene == nullptr || scene->gameLayer == nullptr) return false;
+        const LayerCardTable* t = table();
+        return scene->gameLayer->getChildByName(LayerWin::nodeName()) != nullptr || (t != nullptr && t->winReached);
     }
     bool lost() const { return scene && scene->getChildByName("LayerLose") != nullptr; }
     bool ended() const { return won() || lost(); }

@@ -92,6 +92,8 @@ public:
     std::vector<int> randomPool;
 
     int currentLevel = 1;
+    // The win cascade has ended: the won layer is open or on its way (after the piggy bank).
+    bool winReached = false;
     int deskIndex = 0;
     int keysLeft = 0;
     int combo = 0;

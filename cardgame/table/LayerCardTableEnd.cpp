@@ -10,6 +10,7 @@
 #include "cardgame/table/CardOps.h"
 #include "cardgame/table/LayerCardTable.h"
 #include "cardgame/table/TableMotion.h"
+#include "core/LevelWonHooks.h"
 #include "core/Sound.h"
 #include "names/SoundNames.h"
 
@@ -140,7 +141,10 @@ void LayerCardTable::cascadeStep(size_t index) {
 }
 
 void LayerCardTable::checkShowPiggyBank() {
-    // The piggy bank belongs to the store; until it runs a cycle the won layer follows at once.
+    winReached = true;
+    // The piggy bank's collect popup opens the won layer itself when it runs.
+    const auto& before = levelWonHooks().beforeWinLayer;
+    if (before && getParent() != nullptr && before(getParent(), [this] { showWinLayer(); })) return;
     showWinLayer();
 }
 

@@ -47,7 +47,7 @@ template <class Base>
 bool ScreenOf<Base>::close(std::function<void()> then) {
     if (closing_) return false;
     closing_ = true;
-    layout_.play(kCloseFrom, kCloseTo);
+    layout_.play(closeFrom_, closeTo_);
     this->runAction(engine::Sequence::create(engine::DelayTime::create(kCloseSeconds),
                                              engine::CallFunc::create([then = std::move(then)] {
                                                  if (then) then();

@@ -35,6 +35,11 @@ public:
     // Plays the close frames and leaves the parent after kCloseSeconds, running then() first.
     // Buttons are refused from now on; false when the screen is already closing.
     bool close(std::function<void()> then = {});
+    // For the screens whose layout closes on other frames than 80..100.
+    void setCloseFrames(int from, int to) {
+        closeFrom_ = from;
+        closeTo_ = to;
+    }
     // Runs a scene change (the router fades) at most once; a change that could not start may be retried.
     bool changeScene(const std::function<bool()>& go);
 
@@ -72,6 +77,7 @@ protected:
 private:
     bool adopt(LoadedLayout layout, int z);
 
+    int closeFrom_ = kCloseFrom, closeTo_ = kCloseTo;
     bool refreshed_ = false;
     bool closing_ = false;
     bool leaving_ = false;

@@ -26,7 +26,8 @@ namespace {
 const char* kOneFree = "[{\"id\":1,\"t\":0,\"special\":{\"num\":4},\"x\":0,\"y\":100,\"z\":1}]";
 
 // The whole way through a level as a player takes it: home, the level-start popup, the table and
-// one of the end layers, by taps on the real buttons.
+// one of the end layers, by taps on the real buttons. Below the piggy bank's level, so the won
+// layer follows the last card at once.
 class LevelFlow : public TableTest {
 protected:
     void SetUp() override {
@@ -72,9 +73,9 @@ protected:
 };
 
 TEST_F(LevelFlow, HomeToAWonLevelAndBackHomeToTheNextLevel) {
-    writeLevel(37, levelJson(kOneFree, 3));
-    writeLevel(38, levelJson(kOneFree, 3));
-    setCurrentLevel(37);
+    writeLevel(20, levelJson(kOneFree, 3));
+    writeLevel(21, levelJson(kOneFree, 3));
+    setCurrentLevel(20);
     director()->runWithScene(SceneHome::createScene());
     seconds(1.5f);  // the home scene's opening holds touches
     SceneGame* game = playFromHome();
@@ -92,17 +93,17 @@ TEST_F(LevelFlow, HomeToAWonLevelAndBackHomeToTheNextLevel) {
     EXPECT_EQ(LayerLives::getLives(), 5) << "a win costs no life";
     seconds(3.0f);
     tap(won->continueButton);
-    EXPECT_EQ(currentLevel(), 38);
+    EXPECT_EQ(currentLevel(), 21);
     auto* home = waitFor<SceneHome>([this] { return dynamic_cast<SceneHome*>(running()); });
     ASSERT_NE(home, nullptr);
-    EXPECT_EQ(home->currentLevel, 38);
+    EXPECT_EQ(home->currentLevel, 21);
     EXPECT_NE(waitFor<LayerPlayLevel>([&] { return popupOn(home); }, 3.0f), nullptr)
         << "after a win the home scene offers the next level";
 }
 
 TEST_F(LevelFlow, ALostLevelCostsALifeAndTheRetryGoesThroughThePopup) {
-    writeLevel(37, levelJson(kOneFree, 3));
-    setCurrentLevel(37);
+    writeLevel(20, levelJson(kOneFree, 3));
+    setCurrentLevel(20);
     director()->runWithScene(SceneHome::createScene());
     seconds(1.5f);  // the home scene's opening holds touches
     SceneGame* game = playFromHome();
@@ -128,7 +129,7 @@ TEST_F(LevelFlow, ALostLevelCostsALifeAndTheRetryGoesThroughThePopup) {
     seconds(1.0f);
     EXPECT_EQ(running(), game) << "the level is played again in place";
     EXPECT_EQ(LayerLives::getLives(), 4) << "the retry itself costs nothing";
-    EXPECT_EQ(currentLevel(), 37);
+    EXPECT_EQ(currentLevel(), 20);
 }
 
 }  // namespace

@@ -120,8 +120,9 @@ TEST_F(Screens, CardAttachmentsAreDrawnPictures) {
 }
 
 TEST_F(Screens, WonLayerShowsItsPanelButtonsAndThreeStars) {
-    writeLevel(30, levelJson(kPlainRow, 3));
-    LayerCardTable* t = start(30);
+    // Below the piggy bank's level, so the won layer follows the last card at once.
+    writeLevel(24, levelJson(kPlainRow, 3));
+    LayerCardTable* t = start(24);
     ASSERT_NE(t, nullptr);
     LevelSession::get().score = 100000;
     for (NodeCard* card : std::vector<NodeCard*>(t->tableCards)) {

@@ -18,12 +18,14 @@
 #include "core/StringPool.h"
 #include "names/PoolNames.h"
 #include "core/lives/LayerLives.h"
+#include "core/KeyValue.h"
 #include "core/Language.h"
 #include "core/LevelProgress.h"
 #include "engine/base/NotificationCenter.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/layout/ActionTimeline.h"
 #include "engine/ui/Button.h"
+#include "engine/storage/UserDefault.h"
 #include "engine/ui/Text.h"
 #include "home/SceneHome.h"
 #include "host/PlatformHost.h"
@@ -48,6 +50,9 @@ protected:
         host::setCurrentHost(&host_);
         LevelSession::get().winContinueCount = 0;
         SceneRouter::get().setEntry(kEnterFromStartUp);
+        // This cycle's piggy bank is bought, so the won layer follows the last card at once.
+        engine::UserDefault::getInstance()->setDoubleForKey(keys::piggy_endtime.text, getNowSecs() + 100000.0);
+        setIntValue(keys::piggy_buy, 1);
     }
     void TearDown() override {
         host::setCurrentHost(nullptr);

@@ -5,6 +5,12 @@
 
 #include "app/GameApplication.h"
 #include "core/CoinStore.h"
+#include "core/KeyValue.h"
+#include "core/LevelProgress.h"
+#include "engine/platform/LocalTime.h"
+#include "names/KeyNames.h"
+#include "store/piggy/LayerPiggyBank.h"
+#include "store/piggy/PiggyBank.h"
 #include "store/sales/LayerSalesOffer.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/render/SoftwareRenderer.h"
@@ -93,6 +99,32 @@ TEST_F(StoreScreenshotTest, SaleOffersShowTheirTitleAndPrice) {
         scene->removeChildByName(LayerSalesOffer::nodeName(type));
         engine::Director::getInstance()->setRenderer(std::make_unique<engine::NullRenderer>());
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The piggy bank with 45000 coins: its pink piggy, a bar filled to 69 %, the price unlocked.
+TEST_F(StoreScreenshotTest, PiggyBankShowsThePiggyItsBarAndThePrice) {
+    engine::LocalTime::setLocal(2026, 6, 1, 12, 0, 0);
+    setCurrentLevel(30);
+    PiggyBank::getLeftTime();
+    setIntValue(keys::piggy_coins, 45000);
+    LayerPiggyBank::open();
+    shoot(70);
+    save("piggy_bank.png");
+    int pink = 0, gold = 0;
+    for (int y = 0; y < 720; ++y)
+        for (int x = 0; x < 1280; ++x) {
+            const engine::Color4B c = canvas->getPixel(x, y);
+            pink += c.r > 220 && c.g > 100 && c.g < 200 && c.b > 140 && c.b < 220;
+            gold += y > 400 && y < 430 && c.r > 230 && c.g > 150 && c.b < 100;
+        }
+    EXPECT_GT(pink, 8000) << "piggy";
+    EXPECT_GT(gold, 4000) << "bar";
+    EXPECT_GT(whiteAround(640, 565, 60, 16), 100) << "price";
+    EXPECT_EQ(standInPixels(), 0);
 }
 
 }  // namespace

@@ -1,0 +1,19 @@
+#pragma once
+#include "core/ui/PopupScreen.h"
+
+namespace peaks::store {
+
+// Shows the coins a bought piggy paid; the grant has credited them already, so closing it,
+// or never closing it, changes nothing.
+class LayerPiggyBankOpen : public ui::PopupScreen {
+public:
+    static LayerPiggyBankOpen* create(int coins);
+    bool init() override;
+    engine::ui::Button* collectButton() const { return collectButton_; }
+
+private:
+    int coins_ = 0;
+    engine::ui::Button* collectButton_ = nullptr;
+};
+
+}  // namespace peaks::store
