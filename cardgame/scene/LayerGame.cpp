@@ -9,6 +9,7 @@
 #include "core/LevelProgress.h"
 #include "core/Utils.h"
 #include "engine/director/Director.h"
+#include "engine/render/TextureCache.h"
 #include "engine/sprites/Sprite.h"
 #include "names/KeyNames.h"
 #include "names/PoolNames.h"
@@ -45,10 +46,13 @@ bool LayerGame::init() {
     const bool wide = isWideScreen();
     const float centreX = wide ? 720.0f : 640.0f;
 
+    // The felt decodes on a worker while the layout is built (unless the won layer started it).
+    const std::string felt = backgroundFile(currentLevel, getIntValue(keys::a_test_bg, 0));
+    engine::TextureCache::getInstance()->preload(felt);
     if (loadLayout(kSceneLayout) && timeline() != nullptr) timeline()->gotoFrameAndPlay(0, false);
 
     // Behind the layout: the layout's trays are meant to lie on the felt.
-    background = engine::Sprite::create(backgroundFile(currentLevel, getIntValue(keys::a_test_bg, 0)), kBackgroundSize);
+    background = engine::Sprite::create(felt, kBackgroundSize);
     if (background != nullptr) {
         background->setPosition(centreX, 360.0f);
         background->setScale(backgroundScale(engine::Director::getInstance()->getVisibleSize()));
