@@ -1,7 +1,9 @@
 #include "home/HomeFeatures.h"
 
 #include "core/HomeHooks.h"
+#include "core/settings/LayerSetting.h"
 #include "home/daily/LayerDailyReward.h"
+#include "home/inbox/LayerInbox.h"
 
 namespace peaks::home {
 
@@ -20,6 +22,11 @@ HomeHooks::Popup queueEntry() {
 void installHomeFeatures() {
     HomeHooks& hooks = homeHooks();
     hooks.popups[static_cast<int>(HomePopup::DailyReward)] = queueEntry<LayerDailyReward>();
+    LayerSetting::State& settings = LayerSetting::state();
+    settings.unreadMails = [] { return LayerInbox::getUnreadCount(); };
+    settings.openInbox = [](engine::Node* parent) {
+        if (auto* inbox = LayerInbox::create()) parent->addChild(inbox, 0, "LayerInbox");
+    };
 }
 
 }  // namespace peaks::home

@@ -18,6 +18,7 @@
 #include "core/Utils.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
+#include "engine/base/NotificationCenter.h"
 #include "engine/base/RandomSource.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
@@ -84,21 +85,16 @@ bool LayerDailyReward::init() {
         if (payingOut) return;
         closeLayer();
     });
-    engine::Node* title = child({pool::title_picture});
-    setLabelText(textChild(title), kTitleId);
-    if (engine::Node* picture = poolChild(title, pool::children)) picture->setVisible(getLanguage() == 0);
-    if (engine::ui::Text* label = textChild(title)) label->setVisible(getLanguage() != 0);
     if (isWideScreen()) {
         if (engine::Node* frame = child({pool::node_484x}))
             frame->setContentSize({frame->getContentSize().width + 2 * kWideShift, frame->getContentSize().height});
     }
     claimButton = onButton(panel, {pool::node_489x}, [this] { claim(); });
-    setLabelText(textChild(claimButton), kClaimId);
     engine::Node* row = child(panel, {pool::node_490x});
     for (int i = 0; i < kDays; ++i) {
         slots_[i] = row != nullptr ? row->getChildByName(getPoolString(pool::node_491_) + std::to_string(i + 1)) : nullptr;
         auto* label = dynamic_cast<engine::ui::Text*>(poolChild(poolChild(slots_[i], pool::node_497x), pool::node_498x));
-        setLabelText(label, getStringById(kDayLabelId) + " " + std::to_string(i + 1));
+        dayLabels_[i] = label;
     }
     engine::Node* stage = child({pool::node_485x});
     plantHolder_ = poolChild(stage, pool::stage_);
@@ -107,10 +103,20 @@ bool LayerDailyReward::init() {
     auto& random = engine::RandomSource::get();
     itemKinds_ = {random.next() % 2 + 3, random.next() % 2 + 3};
     gameState<DailyState>().hasShow = true;
+    observeNotice(this, notice::update_language, [this] { refreshView(); });
     return true;
 }
 
+LayerDailyReward::~LayerDailyReward() { engine::NotificationCenter::getInstance()->removeAllObservers(this); }
+
 void LayerDailyReward::refreshView() {
+    engine::Node* title = child({pool::title_picture});
+    setLabelText(textChild(title), kTitleId);
+    // The drawn title is English; other languages show the label.
+    if (engine::Node* picture = poolChild(title, pool::children)) picture->setVisible(getLanguage() == 0);
+    if (engine::ui::Text* label = textChild(title)) label->setVisible(getLanguage() != 0);
+    setLabelText(textChild(claimButton), kClaimId);
+    for (int i = 0; i < kDays; ++i) setLabelText(dayLabels_[i], getStringById(kDayLabelId) + " " + std::to_string(i + 1));
     const int index = getDayIndex();
     const bool claimed = isClaimedToday();
     for (int i = 0; i < kDays; ++i) {

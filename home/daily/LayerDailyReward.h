@@ -29,6 +29,7 @@ public:
 
     ENGINE_CREATE_FUNC(LayerDailyReward)
     bool init() override;
+    ~LayerDailyReward() override;
     void refreshView() override;
 
     engine::ui::Button* claimButton = nullptr;
@@ -47,6 +48,7 @@ private:
     engine::Node* tip_ = nullptr;
     engine::Node* plant_ = nullptr;
     std::array<engine::Node*, kDays> slots_{};
+    std::array<engine::ui::Text*, kDays> dayLabels_{};
     std::array<int, 2> itemKinds_{};
     bool leaving_ = false;
 };
