@@ -4,6 +4,7 @@
 #include "core/settings/LayerSetting.h"
 #include "home/daily/LayerDailyReward.h"
 #include "home/inbox/LayerInbox.h"
+#include "home/prompts/LayerRateUs.h"
 
 namespace peaks::home {
 
@@ -22,6 +23,7 @@ HomeHooks::Popup queueEntry() {
 void installHomeFeatures() {
     HomeHooks& hooks = homeHooks();
     hooks.popups[static_cast<int>(HomePopup::DailyReward)] = queueEntry<LayerDailyReward>();
+    hooks.popups[static_cast<int>(HomePopup::RateUs)] = queueEntry<LayerRateUs>();
     LayerSetting::State& settings = LayerSetting::state();
     settings.unreadMails = [] { return LayerInbox::getUnreadCount(); };
     settings.openInbox = [](engine::Node* parent) {

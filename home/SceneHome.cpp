@@ -26,6 +26,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "home/HomeWidgets.h"
+#include "home/LayerHomeKeyPopup.h"
 #include "home/widgets/ItemChestIcon.h"
 #include "home/widgets/ItemLivesIcon.h"
 
@@ -256,7 +257,7 @@ void SceneHome::listenForTouchesAndKeys() {
     auto* keys = engine::EventListenerKeyboard::create();
     keys->onKeyReleased = [this](engine::KeyCode code, engine::Event*) {
         if (code != engine::KeyCode::KEY_A) return;
-        (void)this;
+        if (auto* popup = LayerHomeKeyPopup::create()) addChild(popup, 0);
     };
     getEventDispatcher()->addEventListenerWithSceneGraphPriority(keys, this);
 }
