@@ -24,6 +24,7 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/render/TextureCache.h"
 #include "engine/sprites/SpriteFrameCache.h"
+#include "home/HomeFeatures.h"
 #include "home/SceneHome.h"
 #include "host/PlatformHost.h"
 #include "names/KeyNames.h"
@@ -91,6 +92,7 @@ void GameApplication::registerScenes() {
         return popup;
     };
     cardgame::levelWonHooks().onLevelWon.push_back([](int) { home::ItemLevelChestIcon::addCount(1); });
+    home::installHomeFeatures();
     store::installStore();
 }
 
@@ -104,6 +106,8 @@ void GameApplication::setUpAssets() {
     engine::TextureCache::getInstance()->preload("browser_accessiblequickly_som_piano.png");
     loadLanguageTable();
     engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("browser_accessiblequickly_som_piano.plist");
+    // The home scene's pictures, too large to share the first sheet.
+    engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("home_pictures.plist");
 }
 
 GameApplication::~GameApplication() { engine::AudioEngine::pauseAll(); }

@@ -5,6 +5,7 @@
 #include "home/SceneHome.h"
 #include "home/widgets/ItemChestIcon.h"
 #include "home/widgets/ItemLivesIcon.h"
+#include "home/widgets/NodeSettingButton.h"
 
 namespace peaks::home {
 
@@ -18,6 +19,9 @@ bool bindHomeWidget(HomeIcon icon, engine::Node* place, engine::Node* parent, Sc
             return true;
         case HomeIcon::Lives:
             if (auto* lives = ItemLivesIcon::create()) lives->bindIconNode(place, parent);
+            return true;
+        case HomeIcon::Settings:
+            if (auto* button = NodeSettingButton::create()) button->bindIconNode(place, parent);
             return true;
         case HomeIcon::StarChest:
             if (auto* chest = ItemStarChestIcon::create()) {

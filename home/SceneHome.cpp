@@ -17,6 +17,7 @@
 #include "core/StringPool.h"
 #include "core/Utils.h"
 #include "core/Notices.h"
+#include "core/settings/LayerSetting.h"
 #include "core/events/ActivitiesManager.h"
 #include "engine/base/NotificationCenter.h"
 #include "engine/director/Director.h"
@@ -25,6 +26,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "home/HomeWidgets.h"
+#include "home/LayerHomeKeyPopup.h"
+#include "home/widgets/ItemChestIcon.h"
+#include "home/widgets/ItemLivesIcon.h"
 
 namespace peaks::home {
 
@@ -91,6 +95,7 @@ bool SceneHome::init() {
     instance = this;
     currentLevel = peaks::currentLevel();
     if (loadLayout(kSlotFile)) layout_.play(0, 0);
+    LayerSetting::playBackgroundMusic();
     // The calendar of this visit, before any icon asks whether its event runs.
     ActivitiesManager::init();
     buildPanels();
@@ -115,6 +120,14 @@ bool SceneHome::init() {
 
     observeNotice(this, notice::show_layer, [this] { onShowLayer(); });
     observeNotice(this, notice::msg_video_watched, [this] { onVideoWatched(); });
+    // A new language redraws the texts of the home and its widgets at once.
+    observeNotice(this, notice::update_language, [this] {
+        refreshLevelText();
+        for (engine::Node* node : getChildren()) {
+            if (auto* lives = dynamic_cast<ItemLivesIcon*>(node)) lives->refreshView();
+            if (auto* chest = dynamic_cast<ItemChestIcon*>(node)) chest->refreshView();
+        }
+    });
     observeNotice(this, notice::check_show_layer, [this] {
         if (popupQueueActive) checkShowLayer();
     });
@@ -244,7 +257,7 @@ void SceneHome::listenForTouchesAndKeys() {
     auto* keys = engine::EventListenerKeyboard::create();
     keys->onKeyReleased = [this](engine::KeyCode code, engine::Event*) {
         if (code != engine::KeyCode::KEY_A) return;
-        (void)this;
+        if (auto* popup = LayerHomeKeyPopup::create()) addChild(popup, 0);
     };
     getEventDispatcher()->addEventListenerWithSceneGraphPriority(keys, this);
 }

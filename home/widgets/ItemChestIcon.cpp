@@ -84,8 +84,6 @@ void ItemChestIcon::bindIconNode(engine::Node* placeholder, engine::Node* parent
     countLabel_ = textChild(barGroup_);
     if (fillingMarker_ != nullptr && !kind_.showsFillingMarker) fillingMarker_->setVisible(false);
     if (popup_ != nullptr) popup_->setVisible(false);
-    setLabelText(textChild(poolChild(popup_, kSlotPopupText)), kind_.textId, 2);
-    setLabelText(textChild(openButton_), kOpenTextId);
     if (auto* holder = poolChild(button_, kSlotHolder)) {
         const bool star = kind_.chestType == 1;
         // Both chests share one layout; the level chest is the blue one.
@@ -124,6 +122,8 @@ void ItemChestIcon::updateNeed() {
 }
 
 void ItemChestIcon::refreshView() {
+    setLabelText(textChild(poolChild(popup_, kSlotPopupText)), kind_.textId, 2);
+    setLabelText(textChild(openButton_), kOpenTextId);
     updateNeed();
     const int c = storedCount(kind_);
     const bool full = c >= need_;

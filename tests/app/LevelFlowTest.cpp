@@ -7,7 +7,9 @@
 #include "cardgame/layers/LayerLose.h"
 #include "cardgame/layers/LayerWin.h"
 #include "cardgame/levelstart/LayerPlayLevel.h"
+#include "core/GameClock.h"
 #include "core/ItemCoinsCount.h"
+#include "core/KeyValue.h"
 #include "core/Language.h"
 #include "core/LevelProgress.h"
 #include "core/SceneRouter.h"
@@ -17,6 +19,7 @@
 #include "home/SceneHome.h"
 #include "host/HostCallbacks.h"
 #include "host/TestHost.h"
+#include "names/KeyNames.h"
 #include "names/PoolNames.h"
 #include "support/GameNamespaces.h"
 #include "support/TableFixture.h"
@@ -34,6 +37,8 @@ protected:
         TableTest::SetUp();
         loadLanguageTable();
         host::setCurrentHost(&host_);
+        // Today's daily reward claimed, so the home scene opens with nothing in front of it.
+        setIntValue(keys::daily_time_day, getDayOfYear());
     }
     void TearDown() override {
         host::setCurrentHost(nullptr);

@@ -17,7 +17,9 @@
 #include "engine/render/SoftwareRenderer.h"
 #include "engine/ui/Text.h"
 #include "app/GameApplication.h"
+#include "core/GameClock.h"
 #include "home/SceneHome.h"
+#include "names/KeyNames.h"
 #include "host/PlatformHost.h"
 #include "host/TestHost.h"
 #include "support/GameNamespaces.h"
@@ -142,6 +144,8 @@ protected:
 
 TEST_P(TranslatedScreenshot, HomeScreen) {
     setCurrentLevel(128);
+    // Today's daily reward already claimed: the home itself, with no popup over it.
+    setIntValue(keys::daily_time_day, getDayOfYear());
     director()->runWithScene(SceneHome::createScene());
     seconds(1);
     shoot("home");

@@ -12,6 +12,9 @@
 #include "engine/base/NotificationCenter.h"
 #include "engine/sprites/SpriteFrameCache.h"
 #include "cardgame/levelstart/LayerPlayLevel.h"
+#include "core/GameClock.h"
+#include "core/KeyValue.h"
+#include "names/KeyNames.h"
 #include "home/SceneHome.h"
 #include "host/PlatformHost.h"
 #include "host/TestHost.h"
@@ -61,6 +64,7 @@ protected:
         loadLanguageTable();
         host::setCurrentHost(&host_);
         engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("browser_accessiblequickly_som_piano.plist");
+        engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("home_pictures.plist");
     }
     // Draws one frame in software; drawing every frame would make the tests slow.
     void capture() {
@@ -182,6 +186,7 @@ TEST_F(Screens, LevelStartPopupShowsItsBoostersAndPlayButton) {
 TEST_F(Screens, HomeScreenHasItsBackgroundAndPlayButton) {
     writeLevel(37, levelJson(kPlainRow, 3));
     setCurrentLevel(37);
+    setIntValue(keys::daily_time_day, getDayOfYear());  // nothing due over the home
     SceneHome* home = SceneHome::createScene();
     ASSERT_NE(home, nullptr);
     director()->runWithScene(home);

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 #include <string>
 
+#include "core/GameClock.h"
+#include "core/KeyValue.h"
 #include "core/LevelProgress.h"
+#include "names/KeyNames.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -21,6 +24,7 @@ class Home : public TableTest {
 protected:
     SceneHome* openHome(int level) {
         setCurrentLevel(level);
+        setIntValue(keys::daily_time_day, getDayOfYear());  // nothing due over the home
         SceneHome* home = SceneHome::createScene();
         if (home != nullptr) director()->runWithScene(home);
         frames(1);

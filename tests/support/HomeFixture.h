@@ -1,5 +1,8 @@
 #pragma once
 #include "cardgame/LevelSession.h"
+#include "core/GameClock.h"
+#include "core/KeyValue.h"
+#include "names/KeyNames.h"
 #include "core/HomeHooks.h"
 #include "core/LevelProgress.h"
 #include "core/SceneRouter.h"
@@ -9,6 +12,11 @@
 // A home scene running on the built asset tree, entered the way the test says.
 class HomeTest : public SceneTest {
 protected:
+    void SetUp() override {
+        SceneTest::SetUp();
+        // Today's daily reward claimed, so that only what a test makes due opens.
+        setIntValue(keys::daily_time_day, getDayOfYear());
+    }
     SceneHome* openHome(EnterLevelFromType from, int level = 30, int stars = 0) {
         setCurrentLevel(level);
         SceneRouter::get().setEntry(from);

@@ -1,0 +1,34 @@
+#include "home/HomeFeatures.h"
+
+#include "core/HomeHooks.h"
+#include "core/settings/LayerSetting.h"
+#include "home/daily/LayerDailyReward.h"
+#include "home/inbox/LayerInbox.h"
+#include "home/prompts/LayerRateUs.h"
+
+namespace peaks::home {
+
+namespace {
+
+template <class Popup>
+HomeHooks::Popup queueEntry() {
+    return {[] { return Popup::shouldAutoShow(); },
+            [](engine::Node* home) {
+                if (auto* popup = Popup::create()) home->addChild(popup, 0);
+            }};
+}
+
+}  // namespace
+
+void installHomeFeatures() {
+    HomeHooks& hooks = homeHooks();
+    hooks.popups[static_cast<int>(HomePopup::DailyReward)] = queueEntry<LayerDailyReward>();
+    hooks.popups[static_cast<int>(HomePopup::RateUs)] = queueEntry<LayerRateUs>();
+    LayerSetting::State& settings = LayerSetting::state();
+    settings.unreadMails = [] { return LayerInbox::getUnreadCount(); };
+    settings.openInbox = [](engine::Node* parent) {
+        if (auto* inbox = LayerInbox::create()) parent->addChild(inbox, 0, "LayerInbox");
+    };
+}
+
+}  // namespace peaks::home
