@@ -116,9 +116,7 @@ void NodeCard::setCardData(CardData* data) {
 }
 
 void NodeCard::setNumberAndSuit(int number, int suit) {
-    if (cardData.drift != 0) suit = cardData.type;
-    cardData.num = number;
-    cardData.type = suit;
+    state_->setNumberAndSuit(number, suit);
     refreshView();
 }
 

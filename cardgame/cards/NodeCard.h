@@ -1,8 +1,10 @@
 #pragma once
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "cardgame/CardData.h"
+#include "cardgame/model/TableCard.h"
 #include "core/names/Names.h"
 #include "engine/layout/ActionTimeline.h"
 #include "engine/scene/Node.h"
@@ -32,19 +34,18 @@ enum ShowType : int {
     kShowNewStock = 2,  // frame 145: added to the stock, not arrived yet
 };
 
-// Where a card came from, which undo reads.
-enum CardOrigin : int {
-    kOriginTable = 0,
-    kOriginStock = 1,
-    kOriginWildBooster = 2,  // laid on the waste by the wild booster; undo refuses it
-};
-
 // The scene node of one card (table, stock or waste). It keeps its own copy of the card's
 // data, the ids of the cards still lying on it, its layout and the overlays of its
 // attachments. A subclass per card kind loads the layout and draws the kind's face.
 class NodeCard : public engine::Node {
+    // Declared first: the words below refer into it.
+    std::shared_ptr<TableCard> state_ = std::make_shared<TableCard>();
+
 public:
     bool init() final;
+
+    // The card this node shows; the table model holds the same object.
+    const std::shared_ptr<TableCard>& state() const { return state_; }
 
     // Copies the card (words, position, covering ids, face codes), then redraws.
     virtual void setCardData(CardData* data);
@@ -83,16 +84,16 @@ public:
     // The layout's face panel (119, then 470), where the overlays go.
     engine::Node* getFacePanel() const;
 
-    CardData cardData;
-    std::vector<int> coverIds;
+    CardData& cardData = state_->data;
+    std::vector<int>& coverIds = state_->covers;
     LayerCardTable* table = nullptr;
     engine::Node* layoutRoot = nullptr;
     engine::ActionTimeline* timeline = nullptr;
     engine::ui::Button* touchButton = nullptr;
-    CardOrigin origin = kOriginTable;
+    CardOrigin& origin = state_->origin;
     bool isMoving = false;
     bool inPlace = true;
-    bool hasKey = false;
+    bool& hasKey = state_->hasKey;
     bool secondFaceUp = false;
 
     engine::Node* snowNode = nullptr;

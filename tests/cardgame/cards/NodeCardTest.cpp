@@ -400,7 +400,7 @@ protected:
         card = make<NodeCardNormal>(plain(3, 0), table);
         card->setPosition(400, 300);
         frames(1);
-        table->idleTime = 3.0f;
+        table->model().idleTime = 3.0f;
     }
     void TearDown() override {
         LevelSession::get().isForbid = 0;
@@ -413,7 +413,7 @@ protected:
         frames(1);
     }
     // The table resets its idle time on every tap it is given.
-    bool tapped() { return table->idleTime == 0.0f; }
+    bool tapped() { return table->model().idleTime == 0.0f; }
 
     LayerCardTable* table = nullptr;
     NodeCardNormal* card = nullptr;
