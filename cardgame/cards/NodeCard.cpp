@@ -90,6 +90,12 @@ void NodeCard::loadComposition(PoolSlot layoutSlot) {
     }
 }
 
+void NodeCard::loadKindComposition() {
+    if (!kind) return;
+    loadComposition(kind->layoutSlot);
+    cardData.type = kind->shownType;
+}
+
 Node* NodeCard::getFacePanel() const { return cardkit::path(layoutRoot, {kContainer, kFacePanel}); }
 
 void NodeCard::setCardData(CardData* data) {
@@ -112,6 +118,7 @@ void NodeCard::setCardData(CardData* data) {
         cardData.num = cardData.faceCodes[0] % 13;
         cardData.type = cardData.faceCodes[0] / 13;
     }
+    if (kind) cardData.type = kind->shownType;
     refreshView();
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "cardgame/CardData.h"
+#include "cardgame/cards/CardKind.h"
 #include "cardgame/model/TableCard.h"
 #include "core/names/Names.h"
 #include "engine/layout/ActionTimeline.h"
@@ -90,6 +91,8 @@ public:
     engine::Node* layoutRoot = nullptr;
     engine::ActionTimeline* timeline = nullptr;
     engine::ui::Button* touchButton = nullptr;
+    // The factory row of a special card; null for a plain card.
+    const CardKind* kind = nullptr;
     CardOrigin& origin = state_->origin;
     bool isMoving = false;
     bool inPlace = true;
@@ -110,8 +113,10 @@ public:
     int countdownStart = 0;
 
 protected:
-    // Loads the kind's layout as layoutRoot with its timeline and hooks the touch button.
+    // Loads a layout as layoutRoot with its timeline and hooks the touch button.
     void loadComposition(PoolSlot layoutSlot);
+    // Loads the layout of the card's kind and gives the card the kind's type.
+    void loadKindComposition();
     // Base overlays, step by step.
     void refreshSandglass();
     void refreshSnow(engine::Node* panel);
@@ -125,5 +130,12 @@ protected:
     // Takes an overlay node out of the scene.
     static void removeOverlay(engine::Node*& node);
 };
+
+template <class T>
+NodeCard* createKind(const CardKind& kind) {
+    T* card = T::create();
+    if (card) card->kind = &kind;
+    return card;
+}
 
 }  // namespace peaks::cardgame

@@ -1,7 +1,5 @@
 #include "cardgame/cards/NodeCardSpecial.h"
 
-#include <cstdlib>
-
 #include "cardgame/cards/CardNodeKit.h"
 #include "cardgame/cards/CardSkeleton.h"
 #include "engine/base/RandomSource.h"
@@ -12,17 +10,8 @@ namespace peaks::cardgame {
 
 namespace {
 
-constexpr PoolSlot kContainer = pool::container, kFacePanel = pool::face_panel, kAddFace = pool::card_back,
-                   kNumberImage = pool::number_image;
-constexpr PoolSlot kDiceNumberHolder = pool::dice_number, kDiceImage = pool::dice_face, kPicture = pool::picture,
-                   kGlow = pool::labels_under;
-constexpr PoolSlot kWildLayout = pool::wild_csb, kAddNumLayout = pool::add_num_csb, kAddRandLayout = pool::dice_csb,
-                   kVolcanoLayout = pool::volcano_csb;
-constexpr PoolSlot kMagnetRedLayout = pool::magnet_red_csb, kMagnetBlackLayout = pool::magnet_black_csb,
-                   kAdd3Layout = pool::add3_csb;
-constexpr PoolSlot kMoleRemoveLayout = pool::mole_remover_csb, kMoleLayout = pool::mole_csb,
-                   kWindmillLayout = pool::windmill_csb;
-constexpr PoolSlot kWildRedLayout = pool::wild_red_csb, kWildBlackLayout = pool::wild_black_csb;
+constexpr PoolSlot kContainer = pool::container, kAddFace = pool::card_back, kNumberImage = pool::number_image;
+constexpr PoolSlot kDiceNumberHolder = pool::dice_number, kDiceImage = pool::dice_face, kPicture = pool::picture, kGlow = pool::labels_under;
 
 // The number of cards an add-cards card gives, as a gold number; none below 1.
 void showAddNumber(engine::Sprite* sprite, int num) {
@@ -33,49 +22,44 @@ void showAddNumber(engine::Sprite* sprite, int num) {
 
 }  // namespace
 
-void NodeCardFaceUp::turnFront() {
-    if (coverIds.empty()) cardkit::playOnce(timeline, 0, 20);
-}
+// --- Cards that are their layout ---
 
-// --- Wild cards ---
-
-void NodeCardWild::initComposition() {
-    loadComposition(kWildLayout);
+void NodeCardSpecial::initComposition() {
+    loadKindComposition();
     cardkit::pose(timeline, 0);
-    cardData.type = CardType::Wild;
+    facePanel = getFacePanel();
 }
 
-void NodeCardWild::setCardData(CardData* data) {
-    NodeCard::setCardData(data);
-    cardData.type = CardType::Wild;
+void NodeCardSpecial::turnFront() {
+    if (kind && kind->turnsUp && coverIds.empty()) cardkit::playOnce(timeline, 0, 20);
 }
 
-void NodeCardWildRed::initComposition() {
-    loadComposition(kWildRedLayout);
-    cardkit::pose(timeline, 0);
-    cardData.type = CardType::WildRed;
+void NodeCardSpecial::refreshView() {
+    if (kind && kind->baseOverlays) NodeCard::refreshView();
 }
 
-void NodeCardWildRed::setCardData(CardData* data) {
-    NodeCard::setCardData(data);
-    cardData.type = CardType::WildRed;
+void NodeCardMagnet::initComposition() {
+    NodeCardSpecial::initComposition();
+    magnetPicture = cardkit::child(facePanel, kPicture);
+    magnetGlow = cardkit::child(magnetPicture, kGlow);
+    if (magnetGlow) magnetGlow->setVisible(false);
 }
 
-void NodeCardWildBlack::initComposition() {
-    loadComposition(kWildBlackLayout);
-    cardkit::pose(timeline, 0);
-    cardData.type = CardType::WildBlack;
-}
-
-void NodeCardWildBlack::setCardData(CardData* data) {
-    NodeCard::setCardData(data);
-    cardData.type = CardType::WildBlack;
+void NodeCardMole::initComposition() {
+    NodeCardSpecial::initComposition();
+    CardSkeleton* mole =
+        CardSkeleton::create("the_second/the_fossil/mole.skel", "the_second/the_fossil/mole.atlas", 1.0f);
+    mole->setAnimation("mole_1", true);
+    mole->setPosition(25, 115);
+    moleSkeleton = mole;
+    if (facePanel) facePanel->addChild(mole, 0, "mole");
+    else addChild(mole, 0, "mole");
 }
 
 // --- Cards that add cards to the stock ---
 
 void NodeCardAddNum::initComposition() {
-    loadComposition(kAddNumLayout);
+    loadKindComposition();
     cardkit::pose(timeline, 0);
     numberSprite = cardkit::asSprite(cardkit::path(layoutRoot, {kContainer, kAddFace, kNumberImage}));
 }
@@ -85,7 +69,7 @@ void NodeCardAddNum::refreshView() {
 }
 
 void NodeCardAddRand::initComposition() {
-    loadComposition(kAddRandLayout);
+    loadKindComposition();
     cardkit::pose(timeline, 0);
     facePanel = cardkit::path(layoutRoot, {kContainer, kAddFace});
     numberSprite = cardkit::asSprite(cardkit::path(facePanel, {kDiceNumberHolder, kNumberImage}));
@@ -108,70 +92,15 @@ void NodeCardAddRand::refreshView() {
 }
 
 void NodeCardAdd3::initComposition() {
-    loadComposition(kAdd3Layout);
+    loadKindComposition();
     cardkit::playLoop(timeline, 430, 550);
     facePanel = getFacePanel();
-}
-
-void NodeCardAdd3::setCardData(CardData* data) {
-    NodeCard::setCardData(data);
-    cardData.type = CardType::Add3;
 }
 
 void NodeCardAdd3::turnFront() { cardkit::playLoop(timeline, 430, 550); }
 
 void NodeCardAdd3::refreshView() {
     if (cardData.type == CardType::Add3) cardkit::playLoop(timeline, 430, 550);
-}
-
-// --- Cards that act when tapped ---
-
-void NodeCardVolcano::initComposition() {
-    loadComposition(kVolcanoLayout);
-    cardkit::pose(timeline, 0);
-    facePanel = getFacePanel();
-    cardData.type = CardType::Volcano;
-}
-
-void NodeCardVolcano::setCardData(CardData* data) {
-    NodeCard::setCardData(data);
-    cardData.type = CardType::Volcano;
-}
-
-void NodeCardMagnet::composeMagnet(PoolSlot layoutSlot) {
-    loadComposition(layoutSlot);
-    cardkit::pose(timeline, 0);
-    facePanel = getFacePanel();
-    magnetPicture = cardkit::child(facePanel, kPicture);
-    magnetGlow = cardkit::child(magnetPicture, kGlow);
-    if (magnetGlow) magnetGlow->setVisible(false);
-}
-
-void NodeCardMagnetRed::initComposition() { composeMagnet(kMagnetRedLayout); }
-void NodeCardMagnetBlack::initComposition() { composeMagnet(kMagnetBlackLayout); }
-
-void NodeCardMoleRemove::initComposition() {
-    loadComposition(kMoleRemoveLayout);
-    cardkit::pose(timeline, 0);
-}
-
-void NodeCardMole::initComposition() {
-    loadComposition(kMoleLayout);
-    cardkit::pose(timeline, 0);
-    facePanel = getFacePanel();
-    CardSkeleton* mole =
-        CardSkeleton::create("the_second/the_fossil/mole.skel", "the_second/the_fossil/mole.atlas", 1.0f);
-    mole->setAnimation("mole_1", true);
-    mole->setPosition(25, 115);
-    moleSkeleton = mole;
-    if (facePanel) facePanel->addChild(mole, 0, "mole");
-    else addChild(mole, 0, "mole");
-}
-
-void NodeCardWindmill::initComposition() {
-    loadComposition(kWindmillLayout);
-    cardkit::pose(timeline, 0);
-    facePanel = getFacePanel();
 }
 
 }  // namespace peaks::cardgame
