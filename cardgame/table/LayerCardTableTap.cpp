@@ -5,6 +5,7 @@
 #include "cardgame/LevelData.h"
 #include "cardgame/LevelSession.h"
 #include "cardgame/cards/NodeCard.h"
+#include "cardgame/cards/attachments/TwoFacesAttachment.h"
 #include "cardgame/layers/ItemStarProgress.h"
 #include "cardgame/table/CardOps.h"
 #include "cardgame/table/LayerCardTable.h"
@@ -46,7 +47,7 @@ void LayerCardTable::turnUp(const std::vector<TableCard*>& cards) {
 
 void LayerCardTable::flipTwoFacedCards() {
     for (const auto& card : model_.table) {
-        if (card->data.faceCodes.size() >= 2) nodeOf(card)->flipFaces();
+        if (card->data.faceCodes.size() >= 2) nodeOf(card)->attachment<TwoFacesAttachment>()->flip();
     }
 }
 

@@ -4,6 +4,12 @@
 #include <string>
 
 #include "cardgame/cards/CardNodeKit.h"
+#include "cardgame/cards/attachments/CountdownAttachment.h"
+#include "cardgame/cards/attachments/IceAttachment.h"
+#include "cardgame/cards/attachments/LeavesAttachment.h"
+#include "cardgame/cards/attachments/SandglassAttachment.h"
+#include "cardgame/cards/attachments/SnowAttachment.h"
+#include "cardgame/cards/attachments/TwoFacesAttachment.h"
 #include "cardgame/cards/CardSkeleton.h"
 #include "cardgame/cards/NodeCardCounter.h"
 #include "cardgame/cards/NodeCardNormal.h"
@@ -89,13 +95,13 @@ TEST_F(CardTest, CardKindsWithoutTheirLayoutStillWork) {
         card->turnFront();
         card->playAnimation(kCardTurnUp);
         card->show(kShowFaceUp);
-        card->tickSnow();
-        card->tickSandglass();
-        card->tickCountdown();
-        card->flipFaces();
-        card->removeOneLeaf();
-        card->clearIce();
-        card->clearCountdown();
+        card->attachment<SnowAttachment>()->tick();
+        card->attachment<SandglassAttachment>()->tick();
+        card->attachment<CountdownAttachment>()->tick();
+        card->attachment<TwoFacesAttachment>()->flip();
+        card->attachment<LeavesAttachment>()->removeOne();
+        card->attachment<IceAttachment>()->clear();
+        card->attachment<CountdownAttachment>()->clear();
         scene->addChild(card);
     }
     frames(120);
@@ -135,7 +141,7 @@ TEST_F(CardTest, OnlyColourWildsShowBaseOverlays) {
         CardData d = plain(3, 0);
         d.snow = 2;
         card->setCardData(&d);
-        EXPECT_EQ(card->snowNode != nullptr, c.snow) << c.name;
+        EXPECT_EQ(card->attachment<SnowAttachment>()->node != nullptr, c.snow) << c.name;
         scene->addChild(card);
     }
 }
@@ -222,7 +228,7 @@ TEST_F(CardTest, TumblerShowsItsCatchesOnly) {
     d.snow = 2;
     auto* tumbler = makeKind<NodeCardTumbler>("TumblerBlack", d);
     EXPECT_EQ(cardkit::getText(tumbler->countText), "4");
-    EXPECT_EQ(tumbler->snowNode, nullptr);
+    EXPECT_EQ(tumbler->attachment<SnowAttachment>()->node, nullptr);
 }
 
 TEST_F(CardTest, BottleWantsOneOfThreeSuits) {
