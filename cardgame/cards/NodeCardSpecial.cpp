@@ -2,9 +2,13 @@
 
 #include "cardgame/cards/CardNodeKit.h"
 #include "cardgame/cards/CardSkeleton.h"
+#include "core/Sound.h"
+#include "engine/actions/ActionInstant.h"
+#include "engine/actions/ActionInterval.h"
 #include "engine/base/RandomSource.h"
 #include "engine/sprites/Sprite.h"
 #include "names/PoolNames.h"
+#include "names/SoundNames.h"
 
 namespace peaks::cardgame {
 
@@ -101,6 +105,30 @@ void NodeCardAdd3::turnFront() { cardkit::playLoop(timeline, 430, 550); }
 
 void NodeCardAdd3::refreshView() {
     if (cardData.type == CardType::Add3) cardkit::playLoop(timeline, 430, 550);
+}
+
+void NodeCardAdd3::playLeaveAnimation() {
+    using namespace engine;
+    if (touchButton) touchButton->setEnabled(false);
+    playEffect(sfx::browser_accessiblequickly_fil_instead);
+    setLocalZOrder(60);
+    auto* burst = CallFunc::create([this] {
+        cardkit::playOnce(timeline, 270, 425);
+        Node* fly = cardkit::loadLayout(pool::add3_fly_csb);
+        if (!fly) return;
+        ActionTimeline* flyTimeline = cardkit::runTimeline(fly, pool::add3_fly_csb);
+        fly->setVisible(false);
+        fly->setScale(0.5f);
+        addChild(fly);
+        fly->runAction(Sequence::create(DelayTime::create(0.5f), Show::create(), CallFunc::create([this, flyTimeline] {
+                                            if (Node* special = cardkit::loadLayout(pool::special_card_csb)) addChild(special);
+                                            cardkit::playOnce(flyTimeline, 0, 130);
+                                        }),
+                                        DelayTime::create(2.1666667f), RemoveSelf::create()));
+    });
+    runAction(Sequence::create(Spawn::create(ScaleTo::create(0.5f, 1.3f), MoveTo::create(0.5f, Vec2(0, 0)),
+                                             RotateTo::create(0.5f, 0.0f)),
+                               burst, DelayTime::create(2.1833334f), RemoveSelf::create()));
 }
 
 }  // namespace peaks::cardgame

@@ -65,6 +65,10 @@ public:
     void initComposition() override;
     void turnFront() override;
     void refreshView() override;
+    // The card flies to the middle of the table, shows its three cards and goes.
+    void playLeaveAnimation();
+    // How long the leaving flight lasts before the card is gone.
+    static constexpr float kLeaveSeconds = 0.5f + 2.1833334f;
     engine::Node* facePanel = nullptr;
 };
 

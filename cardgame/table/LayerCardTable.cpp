@@ -67,6 +67,7 @@ void LayerCardTable::onRestartGame() {
 
 void LayerCardTable::startLevel() {
     LevelSession::get().isForbid = 1;
+    levelOver_ = false;
     LevelSession::get().streakCoinsCount = 0;
     LevelSession::get().hasPlayed = 0;
     LevelSession::get().startTime = getNowSecs();

@@ -54,6 +54,12 @@ public:
     void insertStockCard();
     void drawStock(bool isAuto);
 
+    // Cards that add cards to the stock when uncovered or tapped (add-cards file).
+    void leaveAddCards(NodeCard* card, float wait);
+    void countDownAddCards(NodeCard* card);
+    void leaveAdd3(NodeCard* card);
+    void addThreeCardsToStock();
+
     // Undo and the end of a desk or level (end file).
     bool canUndo() const { return model_.canUndo(); }
     void undo();
@@ -76,7 +82,10 @@ public:
 
 private:
     void endOfDeal();
+    // Turns up the cards a leaving card uncovered, each as its type asks.
     void turnUp(const std::vector<TableCard*>& cards);
+    // A card that left the game: no node shows it any longer.
+    void forget(const TableCard* card) { nodes_.erase(card); }
     void flipTwoFacedCards();
     void landOnWaste(NodeCard* card, size_t wasteIndex, bool tableEmptied);
     void landDrawnCard(NodeCard* card, bool wasteWasEmpty);
@@ -92,6 +101,8 @@ private:
     static LayerCardTable* instance_;
     TableModel model_;
     std::unordered_map<const TableCard*, NodeCard*> nodes_;
+    // Set when the win cascade starts: nothing still landing may open input again.
+    bool levelOver_ = false;
     int pendingSteps_ = 0;
     int dealSoundId_ = -1;
 };

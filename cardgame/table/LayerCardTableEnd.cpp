@@ -88,6 +88,7 @@ void LayerCardTable::checkTableCleared() {
 
 void LayerCardTable::playWinCascade() {
     LevelSession::get().isForbid = 1;
+    levelOver_ = true;
     const auto& stock = model_.stock;
     LevelSession::get().leftCardsCount = static_cast<int>(stock.size());
     if (stock.empty()) {

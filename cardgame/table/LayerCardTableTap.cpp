@@ -32,16 +32,34 @@ void LayerCardTable::onCardTapped(NodeCard* card) {
         moveToWaste(card);
         return;
     }
-    playEffect(sfx::browser_accessiblequickly_red_integrity);
-    tablemotion::shake(card);
+    switch (card->cardData.type) {
+        case CardType::Add3:
+            leaveAdd3(card);
+            return;
+        default:
+            playEffect(sfx::browser_accessiblequickly_red_integrity);
+            tablemotion::shake(card);
+    }
 }
 
 void LayerCardTable::turnUp(const std::vector<TableCard*>& cards) {
+    int leaving = 0;  // add-cards cards of this reveal leave one after another
     for (TableCard* card : cards) {
         NodeCard* node = nodeOf(card);
         if (node == nullptr) continue;
-        node->refreshView();
-        cardops::playAnimation(node, kCardTurnUp);
+        switch (card->data.type) {
+            case CardType::AddNum:
+            case CardType::AddRand:
+                leaving += 1;
+                leaveAddCards(node, static_cast<float>(leaving) * 0.1f + 0.1f);
+                break;
+            case CardType::Add3:
+                leaveAdd3(node);
+                break;
+            default:
+                node->refreshView();
+                cardops::playAnimation(node, kCardTurnUp);
+        }
     }
 }
 
@@ -95,7 +113,11 @@ void LayerCardTable::landOnWaste(NodeCard* card, size_t wasteIndex, bool tableEm
     if (tableEmptied) checkTableCleared();
 }
 
-void LayerCardTable::removeTableCard(NodeCard* card) { turnUp(model_.removeFromTable(card->state().get())); }
+void LayerCardTable::removeTableCard(NodeCard* card) {
+    const auto turnedUp = model_.removeFromTable(card->state().get());
+    LevelSession::get().tableLeft = static_cast<int>(model_.table.size());
+    turnUp(turnedUp);
+}
 
 void LayerCardTable::playComboSound(int combo) {
     static constexpr SoundName kSounds[] = {
