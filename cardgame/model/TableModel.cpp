@@ -177,6 +177,13 @@ TableModel::Card TableModel::drawFront() {
 
 void TableModel::putOnWaste(const Card& card) { pushWaste(card, {}); }
 
+TableModel::Card TableModel::takeStockFront() {
+    if (stock.empty()) return nullptr;
+    Card front = stock.front();
+    stock.erase(stock.begin());
+    return front;
+}
+
 bool TableModel::canUndo() const {
     if (waste_.size() < 2) return false;
     const CardOrigin origin = waste_.back()->origin;

@@ -55,6 +55,8 @@ public:
     // The front card leaves the stock to be turned, given its number when it has none.
     Card drawFront();
     void putOnWaste(const Card& card);
+    // The front card leaves the stock without being turned (a countdown's penalty).
+    Card takeStockFront();
 
     bool canUndo() const;
     // The waste top goes back; the cards it uncovered are covered again (returned, those now covered).

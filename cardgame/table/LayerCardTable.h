@@ -54,6 +54,14 @@ public:
     void insertStockCard();
     void drawStock(bool isAuto);
 
+    // The per-move ticks (ticks file): on a play all of them, on a draw the countdowns, and the
+    // bombs when the drawn card lands on cards.
+    void tickCountdownCards();
+    void tickSandglassSnowSun();
+    void freezeCards(NodeCard* snowCard);
+    void tickMedusaCards();
+    void tickBombCards();
+
     // Cards that add cards to the stock when uncovered or tapped (add-cards file).
     void leaveAddCards(NodeCard* card, float wait);
     void countDownAddCards(NodeCard* card);
@@ -91,6 +99,9 @@ private:
     void landDrawnCard(NodeCard* card, bool wasteWasEmpty);
     void collectKey(NodeCard* card);
     void restackStock(float duration);
+    // A countdown that ran out sends its alarm at the stock, which loses its front card.
+    void sendAlarm(NodeCard* card);
+    void takeStockPenalty();
     void cascadeStep(size_t index);
     // Adds a card node to the layer as the view of its model card.
     void show(NodeCard* card, int z);

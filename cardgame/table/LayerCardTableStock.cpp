@@ -76,7 +76,10 @@ void LayerCardTable::drawStock(bool isAuto) {
     if (model_.stock.empty()) return;
     playEffect(sfx::browser_accessiblequickly_ora_fractal);
     model_.findPlayableCards();
-    if (!isAuto) flipTwoFacedCards();
+    if (!isAuto) {
+        flipTwoFacedCards();
+        tickCountdownCards();
+    }
     NodeCard* front = nodeOf(model_.stock.front());
     front->setLocalZOrder(100);
     engine::RandomSource::get().reseed(static_cast<unsigned>(std::time(nullptr)));
@@ -102,7 +105,10 @@ void LayerCardTable::restackStock(float duration) {
 
 void LayerCardTable::landDrawnCard(NodeCard* card, bool wasteWasEmpty) {
     for (const auto& w : model_.waste()) nodeOf(w)->setVisible(false);
-    if (!wasteWasEmpty) LevelSession::get().hasPlayed = 1;
+    if (!wasteWasEmpty) {
+        tickBombCards();
+        LevelSession::get().hasPlayed = 1;
+    }
     model_.putOnWaste(card->state());
     card->setPosition(wastePosition());
     cardops::showPose(card, kShowFaceUp);

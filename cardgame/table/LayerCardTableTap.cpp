@@ -87,7 +87,16 @@ void LayerCardTable::moveToWaste(NodeCard* card) {
         ItemStarProgress::addScore(LevelData::get().continuousScoreAt(play.combo));
     }
 
+    tickCountdownCards();
     flipTwoFacedCards();
+    tickSandglassSnowSun();
+    tickMedusaCards();
+    tickBombCards();
+    // A played card's own marks stop counting.
+    if (d.snow > 0) {
+        d.snow = 0;
+        card->refreshView();
+    }
     if (d.faceCodes.size() >= 2) {
         d.faceCodes.clear();
         card->refreshView();
@@ -110,6 +119,12 @@ void LayerCardTable::landOnWaste(NodeCard* card, size_t wasteIndex, bool tableEm
     cardops::showPose(card, kShowFaceUp);
     card->setLocalZOrder(static_cast<int>(waste.size()));
     card->isMoving = false;
+    CardData& d = cardops::data(card);
+    if (d.medusa != 0 || d.drift != 0) {
+        d.medusa = 0;
+        d.drift = 0;
+        card->refreshView();
+    }
     if (tableEmptied) checkTableCleared();
 }
 
