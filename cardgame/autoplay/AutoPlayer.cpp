@@ -12,7 +12,6 @@
 #include "cardgame/layers/LayerWin.h"
 #include "cardgame/scene/LayerGame.h"
 #include "cardgame/scene/SceneGame.h"
-#include "cardgame/table/CardOps.h"
 #include "cardgame/table/LayerCardTable.h"
 #include "core/KeyValue.h"
 #include "core/LevelProgress.h"
@@ -60,27 +59,28 @@ struct Session {
 };
 
 // The cards a move would free: those whose last cover is this card.
-int uncoveredBy(const LayerCardTable* table, const NodeCard* card) {
-    const int id = cardops::data(card).id;
+int uncoveredBy(const TableModel& model, const TableCard& card) {
+    const int id = card.data.id;
     int n = 0;
-    for (NodeCard* other : table->tableCards) {
-        if (other->coverIds.size() == 1 && other->coverIds.front() == id) ++n;
+    for (const auto& other : model.table) {
+        if (other->covers.size() == 1 && other->covers.front() == id) ++n;
     }
     return n;
 }
 
 NodeCard* chooseTableCard(LayerCardTable* table) {
-    NodeCard* best = nullptr;
+    const TableModel& model = table->model();
+    TableCard* best = nullptr;
     int bestFreed = -1;
-    for (NodeCard* card : table->tableCards) {
-        if (!cardops::isUncovered(card) || !table->canPlay(card)) continue;
-        const int freed = uncoveredBy(table, card);
+    for (const auto& card : model.table) {
+        if (!card->isUncovered() || !model.canPlay(*card)) continue;
+        const int freed = uncoveredBy(model, *card);
         if (freed > bestFreed) {
-            best = card;
+            best = card.get();
             bestFreed = freed;
         }
     }
-    return best;
+    return table->nodeOf(best);
 }
 
 void tap(NodeCard* card) {
@@ -93,8 +93,9 @@ void tap(NodeCard* card) {
 
 // A fingerprint of the piles: a tap that changes none of it did nothing.
 long long pilesState(const LayerCardTable* t) {
-    return static_cast<long long>(t->tableCards.size()) * 1000000LL + static_cast<long long>(t->stockCards.size()) * 1000LL +
-           static_cast<long long>(t->wasteCards.size());
+    const TableModel& m = t->model();
+    return static_cast<long long>(m.table.size()) * 1000000LL + static_cast<long long>(m.stock.size()) * 1000LL +
+           static_cast<long long>(m.waste().size());
 }
 
 const char* endName(End e) { return e == End::Won ? "won" : (e == End::Lost ? "lost" : "stuck"); }
@@ -146,7 +147,7 @@ AutoPlayResult AutoPlayer::playLevel(int level) {
             break;
         }
         NodeCard* card = chooseTableCard(t);
-        if (card == nullptr && !t->stockCards.empty()) card = t->stockCards.front();
+        if (card == nullptr && !t->model().stock.empty()) card = t->nodeOf(t->model().stock.front());
         if (card == nullptr) {
             // Out of moves: quitting a played level loses it.
             if (LevelSession::get().hasPlayed) {
@@ -168,8 +169,8 @@ AutoPlayResult AutoPlayer::playLevel(int level) {
         if (pilesState(t) != before || t->pendingSteps() > 0) ++result.moves;
     }
     if (LayerCardTable* t = s.table()) {
-        result.stockLeft = static_cast<int>(t->stockCards.size());
-        result.tableLeft = static_cast<int>(t->tableCards.size());
+        result.stockLeft = static_cast<int>(t->model().stock.size());
+        result.tableLeft = static_cast<int>(t->model().table.size());
     }
     result.seconds = s.seconds;
     s.scene->release();

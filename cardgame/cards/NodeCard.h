@@ -2,7 +2,13 @@
 #include <string>
 #include <vector>
 
+#include <memory>
+#include <utility>
+
 #include "cardgame/CardData.h"
+#include "cardgame/cards/CardKind.h"
+#include "cardgame/cards/attachments/CardAttachment.h"
+#include "cardgame/model/TableCard.h"
 #include "core/names/Names.h"
 #include "engine/layout/ActionTimeline.h"
 #include "engine/scene/Node.h"
@@ -32,19 +38,27 @@ enum ShowType : int {
     kShowNewStock = 2,  // frame 145: added to the stock, not arrived yet
 };
 
-// Where a card came from, which undo reads.
-enum CardOrigin : int {
-    kOriginTable = 0,
-    kOriginStock = 1,
-    kOriginWildBooster = 2,  // laid on the waste by the wild booster; undo refuses it
-};
-
-// The scene node of one card (table, stock or waste). It keeps its own copy of the card's
-// data, the ids of the cards still lying on it, its layout and the overlays of its
-// attachments. A subclass per card kind loads the layout and draws the kind's face.
+// The scene node of one card (table, stock or waste). It shows one card of the table model (its
+// words, the ids of the cards still lying on it), its layout and its attachments, each a component
+// of the node. A subclass per card kind loads the layout and draws the kind's face.
 class NodeCard : public engine::Node {
+    // Declared first: the words below refer into it.
+    std::shared_ptr<TableCard> state_ = std::make_shared<TableCard>();
+
 public:
+    NodeCard();
     bool init() final;
+
+    // The attachment of class T; every card has the base ones, a plain card also its own.
+    template <class T>
+    T* attachment() const {
+        for (const auto& entry : attachments_)
+            if (auto* found = dynamic_cast<T*>(entry.second.get())) return found;
+        return nullptr;
+    }
+
+    // The card this node shows; the table model holds the same object.
+    const std::shared_ptr<TableCard>& state() const { return state_; }
 
     // Copies the card (words, position, covering ids, face codes), then redraws.
     virtual void setCardData(CardData* data);
@@ -63,18 +77,6 @@ public:
     void onButtonTouch(engine::Ref* sender, engine::ui::Widget::TouchEventType type);
     LayerCardTable* getTable();
 
-    // Turns a two-faced card to its other face.
-    void flipFaces();
-    // One step of the countdown; true when it ran out and starts over.
-    bool tickCountdown();
-    // One step of the snow; true when the last snow went.
-    bool tickSnow();
-    // One step of the sandglass.
-    void tickSandglass();
-    void removeOneLeaf();
-    void clearIce();
-    void clearCountdown();
-
     static void setSuitSprite(engine::Sprite* sprite, int suit);
     static void setNumberSprite(engine::Sprite* sprite, int suit, int number);
     static std::string suitFrameName(int suit);
@@ -83,46 +85,41 @@ public:
     // The layout's face panel (119, then 470), where the overlays go.
     engine::Node* getFacePanel() const;
 
-    CardData cardData;
-    std::vector<int> coverIds;
+    CardData& cardData = state_->data;
+    std::vector<int>& coverIds = state_->covers;
     LayerCardTable* table = nullptr;
     engine::Node* layoutRoot = nullptr;
     engine::ActionTimeline* timeline = nullptr;
     engine::ui::Button* touchButton = nullptr;
-    CardOrigin origin = kOriginTable;
+    // The factory row of a special card; null for a plain card.
+    const CardKind* kind = nullptr;
+    CardOrigin& origin = state_->origin;
     bool isMoving = false;
     bool inPlace = true;
-    bool hasKey = false;
-    bool secondFaceUp = false;
-
-    engine::Node* snowNode = nullptr;
-    engine::ActionTimeline* snowTimeline = nullptr;
-    engine::Node* iceNode = nullptr;
-    engine::ActionTimeline* iceTimeline = nullptr;
-    engine::Node* timerNode = nullptr;
-    engine::Node* leavesNode = nullptr;
-    engine::Node* facesNode = nullptr;
-    engine::ActionTimeline* facesTimeline = nullptr;
-    engine::Node* countdownNode = nullptr;
-    engine::ActionTimeline* countdownTimeline = nullptr;
-    engine::Node* countdownText = nullptr;
-    int countdownStart = 0;
+    bool& hasKey = state_->hasKey;
 
 protected:
-    // Loads the kind's layout as layoutRoot with its timeline and hooks the touch button.
+    // Loads a layout as layoutRoot with its timeline and hooks the touch button.
     void loadComposition(PoolSlot layoutSlot);
-    // Base overlays, step by step.
-    void refreshSandglass();
-    void refreshSnow(engine::Node* panel);
-    void refreshIce(engine::Node* panel);
-    void refreshTimer(engine::Node* panel);
-    void refreshLeaves(engine::Node* panel);
-    void refreshFaces(engine::Node* panel);
-    void refreshCountdown(engine::Node* panel);
-    void endTimedBonus();
-    void showLeaves(int count);
-    // Takes an overlay node out of the scene.
-    static void removeOverlay(engine::Node*& node);
+    // Loads the layout of the card's kind and gives the card the kind's type.
+    void loadKindComposition();
+    // The sets of attachments: those any card may carry, and those only a plain face shows.
+    enum class AttachmentSet { Any, PlainFace };
+    template <class T>
+    void attach(AttachmentSet set) {
+        attachments_.emplace_back(set, std::make_unique<T>(*this));
+    }
+    void refreshAttachments(AttachmentSet set, engine::Node* panel);
+
+private:
+    std::vector<std::pair<AttachmentSet, std::unique_ptr<CardAttachment>>> attachments_;
 };
+
+template <class T>
+NodeCard* createKind(const CardKind& kind) {
+    T* card = T::create();
+    if (card) card->kind = &kind;
+    return card;
+}
 
 }  // namespace peaks::cardgame

@@ -1,9 +1,6 @@
 #include "cardgame/cards/NodeCardCounter.h"
 
-#include <cstdlib>
-
 #include "cardgame/cards/CardNodeKit.h"
-#include "core/StringPool.h"
 #include "engine/base/RandomSource.h"
 #include "engine/sprites/Sprite.h"
 #include "names/PoolNames.h"
@@ -11,32 +8,19 @@
 namespace peaks::cardgame {
 
 namespace {
-constexpr PoolSlot kContainer = pool::container, kAmountText = pool::bitmap_amount,
-                   kTumblerCounter = pool::tumbler_counter;
-constexpr PoolSlot kTumblerBlackLayout = pool::tumbler_black_csb, kTumblerRedLayout = pool::tumbler_red_csb;
-constexpr PoolSlot kBottleLayout = pool::bottle_csb, kBottleHolder = pool::bottle_holder, kLiquid = pool::bottle_liquid,
-                   kLiquidLayout = pool::liquid_csb;
+constexpr PoolSlot kContainer = pool::container, kAmountText = pool::bitmap_amount, kTumblerCounter = pool::tumbler_counter;
+constexpr PoolSlot kBottleHolder = pool::bottle_holder, kLiquid = pool::bottle_liquid, kLiquidLayout = pool::liquid_csb;
 constexpr PoolSlot kPicture = pool::picture, kSuit = pool::card_suit;
-constexpr PoolSlot kSunnyLayout = pool::sun_csb, kSunnyTopLayout = pool::sun_top_csb;
+constexpr PoolSlot kSunnyTopLayout = pool::sun_top_csb;
 }  // namespace
 
 // --- Tumblers ---
 
-void NodeCardTumbler::composeTumbler(PoolSlot layoutSlot, int type) {
-    loadComposition(layoutSlot);
+void NodeCardTumbler::initComposition() {
+    loadKindComposition();
     cardkit::playLoop(timeline, 0, 120);
-    typeWord = type;
-    cardData.type = type;
     facePanel = getFacePanel();
     countText = cardkit::path(layoutRoot, {kContainer, kTumblerCounter, kAmountText});
-}
-
-void NodeCardTumblerBlack::initComposition() { composeTumbler(kTumblerBlackLayout, kTumblerBlackType); }
-void NodeCardTumblerRed::initComposition() { composeTumbler(kTumblerRedLayout, kTumblerRedType); }
-
-void NodeCardTumbler::setCardData(CardData* data) {
-    NodeCard::setCardData(data);
-    cardData.type = typeWord;
 }
 
 void NodeCardTumbler::refreshView() { cardkit::setNumber(countText, cardData.tumbler); }
@@ -44,9 +28,8 @@ void NodeCardTumbler::refreshView() { cardkit::setNumber(countText, cardData.tum
 // --- Bottle ---
 
 void NodeCardBottle::initComposition() {
-    loadComposition(kBottleLayout);
+    loadKindComposition();
     cardkit::pose(timeline, 10);
-    cardData.type = CardType::Bottle;
     facePanel = getFacePanel();
     engine::Node* liquid = cardkit::path(facePanel, {kBottleHolder, kLiquid});
     liquidTimeline = cardkit::runTimeline(liquid, kLiquidLayout);
@@ -57,19 +40,13 @@ void NodeCardBottle::initComposition() {
     setSuitSprite(suitSprite, wantedSuit);
 }
 
-void NodeCardBottle::setCardData(CardData* data) {
-    NodeCard::setCardData(data);
-    cardData.type = CardType::Bottle;
-}
-
 void NodeCardBottle::refreshView() { setSuitSprite(suitSprite, wantedSuit); }
 
 // --- Sun ---
 
 void NodeCardSunny::initComposition() {
-    loadComposition(kSunnyLayout);
+    loadKindComposition();
     cardkit::pose(timeline, 0);
-    cardData.type = CardType::Sunny;
     facePanel = getFacePanel();
     countText = cardkit::path(layoutRoot, {kContainer, kAmountText});
     if (engine::Node* top = cardkit::loadLayout(kSunnyTopLayout)) {
@@ -77,11 +54,6 @@ void NodeCardSunny::initComposition() {
         addChild(top);
         cardkit::playLoop(cardkit::runTimeline(top, kSunnyTopLayout), 0, 1160);
     }
-}
-
-void NodeCardSunny::setCardData(CardData* data) {
-    NodeCard::setCardData(data);
-    cardData.type = CardType::Sunny;
 }
 
 void NodeCardSunny::refreshView() {

@@ -12,31 +12,17 @@ namespace peaks::cardgame {
 inline constexpr int kTumblerBlackType = 90001;
 inline constexpr int kTumblerRedType = 90002;
 
+// Black for an odd number of catches, red for an even one; each colour has its own layout.
 class NodeCardTumbler : public NodeCard {
 public:
-    void setCardData(CardData* data) override;
+    ENGINE_CREATE_FUNC(NodeCardTumbler)
+    void initComposition() override;
     void turnFront() override {}
     // Only the catches left; a tumbler shows no attachment overlays.
     void refreshView() override;
 
     engine::Node* facePanel = nullptr;
     engine::Node* countText = nullptr;
-
-protected:
-    void composeTumbler(PoolSlot layoutSlot, int type);
-    int typeWord = 0;
-};
-
-class NodeCardTumblerBlack : public NodeCardTumbler {
-public:
-    ENGINE_CREATE_FUNC(NodeCardTumblerBlack)
-    void initComposition() override;
-};
-
-class NodeCardTumblerRed : public NodeCardTumbler {
-public:
-    ENGINE_CREATE_FUNC(NodeCardTumblerRed)
-    void initComposition() override;
 };
 
 // Fills with three played cards of the suit it asks for (0, 1 or 2).
@@ -44,7 +30,6 @@ class NodeCardBottle : public NodeCard {
 public:
     ENGINE_CREATE_FUNC(NodeCardBottle)
     void initComposition() override;
-    void setCardData(CardData* data) override;
     void turnFront() override {}
     void refreshView() override;
 
@@ -60,7 +45,6 @@ class NodeCardSunny : public NodeCard {
 public:
     ENGINE_CREATE_FUNC(NodeCardSunny)
     void initComposition() override;
-    void setCardData(CardData* data) override;
     void turnFront() override {}
     void refreshView() override;
 

@@ -1,28 +1,21 @@
 #include "cardgame/cards/NodeCardSpecial.h"
 
-#include <cstdlib>
-
 #include "cardgame/cards/CardNodeKit.h"
 #include "cardgame/cards/CardSkeleton.h"
+#include "core/Sound.h"
+#include "engine/actions/ActionInstant.h"
+#include "engine/actions/ActionInterval.h"
 #include "engine/base/RandomSource.h"
 #include "engine/sprites/Sprite.h"
 #include "names/PoolNames.h"
+#include "names/SoundNames.h"
 
 namespace peaks::cardgame {
 
 namespace {
 
-constexpr PoolSlot kContainer = pool::container, kFacePanel = pool::face_panel, kAddFace = pool::card_back,
-                   kNumberImage = pool::number_image;
-constexpr PoolSlot kDiceNumberHolder = pool::dice_number, kDiceImage = pool::dice_face, kPicture = pool::picture,
-                   kGlow = pool::labels_under;
-constexpr PoolSlot kWildLayout = pool::wild_csb, kAddNumLayout = pool::add_num_csb, kAddRandLayout = pool::dice_csb,
-                   kVolcanoLayout = pool::volcano_csb;
-constexpr PoolSlot kMagnetRedLayout = pool::magnet_red_csb, kMagnetBlackLayout = pool::magnet_black_csb,
-                   kAdd3Layout = pool::add3_csb;
-constexpr PoolSlot kMoleRemoveLayout = pool::mole_remover_csb, kMoleLayout = pool::mole_csb,
-                   kWindmillLayout = pool::windmill_csb;
-constexpr PoolSlot kWildRedLayout = pool::wild_red_csb, kWildBlackLayout = pool::wild_black_csb;
+constexpr PoolSlot kContainer = pool::container, kAddFace = pool::card_back, kNumberImage = pool::number_image;
+constexpr PoolSlot kDiceNumberHolder = pool::dice_number, kDiceImage = pool::dice_face, kPicture = pool::picture, kGlow = pool::labels_under;
 
 // The number of cards an add-cards card gives, as a gold number; none below 1.
 void showAddNumber(engine::Sprite* sprite, int num) {
@@ -33,49 +26,44 @@ void showAddNumber(engine::Sprite* sprite, int num) {
 
 }  // namespace
 
-void NodeCardFaceUp::turnFront() {
-    if (coverIds.empty()) cardkit::playOnce(timeline, 0, 20);
-}
+// --- Cards that are their layout ---
 
-// --- Wild cards ---
-
-void NodeCardWild::initComposition() {
-    loadComposition(kWildLayout);
+void NodeCardSpecial::initComposition() {
+    loadKindComposition();
     cardkit::pose(timeline, 0);
-    cardData.type = CardType::Wild;
+    facePanel = getFacePanel();
 }
 
-void NodeCardWild::setCardData(CardData* data) {
-    NodeCard::setCardData(data);
-    cardData.type = CardType::Wild;
+void NodeCardSpecial::turnFront() {
+    if (kind && kind->turnsUp && coverIds.empty()) cardkit::playOnce(timeline, 0, 20);
 }
 
-void NodeCardWildRed::initComposition() {
-    loadComposition(kWildRedLayout);
-    cardkit::pose(timeline, 0);
-    cardData.type = CardType::WildRed;
+void NodeCardSpecial::refreshView() {
+    if (kind && kind->baseOverlays) NodeCard::refreshView();
 }
 
-void NodeCardWildRed::setCardData(CardData* data) {
-    NodeCard::setCardData(data);
-    cardData.type = CardType::WildRed;
+void NodeCardMagnet::initComposition() {
+    NodeCardSpecial::initComposition();
+    magnetPicture = cardkit::child(facePanel, kPicture);
+    magnetGlow = cardkit::child(magnetPicture, kGlow);
+    if (magnetGlow) magnetGlow->setVisible(false);
 }
 
-void NodeCardWildBlack::initComposition() {
-    loadComposition(kWildBlackLayout);
-    cardkit::pose(timeline, 0);
-    cardData.type = CardType::WildBlack;
-}
-
-void NodeCardWildBlack::setCardData(CardData* data) {
-    NodeCard::setCardData(data);
-    cardData.type = CardType::WildBlack;
+void NodeCardMole::initComposition() {
+    NodeCardSpecial::initComposition();
+    CardSkeleton* mole =
+        CardSkeleton::create("the_second/the_fossil/mole.skel", "the_second/the_fossil/mole.atlas", 1.0f);
+    mole->setAnimation("mole_1", true);
+    mole->setPosition(25, 115);
+    moleSkeleton = mole;
+    if (facePanel) facePanel->addChild(mole, 0, "mole");
+    else addChild(mole, 0, "mole");
 }
 
 // --- Cards that add cards to the stock ---
 
 void NodeCardAddNum::initComposition() {
-    loadComposition(kAddNumLayout);
+    loadKindComposition();
     cardkit::pose(timeline, 0);
     numberSprite = cardkit::asSprite(cardkit::path(layoutRoot, {kContainer, kAddFace, kNumberImage}));
 }
@@ -85,7 +73,7 @@ void NodeCardAddNum::refreshView() {
 }
 
 void NodeCardAddRand::initComposition() {
-    loadComposition(kAddRandLayout);
+    loadKindComposition();
     cardkit::pose(timeline, 0);
     facePanel = cardkit::path(layoutRoot, {kContainer, kAddFace});
     numberSprite = cardkit::asSprite(cardkit::path(facePanel, {kDiceNumberHolder, kNumberImage}));
@@ -108,14 +96,9 @@ void NodeCardAddRand::refreshView() {
 }
 
 void NodeCardAdd3::initComposition() {
-    loadComposition(kAdd3Layout);
+    loadKindComposition();
     cardkit::playLoop(timeline, 430, 550);
     facePanel = getFacePanel();
-}
-
-void NodeCardAdd3::setCardData(CardData* data) {
-    NodeCard::setCardData(data);
-    cardData.type = CardType::Add3;
 }
 
 void NodeCardAdd3::turnFront() { cardkit::playLoop(timeline, 430, 550); }
@@ -124,54 +107,28 @@ void NodeCardAdd3::refreshView() {
     if (cardData.type == CardType::Add3) cardkit::playLoop(timeline, 430, 550);
 }
 
-// --- Cards that act when tapped ---
-
-void NodeCardVolcano::initComposition() {
-    loadComposition(kVolcanoLayout);
-    cardkit::pose(timeline, 0);
-    facePanel = getFacePanel();
-    cardData.type = CardType::Volcano;
-}
-
-void NodeCardVolcano::setCardData(CardData* data) {
-    NodeCard::setCardData(data);
-    cardData.type = CardType::Volcano;
-}
-
-void NodeCardMagnet::composeMagnet(PoolSlot layoutSlot) {
-    loadComposition(layoutSlot);
-    cardkit::pose(timeline, 0);
-    facePanel = getFacePanel();
-    magnetPicture = cardkit::child(facePanel, kPicture);
-    magnetGlow = cardkit::child(magnetPicture, kGlow);
-    if (magnetGlow) magnetGlow->setVisible(false);
-}
-
-void NodeCardMagnetRed::initComposition() { composeMagnet(kMagnetRedLayout); }
-void NodeCardMagnetBlack::initComposition() { composeMagnet(kMagnetBlackLayout); }
-
-void NodeCardMoleRemove::initComposition() {
-    loadComposition(kMoleRemoveLayout);
-    cardkit::pose(timeline, 0);
-}
-
-void NodeCardMole::initComposition() {
-    loadComposition(kMoleLayout);
-    cardkit::pose(timeline, 0);
-    facePanel = getFacePanel();
-    CardSkeleton* mole =
-        CardSkeleton::create("the_second/the_fossil/mole.skel", "the_second/the_fossil/mole.atlas", 1.0f);
-    mole->setAnimation("mole_1", true);
-    mole->setPosition(25, 115);
-    moleSkeleton = mole;
-    if (facePanel) facePanel->addChild(mole, 0, "mole");
-    else addChild(mole, 0, "mole");
-}
-
-void NodeCardWindmill::initComposition() {
-    loadComposition(kWindmillLayout);
-    cardkit::pose(timeline, 0);
-    facePanel = getFacePanel();
+void NodeCardAdd3::playLeaveAnimation() {
+    using namespace engine;
+    if (touchButton) touchButton->setEnabled(false);
+    playEffect(sfx::browser_accessiblequickly_fil_instead);
+    setLocalZOrder(60);
+    auto* burst = CallFunc::create([this] {
+        cardkit::playOnce(timeline, 270, 425);
+        Node* fly = cardkit::loadLayout(pool::add3_fly_csb);
+        if (!fly) return;
+        ActionTimeline* flyTimeline = cardkit::runTimeline(fly, pool::add3_fly_csb);
+        fly->setVisible(false);
+        fly->setScale(0.5f);
+        addChild(fly);
+        fly->runAction(Sequence::create(DelayTime::create(0.5f), Show::create(), CallFunc::create([this, flyTimeline] {
+                                            if (Node* special = cardkit::loadLayout(pool::special_card_csb)) addChild(special);
+                                            cardkit::playOnce(flyTimeline, 0, 130);
+                                        }),
+                                        DelayTime::create(2.1666667f), RemoveSelf::create()));
+    });
+    runAction(Sequence::create(Spawn::create(ScaleTo::create(0.5f, 1.3f), MoveTo::create(0.5f, Vec2(0, 0)),
+                                             RotateTo::create(0.5f, 0.0f)),
+                               burst, DelayTime::create(2.1833334f), RemoveSelf::create()));
 }
 
 }  // namespace peaks::cardgame

@@ -1,7 +1,7 @@
 #pragma once
-// The special cards: wild cards, cards that add cards to the stock, and cards that act
-// when tapped. Each loads its own layout and shows its face; what a card does to the game
-// is the table's.
+// The special cards: wild cards, cards that add cards to the stock, and cards that act when
+// tapped. The factory's table names each card's type, layout and class; what a card does to the
+// game is the table's.
 #include "cardgame/cards/NodeCard.h"
 
 namespace engine {
@@ -10,23 +10,31 @@ class Sprite;
 
 namespace peaks::cardgame {
 
-// A special card whose redraw shows none of the base overlays.
-class NodeCardPlainFace : public NodeCard {
+// A special card that is its layout and nothing more (the wild cards, volcano, mole remover,
+// windmill); its row says whether it turns up and whether it shows the base attachments.
+class NodeCardSpecial : public NodeCard {
 public:
-    void refreshView() override {}
-};
-
-// A special card that turns face up once uncovered.
-class NodeCardFaceUp : public NodeCardPlainFace {
-public:
-    void turnFront() override;
-};
-
-class NodeCardWild : public NodeCardPlainFace {
-public:
-    ENGINE_CREATE_FUNC(NodeCardWild)
+    ENGINE_CREATE_FUNC(NodeCardSpecial)
     void initComposition() override;
-    void setCardData(CardData* data) override;
+    void turnFront() override;
+    void refreshView() override;
+    engine::Node* facePanel = nullptr;
+};
+
+// Number 1 pulls red cards, any other number black cards; each colour has its own layout.
+class NodeCardMagnet : public NodeCardSpecial {
+public:
+    ENGINE_CREATE_FUNC(NodeCardMagnet)
+    void initComposition() override;
+    engine::Node* magnetPicture = nullptr;
+    engine::Node* magnetGlow = nullptr;
+};
+
+class NodeCardMole : public NodeCardSpecial {
+public:
+    ENGINE_CREATE_FUNC(NodeCardMole)
+    void initComposition() override;
+    engine::Node* moleSkeleton = nullptr;
 };
 
 class NodeCardAddNum : public NodeCard {
@@ -50,82 +58,18 @@ public:
     int diceValue = 0;
 };
 
-class NodeCardVolcano : public NodeCardFaceUp {
-public:
-    ENGINE_CREATE_FUNC(NodeCardVolcano)
-    void initComposition() override;
-    void setCardData(CardData* data) override;
-    engine::Node* facePanel = nullptr;
-};
-
-class NodeCardMagnet : public NodeCardFaceUp {
-public:
-    engine::Node* facePanel = nullptr;
-    engine::Node* magnetPicture = nullptr;
-    engine::Node* magnetGlow = nullptr;
-
-protected:
-    void composeMagnet(PoolSlot layoutSlot);
-};
-
-// Pulls red cards (the magnet card with number 1).
-class NodeCardMagnetRed : public NodeCardMagnet {
-public:
-    ENGINE_CREATE_FUNC(NodeCardMagnetRed)
-    void initComposition() override;
-};
-
-class NodeCardMagnetBlack : public NodeCardMagnet {
-public:
-    ENGINE_CREATE_FUNC(NodeCardMagnetBlack)
-    void initComposition() override;
-};
-
 // The cards that add three cards to the stock (types 10, 11 and 32 to 34).
 class NodeCardAdd3 : public NodeCard {
 public:
     ENGINE_CREATE_FUNC(NodeCardAdd3)
     void initComposition() override;
-    void setCardData(CardData* data) override;
     void turnFront() override;
     void refreshView() override;
+    // The card flies to the middle of the table, shows its three cards and goes.
+    void playLeaveAnimation();
+    // How long the leaving flight lasts before the card is gone.
+    static constexpr float kLeaveSeconds = 0.5f + 2.1833334f;
     engine::Node* facePanel = nullptr;
-};
-
-class NodeCardMoleRemove : public NodeCardFaceUp {
-public:
-    ENGINE_CREATE_FUNC(NodeCardMoleRemove)
-    void initComposition() override;
-};
-
-class NodeCardMole : public NodeCardFaceUp {
-public:
-    ENGINE_CREATE_FUNC(NodeCardMole)
-    void initComposition() override;
-    engine::Node* facePanel = nullptr;
-    engine::Node* moleSkeleton = nullptr;
-};
-
-class NodeCardWindmill : public NodeCardFaceUp {
-public:
-    ENGINE_CREATE_FUNC(NodeCardWindmill)
-    void initComposition() override;
-    engine::Node* facePanel = nullptr;
-};
-
-// Colour wild cards keep the base overlays.
-class NodeCardWildRed : public NodeCard {
-public:
-    ENGINE_CREATE_FUNC(NodeCardWildRed)
-    void initComposition() override;
-    void setCardData(CardData* data) override;
-};
-
-class NodeCardWildBlack : public NodeCard {
-public:
-    ENGINE_CREATE_FUNC(NodeCardWildBlack)
-    void initComposition() override;
-    void setCardData(CardData* data) override;
 };
 
 }  // namespace peaks::cardgame

@@ -1,58 +1,85 @@
 #include "cardgame/table/CardFactory.h"
 
-#include <cstdlib>
-
 #include "cardgame/cards/NodeCardCounter.h"
 #include "cardgame/cards/NodeCardNormal.h"
 #include "cardgame/cards/NodeCardSpecial.h"
 #include "engine/base/RandomSource.h"
+#include "names/PoolNames.h"
 
 namespace peaks::cardgame {
 
 namespace {
 
-// The node class for a card; the data may be adjusted on the way (numbers, faces, lock).
-NodeCard* nodeFor(CardData& d) {
-    if (d.tumbler > 0) {
-        if (d.tumbler % 2 == 1) return NodeCardTumblerBlack::create();
-        return NodeCardTumblerRed::create();
-    }
+enum Kind : int {
+    kWild, kAddNum, kAddRand, kVolcano, kMagnetRed, kMagnetBlack, kAdd3, kMoleRemove, kMole, kWindmill,
+    kWildRed, kWildBlack, kSunny, kBottle, kTumblerBlack, kTumblerRed, kKindCount
+};
+
+// The special cards: {type shown, layout slot, class}, in the order of Kind.
+const CardKind kKinds[kKindCount] = {
+    {"Wild", CardType::Wild, pool::wild_csb, createKind<NodeCardSpecial>},
+    {"AddNum", CardType::AddNum, pool::add_num_csb, createKind<NodeCardAddNum>},
+    {"AddRand", CardType::AddRand, pool::dice_csb, createKind<NodeCardAddRand>},
+    {"Volcano", CardType::Volcano, pool::volcano_csb, createKind<NodeCardSpecial>, true},
+    {"MagnetRed", CardType::Magnet, pool::magnet_red_csb, createKind<NodeCardMagnet>, true},
+    {"MagnetBlack", CardType::Magnet, pool::magnet_black_csb, createKind<NodeCardMagnet>, true},
+    {"Add3", CardType::Add3, pool::add3_csb, createKind<NodeCardAdd3>},
+    {"MoleRemove", CardType::MoleRemove, pool::mole_remover_csb, createKind<NodeCardSpecial>, true},
+    {"Mole", CardType::Mole, pool::mole_csb, createKind<NodeCardMole>, true},
+    {"Windmill", CardType::Windmill, pool::windmill_csb, createKind<NodeCardSpecial>, true},
+    {"WildRed", CardType::WildRed, pool::wild_red_csb, createKind<NodeCardSpecial>, false, true},
+    {"WildBlack", CardType::WildBlack, pool::wild_black_csb, createKind<NodeCardSpecial>, false, true},
+    {"Sunny", CardType::Sunny, pool::sun_csb, createKind<NodeCardSunny>},
+    {"Bottle", CardType::Bottle, pool::bottle_csb, createKind<NodeCardBottle>},
+    {"TumblerBlack", kTumblerBlackType, pool::tumbler_black_csb, createKind<NodeCardTumbler>},
+    {"TumblerRed", kTumblerRedType, pool::tumbler_red_csb, createKind<NodeCardTumbler>},
+};
+
+// The special kind of a card, or -1 for a plain card (or none); the data may be adjusted on the
+// way (numbers, faces, lock).
+int kindOf(CardData& d, bool& makesCard) {
+    makesCard = true;
+    if (d.tumbler > 0) return d.tumbler % 2 == 1 ? kTumblerBlack : kTumblerRed;
     switch (d.type) {
         case 0: case 1: case 2: case 3:
             if (d.num > 12 && d.num != 100) d.num = -1;
-            return NodeCardNormal::create();
-        case CardType::Wild: return NodeCardWild::create();
-        case CardType::AddNum: return NodeCardAddNum::create();
-        case CardType::AddRand: return NodeCardAddRand::create();
-        case CardType::Volcano: return NodeCardVolcano::create();
-        case CardType::Magnet:
-            if (d.num == 1) return NodeCardMagnetRed::create();
-            return NodeCardMagnetBlack::create();
+            return -1;
+        case CardType::Wild: return kWild;
+        case CardType::AddNum: return kAddNum;
+        case CardType::AddRand: return kAddRand;
+        case CardType::Volcano: return kVolcano;
+        case CardType::Magnet: return d.num == 1 ? kMagnetRed : kMagnetBlack;
         case CardType::Add3: case CardType::Add3B: case CardType::Add3C: case CardType::Add3D: case CardType::Add3E:
-            return NodeCardAdd3::create();
-        case CardType::MoleRemove: return NodeCardMoleRemove::create();
-        case CardType::Mole: return NodeCardMole::create();
-        case CardType::Windmill: return NodeCardWindmill::create();
-        case CardType::WildRed: return NodeCardWildRed::create();
-        case CardType::WildBlack: return NodeCardWildBlack::create();
-        case CardType::Sunny: return NodeCardSunny::create();
-        case CardType::Bottle: return NodeCardBottle::create();
+            return kAdd3;
+        case CardType::MoleRemove: return kMoleRemove;
+        case CardType::Mole: return kMole;
+        case CardType::Windmill: return kWindmill;
+        case CardType::WildRed: return kWildRed;
+        case CardType::WildBlack: return kWildBlack;
+        case CardType::Sunny: return kSunny;
+        case CardType::Bottle: return kBottle;
         case CardType::TwoFaced:
             while (d.faceCodes.size() < 2) d.faceCodes.push_back(engine::rand() % 52);
-            return NodeCardNormal::create();
+            return -1;
         case CardType::Locked:
             d.lock = 1;
-            return NodeCardNormal::create();
+            return -1;
         default:
-            return nullptr;
+            makesCard = false;
+            return -1;
     }
 }
 
 }  // namespace
 
+std::span<const CardKind> specialCardKinds() { return kKinds; }
+
 NodeCard* makeCardNode(const CardData& source) {
     CardData data = source;
-    NodeCard* card = nodeFor(data);
+    bool makesCard = false;
+    const int kind = kindOf(data, makesCard);
+    if (!makesCard) return nullptr;
+    NodeCard* card = kind >= 0 ? kKinds[kind].create(kKinds[kind]) : NodeCardNormal::create();
     if (card == nullptr) return nullptr;
     card->initComposition();
     card->origin = kOriginTable;

@@ -8,9 +8,13 @@ void setTouchEnabled(NodeCard* card, bool on) {
     if (card->touchButton) card->touchButton->setEnabled(on);
 }
 
-void playAnimation(NodeCard* card, CardAnimation animation) { card->playAnimation(animation); }
+void playAnimation(NodeCard* card, CardAnimation animation) {
+    if (card) card->playAnimation(animation);
+}
 
-void showPose(NodeCard* card, ShowType pose) { card->show(pose); }
+void showPose(NodeCard* card, ShowType pose) {
+    if (card) card->show(pose);
+}
 
 }  // namespace cardops
 

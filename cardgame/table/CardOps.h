@@ -10,7 +10,6 @@ namespace cardops {
 inline CardData& data(NodeCard* card) { return card->cardData; }
 inline const CardData& data(const NodeCard* card) { return card->cardData; }
 inline bool isUncovered(const NodeCard* card) { return card->coverIds.empty(); }
-inline bool isPlainSuit(int t) { return t >= 0 && t <= 3; }
 void setTouchEnabled(NodeCard* card, bool on);
 void playAnimation(NodeCard* card, CardAnimation animation);
 void showPose(NodeCard* card, ShowType pose);

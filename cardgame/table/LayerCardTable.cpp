@@ -1,25 +1,20 @@
-// State of the card table, its start and restart, the card factory and the per-frame work.
+// The card table's start and restart, its card nodes and the per-frame work.
 #include "cardgame/table/LayerCardTable.h"
 
 #include <algorithm>
-#include <cstdlib>
-#include <ctime>
 #include <string>
 
 #include "cardgame/LevelData.h"
 #include "cardgame/LevelSession.h"
 #include "cardgame/cards/NodeCard.h"
-#include "cardgame/cards/NodeCardNormal.h"
 #include "cardgame/layers/LayerGameUI.h"
 #include "cardgame/table/CardFactory.h"
-#include "cardgame/table/CardOps.h"
 #include "core/GameClock.h"
 #include "core/JniBridge.h"
 #include "core/LevelProgress.h"
 #include "core/Notices.h"
 #include "core/ui/Delay.h"
 #include "engine/base/NotificationCenter.h"
-#include "engine/base/RandomSource.h"
 #include "names/NoticeNames.h"
 
 namespace peaks::cardgame {
@@ -31,9 +26,9 @@ LayerCardTable* LayerCardTable::getInstance() { return instance_; }
 bool LayerCardTable::init() {
     if (!Layer::init()) return false;
     instance_ = this;
-    currentLevel = peaks::currentLevel();
-    LevelData::get().loadLevel(currentLevel);
-    clearPiles();
+    model_.currentLevel = peaks::currentLevel();
+    LevelData::get().loadLevel(model_.currentLevel);
+    model_.clearPiles();
     startLevel();
     countLevelPlay();
     scheduleUpdate();
@@ -47,11 +42,21 @@ LayerCardTable::~LayerCardTable() {
     if (instance_ == this) instance_ = nullptr;
 }
 
-void LayerCardTable::clearPiles() {
-    stockCards.clear();
-    wasteCards.clear();
-    tableCards.clear();
-    playableCards.clear();
+NodeCard* LayerCardTable::nodeOf(const TableCard* card) const {
+    const auto it = nodes_.find(card);
+    return it == nodes_.end() ? nullptr : it->second;
+}
+
+void LayerCardTable::show(NodeCard* card, int z) {
+    nodes_[card->state().get()] = card;
+    addChild(card, z);
+}
+
+void LayerCardTable::removeNodes(const std::vector<TableModel::Card>& pile) {
+    for (const auto& card : pile) {
+        if (NodeCard* node = nodeOf(card)) node->removeFromParent();
+        nodes_.erase(card.get());
+    }
 }
 
 void LayerCardTable::onRestartGame() {
@@ -62,51 +67,31 @@ void LayerCardTable::onRestartGame() {
 
 void LayerCardTable::startLevel() {
     LevelSession::get().isForbid = 1;
-    idleTime = 0.0f;
+    levelOver_ = false;
     LevelSession::get().streakCoinsCount = 0;
     LevelSession::get().hasPlayed = 0;
     LevelSession::get().startTime = getNowSecs();
-    combo = 0;
-    tableMoves = 0;
-    deskIndex = 0;
-    for (NodeCard* card : stockCards) card->removeFromParent();
-    for (NodeCard* card : wasteCards) card->removeFromParent();
-    stockCards.clear();
-    wasteCards.clear();
+    model_.resetCounters();
+    removeNodes(model_.stock);
+    removeNodes(model_.waste());
+    model_.clearStockAndWaste();
     dealTable();
     addStockCards(LevelData::get().bottomNum, 0.5f);
 }
 
 NodeCard* LayerCardTable::createCard(const CardData& data) { return makeCardNode(data); }
 
-void LayerCardTable::attachHud(LayerGameUI* ui) {
-    hud = ui;
-}
+void LayerCardTable::attachHud(LayerGameUI* ui) { hud = ui; }
 
-void LayerCardTable::update(float dt) {
-    idleTime += dt;
-    if (idleTime > 5.0f) idleTime = 0.0f;
-    const int phase = static_cast<int>(idleTime * 20.0f) % 4;
-    if ((phase == 0 || phase == 1) && randomPool.size() < 100) {
-        engine::RandomSource::get().reseed(static_cast<unsigned>(std::clock()));
-        const int v = engine::rand();
-        const size_t k = randomPool.empty() ? 0 : static_cast<size_t>(engine::rand()) % randomPool.size();
-        randomPool.insert(randomPool.begin() + static_cast<long>(k), v);
-    }
-}
-
-NodeCard* LayerCardTable::findUncoveredBombCard() const {
-    for (NodeCard* card : tableCards) {
-        if (cardops::isUncovered(card) && cardops::data(card).bomb > 0) return card;
-    }
-    return nullptr;
-}
+void LayerCardTable::update(float dt) { model_.tick(dt); }
 
 engine::Vec2 LayerCardTable::stockSlotPosition(int index) {
     return {-64.0f - 10.0f * static_cast<float>(std::min(index, 14)), -247.0f};
 }
 
-int LayerCardTable::stockSlotZOrder(int index) const { return static_cast<int>(stockCards.size()) - index + 60; }
+int LayerCardTable::stockSlotZOrder(int index) const {
+    return static_cast<int>(model_.stock.size()) - index + 60;
+}
 
 void LayerCardTable::runAfter(float delay, std::function<void()> fn) {
     ++pendingSteps_;

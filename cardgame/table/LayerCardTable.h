@@ -1,9 +1,11 @@
 #pragma once
 #include <functional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "cardgame/CardData.h"
+#include "cardgame/model/TableModel.h"
 #include "engine/scene/Scene.h"
 
 namespace peaks::cardgame {
@@ -11,19 +13,20 @@ namespace peaks::cardgame {
 class NodeCard;
 class LayerGameUI;
 
-// Card numbers a and b (0..12) follow each other; king and ace wrap round.
-bool isAdjacentNumber(int a, int b);
-// The match rule: may card p go onto the waste top? Attachments that block a card are tested here too.
-bool canPlayOn(const CardData& p, const CardData& top);
-
-// The play layer of a card level: the stock, the waste and the cards of the running desk.
-// One live instance; the logic of each concern lives in its own source file.
+// The play layer of a card level: it shows the table model's piles as card nodes and animates
+// what the model decides. One live instance; each concern lives in its own source file.
 class LayerCardTable : public engine::Layer {
 public:
     static LayerCardTable* create() { return engine::createWithInit<LayerCardTable>(); }
     static LayerCardTable* getInstance();
     bool init() override;
     ~LayerCardTable() override;
+
+    TableModel& model() { return model_; }
+    const TableModel& model() const { return model_; }
+    // The node showing a card of the model; null for a card no node shows.
+    NodeCard* nodeOf(const TableCard* card) const;
+    NodeCard* nodeOf(const TableModel::Card& card) const { return nodeOf(card.get()); }
 
     // Start and restart (deal file).
     void onRestartGame();
@@ -32,20 +35,16 @@ public:
     NodeCard* createCard(const CardData& data);
     void attachHud(LayerGameUI* ui);
     void update(float dt) override;
-    NodeCard* findUncoveredBombCard() const;
     static engine::Vec2 stockSlotPosition(int index);
     int stockSlotZOrder(int index) const;
 
     // Turn (tap file).
     void onCardTapped(NodeCard* card);
-    bool canPlay(NodeCard* card) const;
-    bool hasPlayableCard() const;
+    bool canPlay(const NodeCard* card) const;
     void moveToWaste(NodeCard* card);
-    void revealUncovered(NodeCard* card);
     void removeTableCard(NodeCard* card);
-    void playComboSound();
+    void playComboSound(int combo);
     static engine::Vec2 wastePosition() { return {74.0f, -247.0f}; }
-    NodeCard* findPlayableCards();
     void showCardCoins(NodeCard* card, int coins);
     // Plays a layout's timeline once under parent at (x, y) and removes it after lastFrame.
     static engine::Node* showEffect(engine::Node* parent, const std::string& layout, int lastFrame, int z, float x, float y);
@@ -55,66 +54,68 @@ public:
     void insertStockCard();
     void drawStock(bool isAuto);
 
+    // The per-move ticks (ticks file): on a play all of them, on a draw the countdowns, and the
+    // bombs when the drawn card lands on cards.
+    void tickCountdownCards();
+    void tickSandglassSnowSun();
+    void freezeCards(NodeCard* snowCard);
+    void tickMedusaCards();
+    void tickBombCards();
+
+    // Cards that add cards to the stock when uncovered or tapped (add-cards file).
+    void leaveAddCards(NodeCard* card, float wait);
+    void countDownAddCards(NodeCard* card);
+    void leaveAdd3(NodeCard* card);
+    void addThreeCardsToStock();
+
     // Undo and the end of a desk or level (end file).
-    bool canUndo() const;
+    bool canUndo() const { return model_.canUndo(); }
     void undo();
     void undoTableCard();
     void undoStockCard();
-    void coverAgain(NodeCard* card);
     void checkTableCleared();
     void playWinCascade();
     void checkShowPiggyBank();
     void showWinLayer();
 
-    // Dynamic difficulty (difficulty file).
+    // The tries counter of the level and the help it gives (difficulty file).
     void countLevelPlay();
-    void computeHelpPercent();
-    static float helpPercentFor(int level, int plays);
-    int poolRand();
-    int nextRandom() { return poolRand(); }
-    int getFieldNum(bool forReveal);
-    int getRightNum(bool forReveal);
-    std::vector<int> getFreeCardNums() const;
-    std::vector<int> getBombCardNums() const;
-    int getRemoveMaxCardsNum(const std::vector<int>& nums);
-    static int getNumCanRemoveCardsCount(const std::vector<int>& nums, int from, int depth);
 
     // Runs fn after delay seconds of table time, on a timer node of the table; the table counts
     // the steps still waiting so a driver can tell when play has settled.
     void runAfter(float delay, std::function<void()> fn);
     int pendingSteps() const { return pendingSteps_; }
 
-    // Piles: element 0 of the stock is the next card drawn, the last waste card is the top.
-    std::vector<NodeCard*> stockCards;
-    std::vector<NodeCard*> wasteCards;
-    std::vector<NodeCard*> tableCards;
-    std::vector<NodeCard*> playableCards;
-    std::vector<int> randomPool;
-
-    int currentLevel = 1;
     // The win cascade has ended: the won layer is open or on its way (after the piggy bank).
     bool winReached = false;
-    int deskIndex = 0;
-    int keysLeft = 0;
-    int combo = 0;
-    int tableMoves = 0;
-    float idleTime = 0.0f;
-    int playTimes = 0;
-    float helpPercent = 0.0f;
     LayerGameUI* hud = nullptr;
-
 
 private:
     void endOfDeal();
+    // Turns up the cards a leaving card uncovered, each as its type asks.
+    void turnUp(const std::vector<TableCard*>& cards);
+    // A card that left the game: no node shows it any longer.
+    void forget(const TableCard* card) { nodes_.erase(card); }
+    void flipTwoFacedCards();
     void landOnWaste(NodeCard* card, size_t wasteIndex, bool tableEmptied);
     void landDrawnCard(NodeCard* card, bool wasteWasEmpty);
-    int scriptedDrawNumber(int drawn) const;
     void collectKey(NodeCard* card);
     void restackStock(float duration);
-    void clearPiles();
+    // A countdown that ran out sends its alarm at the stock, which loses its front card.
+    void sendAlarm(NodeCard* card);
+    void takeStockPenalty();
     void cascadeStep(size_t index);
+    // Adds a card node to the layer as the view of its model card.
+    void show(NodeCard* card, int z);
+    // Takes the nodes of a pile off the layer.
+    void removeNodes(const std::vector<TableModel::Card>& pile);
+    NodeCard* makeStockCard();
 
     static LayerCardTable* instance_;
+    TableModel model_;
+    std::unordered_map<const TableCard*, NodeCard*> nodes_;
+    // Set when the win cascade starts: nothing still landing may open input again.
+    bool levelOver_ = false;
     int pendingSteps_ = 0;
     int dealSoundId_ = -1;
 };

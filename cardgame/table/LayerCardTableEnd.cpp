@@ -1,11 +1,8 @@
 // Undo of table and stock moves, the end of a desk, the win cascade and the way to the won layer.
-#include <algorithm>
-
 #include "cardgame/LevelData.h"
 #include "cardgame/LevelSession.h"
 #include "cardgame/cards/NodeCard.h"
 #include "cardgame/layers/ItemStarProgress.h"
-#include "cardgame/layers/LayerGameUI.h"
 #include "cardgame/layers/LayerWin.h"
 #include "cardgame/table/CardOps.h"
 #include "cardgame/table/LayerCardTable.h"
@@ -16,38 +13,29 @@
 
 namespace peaks::cardgame {
 
-bool LayerCardTable::canUndo() const {
-    if (wasteCards.size() < 2) return false;
-    const CardOrigin origin = wasteCards.back()->origin;
-    return origin == kOriginTable || origin == kOriginStock;
-}
-
 void LayerCardTable::undo() {
-    if (wasteCards.empty()) return;
-    const CardOrigin origin = wasteCards.back()->origin;
+    if (model_.waste().empty()) return;
+    const CardOrigin origin = model_.waste().back()->origin;
     if (origin == kOriginTable) {
         undoTableCard();
     } else if (origin == kOriginStock) {
         undoStockCard();
     }
-    for (NodeCard* card : tableCards) {
-        if (cardops::data(card).faceCodes.size() >= 2) card->flipFaces();
-    }
+    flipTwoFacedCards();
 }
 
 void LayerCardTable::undoTableCard() {
-    NodeCard* card = wasteCards.back();
-    if (card->origin != kOriginTable) return;
-    if (combo > 0) combo -= 1;
-    if (tableMoves > 0) tableMoves -= 1;
-    coverAgain(card);
+    std::vector<TableCard*> coveredAgain;
+    const TableModel::Card taken = model_.undoTablePlay(coveredAgain);
+    if (!taken) return;
+    NodeCard* card = nodeOf(taken);
+    for (TableCard* other : coveredAgain) cardops::playAnimation(nodeOf(other), kCardTurnDown);
     card->setLocalZOrder(100);
-    wasteCards.pop_back();
-    if (!wasteCards.empty()) wasteCards.back()->setVisible(true);
+    if (!model_.waste().empty()) nodeOf(model_.waste().back())->setVisible(true);
     const CardData& d = cardops::data(card);
     tablemotion::moveTo(card, 0.3f, {d.x, d.y});
     runAfter(0.3f, [this, card] {
-        tableCards.push_back(card);
+        model_.returnToTable(card->state());
         const CardData& cd = cardops::data(card);
         card->setPosition(cd.x, cd.y);
         card->setLocalZOrder(cd.zOrder);
@@ -56,65 +44,60 @@ void LayerCardTable::undoTableCard() {
     });
 }
 
-void LayerCardTable::coverAgain(NodeCard* card) {
-    const int id = cardops::data(card).id;
-    for (NodeCard* other : tableCards) {
-        const auto& o = cardops::data(other).coverIds;
-        if (std::find(o.begin(), o.end(), id) == o.end()) continue;
-        other->coverIds.push_back(id);
-        if (other->coverIds.size() == 1) cardops::playAnimation(other, kCardTurnDown);
-    }
-}
-
 void LayerCardTable::undoStockCard() {
-    if (wasteCards.size() < 2) return;
-    NodeCard* card = wasteCards.back();
-    wasteCards.pop_back();
-    wasteCards.back()->setVisible(true);
+    const TableModel::Card taken = model_.undoDraw();
+    if (!taken) return;
+    NodeCard* card = nodeOf(taken);
+    nodeOf(model_.waste().back())->setVisible(true);
     card->setLocalZOrder(100);
     cardops::playAnimation(card, kCardBackToStock);
     card->setPosition(stockSlotPosition(0));
-    stockCards.insert(stockCards.begin(), card);
-    for (size_t j = 1; j < stockCards.size(); ++j) {
-        stockCards[j]->stopAllActions();
-        tablemotion::moveTo(stockCards[j], 19.0f / 60.0f, stockSlotPosition(static_cast<int>(j)));
+    const auto& stock = model_.stock;
+    for (size_t j = 1; j < stock.size(); ++j) {
+        NodeCard* other = nodeOf(stock[j]);
+        other->stopAllActions();
+        tablemotion::moveTo(other, 19.0f / 60.0f, stockSlotPosition(static_cast<int>(j)));
     }
     runAfter(19.0f / 60.0f, [this, card] {
         card->setPosition(stockSlotPosition(0));
         cardops::showPose(card, kShowFaceDown);
-        card->setLocalZOrder(static_cast<int>(stockCards.size()) + 60);
-        for (size_t j = 0; j < stockCards.size(); ++j) {
-            stockCards[j]->setPosition(stockSlotPosition(static_cast<int>(j)));
-            stockCards[j]->setLocalZOrder(stockSlotZOrder(static_cast<int>(j)));
+        const auto& pile = model_.stock;
+        card->setLocalZOrder(static_cast<int>(pile.size()) + 60);
+        for (size_t j = 0; j < pile.size(); ++j) {
+            NodeCard* other = nodeOf(pile[j]);
+            other->setPosition(stockSlotPosition(static_cast<int>(j)));
+            other->setLocalZOrder(stockSlotZOrder(static_cast<int>(j)));
         }
     });
 }
 
 void LayerCardTable::checkTableCleared() {
-    if (!tableCards.empty()) return;
+    if (!model_.table.empty()) return;
     auto next = [this] {
-        if (!tableCards.empty()) return;
-        if (deskIndex + 1 >= LevelData::get().getTableCount()) {
+        if (!model_.table.empty()) return;
+        if (model_.deskIndex + 1 >= LevelData::get().getTableCount()) {
             playEffect(sfx::browser_accessiblequickly_cli_thanksgiving);
             playWinCascade();
             return;
         }
-        deskIndex += 1;
+        model_.deskIndex += 1;
         dealTable();
     };
-    if (keysLeft >= 1) runAfter(2.0f, next);
+    if (model_.keysLeft >= 1) runAfter(2.0f, next);
     else next();
 }
 
 void LayerCardTable::playWinCascade() {
     LevelSession::get().isForbid = 1;
-    LevelSession::get().leftCardsCount = static_cast<int>(stockCards.size());
-    if (stockCards.empty()) {
+    levelOver_ = true;
+    const auto& stock = model_.stock;
+    LevelSession::get().leftCardsCount = static_cast<int>(stock.size());
+    if (stock.empty()) {
         checkShowPiggyBank();
         return;
     }
-    for (size_t i = 0; i < stockCards.size(); ++i) {
-        NodeCard* card = stockCards[i];
+    for (size_t i = 0; i < stock.size(); ++i) {
+        NodeCard* card = nodeOf(stock[i]);
         card->stopAllActions();
         card->setRotation(0.0f);
         card->setScale(1.0f);
@@ -124,14 +107,14 @@ void LayerCardTable::playWinCascade() {
 }
 
 void LayerCardTable::cascadeStep(size_t index) {
-    if (index >= stockCards.size()) return;
-    NodeCard* card = stockCards[index];
+    if (index >= model_.stock.size()) return;
+    NodeCard* card = nodeOf(model_.stock[index]);
     playEffect(sfx::browser_accessiblequickly_two_evidence);
     cardops::playAnimation(card, kCardCascadeTurn);
     tablemotion::moveBy(card, 0.5f, {0.0f, 39.0f});
-    const bool last = index + 1 == stockCards.size();
+    const bool last = index + 1 == model_.stock.size();
     runAfter(0.5f, [this, card, last] {
-        ItemStarProgress::addScore(LevelData::get().bottomCardScoreAt(combo));
+        ItemStarProgress::addScore(LevelData::get().bottomCardScoreAt(model_.combo));
         showCardCoins(card, LevelData::get().bottomCardRewardCoins);
         if (last) {
             playEffect(sfx::browser_accessiblequickly_add_digital);

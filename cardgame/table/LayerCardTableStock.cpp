@@ -1,12 +1,10 @@
 // The stock: cards dealt to it face down, and the draw of its front card onto the waste.
 #include <algorithm>
-#include <cstdlib>
 #include <ctime>
 
 #include "cardgame/LevelSession.h"
 #include "cardgame/cards/NodeCard.h"
 #include "cardgame/cards/NodeCardNormal.h"
-#include "cardgame/layers/LayerGameUI.h"
 #include "cardgame/table/CardOps.h"
 #include "cardgame/table/LayerCardTable.h"
 #include "cardgame/table/TableMotion.h"
@@ -17,43 +15,47 @@
 
 namespace peaks::cardgame {
 
-void LayerCardTable::addStockCards(int count, float delay) {
-    const size_t first = stockCards.size();
-    for (int i = 0; i < count; ++i) {
-        NodeCardNormal* card = NodeCardNormal::create();
-        if (card == nullptr) continue;
-        card->initComposition();
-        card->origin = kOriginStock;
-        CardData blank;
-        card->setCardData(&blank);
-        cardops::showPose(card, kShowNewStock);
-        card->setPosition(stockSlotPosition(i));
-        stockCards.push_back(card);
-        addChild(card);
-        const int f = count < 15 ? count - i : std::max(14 - i, 0);
-        const float wait = static_cast<float>(f) * 0.1f + delay;
-        ui::afterDelay(card, wait, [card] { cardops::playAnimation(card, kCardStockArrive); });
-        ui::afterDelay(card, wait + 25.0f / 60.0f, [] { playEffect(sfx::browser_accessiblequickly_dna_sharpener); });
-    }
-    for (size_t k = 0; k < stockCards.size() && k < first + static_cast<size_t>(std::max(count, 0)); ++k) {
-        stockCards[k]->setLocalZOrder(stockSlotZOrder(static_cast<int>(k)));
-    }
-}
-
-void LayerCardTable::insertStockCard() {
+NodeCard* LayerCardTable::makeStockCard() {
     NodeCardNormal* card = NodeCardNormal::create();
-    if (card == nullptr) return;
+    if (card == nullptr) return nullptr;
     card->initComposition();
     card->origin = kOriginStock;
     CardData blank;
     card->setCardData(&blank);
+    return card;
+}
+
+void LayerCardTable::addStockCards(int count, float delay) {
+    const size_t first = model_.stock.size();
+    for (int i = 0; i < count; ++i) {
+        NodeCard* card = makeStockCard();
+        if (card == nullptr) continue;
+        cardops::showPose(card, kShowNewStock);
+        card->setPosition(stockSlotPosition(i));
+        model_.addToStock(card->state());
+        show(card, 0);
+        const int f = count < 15 ? count - i : std::max(14 - i, 0);
+        const float wait = static_cast<float>(f) * 0.1f + delay;
+        ui::afterDelay(card, wait, [card] { cardops::playAnimation(card, kCardStockArrive); });
+        ui::afterDelay(card, wait + 25.0f / 60.0f,
+                                [] { playEffect(sfx::browser_accessiblequickly_dna_sharpener); });
+    }
+    const auto& stock = model_.stock;
+    for (size_t k = 0; k < stock.size() && k < first + static_cast<size_t>(std::max(count, 0)); ++k) {
+        nodeOf(stock[k])->setLocalZOrder(stockSlotZOrder(static_cast<int>(k)));
+    }
+}
+
+void LayerCardTable::insertStockCard() {
+    NodeCard* card = makeStockCard();
+    if (card == nullptr) return;
     cardops::setTouchEnabled(card, false);
     card->setPosition(0.0f, 0.0f);
-    addChild(card);
-    const size_t k = stockCards.empty() ? 0 : static_cast<size_t>(engine::rand()) % stockCards.size();
-    stockCards.insert(stockCards.begin() + static_cast<long>(k), card);
-    for (size_t j = 0; j < stockCards.size(); ++j) {
-        NodeCard* other = stockCards[j];
+    show(card, 0);
+    const size_t k = model_.insertIntoStock(card->state());
+    const auto& stock = model_.stock;
+    for (size_t j = 0; j < stock.size(); ++j) {
+        NodeCard* other = nodeOf(stock[j]);
         other->setLocalZOrder(stockSlotZOrder(static_cast<int>(j)));
         const engine::Vec2 slot = stockSlotPosition(static_cast<int>(j));
         if (other == card) continue;
@@ -70,50 +72,31 @@ void LayerCardTable::insertStockCard() {
     });
 }
 
-int LayerCardTable::scriptedDrawNumber(int drawn) const {
-    const bool firstDraw = wasteCards.empty();
-    switch (currentLevel) {
-        case 1: return firstDraw ? 5 : drawn;
-        case 2:
-            if (stockCards.size() == 1) return 7;
-            return stockCards.size() == 2 || firstDraw ? 12 : drawn;
-        case 3: return firstDraw ? 9 : drawn;
-        case 11:
-        case 23: return firstDraw ? 1 : drawn;
-        case 501: return firstDraw ? 6 : drawn;
-        default: return drawn;
-    }
-}
-
 void LayerCardTable::drawStock(bool isAuto) {
-    if (stockCards.empty()) return;
+    if (model_.stock.empty()) return;
     playEffect(sfx::browser_accessiblequickly_ora_fractal);
-    findPlayableCards();
+    model_.findPlayableCards();
     if (!isAuto) {
-        for (NodeCard* card : tableCards) {
-            if (cardops::data(card).faceCodes.size() >= 2) card->flipFaces();
-        }
+        flipTwoFacedCards();
+        tickCountdownCards();
     }
-    combo = 0;
-    NodeCard* front = stockCards.front();
+    NodeCard* front = nodeOf(model_.stock.front());
     front->setLocalZOrder(100);
     engine::RandomSource::get().reseed(static_cast<unsigned>(std::time(nullptr)));
-    CardData& d = cardops::data(front);
-    if (d.num < 0 && cardops::isPlainSuit(d.type)) {
-        const int number = scriptedDrawNumber(getFieldNum(false));
-        front->setNumberAndSuit(number, engine::rand() % 4);
-    }
+    const bool numbered = front->cardData.num < 0 && front->state()->isPlainSuit();
+    model_.drawFront();
+    if (numbered) front->refreshView();
     cardops::playAnimation(front, kCardStockDraw);
-    stockCards.erase(stockCards.begin());
     restackStock(1.0f / 3.0f);
-    const bool wasteWasEmpty = wasteCards.empty();
+    const bool wasteWasEmpty = model_.waste().empty();
     tablemotion::moveTo(front, 1.0f / 3.0f, wastePosition());
     runAfter(1.0f / 3.0f, [this, front, wasteWasEmpty] { landDrawnCard(front, wasteWasEmpty); });
 }
 
 void LayerCardTable::restackStock(float duration) {
-    for (size_t j = 0; j < stockCards.size(); ++j) {
-        NodeCard* card = stockCards[j];
+    const auto& stock = model_.stock;
+    for (size_t j = 0; j < stock.size(); ++j) {
+        NodeCard* card = nodeOf(stock[j]);
         if (card->getPositionY() != -247.0f) continue;
         card->stopAllActions();
         tablemotion::moveTo(card, duration, stockSlotPosition(static_cast<int>(j)));
@@ -121,12 +104,15 @@ void LayerCardTable::restackStock(float duration) {
 }
 
 void LayerCardTable::landDrawnCard(NodeCard* card, bool wasteWasEmpty) {
-    for (NodeCard* w : wasteCards) w->setVisible(false);
-    if (!wasteWasEmpty) LevelSession::get().hasPlayed = 1;
-    wasteCards.push_back(card);
+    for (const auto& w : model_.waste()) nodeOf(w)->setVisible(false);
+    if (!wasteWasEmpty) {
+        tickBombCards();
+        LevelSession::get().hasPlayed = 1;
+    }
+    model_.putOnWaste(card->state());
     card->setPosition(wastePosition());
     cardops::showPose(card, kShowFaceUp);
-    card->setLocalZOrder(static_cast<int>(wasteCards.size()));
+    card->setLocalZOrder(static_cast<int>(model_.waste().size()));
 }
 
 }  // namespace peaks::cardgame

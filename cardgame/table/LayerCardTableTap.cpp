@@ -1,62 +1,72 @@
-// The turn: a tap on a card, the match rule, the move onto the waste and the reveal of the cards below.
+// The turn: a tap on a card, the move onto the waste and the turn of the cards it uncovered.
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 
 #include "cardgame/LevelData.h"
 #include "cardgame/LevelSession.h"
 #include "cardgame/cards/NodeCard.h"
+#include "cardgame/cards/attachments/TwoFacesAttachment.h"
 #include "cardgame/layers/ItemStarProgress.h"
-#include "cardgame/layers/LayerGameUI.h"
 #include "cardgame/table/CardOps.h"
 #include "cardgame/table/LayerCardTable.h"
 #include "cardgame/table/TableMotion.h"
 #include "core/ItemCoinsCount.h"
 #include "core/Sound.h"
-#include "engine/base/RandomSource.h"
 #include "names/SoundNames.h"
 
 namespace peaks::cardgame {
 
-bool LayerCardTable::canPlay(NodeCard* card) const {
-    if (wasteCards.empty()) return false;
-    return canPlayOn(cardops::data(card), cardops::data(wasteCards.back()));
-}
-
-bool LayerCardTable::hasPlayableCard() const {
-    return std::any_of(tableCards.begin(), tableCards.end(),
-                       [this](NodeCard* c) { return cardops::isUncovered(c) && canPlay(c); });
-}
-
-NodeCard* LayerCardTable::findPlayableCards() {
-    playableCards.clear();
-    for (NodeCard* card : tableCards) {
-        const CardData& d = cardops::data(card);
-        if (!cardops::isUncovered(card) || d.sandglass != 0) continue;
-        if (canPlay(card) || d.type == CardType::MoleRemove || d.type == CardType::Windmill) {
-            playableCards.push_back(card);
-            if (currentLevel == 1) return card;
-        }
-    }
-    return playableCards.empty() ? nullptr : playableCards.back();
-}
+bool LayerCardTable::canPlay(const NodeCard* card) const { return model_.canPlay(*card->state()); }
 
 void LayerCardTable::onCardTapped(NodeCard* card) {
     if (LevelSession::get().isForbid || card == nullptr) return;
     if (card->origin == kOriginStock) {
-        idleTime = 0.0f;
+        model_.idleTime = 0.0f;
         drawStock(false);
         return;
     }
     if (card->origin != kOriginTable) return;
-    idleTime = 0.0f;
-    if (std::find(tableCards.begin(), tableCards.end(), card) == tableCards.end()) return;
+    model_.idleTime = 0.0f;
+    if (!model_.isOnTable(card->state().get())) return;
     if (canPlay(card)) {
         moveToWaste(card);
         return;
     }
-    playEffect(sfx::browser_accessiblequickly_red_integrity);
-    tablemotion::shake(card);
+    switch (card->cardData.type) {
+        case CardType::Add3:
+            leaveAdd3(card);
+            return;
+        default:
+            playEffect(sfx::browser_accessiblequickly_red_integrity);
+            tablemotion::shake(card);
+    }
+}
+
+void LayerCardTable::turnUp(const std::vector<TableCard*>& cards) {
+    int leaving = 0;  // add-cards cards of this reveal leave one after another
+    for (TableCard* card : cards) {
+        NodeCard* node = nodeOf(card);
+        if (node == nullptr) continue;
+        switch (card->data.type) {
+            case CardType::AddNum:
+            case CardType::AddRand:
+                leaving += 1;
+                leaveAddCards(node, static_cast<float>(leaving) * 0.1f + 0.1f);
+                break;
+            case CardType::Add3:
+                leaveAdd3(node);
+                break;
+            default:
+                node->refreshView();
+                cardops::playAnimation(node, kCardTurnUp);
+        }
+    }
+}
+
+void LayerCardTable::flipTwoFacedCards() {
+    for (const auto& card : model_.table) {
+        if (card->data.faceCodes.size() >= 2) nodeOf(card)->attachment<TwoFacesAttachment>()->flip();
+    }
 }
 
 void LayerCardTable::moveToWaste(NodeCard* card) {
@@ -64,25 +74,28 @@ void LayerCardTable::moveToWaste(NodeCard* card) {
     CardData& d = cardops::data(card);
     const float turned = std::trunc((d.x > 0 ? -360.0f : 360.0f) - card->getRotation());
 
-    wasteCards.push_back(card);
-    const size_t w = wasteCards.size() - 1;
-    tableCards.erase(std::remove(tableCards.begin(), tableCards.end(), card), tableCards.end());
-    LevelSession::get().tableLeft = static_cast<int>(tableCards.size());
-    const bool tableEmptied = tableCards.empty();
-
-    revealUncovered(card);
-    playComboSound();
+    const TableModel::Play play = model_.playToWaste(card->state());
+    LevelSession::get().tableLeft = static_cast<int>(model_.table.size());
+    turnUp(play.turnedUp);
+    playComboSound(play.combo);
 
     if (!LevelData::get().continuousRewardCoins.empty()) {
         LevelSession::get().hasPlayed = 1;
-        const int coins = LevelData::get().continuousCoinsAt(combo);
+        const int coins = LevelData::get().continuousCoinsAt(play.combo);
         showCardCoins(card, coins);
         LevelSession::get().streakCoinsCount += coins;
-        ItemStarProgress::addScore(LevelData::get().continuousScoreAt(combo));
+        ItemStarProgress::addScore(LevelData::get().continuousScoreAt(play.combo));
     }
 
-    for (NodeCard* other : tableCards) {
-        if (cardops::data(other).faceCodes.size() >= 2) other->flipFaces();
+    tickCountdownCards();
+    flipTwoFacedCards();
+    tickSandglassSnowSun();
+    tickMedusaCards();
+    tickBombCards();
+    // A played card's own marks stop counting.
+    if (d.snow > 0) {
+        d.snow = 0;
+        card->refreshView();
     }
     if (d.faceCodes.size() >= 2) {
         d.faceCodes.clear();
@@ -93,43 +106,35 @@ void LayerCardTable::moveToWaste(NodeCard* card) {
     card->setLocalZOrder(100);
     cardops::setTouchEnabled(card, false);
     tablemotion::jumpTo(card, 0.5f, wastePosition(), 250.0f, turned);
-    tableMoves += 1;
-    combo += 1;
+    model_.countMove();
+    const size_t w = play.wasteIndex;
+    const bool tableEmptied = play.tableEmptied;
     runAfter(0.5f, [this, card, w, tableEmptied] { landOnWaste(card, w, tableEmptied); });
 }
 
 void LayerCardTable::landOnWaste(NodeCard* card, size_t wasteIndex, bool tableEmptied) {
-    for (size_t k = 0; k + 1 < wasteIndex && k < wasteCards.size(); ++k) wasteCards[k]->setVisible(false);
+    const auto& waste = model_.waste();
+    for (size_t k = 0; k + 1 < wasteIndex && k < waste.size(); ++k) nodeOf(waste[k])->setVisible(false);
     card->setPosition(wastePosition());
     cardops::showPose(card, kShowFaceUp);
-    card->setLocalZOrder(static_cast<int>(wasteCards.size()));
+    card->setLocalZOrder(static_cast<int>(waste.size()));
     card->isMoving = false;
+    CardData& d = cardops::data(card);
+    if (d.medusa != 0 || d.drift != 0) {
+        d.medusa = 0;
+        d.drift = 0;
+        card->refreshView();
+    }
     if (tableEmptied) checkTableCleared();
 }
 
 void LayerCardTable::removeTableCard(NodeCard* card) {
-    tableCards.erase(std::remove(tableCards.begin(), tableCards.end(), card), tableCards.end());
-    revealUncovered(card);
+    const auto turnedUp = model_.removeFromTable(card->state().get());
+    LevelSession::get().tableLeft = static_cast<int>(model_.table.size());
+    turnUp(turnedUp);
 }
 
-void LayerCardTable::revealUncovered(NodeCard* leaving) {
-    const int id = cardops::data(leaving).id;
-    for (NodeCard* k : tableCards) {
-        auto& cover = k->coverIds;
-        const auto it = std::find(cover.begin(), cover.end(), id);
-        if (it == cover.end()) continue;
-        cover.erase(it);
-        if (!cover.empty()) continue;
-        CardData& d = cardops::data(k);
-        if (cardops::isPlainSuit(d.type) && d.num == -1) {
-            const int number = getFieldNum(true);
-            k->setNumberAndSuit(number, engine::rand() % 4);
-        }
-        cardops::playAnimation(k, kCardTurnUp);
-    }
-}
-
-void LayerCardTable::playComboSound() {
+void LayerCardTable::playComboSound(int combo) {
     static constexpr SoundName kSounds[] = {
         sfx::browser_accessiblequickly_gac_demarshal,    sfx::browser_accessiblequickly_bos_attack,
         sfx::browser_accessiblequickly_end_compiler,     sfx::browser_accessiblequickly_dat_foreign,

@@ -86,8 +86,8 @@ TEST_F(LevelFlow, HomeToAWonLevelAndBackHomeToTheNextLevel) {
     SceneGame* game = playFromHome();
     ASSERT_NE(game, nullptr);
     LayerCardTable* t = game->gameLayer->table;
-    NodeCard* card = t->tableCards.front();
-    t->wasteCards.back()->setNumberAndSuit((card->cardData.num + 12) % 13, 0);
+    NodeCard* card = tableNodes(t).front();
+    wasteNodes(t).back()->setNumberAndSuit((card->cardData.num + 12) % 13, 0);
     const int coinsBefore = ItemCoinsCount::count();
     t->onCardTapped(card);
     auto* won = waitFor<LayerWin>(

@@ -156,8 +156,8 @@ TEST_P(TranslatedScreenshot, WonLayer) {
     writeLevel(12, levelJson(kOneFree, 3));
     LayerCardTable* t = start(12);
     ASSERT_NE(t, nullptr);
-    NodeCard* card = t->tableCards.front();
-    t->wasteCards.back()->setNumberAndSuit((card->cardData.num + 12) % 13, 0);
+    NodeCard* card = tableNodes(t).front();
+    wasteNodes(t).back()->setNumberAndSuit((card->cardData.num + 12) % 13, 0);
     t->onCardTapped(card);
     LayerWin* won = nullptr;
     for (int i = 0; i < 60 * 10 && won == nullptr; ++i) {

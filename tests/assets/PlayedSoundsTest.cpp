@@ -43,12 +43,12 @@ protected:
     }
     // Plays as a player would: a matching table card when there is one, else a stock draw.
     void play(LayerCardTable* t) {
-        for (int step = 0; step < 200 && !t->tableCards.empty(); ++step) {
+        for (int step = 0; step < 200 && !tableNodes(t).empty(); ++step) {
             NodeCard* pick = nullptr;
-            for (NodeCard* c : t->tableCards)
+            for (NodeCard* c : tableNodes(t))
                 if (t->canPlay(c)) pick = c;
-            if (pick == nullptr && t->stockCards.empty()) return;
-            t->onCardTapped(pick ? pick : t->stockCards.front());
+            if (pick == nullptr && stockNodes(t).empty()) return;
+            t->onCardTapped(pick ? pick : stockNodes(t).front());
             settle(t);
         }
     }

@@ -93,7 +93,7 @@ TEST_F(Screens, DealtCardsShowRankAndSmallSuitInBothCorners) {
     seconds(1.0f);
     capture();
     EXPECT_TRUE(shot_->placeholders.empty()) << *shot_->placeholders.begin();
-    NodeCard* hearts = t->tableCards.front();
+    NodeCard* hearts = tableNodes(t).front();
     const engine::Vec2 at = hearts->convertToWorldSpace(engine::Vec2::ZERO);
     const int x = static_cast<int>(at.x) - 44, y = 720 - static_cast<int>(at.y) - 67;
     EXPECT_GT(share(*shot_, x + 4, y + 4, x + 85, y + 131, white), 0.5) << "a white face";
@@ -129,8 +129,8 @@ TEST_F(Screens, WonLayerShowsItsPanelButtonsAndThreeStars) {
     LayerCardTable* t = start(24);
     ASSERT_NE(t, nullptr);
     LevelSession::get().score = 100000;
-    for (NodeCard* card : std::vector<NodeCard*>(t->tableCards)) {
-        t->wasteCards.back()->setNumberAndSuit((card->cardData.num + 12) % 13, 0);
+    for (NodeCard* card : std::vector<NodeCard*>(tableNodes(t))) {
+        wasteNodes(t).back()->setNumberAndSuit((card->cardData.num + 12) % 13, 0);
         t->onCardTapped(card);
         settle(t);
     }

@@ -64,8 +64,8 @@ protected:
 
     // Plays the only table card onto a waste card one below it and waits for the won layer.
     LayerWin* win(LayerCardTable* t) {
-        NodeCard* card = t->tableCards.front();
-        t->wasteCards.back()->setNumberAndSuit((card->cardData.num + 12) % 13, 0);
+        NodeCard* card = tableNodes(t).front();
+        wasteNodes(t).back()->setNumberAndSuit((card->cardData.num + 12) % 13, 0);
         EXPECT_TRUE(t->canPlay(card));
         t->onCardTapped(card);
         for (int i = 0; i < 60 * 10; ++i) {
@@ -268,9 +268,9 @@ TEST_F(EndLayers, EveryLossTakesOneLifeDownToNone) {
 TEST_F(EndLayers, RetryDealsTheLevelAgainAsItsFirstTry) {
     writeLevel(30, levelJson(kTwoFree, 3));
     LayerCardTable* t = start(30);
-    t->onCardTapped(t->stockCards.front());
+    t->onCardTapped(stockNodes(t).front());
     settle(t);
-    ASSERT_EQ(t->wasteCards.size(), 2u);
+    ASSERT_EQ(wasteNodes(t).size(), 2u);
     LayerLose* layer = lose();
     ASSERT_NE(layer, nullptr);
     EXPECT_EQ(getIntValue(keys::level_play_times, 0), 0);
@@ -282,17 +282,17 @@ TEST_F(EndLayers, RetryDealsTheLevelAgainAsItsFirstTry) {
     auto* popup = dynamic_cast<LayerPlayLevel*>(scene_->getChildByName(getPoolString(pool::level_start_popup)));
     ASSERT_NE(popup, nullptr) << "the retry goes through the level-start popup";
     EXPECT_TRUE(popup->isInLevel);
-    EXPECT_EQ(t->wasteCards.size(), 2u) << "nothing is dealt before play";
+    EXPECT_EQ(wasteNodes(t).size(), 2u) << "nothing is dealt before play";
     tap(popup->playButton);
     tap(popup->playButton);  // restarts once
     settle(t);
     seconds(LayerPlayLevel::kCloseSeconds + 0.05f);
     EXPECT_EQ(scene_->getChildByName(getPoolString(pool::level_start_popup)), nullptr);
     EXPECT_EQ(running(), scene_) << "the level is played again in place";
-    EXPECT_EQ(t->tableCards.size(), 2u);
-    EXPECT_EQ(t->stockCards.size(), 2u);
-    EXPECT_EQ(t->wasteCards.size(), 1u);
-    EXPECT_EQ(t->playTimes, 1);
+    EXPECT_EQ(tableNodes(t).size(), 2u);
+    EXPECT_EQ(stockNodes(t).size(), 2u);
+    EXPECT_EQ(wasteNodes(t).size(), 1u);
+    EXPECT_EQ(t->model().difficulty.playTimes, 1);
     EXPECT_EQ(getIntValue(keys::level_play_times, 0), 1);
     EXPECT_EQ(currentLevel(), 30);
 }
@@ -325,11 +325,11 @@ TEST_F(EndLayers, TheLostLayerKeepsTouchesOffTheTable) {
     writeLevel(30, levelJson(kTwoFree, 3));
     LayerCardTable* t = start(30);
     ASSERT_NE(lose(), nullptr);
-    NodeCard* stock = t->stockCards.front();
-    const size_t waste = t->wasteCards.size();
+    NodeCard* stock = stockNodes(t).front();
+    const size_t waste = wasteNodes(t).size();
     tap(stock->touchButton ? static_cast<engine::Node*>(stock->touchButton) : stock);
     settle(t);
-    EXPECT_EQ(t->wasteCards.size(), waste);
+    EXPECT_EQ(wasteNodes(t).size(), waste);
 }
 
 }  // namespace

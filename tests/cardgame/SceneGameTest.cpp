@@ -62,13 +62,13 @@ TEST_P(VideoWatched, AddsTheStockCardsTheVideoWasFor) {
     writeLevel(1, levelJson(kOnePair, 3));
     LayerCardTable* t = start(1);
     ASSERT_NE(t, nullptr);
-    const size_t before = t->stockCards.size();
+    const size_t before = stockNodes(t).size();
     NodeVideoBridge::state().type = GetParam().type;
     NodeVideoBridge::state().isWatchFinish = true;
     seconds(1.1f);  // the scene's bridge node reports the video on its next tick
     settle(t);
     EXPECT_FALSE(NodeVideoBridge::state().isWatchFinish);
-    EXPECT_EQ(t->stockCards.size(), before + GetParam().addedCards);
+    EXPECT_EQ(stockNodes(t).size(), before + GetParam().addedCards);
 }
 
 INSTANTIATE_TEST_SUITE_P(Types, VideoWatched,
@@ -126,19 +126,19 @@ TEST_F(Scene, AWindowClickOnAFreeCardPlaysIt) {
     LayerCardTable* t = start(1);
     ASSERT_NE(t, nullptr);
     NodeCard* free = nullptr;
-    for (NodeCard* c : t->tableCards)
+    for (NodeCard* c : tableNodes(t))
         if (c->cardData.id == 1) free = c;
     ASSERT_NE(free, nullptr);
     ASSERT_NE(free->touchButton, nullptr);
     // Make the waste top one above the free card, whatever was drawn.
-    ASSERT_FALSE(t->wasteCards.empty());
-    t->wasteCards.back()->setNumberAndSuit((free->cardData.num + 1) % 13, 0);
+    ASSERT_FALSE(wasteNodes(t).empty());
+    wasteNodes(t).back()->setNumberAndSuit((free->cardData.num + 1) % 13, 0);
     ASSERT_TRUE(t->canPlay(free));
     const engine::Vec2 at = free->touchButton->convertToWorldSpaceAR(engine::Vec2(0, 0));
     director()->getEventDispatcher()->injectFrameTap(engine::Vec2(at.x, 720.0f - at.y));
     settle(t);
-    EXPECT_EQ(t->wasteCards.back(), free);
-    EXPECT_EQ(t->tableCards.size(), 1u);
+    EXPECT_EQ(wasteNodes(t).back(), free);
+    EXPECT_EQ(tableNodes(t).size(), 1u);
 }
 
 }  // namespace

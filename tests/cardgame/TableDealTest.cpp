@@ -7,7 +7,7 @@
 namespace {
 
 NodeCard* cardById(LayerCardTable* t, int id) {
-    for (NodeCard* c : t->tableCards)
+    for (NodeCard* c : tableNodes(t))
         if (c->cardData.id == id) return c;
     return nullptr;
 }
@@ -23,7 +23,7 @@ TEST_F(TableDeal, OnlyDealtCardsCoverSoTheDeskCanStillBeCleared) {
                             3));
     LayerCardTable* t = start(1);
     ASSERT_NE(t, nullptr);
-    ASSERT_EQ(t->tableCards.size(), 2u);
+    ASSERT_EQ(tableNodes(t).size(), 2u);
     EXPECT_EQ(cardById(t, 1), nullptr);
     NodeCard* four = cardById(t, 2);
     NodeCard* six = cardById(t, 3);
@@ -35,8 +35,8 @@ TEST_F(TableDeal, OnlyDealtCardsCoverSoTheDeskCanStillBeCleared) {
 
     t->onCardTapped(four);  // 4 on the scripted 5
     settle(t);
-    EXPECT_EQ(t->wasteCards.back(), four);
-    EXPECT_EQ(t->tableCards.size(), 1u);
+    EXPECT_EQ(wasteNodes(t).back(), four);
+    EXPECT_EQ(tableNodes(t).size(), 1u);
 }
 
 }  // namespace

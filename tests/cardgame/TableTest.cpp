@@ -8,6 +8,7 @@
 #include "cardgame/LevelSession.h"
 #include "cardgame/autoplay/AutoPlayer.h"
 #include "cardgame/cards/NodeCard.h"
+#include "cardgame/model/MatchRule.h"
 #include "cardgame/layers/ItemStarProgress.h"
 #include "cardgame/layers/LayerWin.h"
 #include "core/ItemCoinsCount.h"
@@ -27,7 +28,7 @@ const char* kTwoPairs =
     "{\"id\":4,\"t\":3,\"x\":100,\"y\":0,\"z\":1,\"o\":[2]}]";
 
 NodeCard* cardById(LayerCardTable* t, int id) {
-    for (NodeCard* c : t->tableCards)
+    for (NodeCard* c : tableNodes(t))
         if (c->cardData.id == id) return c;
     return nullptr;
 }
@@ -45,10 +46,10 @@ TEST_F(Table, DealsTheDeskAndDrawsTheFirstStockCard) {
     writeLevel(1, levelJson(kTwoPairs, 3));
     LayerCardTable* t = start(1);
     ASSERT_NE(t, nullptr);
-    EXPECT_EQ(t->tableCards.size(), 4u);
-    EXPECT_EQ(t->stockCards.size(), 2u);
-    ASSERT_EQ(t->wasteCards.size(), 1u);
-    EXPECT_EQ(t->wasteCards.back()->cardData.num, 5);  // the scripted first card of level 1
+    EXPECT_EQ(tableNodes(t).size(), 4u);
+    EXPECT_EQ(stockNodes(t).size(), 2u);
+    ASSERT_EQ(wasteNodes(t).size(), 1u);
+    EXPECT_EQ(wasteNodes(t).back()->cardData.num, 5);  // the scripted first card of level 1
     EXPECT_EQ(LevelSession::get().isForbid, 0);
     EXPECT_FALSE(t->canUndo());  // one waste card: nothing to take back
     EXPECT_EQ(getIntValue(keys::level_play_times, 0), 1);
@@ -64,24 +65,24 @@ TEST_F(Table, AMatchUncoversAndPaysTheComboFromTheLevelLists) {
     EXPECT_EQ(three->coverIds.size(), 1u);
 
     tapAndSettle(t, four);
-    EXPECT_EQ(t->wasteCards.back(), four);
+    EXPECT_EQ(wasteNodes(t).back(), four);
     EXPECT_TRUE(three->coverIds.empty());
-    EXPECT_EQ(t->combo, 1);
+    EXPECT_EQ(t->model().combo, 1);
     EXPECT_EQ(ItemCoinsCount::count(), coins + 10);
     EXPECT_EQ(LevelSession::get().score, 100);
     EXPECT_EQ(LevelSession::get().streakCoinsCount, 10);
     EXPECT_EQ(LevelSession::get().hasPlayed, 1);
 
     tapAndSettle(t, three);  // 3 on 4
-    EXPECT_EQ(t->combo, 2);
+    EXPECT_EQ(t->model().combo, 2);
     EXPECT_EQ(ItemCoinsCount::count(), coins + 30);
     EXPECT_EQ(LevelSession::get().score, 300);
 
     NodeCard* six = cardById(t, 2);
     tapAndSettle(t, six);  // 6 on 3 does not match: the card stays
-    EXPECT_EQ(t->wasteCards.back(), three);
+    EXPECT_EQ(wasteNodes(t).back(), three);
     EXPECT_NE(cardById(t, 2), nullptr);
-    EXPECT_EQ(t->combo, 2);
+    EXPECT_EQ(t->model().combo, 2);
 }
 
 TEST_F(Table, AnUncoveredCardWithoutNumberGetsOneAndACoveredCardIsNotTappable) {
@@ -105,34 +106,34 @@ TEST_F(Table, AnUncoveredCardWithoutNumberGetsOneAndACoveredCardIsNotTappable) {
 TEST_F(Table, UndoOfATableMoveCoversAgainAndUndoOfADrawRefillsTheStock) {
     writeLevel(2, levelJson(kTwoPairs, 3));
     LayerCardTable* t = start(2);
-    NodeCard* top = t->wasteCards.back();
+    NodeCard* top = wasteNodes(t).back();
     // Level 2's first card is a king, so neither the 4 nor the 6 plays: draw, then set the drawn number.
-    t->stockCards.front()->cardData.num = 3;
-    t->onCardTapped(t->stockCards.front());
+    stockNodes(t).front()->cardData.num = 3;
+    t->onCardTapped(stockNodes(t).front());
     settle(t);
-    ASSERT_EQ(t->wasteCards.size(), 2u);
-    EXPECT_EQ(t->stockCards.size(), 1u);
+    ASSERT_EQ(wasteNodes(t).size(), 2u);
+    EXPECT_EQ(stockNodes(t).size(), 1u);
     EXPECT_TRUE(t->canUndo());
 
     NodeCard* four = cardById(t, 1);
     tapAndSettle(t, four);
     EXPECT_TRUE(cardById(t, 3)->coverIds.empty());
-    EXPECT_EQ(t->combo, 1);
+    EXPECT_EQ(t->model().combo, 1);
     t->undo();
     settle(t);
     EXPECT_EQ(cardById(t, 1), four);
     EXPECT_EQ(cardById(t, 3)->coverIds, std::vector<int>{1});
-    EXPECT_EQ(t->combo, 0);
-    EXPECT_EQ(t->tableMoves, 0);
+    EXPECT_EQ(t->model().combo, 0);
+    EXPECT_EQ(t->model().tableMoves, 0);
     EXPECT_EQ(four->getPosition(), engine::Vec2(-100, 100));
 
     t->undo();  // the drawn 3 goes back to the stock front
     settle(t);
-    EXPECT_EQ(t->wasteCards.size(), 1u);
-    EXPECT_EQ(t->wasteCards.back(), top);
-    EXPECT_EQ(t->stockCards.size(), 2u);
-    EXPECT_EQ(t->stockCards.front()->cardData.num, 3);
-    EXPECT_EQ(t->stockCards.front()->getPosition(), LayerCardTable::stockSlotPosition(0));
+    EXPECT_EQ(wasteNodes(t).size(), 1u);
+    EXPECT_EQ(wasteNodes(t).back(), top);
+    EXPECT_EQ(stockNodes(t).size(), 2u);
+    EXPECT_EQ(stockNodes(t).front()->cardData.num, 3);
+    EXPECT_EQ(stockNodes(t).front()->getPosition(), LayerCardTable::stockSlotPosition(0));
     EXPECT_FALSE(t->canUndo());
 }
 
@@ -147,8 +148,8 @@ TEST_P(ScriptedFirstDraw, TeachingLevelsOpenWithTheirCard) {
     const ScriptCase& c = GetParam();
     writeLevel(c.level, levelJson(kTwoPairs, 4));
     LayerCardTable* t = start(c.level);
-    ASSERT_EQ(t->wasteCards.size(), 1u);
-    EXPECT_EQ(t->wasteCards.back()->cardData.num, c.firstCard);
+    ASSERT_EQ(wasteNodes(t).size(), 1u);
+    EXPECT_EQ(wasteNodes(t).back()->cardData.num, c.firstCard);
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, ScriptedFirstDraw,
@@ -158,16 +159,16 @@ INSTANTIATE_TEST_SUITE_P(Levels, ScriptedFirstDraw,
 TEST_F(Table, LevelTwoShowsASevenWhenTheLastStockCardIsDrawn) {
     writeLevel(2, levelJson(kTwoPairs, 3));
     LayerCardTable* t = start(2);
-    t->onCardTapped(t->stockCards.front());  // two in the stock: a king again
+    t->onCardTapped(stockNodes(t).front());  // two in the stock: a king again
     settle(t);
-    EXPECT_EQ(t->wasteCards.back()->cardData.num, 12);
-    t->onCardTapped(t->stockCards.front());  // the last one
+    EXPECT_EQ(wasteNodes(t).back()->cardData.num, 12);
+    t->onCardTapped(stockNodes(t).front());  // the last one
     settle(t);
-    EXPECT_EQ(t->wasteCards.back()->cardData.num, 7);
-    EXPECT_TRUE(t->stockCards.empty());
-    t->onCardTapped(t->wasteCards.back());  // an empty stock draws nothing
+    EXPECT_EQ(wasteNodes(t).back()->cardData.num, 7);
+    EXPECT_TRUE(stockNodes(t).empty());
+    t->onCardTapped(wasteNodes(t).back());  // an empty stock draws nothing
     settle(t);
-    EXPECT_EQ(t->wasteCards.size(), 3u);
+    EXPECT_EQ(wasteNodes(t).size(), 3u);
 }
 
 const char* kOneFour = "[{\"id\":1,\"t\":0,\"special\":{\"num\":4},\"x\":0,\"y\":100,\"z\":1}]";
@@ -178,19 +179,19 @@ TEST_F(Table, AClearedDeskWithAKeyDealsTheNextDesk) {
         "{\"id\":2,\"t\":2,\"special\":{\"num\":10},\"x\":0,\"y\":0,\"o\":[1]}]}]";
     writeLevel(1, levelJson(kOneFour, 3, "\"continuousRewardCoins\":[10],\"continuousRewardScores\":[100]", spare));
     LayerCardTable* t = start(1);
-    ASSERT_EQ(t->tableCards.size(), 1u);
-    EXPECT_TRUE(t->tableCards.front()->hasKey);
-    EXPECT_EQ(t->keysLeft, 1);
+    ASSERT_EQ(tableNodes(t).size(), 1u);
+    EXPECT_TRUE(tableNodes(t).front()->hasKey);
+    EXPECT_EQ(t->model().keysLeft, 1);
     const int coins = ItemCoinsCount::count();
 
-    tapAndSettle(t, t->tableCards.front());
-    EXPECT_EQ(t->deskIndex, 1);
-    EXPECT_EQ(t->keysLeft, 0);
-    ASSERT_EQ(t->tableCards.size(), 2u);
-    EXPECT_FALSE(t->tableCards.front()->hasKey);  // the last desk carries no keys
+    tapAndSettle(t, tableNodes(t).front());
+    EXPECT_EQ(t->model().deskIndex, 1);
+    EXPECT_EQ(t->model().keysLeft, 0);
+    ASSERT_EQ(tableNodes(t).size(), 2u);
+    EXPECT_FALSE(tableNodes(t).front()->hasKey);  // the last desk carries no keys
     EXPECT_EQ(LevelSession::get().score, 100);      // score and coins carry over
     EXPECT_EQ(ItemCoinsCount::count(), coins + 10);
-    EXPECT_EQ(t->stockCards.size(), 2u);  // later desks draw no card of their own
+    EXPECT_EQ(stockNodes(t).size(), 2u);  // later desks draw no card of their own
     EXPECT_EQ(scene_->gameLayer->getChildByName(LayerWin::nodeName()), nullptr);
 }
 
@@ -198,8 +199,8 @@ TEST_F(Table, TheWinCascadePaysEveryStockCardLeftAndOpensTheWonLayer) {
     writeLevel(1, levelJson(kOneFour, 3, "\"bottomCardRewardScores\":[50,70]", ""));
     LayerCardTable* t = start(1);
     const int coins = ItemCoinsCount::count();
-    tapAndSettle(t, t->tableCards.front());
-    EXPECT_TRUE(t->tableCards.empty());
+    tapAndSettle(t, tableNodes(t).front());
+    EXPECT_TRUE(tableNodes(t).empty());
     EXPECT_EQ(LevelSession::get().isForbid, 1);
     EXPECT_EQ(LevelSession::get().leftCardsCount, 2);
     EXPECT_EQ(LevelSession::get().score, 140);  // 2 cards at the score of a combo of 1
@@ -218,8 +219,8 @@ TEST_F(Table, TheWinCascadePaysEveryStockCardLeftAndOpensTheWonLayer) {
 TEST_F(Table, AWinWithAnEmptyStockOpensTheWonLayerAtOnce) {
     writeLevel(1, levelJson(kOneFour, 1));
     LayerCardTable* t = start(1);
-    EXPECT_TRUE(t->stockCards.empty());
-    t->onCardTapped(t->tableCards.front());
+    EXPECT_TRUE(stockNodes(t).empty());
+    t->onCardTapped(tableNodes(t).front());
     seconds(0.6f);
     EXPECT_NE(scene_->gameLayer->getChildByName(LayerWin::nodeName()), nullptr);
     EXPECT_EQ(LevelSession::get().leftCardsCount, 0);
@@ -228,23 +229,23 @@ TEST_F(Table, AWinWithAnEmptyStockOpensTheWonLayerAtOnce) {
 TEST_F(Table, RestartDealsAgainAndCountsATry) {
     writeLevel(30, levelJson(kTwoPairs, 3));
     LayerCardTable* t = start(30);
-    EXPECT_FLOAT_EQ(t->helpPercent, LayerCardTable::helpPercentFor(30, 1));
-    t->onCardTapped(t->stockCards.front());
+    EXPECT_FLOAT_EQ(t->model().difficulty.helpPercent, TableDifficulty::helpPercentFor(30, 1));
+    t->onCardTapped(stockNodes(t).front());
     settle(t);
     engine::NotificationCenter::getInstance()->postNotification("restart_game");
     settle(t);
-    EXPECT_EQ(t->tableCards.size(), 4u);
-    EXPECT_EQ(t->stockCards.size(), 2u);
-    EXPECT_EQ(t->wasteCards.size(), 1u);
-    EXPECT_EQ(t->playTimes, 2);
-    EXPECT_FLOAT_EQ(t->helpPercent, LayerCardTable::helpPercentFor(30, 2));
+    EXPECT_EQ(tableNodes(t).size(), 4u);
+    EXPECT_EQ(stockNodes(t).size(), 2u);
+    EXPECT_EQ(wasteNodes(t).size(), 1u);
+    EXPECT_EQ(t->model().difficulty.playTimes, 2);
+    EXPECT_FLOAT_EQ(t->model().difficulty.helpPercent, TableDifficulty::helpPercentFor(30, 2));
 }
 
 TEST_F(Table, ADamagedTryCounterStaysAtTheTop) {
     writeLevel(30, levelJson(kTwoPairs, 3));
     setIntValue(keys::level_play_times, INT_MAX);
     LayerCardTable* t = start(30);
-    EXPECT_EQ(t->playTimes, INT_MAX);
+    EXPECT_EQ(t->model().difficulty.playTimes, INT_MAX);
     EXPECT_EQ(getIntValue(keys::level_play_times, 0), INT_MAX);
 }
 

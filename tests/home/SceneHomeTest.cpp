@@ -55,7 +55,7 @@ TEST_F(Home, TheLevelButtonStartsTheLevelItShows) {
     EXPECT_EQ(director()->getRunningScene(), game) << "only one card-game scene was made";
     ASSERT_NE(game->gameLayer->table, nullptr);
     EXPECT_EQ(currentLevel(), 37);
-    EXPECT_EQ(game->gameLayer->table->tableCards.size(), 1u);
+    EXPECT_EQ(tableNodes(game->gameLayer->table).size(), 1u);
 }
 
 struct PlaceCase {

@@ -183,10 +183,10 @@ protected:
     // Plays the only card and waits for the won layer; returns the coins the level saved.
     int winLevel() {
         LayerCardTable* t = start(30);
-        EXPECT_FALSE(t->tableCards.empty());
-        if (t->tableCards.empty()) return 0;
-        NodeCard* card = t->tableCards.front();
-        t->wasteCards.back()->setNumberAndSuit((card->cardData.num + 12) % 13, 0);
+        EXPECT_FALSE(tableNodes(t).empty());
+        if (tableNodes(t).empty()) return 0;
+        NodeCard* card = tableNodes(t).front();
+        wasteNodes(t).back()->setNumberAndSuit((card->cardData.num + 12) % 13, 0);
         const int before = PiggyBank::count();
         t->onCardTapped(card);
         bool collected = false;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "cardgame/cards/NodeCard.h"
+#include "cardgame/table/CardFactory.h"
 #include "core/StringPool.h"
 #include "engine/base/Engine.h"
 #include "engine/base/RandomSource.h"
@@ -13,6 +14,14 @@
 #include "engine/sprites/SpriteFrameCache.h"
 #include "engine/storage/UserDefault.h"
 #include "support/GameNamespaces.h"
+
+// A card of the factory's row `name`, its layout not built yet.
+inline NodeCard* createCardKind(const std::string& name) {
+    for (const CardKind& k : specialCardKinds())
+        if (name == k.name) return k.create(k);
+    ADD_FAILURE() << "no card kind " << name;
+    return nullptr;
+}
 
 // A fresh engine on the built asset tree (card layouts, the card sheet) with a running scene.
 class CardTest : public ::testing::Test {
@@ -52,6 +61,17 @@ protected:
         card->setCardData(&data);
         (parent ? parent : scene)->addChild(card);
         return card;
+    }
+
+    // A special card of the factory's row `name`, built as the table builds it and added to the scene.
+    template <class T = NodeCard>
+    T* makeKind(const std::string& name, CardData data) {
+        NodeCard* card = createCardKind(name);
+        if (card == nullptr) return nullptr;
+        card->initComposition();
+        card->setCardData(&data);
+        scene->addChild(card);
+        return dynamic_cast<T*>(card);
     }
 
     static CardData plain(int num, int t) {

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "cardgame/LevelData.h"
 #include "cardgame/LevelFileFormat.h"
@@ -76,6 +77,16 @@ protected:
     std::filesystem::path dir_;
     SceneGame* scene_ = nullptr;
 };
+
+// The nodes showing a pile of the table's model, in pile order.
+inline std::vector<NodeCard*> nodes(const LayerCardTable* t, const std::vector<TableModel::Card>& pile) {
+    std::vector<NodeCard*> out;
+    for (const auto& card : pile) out.push_back(t->nodeOf(card));
+    return out;
+}
+inline std::vector<NodeCard*> tableNodes(const LayerCardTable* t) { return nodes(t, t->model().table); }
+inline std::vector<NodeCard*> stockNodes(const LayerCardTable* t) { return nodes(t, t->model().stock); }
+inline std::vector<NodeCard*> wasteNodes(const LayerCardTable* t) { return nodes(t, t->model().waste()); }
 
 // A level file from its desks' JSON arrays and a few lists.
 inline std::string levelJson(const std::string& desk, int bottomNum, const std::string& extra = "",

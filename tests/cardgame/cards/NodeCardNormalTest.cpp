@@ -2,6 +2,14 @@
 
 #include "cardgame/LevelSession.h"
 #include "cardgame/cards/CardNodeKit.h"
+#include "cardgame/cards/attachments/BombAttachment.h"
+#include "cardgame/cards/attachments/DriftAttachment.h"
+#include "cardgame/cards/attachments/FlowersAttachment.h"
+#include "cardgame/cards/attachments/LockAttachment.h"
+#include "cardgame/cards/attachments/MedusaAttachment.h"
+#include "cardgame/cards/attachments/TicketsAttachment.h"
+#include "cardgame/cards/attachments/WheatAttachment.h"
+#include "cardgame/cards/attachments/WoodpeckerAttachment.h"
 #include "cardgame/cards/CardSkeleton.h"
 #include "cardgame/cards/NodeCardNormal.h"
 #include "cardgame/cards/NodeMedusaCounter.h"
@@ -27,7 +35,7 @@ TEST_F(CardTest, PlainCardFindsItsParts) {
     EXPECT_NE(card->miniNumberSprite, nullptr);
     EXPECT_NE(card->suitSprite, nullptr);
     EXPECT_NE(card->touchButton, nullptr);
-    EXPECT_TRUE(card->canTakeTicket());
+    EXPECT_TRUE(card->attachment<TicketsAttachment>()->canTake());
 }
 
 TEST_F(CardTest, PlainCardDrawsNumberAndSuit) {
@@ -61,7 +69,7 @@ TEST_F(CardTest, ShiftNumberDrifts) {
         CardData d = plain(c.num, 1);
         d.drift = c.var;
         auto* card = make<NodeCardNormal>(d);
-        card->shiftNumber();
+        card->attachment<DriftAttachment>()->shift();
         EXPECT_EQ(card->cardData.num, c.want) << "var " << c.var << " num " << c.num;
     }
 }
@@ -87,13 +95,13 @@ TEST_F(CardTest, BombCountsDownAndLosesTheLevel) {
     Node* text = cardkit::path(onFace(card, "bomb"), {pool::container, pool::bomb_body, pool::bitmap_amount});
     EXPECT_EQ(cardkit::getText(text), "02");
 
-    card->tickBomb();
+    card->attachment<BombAttachment>()->tick();
     EXPECT_EQ(cardkit::getText(text), "01");
     seconds(1.2f);
     EXPECT_EQ(posted, 0);
 
     LevelSession::get().isForbid = 0;
-    card->tickBomb();
+    card->attachment<BombAttachment>()->tick();
     EXPECT_EQ(card->cardData.bomb, 0);
     EXPECT_EQ(onFace(card, "bomb"), nullptr);
     EXPECT_EQ(LevelSession::get().isForbid, 1) << "no tap may win a level whose bomb went off";
@@ -101,7 +109,7 @@ TEST_F(CardTest, BombCountsDownAndLosesTheLevel) {
     EXPECT_EQ(posted, 0);
     seconds(0.2f);
     EXPECT_EQ(posted, 1);
-    card->tickBomb();
+    card->attachment<BombAttachment>()->tick();
     seconds(1.2f);
     EXPECT_EQ(posted, 1);
     engine::NotificationCenter::getInstance()->removeAllObservers(this);
@@ -117,19 +125,19 @@ TEST_F(CardTest, MedusaTurnsToStoneAndWearsAway) {
     EXPECT_TRUE(counter->ticksPanel->isVisible());
     EXPECT_EQ(cardkit::getText(counter->ticksText), "1");
 
-    card->tickMedusa();
+    card->attachment<MedusaAttachment>()->tick();
     EXPECT_EQ(card->cardData.medusa, 0);
     EXPECT_EQ(card->cardData.stone, 2);
     EXPECT_EQ(counter->timeline->getStartFrame(), 245);
 
-    card->tickStone();
+    card->attachment<MedusaAttachment>()->tickStone();
     EXPECT_EQ(card->cardData.stone, 1);
     seconds(0.4f);
     EXPECT_FALSE(counter->ticksPanel->isVisible());
     EXPECT_TRUE(counter->stoneMark1->isVisible());
     EXPECT_FALSE(counter->stoneMark2->isVisible());
 
-    card->tickStone();
+    card->attachment<MedusaAttachment>()->tickStone();
     EXPECT_EQ(card->cardData.stone, 0);
     seconds(0.4f);
     EXPECT_EQ(onFace(card, pool::medusa_badge), nullptr);
@@ -200,12 +208,12 @@ TEST_F(CardTest, TicketsShowWhileCounted) {
     const PoolSlot names[] = {pool::ticket_merge, pool::ticket_magic_pair, pool::ticket_monkey_run,
                               pool::ticket_wish_wheel, pool::ticket_treasure_express};
     auto* card = make<NodeCardNormal>(plain(4, 1));
-    for (int k = 0; k < NodeCardNormal::kTicketKinds; ++k) {
-        card->ticketCounts.fill(0);
-        card->ticketCounts[k] = 3;
+    for (int k = 0; k < TicketsAttachment::kKinds; ++k) {
+        card->attachment<TicketsAttachment>()->counts.fill(0);
+        card->attachment<TicketsAttachment>()->counts[k] = 3;
         card->refreshView();
-        EXPECT_FALSE(card->canTakeTicket());
-        for (int j = 0; j < NodeCardNormal::kTicketKinds; ++j)
+        EXPECT_FALSE(card->attachment<TicketsAttachment>()->canTake());
+        for (int j = 0; j < TicketsAttachment::kKinds; ++j)
             EXPECT_EQ(onFace(card, names[j]) != nullptr, j == k) << k << " " << j;
     }
 }
@@ -218,7 +226,7 @@ TEST_F(CardTest, WoodpeckerWaitsHiddenOnACoveredCard) {
     auto* bird = dynamic_cast<CardSkeleton*>(onFace(card, pool::woodpecker));
     ASSERT_NE(bird, nullptr);
     EXPECT_FALSE(bird->isVisible());
-    card->showWoodpecker();
+    card->attachment<WoodpeckerAttachment>()->show();
     EXPECT_TRUE(bird->isVisible());
     EXPECT_EQ(bird->getAnimation(), "fly_start");
     seconds(0.9f);
@@ -232,7 +240,7 @@ TEST_F(CardTest, ClearWheatBlastsIt) {
     auto* card = make<NodeCardNormal>(d);
     auto* wheat = dynamic_cast<CardSkeleton*>(onFace(card, "wheat"));
     ASSERT_NE(wheat, nullptr);
-    card->clearWheat();
+    card->attachment<WheatAttachment>()->clear();
     EXPECT_EQ(card->cardData.wheat, 0);
     seconds(0.4f);
     EXPECT_EQ(wheat->getAnimation(), "blast");
@@ -247,7 +255,7 @@ TEST_F(CardTest, FlowersWiltAway) {
     Node* flowers = onFace(card, pool::flowers_badge);
     ASSERT_NE(flowers, nullptr);
     EXPECT_EQ(cardkit::timelineOf(flowers)->getStartFrame(), 50);
-    card->wiltFlowers();
+    card->attachment<FlowersAttachment>()->wilt();
     EXPECT_EQ(card->cardData.flowers, 0);
     seconds(2.25f);
     EXPECT_NE(onFace(card, "NodeEffectFlower"), nullptr);
@@ -260,15 +268,15 @@ TEST_F(CardTest, LockedCardShowsItsLockAndOpens) {
     CardData d = plain(-1, CardType::Locked);
     d.lock = 1;
     auto* card = make<NodeCardNormal>(d);
-    ASSERT_NE(card->lockNode, nullptr);
-    EXPECT_EQ(onFace(card, pool::lock_badge), card->lockNode);
-    card->unlock(2, 6);
+    ASSERT_NE(card->attachment<LockAttachment>()->node, nullptr);
+    EXPECT_EQ(onFace(card, pool::lock_badge), card->attachment<LockAttachment>()->node);
+    card->attachment<LockAttachment>()->unlock(2, 6);
     EXPECT_EQ(card->cardData.type, 2);
     EXPECT_EQ(card->cardData.num, 6);
     EXPECT_EQ(card->cardData.lock, 0);
-    EXPECT_EQ(card->lockTimeline->getStartFrame(), 26);
+    EXPECT_EQ(card->attachment<LockAttachment>()->timeline->getStartFrame(), 26);
     seconds(0.4f);
-    EXPECT_EQ(card->lockNode, nullptr);
+    EXPECT_EQ(card->attachment<LockAttachment>()->node, nullptr);
     EXPECT_EQ(onFace(card, pool::lock_badge), nullptr);
     EXPECT_TRUE(showsFrame(card->numberSprite, "costume/black_7.png"));
 }

@@ -4,6 +4,13 @@
 
 #include "cardgame/LevelSession.h"
 #include "cardgame/cards/CardNodeKit.h"
+#include "cardgame/cards/attachments/CountdownAttachment.h"
+#include "cardgame/cards/attachments/IceAttachment.h"
+#include "cardgame/cards/attachments/LeavesAttachment.h"
+#include "cardgame/cards/attachments/SandglassAttachment.h"
+#include "cardgame/cards/attachments/SnowAttachment.h"
+#include "cardgame/cards/attachments/TwoFacesAttachment.h"
+#include "cardgame/cards/attachments/WildMakerAttachment.h"
 #include "cardgame/cards/CardSkeleton.h"
 #include "cardgame/cards/NodeCardNormal.h"
 #include "cardgame/table/LayerCardTable.h"
@@ -145,11 +152,11 @@ struct OverlayCase {
 TEST_F(CardTest, OverlaysFollowTheirWords) {
     const OverlayCase cases[] = {
         {"sandglass", [](CardData& d, int v) { d.sandglass = v; }, [](NodeCard* c) { return cardkit::child(c, pool::sandglass); }},
-        {"snow", [](CardData& d, int v) { d.snow = v; }, [](NodeCard* c) { return c->snowNode; }},
-        {"ice", [](CardData& d, int v) { d.ice = v; }, [](NodeCard* c) { return c->iceNode; }},
-        {"wildMaker", [](CardData& d, int v) { d.wildMaker = v; }, [](NodeCard* c) { return c->timerNode; }},
-        {"leaves", [](CardData& d, int v) { d.leaves = v; }, [](NodeCard* c) { return c->leavesNode; }},
-        {"countdown", [](CardData& d, int v) { d.countdown = v; }, [](NodeCard* c) { return c->countdownNode; }},
+        {"snow", [](CardData& d, int v) { d.snow = v; }, [](NodeCard* c) { return c->attachment<SnowAttachment>()->node; }},
+        {"ice", [](CardData& d, int v) { d.ice = v; }, [](NodeCard* c) { return c->attachment<IceAttachment>()->node; }},
+        {"wildMaker", [](CardData& d, int v) { d.wildMaker = v; }, [](NodeCard* c) { return c->attachment<WildMakerAttachment>()->node; }},
+        {"leaves", [](CardData& d, int v) { d.leaves = v; }, [](NodeCard* c) { return c->attachment<LeavesAttachment>()->node; }},
+        {"countdown", [](CardData& d, int v) { d.countdown = v; }, [](NodeCard* c) { return c->attachment<CountdownAttachment>()->node; }},
     };
     for (const OverlayCase& c : cases) {
         CardData d = plain(3, 0);
@@ -177,23 +184,23 @@ TEST_F(CardTest, OverlaysSitOnTheFacePanelUnderTheirNames) {
     CardData d = plain(3, 0);
     d.snow = 1, d.ice = 1, d.wildMaker = 30, d.leaves = 1, d.countdown = 2;
     auto* card = make<NodeCardNormal>(d);
-    EXPECT_EQ(overlayOnFace(card, pool::snow), card->snowNode);
-    EXPECT_EQ(overlayOnFace(card, pool::ice), card->iceNode);
-    EXPECT_EQ(overlayOnFace(card, pool::timer), card->timerNode);
-    EXPECT_EQ(card->leavesNode->getParent(), card->getFacePanel());
-    EXPECT_EQ(card->countdownNode->getParent(), card->getFacePanel());
-    EXPECT_EQ(card->leavesNode->getName(), getPoolString(pool::card_overlay));
-    EXPECT_FLOAT_EQ(card->snowNode->getPositionX(), 44.5f);
-    EXPECT_FLOAT_EQ(card->snowNode->getPositionY(), 67.5f);
+    EXPECT_EQ(overlayOnFace(card, pool::snow), card->attachment<SnowAttachment>()->node);
+    EXPECT_EQ(overlayOnFace(card, pool::ice), card->attachment<IceAttachment>()->node);
+    EXPECT_EQ(overlayOnFace(card, pool::timer), card->attachment<WildMakerAttachment>()->node);
+    EXPECT_EQ(card->attachment<LeavesAttachment>()->node->getParent(), card->getFacePanel());
+    EXPECT_EQ(card->attachment<CountdownAttachment>()->node->getParent(), card->getFacePanel());
+    EXPECT_EQ(card->attachment<LeavesAttachment>()->node->getName(), getPoolString(pool::card_overlay));
+    EXPECT_FLOAT_EQ(card->attachment<SnowAttachment>()->node->getPositionX(), 44.5f);
+    EXPECT_FLOAT_EQ(card->attachment<SnowAttachment>()->node->getPositionY(), 67.5f);
 }
 
 TEST_F(CardTest, OverlayTextsShowTheirWords) {
     CardData d = plain(3, 0);
     d.sandglass = 4, d.snow = 3, d.countdown = 5;
     auto* card = make<NodeCardNormal>(d);
-    EXPECT_EQ(cardkit::getText(cardkit::path(card->snowNode, {pool::container, pool::bitmap_amount})), "3");
-    EXPECT_EQ(cardkit::getText(card->countdownText), "5");
-    EXPECT_EQ(card->countdownStart, 5);
+    EXPECT_EQ(cardkit::getText(cardkit::path(card->attachment<SnowAttachment>()->node, {pool::container, pool::bitmap_amount})), "3");
+    EXPECT_EQ(cardkit::getText(card->attachment<CountdownAttachment>()->text), "5");
+    EXPECT_EQ(card->attachment<CountdownAttachment>()->start, 5);
     Node* sandglass = cardkit::child(card, pool::sandglass);
     EXPECT_EQ(cardkit::getText(cardkit::path(sandglass, {pool::container, pool::level_label})), "4");
     auto* sa = dynamic_cast<CardSkeleton*>(
@@ -208,7 +215,7 @@ TEST_F(CardTest, LeavesShowOnePictureALeaf) {
         CardData d = plain(3, 0);
         d.leaves = cl;
         auto* card = make<NodeCardNormal>(d);
-        Node* holder = cardkit::child(card->leavesNode, pool::container);
+        Node* holder = cardkit::child(card->attachment<LeavesAttachment>()->node, pool::container);
         for (int i = 0; i < 3; ++i) {
             Node* leaf = cardkit::numbered(holder, pool::slot_, i);
             ASSERT_NE(leaf, nullptr);
@@ -221,9 +228,9 @@ TEST_F(CardTest, RemoveOneLeafDropsTheLastLeafAfterAMoment) {
     CardData d = plain(3, 0);
     d.leaves = 2;
     auto* card = make<NodeCardNormal>(d);
-    card->removeOneLeaf();
+    card->attachment<LeavesAttachment>()->removeOne();
     EXPECT_EQ(card->cardData.leaves, 1);
-    Node* holder = cardkit::child(card->leavesNode, pool::container);
+    Node* holder = cardkit::child(card->attachment<LeavesAttachment>()->node, pool::container);
     EXPECT_TRUE(cardkit::numbered(holder, pool::slot_, 1)->isVisible());
     seconds(0.4f);
     EXPECT_FALSE(cardkit::numbered(holder, pool::slot_, 1)->isVisible());
@@ -236,7 +243,7 @@ TEST_F(CardTest, RemoveOneLeafDropsTheLastLeafAfterAMoment) {
     EXPECT_EQ(fallingLeaf(card), nullptr);
 
     card->cardData.leaves = 0;
-    card->removeOneLeaf();
+    card->attachment<LeavesAttachment>()->removeOne();
     EXPECT_EQ(card->cardData.leaves, 0);
 }
 
@@ -244,12 +251,12 @@ TEST_F(CardTest, TimedBonusEndsWhenItsTimeRunsOut) {
     CardData d = plain(3, 0);
     d.wildMaker = 1;
     auto* card = make<NodeCardNormal>(d);
-    ASSERT_NE(card->timerNode, nullptr);
+    ASSERT_NE(card->attachment<WildMakerAttachment>()->node, nullptr);
     seconds(0.5f);
     EXPECT_EQ(card->cardData.wildMaker, 1);
     seconds(0.6f);
     EXPECT_EQ(card->cardData.wildMaker, 0);
-    EXPECT_EQ(card->timerNode, nullptr);
+    EXPECT_EQ(card->attachment<WildMakerAttachment>()->node, nullptr);
     EXPECT_EQ(overlayOnFace(card, pool::timer), nullptr);
 }
 
@@ -257,11 +264,11 @@ TEST_F(CardTest, ClearIceBreaksTheIceAndLetsItGo) {
     CardData d = plain(3, 0);
     d.ice = 1;
     auto* card = make<NodeCardNormal>(d);
-    Node* ice = card->iceNode;
-    card->clearIce();
+    Node* ice = card->attachment<IceAttachment>()->node;
+    card->attachment<IceAttachment>()->clear();
     EXPECT_EQ(card->cardData.ice, 0);
-    EXPECT_EQ(card->iceNode, nullptr);
-    EXPECT_EQ(card->iceTimeline, nullptr);
+    EXPECT_EQ(card->attachment<IceAttachment>()->node, nullptr);
+    EXPECT_EQ(card->attachment<IceAttachment>()->timeline, nullptr);
     EXPECT_EQ(overlayOnFace(card, pool::ice), ice);  // still breaking
     seconds(0.4f);
     EXPECT_EQ(cardkit::timelineOf(ice)->getStartFrame(), 250);
@@ -273,15 +280,15 @@ TEST_F(CardTest, ClearCountdownRemovesItAfterHalfASecond) {
     CardData d = plain(3, 0);
     d.countdown = 2;
     auto* card = make<NodeCardNormal>(d);
-    card->clearCountdown();
-    EXPECT_EQ(card->countdownTimeline->getStartFrame(), 120);
+    card->attachment<CountdownAttachment>()->clear();
+    EXPECT_EQ(card->attachment<CountdownAttachment>()->timeline->getStartFrame(), 120);
     seconds(0.6f);
-    EXPECT_EQ(card->countdownNode, nullptr);
-    EXPECT_EQ(card->countdownTimeline, nullptr);
-    EXPECT_EQ(card->countdownText, nullptr);
+    EXPECT_EQ(card->attachment<CountdownAttachment>()->node, nullptr);
+    EXPECT_EQ(card->attachment<CountdownAttachment>()->timeline, nullptr);
+    EXPECT_EQ(card->attachment<CountdownAttachment>()->text, nullptr);
     EXPECT_EQ(card->cardData.countdown, 0);
-    EXPECT_EQ(card->countdownStart, 0);
-    card->clearCountdown();  // nothing left to clear
+    EXPECT_EQ(card->attachment<CountdownAttachment>()->start, 0);
+    card->attachment<CountdownAttachment>()->clear();  // nothing left to clear
 }
 
 // --- Two faces ---
@@ -290,8 +297,8 @@ TEST_F(CardTest, TwoFacedCardFlipsBetweenItsCodes) {
     CardData d = plain(0, CardType::TwoFaced);
     d.faceCodes = {14, 45};  // 2 of suit 1, 7 of suit 3
     auto* card = make<NodeCardNormal>(d);
-    ASSERT_NE(card->facesNode, nullptr);
-    Node* faces = cardkit::path(card->facesNode, {pool::container, pool::scroll_view, pool::face_panel});
+    ASSERT_NE(card->attachment<TwoFacesAttachment>()->node, nullptr);
+    Node* faces = cardkit::path(card->attachment<TwoFacesAttachment>()->node, {pool::container, pool::scroll_view, pool::face_panel});
     EXPECT_TRUE(showsFrame(cardkit::asSprite(cardkit::child(faces, pool::first_face_number)), "costume/red_2.png"));
     EXPECT_TRUE(showsFrame(cardkit::asSprite(cardkit::child(faces, pool::first_face_suit)), "costume/type_2.png"));
     EXPECT_TRUE(showsFrame(cardkit::asSprite(cardkit::child(faces, pool::second_face_number)), "costume/black_7.png"));
@@ -302,20 +309,20 @@ TEST_F(CardTest, TwoFacedCardFlipsBetweenItsCodes) {
     EXPECT_EQ(card->cardData.num, 1);
     EXPECT_EQ(card->cardData.type, 1);
     for (const Step& s : steps) {
-        card->flipFaces();
+        card->attachment<TwoFacesAttachment>()->flip();
         EXPECT_EQ(card->cardData.num, s.num);
         EXPECT_EQ(card->cardData.type, s.t);
-        EXPECT_EQ(card->secondFaceUp, s.second);
-        EXPECT_EQ(card->facesTimeline->getStartFrame(), s.from);
-        EXPECT_EQ(card->facesTimeline->getEndFrame(), s.to);
+        EXPECT_EQ(card->attachment<TwoFacesAttachment>()->secondFaceUp, s.second);
+        EXPECT_EQ(card->attachment<TwoFacesAttachment>()->timeline->getStartFrame(), s.from);
+        EXPECT_EQ(card->attachment<TwoFacesAttachment>()->timeline->getEndFrame(), s.to);
     }
 }
 
 TEST_F(CardTest, FlipFacesNeedsTheFacesOverlay) {
     auto* card = make<NodeCardNormal>(plain(3, 0));
-    card->flipFaces();
+    card->attachment<TwoFacesAttachment>()->flip();
     EXPECT_EQ(card->cardData.num, 3);
-    EXPECT_FALSE(card->secondFaceUp);
+    EXPECT_FALSE(card->attachment<TwoFacesAttachment>()->secondFaceUp);
 }
 
 // --- Ticks ---
@@ -324,21 +331,21 @@ TEST_F(CardTest, CountdownRunsOutAndStartsAgain) {
     CardData d = plain(3, 0);
     d.countdown = 3;
     auto* card = make<NodeCardNormal>(d);
-    EXPECT_FALSE(card->tickCountdown());
-    EXPECT_EQ(cardkit::getText(card->countdownText), "2");
-    EXPECT_FALSE(card->tickCountdown());
-    EXPECT_TRUE(card->tickCountdown());
+    EXPECT_FALSE(card->attachment<CountdownAttachment>()->tick());
+    EXPECT_EQ(cardkit::getText(card->attachment<CountdownAttachment>()->text), "2");
+    EXPECT_FALSE(card->attachment<CountdownAttachment>()->tick());
+    EXPECT_TRUE(card->attachment<CountdownAttachment>()->tick());
     EXPECT_EQ(card->cardData.countdown, 3);
-    EXPECT_EQ(card->countdownTimeline->getStartFrame(), 60);
+    EXPECT_EQ(card->attachment<CountdownAttachment>()->timeline->getStartFrame(), 60);
     seconds(1.1f);
-    EXPECT_EQ(cardkit::getText(card->countdownText), "3");
-    EXPECT_EQ(card->countdownTimeline->getStartFrame(), 0);
+    EXPECT_EQ(cardkit::getText(card->attachment<CountdownAttachment>()->text), "3");
+    EXPECT_EQ(card->attachment<CountdownAttachment>()->timeline->getStartFrame(), 0);
     frames(70);  // the badge pulses on round its loop
-    EXPECT_TRUE(card->countdownTimeline->isPlaying());
-    EXPECT_LT(card->countdownTimeline->getCurrentFrame(), 60);
+    EXPECT_TRUE(card->attachment<CountdownAttachment>()->timeline->isPlaying());
+    EXPECT_LT(card->attachment<CountdownAttachment>()->timeline->getCurrentFrame(), 60);
 
     card->cardData.countdown = 0;
-    EXPECT_FALSE(card->tickCountdown());
+    EXPECT_FALSE(card->attachment<CountdownAttachment>()->tick());
     EXPECT_EQ(card->cardData.countdown, 0);
 }
 
@@ -346,19 +353,19 @@ TEST_F(CardTest, SnowMeltsOneStepATick) {
     CardData d = plain(3, 0);
     d.snow = 2;
     auto* card = make<NodeCardNormal>(d);
-    Node* snow = card->snowNode;
-    EXPECT_FALSE(card->tickSnow());
+    Node* snow = card->attachment<SnowAttachment>()->node;
+    EXPECT_FALSE(card->attachment<SnowAttachment>()->tick());
     EXPECT_EQ(card->cardData.snow, 1);
     seconds(1.1f);
     EXPECT_EQ(cardkit::getText(cardkit::path(snow, {pool::container, pool::bitmap_amount})), "1");
-    EXPECT_EQ(card->snowNode, snow);
+    EXPECT_EQ(card->attachment<SnowAttachment>()->node, snow);
 
-    EXPECT_TRUE(card->tickSnow());
+    EXPECT_TRUE(card->attachment<SnowAttachment>()->tick());
     EXPECT_EQ(card->cardData.snow, 0);
     seconds(1.3f);
-    EXPECT_EQ(card->snowNode, nullptr);
+    EXPECT_EQ(card->attachment<SnowAttachment>()->node, nullptr);
     EXPECT_EQ(overlayOnFace(card, pool::snow), nullptr);
-    EXPECT_FALSE(card->tickSnow());
+    EXPECT_FALSE(card->attachment<SnowAttachment>()->tick());
 }
 
 TEST_F(CardTest, SandglassTurnsAndEmpties) {
@@ -370,7 +377,7 @@ TEST_F(CardTest, SandglassTurnsAndEmpties) {
         cardkit::path(sandglass, {pool::container, pool::sandglass_holder})->getChildByName("sa"));
     ASSERT_NE(sa, nullptr);
 
-    card->tickSandglass();
+    card->attachment<SandglassAttachment>()->tick();
     EXPECT_EQ(card->cardData.sandglass, 1);
     EXPECT_EQ(sa->getAnimation(), "rotate");
     seconds(0.9f);
@@ -378,11 +385,11 @@ TEST_F(CardTest, SandglassTurnsAndEmpties) {
     EXPECT_EQ(cardkit::getText(cardkit::path(sandglass, {pool::container, pool::level_label})), "1");
     EXPECT_EQ(cardkit::child(card, pool::sandglass), sandglass);
 
-    card->tickSandglass();
+    card->attachment<SandglassAttachment>()->tick();
     EXPECT_EQ(card->cardData.sandglass, 0);
     seconds(1.3f);
     EXPECT_EQ(cardkit::child(card, pool::sandglass), nullptr);
-    card->tickSandglass();
+    card->attachment<SandglassAttachment>()->tick();
     EXPECT_EQ(card->cardData.sandglass, 0);
 }
 
@@ -400,7 +407,7 @@ protected:
         card = make<NodeCardNormal>(plain(3, 0), table);
         card->setPosition(400, 300);
         frames(1);
-        table->idleTime = 3.0f;
+        table->model().idleTime = 3.0f;
     }
     void TearDown() override {
         LevelSession::get().isForbid = 0;
@@ -413,7 +420,7 @@ protected:
         frames(1);
     }
     // The table resets its idle time on every tap it is given.
-    bool tapped() { return table->idleTime == 0.0f; }
+    bool tapped() { return table->model().idleTime == 0.0f; }
 
     LayerCardTable* table = nullptr;
     NodeCardNormal* card = nullptr;

@@ -1,7 +1,15 @@
+#include <algorithm>
 #include <functional>
+#include <iterator>
 #include <string>
 
 #include "cardgame/cards/CardNodeKit.h"
+#include "cardgame/cards/attachments/CountdownAttachment.h"
+#include "cardgame/cards/attachments/IceAttachment.h"
+#include "cardgame/cards/attachments/LeavesAttachment.h"
+#include "cardgame/cards/attachments/SandglassAttachment.h"
+#include "cardgame/cards/attachments/SnowAttachment.h"
+#include "cardgame/cards/attachments/TwoFacesAttachment.h"
 #include "cardgame/cards/CardSkeleton.h"
 #include "cardgame/cards/NodeCardCounter.h"
 #include "cardgame/cards/NodeCardNormal.h"
@@ -22,28 +30,37 @@ struct Kind {
 };
 
 const Kind kKinds[] = {
-    {"Normal", [] { return NodeCardNormal::create(); }, 2, 2256, 2},
-    {"Wild", [] { return NodeCardWild::create(); }, 0, 2326, CardType::Wild},
-    {"AddNum", [] { return NodeCardAddNum::create(); }, CardType::AddNum, 2214, CardType::AddNum},
-    {"AddRand", [] { return NodeCardAddRand::create(); }, CardType::AddRand, 2337, CardType::AddRand},
-    {"Volcano", [] { return NodeCardVolcano::create(); }, 0, 2329, CardType::Volcano},
-    {"MagnetRed", [] { return NodeCardMagnetRed::create(); }, CardType::Magnet, 2347, CardType::Magnet},
-    {"MagnetBlack", [] { return NodeCardMagnetBlack::create(); }, CardType::Magnet, 3012, CardType::Magnet},
-    {"Add3", [] { return NodeCardAdd3::create(); }, CardType::Add3D, 467, CardType::Add3},
-    {"MoleRemove", [] { return NodeCardMoleRemove::create(); }, CardType::MoleRemove, 3019, CardType::MoleRemove},
-    {"Mole", [] { return NodeCardMole::create(); }, CardType::Mole, 2935, CardType::Mole},
-    {"Windmill", [] { return NodeCardWindmill::create(); }, CardType::Windmill, 2242, CardType::Windmill},
-    {"WildRed", [] { return NodeCardWildRed::create(); }, 0, 2963, CardType::WildRed},
-    {"WildBlack", [] { return NodeCardWildBlack::create(); }, 0, 2334, CardType::WildBlack},
-    {"Sunny", [] { return NodeCardSunny::create(); }, CardType::Sunny, 2419, CardType::Sunny},
-    {"Bottle", [] { return NodeCardBottle::create(); }, CardType::Bottle, 2441, CardType::Bottle},
-    {"TumblerBlack", [] { return NodeCardTumblerBlack::create(); }, 3, 2427, kTumblerBlackType},
-    {"TumblerRed", [] { return NodeCardTumblerRed::create(); }, 3, 2434, kTumblerRedType},
+    {"Normal", [] { return static_cast<NodeCard*>(NodeCardNormal::create()); }, 2, 2256, 2},
+    {"Wild", [] { return createCardKind("Wild"); }, 0, 2326, CardType::Wild},
+    {"AddNum", [] { return createCardKind("AddNum"); }, CardType::AddNum, 2214, CardType::AddNum},
+    {"AddRand", [] { return createCardKind("AddRand"); }, CardType::AddRand, 2337, CardType::AddRand},
+    {"Volcano", [] { return createCardKind("Volcano"); }, 0, 2329, CardType::Volcano},
+    {"MagnetRed", [] { return createCardKind("MagnetRed"); }, CardType::Magnet, 2347, CardType::Magnet},
+    {"MagnetBlack", [] { return createCardKind("MagnetBlack"); }, CardType::Magnet, 3012, CardType::Magnet},
+    {"Add3", [] { return createCardKind("Add3"); }, CardType::Add3D, 467, CardType::Add3},
+    {"MoleRemove", [] { return createCardKind("MoleRemove"); }, CardType::MoleRemove, 3019, CardType::MoleRemove},
+    {"Mole", [] { return createCardKind("Mole"); }, CardType::Mole, 2935, CardType::Mole},
+    {"Windmill", [] { return createCardKind("Windmill"); }, CardType::Windmill, 2242, CardType::Windmill},
+    {"WildRed", [] { return createCardKind("WildRed"); }, 0, 2963, CardType::WildRed},
+    {"WildBlack", [] { return createCardKind("WildBlack"); }, 0, 2334, CardType::WildBlack},
+    {"Sunny", [] { return createCardKind("Sunny"); }, CardType::Sunny, 2419, CardType::Sunny},
+    {"Bottle", [] { return createCardKind("Bottle"); }, CardType::Bottle, 2441, CardType::Bottle},
+    {"TumblerBlack", [] { return createCardKind("TumblerBlack"); }, 3, 2427, kTumblerBlackType},
+    {"TumblerRed", [] { return createCardKind("TumblerRed"); }, 3, 2434, kTumblerRedType},
 };
 
 }  // namespace
 
 TEST_F(CardTest, EveryCardKindBuildsItsLayout) {
+    // Every row of the factory's table is listed above, with the layout it names there.
+    EXPECT_EQ(specialCardKinds().size() + 1, std::size(kKinds));
+    for (const CardKind& row : specialCardKinds()) {
+        const auto it = std::find_if(std::begin(kKinds), std::end(kKinds),
+                                     [&](const Kind& k) { return std::string(k.name) == row.name; });
+        ASSERT_NE(it, std::end(kKinds)) << row.name;
+        EXPECT_EQ(row.layoutSlot.index, it->layoutSlot) << row.name;
+        EXPECT_EQ(row.shownType, it->shownType) << row.name;
+    }
     for (const Kind& k : kKinds) {
         NodeCard* card = k.create();
         ASSERT_NE(card, nullptr) << k.name;
@@ -78,13 +95,13 @@ TEST_F(CardTest, CardKindsWithoutTheirLayoutStillWork) {
         card->turnFront();
         card->playAnimation(kCardTurnUp);
         card->show(kShowFaceUp);
-        card->tickSnow();
-        card->tickSandglass();
-        card->tickCountdown();
-        card->flipFaces();
-        card->removeOneLeaf();
-        card->clearIce();
-        card->clearCountdown();
+        card->attachment<SnowAttachment>()->tick();
+        card->attachment<SandglassAttachment>()->tick();
+        card->attachment<CountdownAttachment>()->tick();
+        card->attachment<TwoFacesAttachment>()->flip();
+        card->attachment<LeavesAttachment>()->removeOne();
+        card->attachment<IceAttachment>()->clear();
+        card->attachment<CountdownAttachment>()->clear();
         scene->addChild(card);
     }
     frames(120);
@@ -93,10 +110,10 @@ TEST_F(CardTest, CardKindsWithoutTheirLayoutStillWork) {
 TEST_F(CardTest, SpecialKindsForceTheirType) {
     struct Case { const char* name; std::function<NodeCard*()> create; int t; };
     const Case cases[] = {
-        {"Wild", [] { return NodeCardWild::create(); }, CardType::Wild},
-        {"WildRed", [] { return NodeCardWildRed::create(); }, CardType::WildRed},
-        {"WildBlack", [] { return NodeCardWildBlack::create(); }, CardType::WildBlack},
-        {"Volcano", [] { return NodeCardVolcano::create(); }, CardType::Volcano},
+        {"Wild", [] { return createCardKind("Wild"); }, CardType::Wild},
+        {"WildRed", [] { return createCardKind("WildRed"); }, CardType::WildRed},
+        {"WildBlack", [] { return createCardKind("WildBlack"); }, CardType::WildBlack},
+        {"Volcano", [] { return createCardKind("Volcano"); }, CardType::Volcano},
     };
     for (const Case& c : cases) {
         NodeCard* card = c.create();
@@ -112,11 +129,11 @@ TEST_F(CardTest, SpecialKindsForceTheirType) {
 TEST_F(CardTest, OnlyColourWildsShowBaseOverlays) {
     struct Case { const char* name; std::function<NodeCard*()> create; bool snow; };
     const Case cases[] = {
-        {"Wild", [] { return NodeCardWild::create(); }, false},
-        {"Windmill", [] { return NodeCardWindmill::create(); }, false},
-        {"Volcano", [] { return NodeCardVolcano::create(); }, false},
-        {"WildRed", [] { return NodeCardWildRed::create(); }, true},
-        {"WildBlack", [] { return NodeCardWildBlack::create(); }, true},
+        {"Wild", [] { return createCardKind("Wild"); }, false},
+        {"Windmill", [] { return createCardKind("Windmill"); }, false},
+        {"Volcano", [] { return createCardKind("Volcano"); }, false},
+        {"WildRed", [] { return createCardKind("WildRed"); }, true},
+        {"WildBlack", [] { return createCardKind("WildBlack"); }, true},
     };
     for (const Case& c : cases) {
         NodeCard* card = c.create();
@@ -124,7 +141,7 @@ TEST_F(CardTest, OnlyColourWildsShowBaseOverlays) {
         CardData d = plain(3, 0);
         d.snow = 2;
         card->setCardData(&d);
-        EXPECT_EQ(card->snowNode != nullptr, c.snow) << c.name;
+        EXPECT_EQ(card->attachment<SnowAttachment>()->node != nullptr, c.snow) << c.name;
         scene->addChild(card);
     }
 }
@@ -132,7 +149,7 @@ TEST_F(CardTest, OnlyColourWildsShowBaseOverlays) {
 TEST_F(CardTest, DiceCardThrowsItsOwnNumber) {
     CardData d = plain(0, CardType::AddRand);
     for (int i = 0; i < 6; ++i) {
-        auto* dice = make<NodeCardAddRand>(d);
+        auto* dice = makeKind<NodeCardAddRand>("AddRand", d);
         EXPECT_GE(dice->diceValue, 1);
         EXPECT_LE(dice->diceValue, 6);
         EXPECT_EQ(dice->cardData.num, dice->diceValue);
@@ -145,7 +162,7 @@ TEST_F(CardTest, DiceCardThrowsItsOwnNumber) {
 TEST_F(CardTest, AddNumberCardShowsItsNumber) {
     struct Case { int num; bool shown; };
     for (const Case& c : {Case{0, false}, Case{-1, false}, Case{3, true}, Case{12, true}}) {
-        auto* card = make<NodeCardAddNum>(plain(c.num, CardType::AddNum));
+        auto* card = makeKind<NodeCardAddNum>("AddNum", plain(c.num, CardType::AddNum));
         EXPECT_EQ(card->numberSprite->isVisible(), c.shown) << c.num;
         if (c.shown) {
             EXPECT_TRUE(showsFrame(card->numberSprite, "costume/num" + std::to_string(c.num) + ".png"));
@@ -156,12 +173,12 @@ TEST_F(CardTest, AddNumberCardShowsItsNumber) {
 TEST_F(CardTest, TappableKindsTurnUpOnlyWhenUncovered) {
     struct Case { const char* name; std::function<NodeCard*()> create; };
     const Case cases[] = {
-        {"Volcano", [] { return NodeCardVolcano::create(); }},
-        {"MagnetRed", [] { return NodeCardMagnetRed::create(); }},
-        {"MagnetBlack", [] { return NodeCardMagnetBlack::create(); }},
-        {"Mole", [] { return NodeCardMole::create(); }},
-        {"MoleRemove", [] { return NodeCardMoleRemove::create(); }},
-        {"Windmill", [] { return NodeCardWindmill::create(); }},
+        {"Volcano", [] { return createCardKind("Volcano"); }},
+        {"MagnetRed", [] { return createCardKind("MagnetRed"); }},
+        {"MagnetBlack", [] { return createCardKind("MagnetBlack"); }},
+        {"Mole", [] { return createCardKind("Mole"); }},
+        {"MoleRemove", [] { return createCardKind("MoleRemove"); }},
+        {"Windmill", [] { return createCardKind("Windmill"); }},
     };
     for (const Case& c : cases) {
         NodeCard* card = c.create();
@@ -181,14 +198,14 @@ TEST_F(CardTest, TappableKindsTurnUpOnlyWhenUncovered) {
 }
 
 TEST_F(CardTest, MagnetGlowWaitsHidden) {
-    auto* magnet = make<NodeCardMagnetRed>(plain(1, CardType::Magnet));
+    auto* magnet = makeKind<NodeCardMagnet>("MagnetRed", plain(1, CardType::Magnet));
     ASSERT_NE(magnet->magnetPicture, nullptr);
     ASSERT_NE(magnet->magnetGlow, nullptr);
     EXPECT_FALSE(magnet->magnetGlow->isVisible());
 }
 
 TEST_F(CardTest, MoleDigsOnItsFace) {
-    auto* mole = make<NodeCardMole>(plain(1, CardType::Mole));
+    auto* mole = makeKind<NodeCardMole>("Mole", plain(1, CardType::Mole));
     auto* skeleton = dynamic_cast<CardSkeleton*>(mole->moleSkeleton);
     ASSERT_NE(skeleton, nullptr);
     EXPECT_EQ(skeleton->getParent(), mole->facePanel);
@@ -198,7 +215,7 @@ TEST_F(CardTest, MoleDigsOnItsFace) {
 }
 
 TEST_F(CardTest, Add3IdlesInItsLoop) {
-    auto* card = make<NodeCardAdd3>(plain(1, CardType::Add3));
+    auto* card = makeKind<NodeCardAdd3>("Add3", plain(1, CardType::Add3));
     EXPECT_EQ(card->timeline->getStartFrame(), 430);
     EXPECT_EQ(card->timeline->getEndFrame(), 550);
     frames(130);
@@ -209,14 +226,14 @@ TEST_F(CardTest, TumblerShowsItsCatchesOnly) {
     CardData d = plain(3, 1);
     d.tumbler = 4;
     d.snow = 2;
-    auto* tumbler = make<NodeCardTumblerBlack>(d);
+    auto* tumbler = makeKind<NodeCardTumbler>("TumblerBlack", d);
     EXPECT_EQ(cardkit::getText(tumbler->countText), "4");
-    EXPECT_EQ(tumbler->snowNode, nullptr);
+    EXPECT_EQ(tumbler->attachment<SnowAttachment>()->node, nullptr);
 }
 
 TEST_F(CardTest, BottleWantsOneOfThreeSuits) {
     for (int i = 0; i < 12; ++i) {
-        auto* bottle = make<NodeCardBottle>(plain(0, CardType::Bottle));
+        auto* bottle = makeKind<NodeCardBottle>("Bottle", plain(0, CardType::Bottle));
         EXPECT_GE(bottle->wantedSuit, 0);
         EXPECT_LE(bottle->wantedSuit, 2);
         EXPECT_EQ(bottle->fillCount, 0);
@@ -229,7 +246,7 @@ TEST_F(CardTest, SunCardShowsItsCountAndNoSandglass) {
     CardData d = plain(0, CardType::Sunny);
     d.sandglass = 3;
     d.sun = 5;
-    auto* sun = make<NodeCardSunny>(d);
+    auto* sun = makeKind<NodeCardSunny>("Sunny", d);
     EXPECT_EQ(sun->cardData.sandglass, 0);
     EXPECT_EQ(cardkit::child(sun, pool::sandglass), nullptr);
     EXPECT_EQ(cardkit::getText(sun->countText), "5");

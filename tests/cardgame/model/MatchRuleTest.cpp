@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "cardgame/table/LayerCardTable.h"
+#include "cardgame/model/MatchRule.h"
 #include "support/GameNamespaces.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 #include <vector>
 
-#include "cardgame/table/LayerCardTable.h"
+#include "cardgame/model/TableDifficulty.h"
 #include "support/GameNamespaces.h"
 
 namespace {
@@ -15,7 +15,7 @@ class HelpPercent : public ::testing::TestWithParam<HelpCase> {};
 
 TEST_P(HelpPercent, FallsWithTheLevelAndRisesWithRetries) {
     const HelpCase& c = GetParam();
-    EXPECT_NEAR(LayerCardTable::helpPercentFor(c.level, c.plays), c.help, 1e-3) << "level " << c.level;
+    EXPECT_NEAR(TableDifficulty::helpPercentFor(c.level, c.plays), c.help, 1e-3) << "level " << c.level;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -36,7 +36,7 @@ class LongestRun : public ::testing::TestWithParam<RunCase> {};
 
 TEST_P(LongestRun, CountsTheLongestChainOfPlays) {
     const RunCase& c = GetParam();
-    EXPECT_EQ(LayerCardTable::getNumCanRemoveCardsCount(c.nums, c.from, 0), c.run) << "from " << c.from;
+    EXPECT_EQ(TableDifficulty::getNumCanRemoveCardsCount(c.nums, c.from, 0), c.run) << "from " << c.from;
 }
 
 INSTANTIATE_TEST_SUITE_P(

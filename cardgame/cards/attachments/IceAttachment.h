@@ -1,0 +1,18 @@
+#pragma once
+#include "cardgame/cards/attachments/CardAttachment.h"
+#include "engine/layout/ActionTimeline.h"
+
+namespace peaks::cardgame {
+
+// Ice over the card, broken in one blow.
+class IceAttachment : public CardAttachment {
+public:
+    using CardAttachment::CardAttachment;
+    void refresh(engine::Node* panel) override;
+    void clear();
+
+    engine::Node* node = nullptr;
+    engine::ActionTimeline* timeline = nullptr;
+};
+
+}  // namespace peaks::cardgame

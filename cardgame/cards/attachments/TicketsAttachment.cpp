@@ -1,0 +1,24 @@
+#include "cardgame/cards/attachments/TicketsAttachment.h"
+
+#include "cardgame/cards/attachments/AttachmentKit.h"
+#include "core/StringPool.h"
+#include "names/PoolNames.h"
+
+namespace peaks::cardgame {
+
+namespace {
+constexpr PoolSlot kLayouts[TicketsAttachment::kKinds] = {pool::ticket_merge_csb, pool::ticket_magic_pair_csb, pool::ticket_monkey_run_csb, pool::ticket_wish_wheel_csb, pool::ticket_treasure_express_csb};
+constexpr PoolSlot kNames[TicketsAttachment::kKinds] = {pool::ticket_merge, pool::ticket_magic_pair, pool::ticket_monkey_run, pool::ticket_wish_wheel, pool::ticket_treasure_express};
+}  // namespace
+
+void TicketsAttachment::refresh(engine::Node* panel) {
+    for (int k = 0; k < kKinds; ++k) attachmentkit::syncAttachment(panel, getPoolString(kNames[k]), counts[k], kLayouts[k]);
+}
+
+bool TicketsAttachment::canTake() const {
+    for (int c : counts)
+        if (c != 0) return false;
+    return true;
+}
+
+}  // namespace peaks::cardgame

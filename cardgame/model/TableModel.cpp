@@ -1,0 +1,242 @@
+#include "cardgame/model/TableModel.h"
+
+#include <algorithm>
+
+#include "cardgame/model/MatchRule.h"
+#include "engine/base/RandomSource.h"
+
+namespace peaks::cardgame {
+
+namespace {
+
+// At most this many free numbers take part in the search, which is exhaustive over them.
+constexpr size_t kMaxSearchNums = 7;
+
+std::vector<int> collectNums(const std::vector<TableModel::Card>& cards, bool bombsOnly) {
+    std::vector<int> nums;
+    for (const auto& card : cards) {
+        if (nums.size() >= kMaxSearchNums) break;
+        const CardData& d = card->data;
+        if (!card->isUncovered() || !card->isPlainSuit() || d.num < 0) continue;
+        if (bombsOnly && d.bomb <= 0) continue;
+        nums.push_back(d.num);
+    }
+    std::sort(nums.begin(), nums.end());
+    return nums;
+}
+
+}  // namespace
+
+void TableModel::clearPiles() {
+    stock.clear();
+    waste_.clear();
+    table.clear();
+    playable.clear();
+    undoRecords_.clear();
+}
+
+void TableModel::clearStockAndWaste() {
+    stock.clear();
+    waste_.clear();
+    undoRecords_.clear();
+}
+
+void TableModel::resetCounters() {
+    idleTime = 0.0f;
+    combo = 0;
+    tableMoves = 0;
+    deskIndex = 0;
+}
+
+void TableModel::tick(float dt) {
+    idleTime += dt;
+    if (idleTime > 5.0f) idleTime = 0.0f;
+    difficulty.refillPool(idleTime);
+}
+
+void TableModel::dealDesk(std::vector<Card> cards, const std::set<int>& coveringIds, bool keyed) {
+    table = std::move(cards);
+    std::set<int> dealtIds;
+    for (const auto& card : table) dealtIds.insert(card->data.id);
+    for (const auto& card : table) {
+        auto& cover = card->covers;
+        cover.erase(std::remove_if(cover.begin(), cover.end(), [&](int id) { return dealtIds.count(id) == 0; }),
+                    cover.end());
+    }
+    keysLeft = 0;
+    if (!keyed) return;
+    for (const auto& card : table) {
+        if (coveringIds.count(card->data.id) != 0) continue;
+        card->hasKey = true;
+        keysLeft += 1;
+    }
+}
+
+bool TableModel::canPlay(const TableCard& card) const {
+    if (waste_.empty()) return false;
+    return canPlayOn(card.data, waste_.back()->data);
+}
+
+bool TableModel::hasPlayableCard() const {
+    return std::any_of(table.begin(), table.end(), [this](const Card& c) { return c->isUncovered() && canPlay(*c); });
+}
+
+bool TableModel::isOnTable(const TableCard* card) const {
+    return std::any_of(table.begin(), table.end(), [card](const Card& c) { return c.get() == card; });
+}
+
+TableCard* TableModel::findPlayableCards() {
+    playable.clear();
+    for (const auto& card : table) {
+        const CardData& d = card->data;
+        if (!card->isUncovered() || d.sandglass != 0) continue;
+        if (canPlay(*card) || d.type == CardType::MoleRemove || d.type == CardType::Windmill) {
+            playable.push_back(card);
+            if (currentLevel == 1) return card.get();
+        }
+    }
+    return playable.empty() ? nullptr : playable.back().get();
+}
+
+TableCard* TableModel::findUncoveredBombCard() const {
+    for (const auto& card : table) {
+        if (card->isUncovered() && card->data.bomb > 0) return card.get();
+    }
+    return nullptr;
+}
+
+void TableModel::eraseFromTable(const TableCard* card) {
+    table.erase(std::remove_if(table.begin(), table.end(), [card](const Card& c) { return c.get() == card; }),
+                table.end());
+}
+
+std::vector<TableCard*> TableModel::reveal(int leavingId, std::vector<std::weak_ptr<TableCard>>& uncoveredFrom) {
+    std::vector<TableCard*> turnedUp;
+    for (const auto& k : table) {
+        auto& cover = k->covers;
+        const auto it = std::find(cover.begin(), cover.end(), leavingId);
+        if (it == cover.end()) continue;
+        cover.erase(it);
+        uncoveredFrom.push_back(k);
+        if (!cover.empty()) continue;
+        if (k->isPlainSuit() && k->data.num == -1) {
+            const int number = getFieldNum(true);
+            k->setNumberAndSuit(number, engine::rand() % 4);
+        }
+        turnedUp.push_back(k.get());
+    }
+    return turnedUp;
+}
+
+void TableModel::pushWaste(const Card& card, std::vector<std::weak_ptr<TableCard>> uncoveredFrom) {
+    waste_.push_back(card);
+    undoRecords_.push_back(std::move(uncoveredFrom));
+}
+
+TableModel::Play TableModel::playToWaste(const Card& card) {
+    Play play;
+    std::vector<std::weak_ptr<TableCard>> uncoveredFrom;
+    const int id = card->data.id;
+    eraseFromTable(card.get());
+    play.tableEmptied = table.empty();
+    play.turnedUp = reveal(id, uncoveredFrom);
+    pushWaste(card, std::move(uncoveredFrom));
+    play.wasteIndex = waste_.size() - 1;
+    play.combo = combo;
+    return play;
+}
+
+std::vector<TableCard*> TableModel::removeFromTable(const TableCard* card) {
+    std::vector<std::weak_ptr<TableCard>> unused;
+    eraseFromTable(card);
+    return reveal(card->data.id, unused);
+}
+
+void TableModel::countMove() {
+    tableMoves += 1;
+    combo += 1;
+}
+
+size_t TableModel::insertIntoStock(const Card& card) {
+    const size_t k = stock.empty() ? 0 : static_cast<size_t>(engine::rand()) % stock.size();
+    stock.insert(stock.begin() + static_cast<long>(k), card);
+    return k;
+}
+
+TableModel::Card TableModel::drawFront() {
+    if (stock.empty()) return nullptr;
+    combo = 0;
+    Card front = stock.front();
+    if (front->data.num < 0 && front->isPlainSuit()) {
+        const int number = scriptedDrawNumber(getFieldNum(false));
+        front->setNumberAndSuit(number, engine::rand() % 4);
+    }
+    stock.erase(stock.begin());
+    return front;
+}
+
+void TableModel::putOnWaste(const Card& card) { pushWaste(card, {}); }
+
+TableModel::Card TableModel::takeStockFront() {
+    if (stock.empty()) return nullptr;
+    Card front = stock.front();
+    stock.erase(stock.begin());
+    return front;
+}
+
+bool TableModel::canUndo() const {
+    if (waste_.size() < 2) return false;
+    const CardOrigin origin = waste_.back()->origin;
+    return origin == kOriginTable || origin == kOriginStock;
+}
+
+TableModel::Card TableModel::undoTablePlay(std::vector<TableCard*>& coveredAgain) {
+    if (waste_.empty() || waste_.back()->origin != kOriginTable) return nullptr;
+    Card card = waste_.back();
+    if (combo > 0) combo -= 1;
+    if (tableMoves > 0) tableMoves -= 1;
+    // Only cards still on the table are covered again; a card of an earlier desk is gone.
+    for (const auto& weak : undoRecords_.back()) {
+        const Card other = weak.lock();
+        if (!other || !isOnTable(other.get())) continue;
+        other->covers.push_back(card->data.id);
+        if (other->covers.size() == 1) coveredAgain.push_back(other.get());
+    }
+    waste_.pop_back();
+    undoRecords_.pop_back();
+    return card;
+}
+
+TableModel::Card TableModel::undoDraw() {
+    if (waste_.size() < 2) return nullptr;
+    Card card = waste_.back();
+    waste_.pop_back();
+    undoRecords_.pop_back();
+    stock.insert(stock.begin(), card);
+    return card;
+}
+
+int TableModel::getFieldNum(bool forReveal) {
+    return difficulty.getFieldNum(forReveal, getFreeCardNums(), getBombCardNums());
+}
+
+std::vector<int> TableModel::getFreeCardNums() const { return collectNums(table, false); }
+
+std::vector<int> TableModel::getBombCardNums() const { return collectNums(table, true); }
+
+int TableModel::scriptedDrawNumber(int drawn) const {
+    const bool firstDraw = waste_.empty();
+    switch (currentLevel) {
+        case 1: return firstDraw ? 5 : drawn;
+        case 2:
+            if (stock.size() == 1) return 7;
+            return stock.size() == 2 || firstDraw ? 12 : drawn;
+        case 3: return firstDraw ? 9 : drawn;
+        case 11:
+        case 23: return firstDraw ? 1 : drawn;
+        case 501: return firstDraw ? 6 : drawn;
+        default: return drawn;
+    }
+}
+
+}  // namespace peaks::cardgame

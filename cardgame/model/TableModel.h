@@ -1,0 +1,98 @@
+#pragma once
+#include <memory>
+#include <set>
+#include <vector>
+
+#include "cardgame/model/TableCard.h"
+#include "cardgame/model/TableDifficulty.h"
+
+namespace peaks::cardgame {
+
+// The rules of a card table with no picture: the piles, the match rule, the reveal of covered
+// cards, the records undo takes moves back by, and the numbers of cards that come into play.
+// The table layer asks it what happens and animates the answer.
+class TableModel {
+public:
+    using Card = std::shared_ptr<TableCard>;
+
+    // What a play onto the waste did.
+    struct Play {
+        size_t wasteIndex = 0;
+        bool tableEmptied = false;
+        int combo = 0;                       // the combo the card pays, before it grows
+        std::vector<TableCard*> turnedUp;    // cards the play uncovered
+    };
+
+    void clearPiles();
+    void clearStockAndWaste();
+    // A new level or restart: the counters start over.
+    void resetCounters();
+    // One frame: the idle clock (wrapping at 5 s) and the random pool.
+    void tick(float dt);
+
+    // The desk's cards in deal order. Covers naming no dealt card are dropped, since such a card
+    // could never be uncovered; with `keyed` every card whose id no card of the desk names in its
+    // covers (`coveringIds`) gets a key.
+    void dealDesk(std::vector<Card> cards, const std::set<int>& coveringIds, bool keyed);
+
+    bool canPlay(const TableCard& card) const;
+    bool hasPlayableCard() const;
+    bool isOnTable(const TableCard* card) const;
+    // Fills `playable` with the free cards that play (or the taps that need no match); level 1
+    // stops at the first one. The last one found, or null.
+    TableCard* findPlayableCards();
+    TableCard* findUncoveredBombCard() const;
+
+    // A table card goes onto the waste and uncovers what it covered.
+    Play playToWaste(const Card& card);
+    // A card leaves the table without going onto the waste.
+    std::vector<TableCard*> removeFromTable(const TableCard* card);
+    void countMove();
+
+    void addToStock(const Card& card) { stock.push_back(card); }
+    // At a random place; its index.
+    size_t insertIntoStock(const Card& card);
+    // The front card leaves the stock to be turned, given its number when it has none.
+    Card drawFront();
+    void putOnWaste(const Card& card);
+    // The front card leaves the stock without being turned (a countdown's penalty).
+    Card takeStockFront();
+
+    bool canUndo() const;
+    // The waste top goes back; the cards it uncovered are covered again (returned, those now covered).
+    Card undoTablePlay(std::vector<TableCard*>& coveredAgain);
+    void returnToTable(const Card& card) { table.push_back(card); }
+    Card undoDraw();
+
+    // Numbers for cards that come into play without one.
+    int getFieldNum(bool forReveal);
+    std::vector<int> getFreeCardNums() const;
+    std::vector<int> getBombCardNums() const;
+    // The fixed first draws of the teaching levels.
+    int scriptedDrawNumber(int drawn) const;
+
+    // Element 0 of the stock is the next card drawn; the last waste card is the top.
+    std::vector<Card> stock;
+    const std::vector<Card>& waste() const { return waste_; }
+    std::vector<Card> table;
+    std::vector<Card> playable;
+    TableDifficulty difficulty;
+
+    int currentLevel = 1;
+    int deskIndex = 0;
+    int keysLeft = 0;
+    int combo = 0;
+    int tableMoves = 0;
+    float idleTime = 0.0f;
+
+private:
+    std::vector<TableCard*> reveal(int leavingId, std::vector<std::weak_ptr<TableCard>>& uncoveredFrom);
+    void pushWaste(const Card& card, std::vector<std::weak_ptr<TableCard>> uncoveredFrom);
+    void eraseFromTable(const TableCard* card);
+
+    std::vector<Card> waste_;
+    // One record a waste card: the cards whose covers lost its id when it left the table.
+    std::vector<std::vector<std::weak_ptr<TableCard>>> undoRecords_;
+};
+
+}  // namespace peaks::cardgame

@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+#include <memory>
+#include <set>
+#include <vector>
+
+#include "cardgame/model/TableModel.h"
+#include "engine/base/Engine.h"
+#include "engine/base/RandomSource.h"
+#include "support/GameNamespaces.h"
+
+namespace {
+
+using Card = TableModel::Card;
+
+Card card(int id, int num, std::vector<int> coverIds = {}) {
+    auto c = std::make_shared<TableCard>();
+    c->data.id = id;
+    c->data.num = num;
+    c->data.type = CardType::Hearts;
+    c->data.coverIds = coverIds;
+    c->covers = coverIds;
+    return c;
+}
+
+std::set<int> coveringIdsOf(const std::vector<Card>& cards) {
+    std::set<int> ids;
+    for (const auto& c : cards) ids.insert(c->data.coverIds.begin(), c->data.coverIds.end());
+    return ids;
+}
+
+// A model with no scene: cards 1 and 3 lie on top, 2 lies under 1, 4 under 1 and 3; a 5 on the waste.
+class TableModelTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::resetEngine();
+        engine::RandomSource::get().fixSeed(3);
+        model.currentLevel = 40;
+        std::vector<Card> desk = {card(1, 4), card(2, -1, {1}), card(3, 9), card(4, 7, {1, 3})};
+        model.dealDesk(desk, coveringIdsOf(desk), false);
+        waste = card(9, 5);
+        waste->origin = kOriginStock;
+        model.putOnWaste(waste);
+    }
+    void TearDown() override { engine::resetEngine(); }
+
+    Card onTable(int id) const {
+        for (const auto& c : model.table)
+            if (c->data.id == id) return c;
+        return nullptr;
+    }
+
+    TableModel model;
+    Card waste;
+};
+
+TEST_F(TableModelTest, APlayUncoversItsCardsAndUndoCoversThemAgain) {
+    const Card one = onTable(1), two = onTable(2), four = onTable(4);
+    ASSERT_TRUE(model.canPlay(*one));
+    EXPECT_FALSE(model.canPlay(*onTable(3)));
+
+    const TableModel::Play play = model.playToWaste(one);
+    model.countMove();
+    EXPECT_EQ(play.combo, 0);
+    EXPECT_EQ(play.wasteIndex, 1u);
+    ASSERT_EQ(play.turnedUp, std::vector<TableCard*>{two.get()});
+    EXPECT_GE(two->data.num, 0) << "an unnumbered card gets its number when it turns up";
+    EXPECT_EQ(four->covers, std::vector<int>{3});
+    EXPECT_EQ(model.combo, 1);
+    ASSERT_TRUE(model.canUndo());
+
+    std::vector<TableCard*> coveredAgain;
+    EXPECT_EQ(model.undoTablePlay(coveredAgain), one);
+    EXPECT_EQ(coveredAgain, std::vector<TableCard*>{two.get()}) << "only a card left with one cover turns down";
+    EXPECT_EQ(two->covers, std::vector<int>{1});
+    EXPECT_EQ(four->covers, (std::vector<int>{3, 1}));
+    EXPECT_EQ(model.combo, 0);
+    EXPECT_EQ(model.tableMoves, 0);
+    EXPECT_EQ(model.waste().back(), waste);
+    EXPECT_FALSE(model.canUndo()) << "the last waste card is never taken back";
+}
+
+// A card of an earlier desk is gone when a play of that desk is undone on the next one.
+TEST_F(TableModelTest, UndoAcrossADeskTouchesOnlyCardsStillOnTheTable) {
+    const Card one = onTable(1);
+    model.playToWaste(one);
+    const std::vector<Card> next = {card(20, 3), card(21, 8, {20})};
+    model.dealDesk(next, coveringIdsOf(next), false);
+
+    std::vector<TableCard*> coveredAgain;
+    EXPECT_EQ(model.undoTablePlay(coveredAgain), one);
+    EXPECT_TRUE(coveredAgain.empty());
+    EXPECT_EQ(next[1]->covers, std::vector<int>{20});
+}
+
+TEST_F(TableModelTest, KeysGoOnTheFreeCardsAndCoversOfMissingCardsAreDropped) {
+    const std::vector<Card> desk = {card(1, 4), card(2, 5, {1, 77}), card(3, 6)};
+    model.dealDesk(desk, coveringIdsOf(desk), true);
+    EXPECT_EQ(model.keysLeft, 2);
+    EXPECT_FALSE(desk[0]->hasKey) << "card 1 lies on card 2";
+    EXPECT_TRUE(desk[1]->hasKey);
+    EXPECT_TRUE(desk[2]->hasKey);
+    EXPECT_EQ(desk[1]->covers, std::vector<int>{1}) << "no card 77 was dealt, so it never covers";
+
+    model.dealDesk(desk, coveringIdsOf(desk), false);
+    EXPECT_EQ(model.keysLeft, 0);
+}
+
+TEST_F(TableModelTest, ADrawTurnsTheFrontCardAndEndsTheCombo) {
+    model.combo = 3;
+    const Card front = card(30, -1), second = card(31, -1);
+    front->origin = second->origin = kOriginStock;
+    model.addToStock(front);
+    model.addToStock(second);
+    EXPECT_EQ(model.drawFront(), front);
+    EXPECT_EQ(model.combo, 0);
+    EXPECT_GE(front->data.num, 0);
+    EXPECT_LE(front->data.num, 12);
+    ASSERT_EQ(model.stock.size(), 1u);
+    model.putOnWaste(front);
+
+    EXPECT_EQ(model.undoDraw(), front);
+    EXPECT_EQ(model.stock.front(), front) << "an undone draw goes back to the stock's front";
+    EXPECT_EQ(model.waste().back(), waste);
+    EXPECT_EQ(model.undoDraw(), nullptr);
+}
+
+// A card with a number drift keeps its suit whatever number it is given.
+TEST(TableCardTest, ADriftingCardKeepsItsSuit) {
+    TableCard c;
+    c.data.type = CardType::Spades;
+    c.data.drift = 1;
+    c.setNumberAndSuit(4, CardType::Hearts);
+    EXPECT_EQ(c.data.num, 4);
+    EXPECT_EQ(c.data.type, CardType::Spades);
+    c.data.drift = 0;
+    c.setNumberAndSuit(6, CardType::Hearts);
+    EXPECT_EQ(c.data.type, CardType::Hearts);
+}
+
+}  // namespace
