@@ -184,6 +184,14 @@ TableModel::Card TableModel::takeStockFront() {
     return front;
 }
 
+TableModel::Card TableModel::spendWasteTop() {
+    if (waste_.empty()) return nullptr;
+    Card top = waste_.back();
+    waste_.pop_back();
+    undoRecords_.pop_back();
+    return top;
+}
+
 bool TableModel::canUndo() const {
     if (waste_.size() < 2) return false;
     const CardOrigin origin = waste_.back()->origin;

@@ -58,6 +58,9 @@ public:
     // The front card leaves the stock without being turned (a countdown's penalty).
     Card takeStockFront();
 
+    // The waste top is spent on an attachment: it leaves the game and cannot be undone.
+    Card spendWasteTop();
+
     bool canUndo() const;
     // The waste top goes back; the cards it uncovered are covered again (returned, those now covered).
     Card undoTablePlay(std::vector<TableCard*>& coveredAgain);

@@ -54,6 +54,11 @@ public:
     void insertStockCard();
     void drawStock(bool isAuto);
 
+    // Attachments broken by a match: the waste top is spent on them (spend file).
+    // True when the tapped card's attachment took the match instead of the card.
+    bool spendOnAttachment(NodeCard* card);
+    void unlockCard(NodeCard* card);
+
     // The per-move ticks (ticks file): on a play all of them, on a draw the countdowns, and the
     // bombs when the drawn card lands on cards.
     void tickCountdownCards();
@@ -104,6 +109,9 @@ private:
     // A countdown that ran out sends its alarm at the stock, which loses its front card.
     void sendAlarm(NodeCard* card);
     void takeStockPenalty();
+    // Takes the waste top off and flies it onto `target`, where it vanishes; null when the top is
+    // missing or still flying.
+    NodeCard* spendWasteTopOn(NodeCard* target);
     void cascadeStep(size_t index);
     // Adds a card node to the layer as the view of its model card.
     void show(NodeCard* card, int z);

@@ -29,7 +29,7 @@ void LayerCardTable::onCardTapped(NodeCard* card) {
     model_.idleTime = 0.0f;
     if (!model_.isOnTable(card->state().get())) return;
     if (canPlay(card)) {
-        moveToWaste(card);
+        if (!spendOnAttachment(card)) moveToWaste(card);
         return;
     }
     switch (card->cardData.type) {
@@ -37,6 +37,7 @@ void LayerCardTable::onCardTapped(NodeCard* card) {
             leaveAdd3(card);
             return;
         default:
+            if (card->cardData.lock >= 1) unlockCard(card);
             playEffect(sfx::browser_accessiblequickly_red_integrity);
             tablemotion::shake(card);
     }
