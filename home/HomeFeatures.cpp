@@ -5,6 +5,8 @@
 #include "home/daily/LayerDailyReward.h"
 #include "home/inbox/LayerInbox.h"
 #include "home/prompts/LayerRateUs.h"
+#include "home/villa/VillaModel.h"
+#include "cardgame/layers/LevelWonHooks.h"
 
 namespace peaks::home {
 
@@ -24,6 +26,8 @@ void installHomeFeatures() {
     HomeHooks& hooks = homeHooks();
     hooks.popups[static_cast<int>(HomePopup::DailyReward)] = queueEntry<LayerDailyReward>();
     hooks.popups[static_cast<int>(HomePopup::RateUs)] = queueEntry<LayerRateUs>();
+    // Each won level's stars furnish the villa.
+    cardgame::levelWonHooks().onLevelWon.push_back([](int stars) { setVillaStars(getVillaStars() + stars); });
     LayerSetting::State& settings = LayerSetting::state();
     settings.unreadMails = [] { return LayerInbox::getUnreadCount(); };
     settings.openInbox = [](engine::Node* parent) {

@@ -3,6 +3,7 @@
 #include "names/NoticeNames.h"
 #include "names/SoundNames.h"
 #include "names/PoolNames.h"
+#include <cstdio>
 #include <string>
 
 #include "cardgame/layers/ItemStarProgress.h"
@@ -251,6 +252,9 @@ void SceneHome::onVideoWatched() {
     const int type = NodeVideoBridge::state().type;
     if (type < 0 || type >= static_cast<int>(homeHooks().videoRewards.size())) return;
     if (const auto& reward = homeHooks().videoRewards[type]) reward(this);
+    // Free coins and the double reward are paid here; their owner may not be built yet.
+    else if (type == kVideoFreeCoins || type == kVideoDoubleReward)
+        std::fprintf(stderr, "SceneHome: no reward installed for video type %d; nothing granted\n", type);
 }
 
 void SceneHome::listenForTouchesAndKeys() {

@@ -16,10 +16,10 @@
 #include "core/StringPool.h"
 #include "core/lives/LayerLives.h"
 #include "engine/base/NotificationCenter.h"
+#include "names/KeyNames.h"
 #include "home/SceneHome.h"
 #include "host/HostCallbacks.h"
 #include "host/TestHost.h"
-#include "names/KeyNames.h"
 #include "names/PoolNames.h"
 #include "support/GameNamespaces.h"
 #include "support/TableFixture.h"
@@ -37,8 +37,10 @@ protected:
         TableTest::SetUp();
         loadLanguageTable();
         host::setCurrentHost(&host_);
-        // Today's daily reward claimed, so the home scene opens with nothing in front of it.
+        // Today's daily reward claimed and the game rated: no popup of the queue stands between
+        // home and the level.
         setIntValue(keys::daily_time_day, getDayOfYear());
+        setIntValue(keys::good_time, 2);
     }
     void TearDown() override {
         host::setCurrentHost(nullptr);
