@@ -1,6 +1,7 @@
 #include "store/StoreSetUp.h"
 
 #include "core/CoinStore.h"
+#include "core/HomeHooks.h"
 #include "core/LevelWonHooks.h"
 #include "core/StringPool.h"
 #include "names/PoolNames.h"
@@ -20,6 +21,17 @@ void installStore() {
     for (int type = 0; type < kSalesTypeCount; ++type)
         PurchaseGrants::install(SalesManager::productOf(type), [type](engine::Node* scene) { grantSale(type, scene); });
     PurchaseGrants::install(PiggyBank::kProduct, PiggyBank::grant);
+
+    HomeHooks& home = homeHooks();
+    for (int type = 0; type < kSalesTypeCount; ++type)
+        home.layers[kLayerSalesOffer0 + type] = [type]() -> engine::Node* { return LayerSalesOffer::create(type); };
+    home.popups[static_cast<int>(HomePopup::Sales)] = {SalesManager::shouldAutoShow,
+                                                       [](engine::Node*) { SalesManager::show(); }};
+    home.layers[kLayerPiggyBank] = []() -> engine::Node* { return LayerPiggyBank::create(); };
+    home.popups[static_cast<int>(HomePopup::PiggyBank)] = {PiggyBank::shouldAutoShow, [](engine::Node*) {
+                                                               PiggyBank::addShowCount();
+                                                               showLayer(kLayerPiggyBank);
+                                                           }};
     levelWonHooks().beforeWinLayer = [](engine::Node* parent, std::function<void()> showWinLayer) {
         if (!PiggyBank::takesCoins()) return false;
         const std::string name = getPoolString(pool::node_1468x);

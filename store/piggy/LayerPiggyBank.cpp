@@ -13,7 +13,6 @@
 #include "core/TextFormat.h"
 #include "core/ui/Delay.h"
 #include "engine/base/RandomSource.h"
-#include "engine/director/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/ui/LoadingBar.h"
@@ -40,12 +39,6 @@ void showTitlePair(engine::Node* picture, engine::ui::Text* text, int textId) {
 }  // namespace
 
 std::string LayerPiggyBank::nodeName() { return getPoolString(pool::piggy_bank_layer); }
-
-void LayerPiggyBank::open() {
-    engine::Node* scene = engine::Director::getInstance()->getRunningScene();
-    if (scene == nullptr || scene->getChildByName(nodeName()) != nullptr) return;
-    if (auto* popup = create()) scene->addChild(popup, 0, nodeName());
-}
 
 bool LayerPiggyBank::init() {
     if (!PopupScreen::init()) return false;

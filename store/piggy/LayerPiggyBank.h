@@ -15,8 +15,7 @@ namespace peaks::store {
 class LayerPiggyBank : public ui::PopupScreen {
 public:
     ENGINE_CREATE_FUNC(LayerPiggyBank)
-    // Adds the popup to the running scene under its name, unless one is open.
-    static void open();
+    // The node name the open popup has.
     static std::string nodeName();
 
     bool init() override;

@@ -11,7 +11,6 @@
 #include "core/StringPool.h"
 #include "core/ui/Delay.h"
 #include "core/Notices.h"
-#include "engine/director/Director.h"
 #include "engine/ui/Text.h"
 #include "names/NoticeNames.h"
 #include "names/PoolNames.h"
@@ -112,13 +111,6 @@ LayerSalesOffer* LayerSalesOffer::create(int type) {
 
 std::string LayerSalesOffer::nodeName(int type) {
     return type >= 0 && type < kSalesTypeCount ? getPoolString(kOfferNames[type]) : std::string();
-}
-
-void LayerSalesOffer::open(int type) {
-    engine::Node* scene = engine::Director::getInstance()->getRunningScene();
-    if (scene == nullptr || type < 0 || type >= kSalesTypeCount) return;
-    if (scene->getChildByName(nodeName(type)) != nullptr) return;
-    if (auto* offer = create(type)) scene->addChild(offer, 1, nodeName(type));
 }
 
 bool LayerSalesOffer::init() {

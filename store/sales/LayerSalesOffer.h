@@ -8,8 +8,6 @@ namespace peaks::store {
 class LayerSalesOffer : public ui::PopupScreen {
 public:
     static LayerSalesOffer* create(int type);
-    // Adds the type's offer to the running scene under its node name, unless one is open.
-    static void open(int type);
     // The node name an open offer of the type has.
     static std::string nodeName(int type);
 

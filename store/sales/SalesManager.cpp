@@ -5,7 +5,7 @@
 #include "core/LevelProgress.h"
 #include "engine/storage/UserDefault.h"
 #include "names/KeyNames.h"
-#include "store/sales/LayerSalesOffer.h"
+#include "core/HomeHooks.h"
 
 namespace peaks::store {
 
@@ -56,7 +56,10 @@ void SalesManager::show() {
     openSaleLayer();
 }
 
-void SalesManager::openSaleLayer() { LayerSalesOffer::open(getType()); }
+void SalesManager::openSaleLayer() {
+    const int type = getType();
+    if (type >= 0 && type < kSalesTypeCount) showLayer(kLayerSalesOffer0 + type);
+}
 
 int SalesManager::getType() { return getIntValue(kTypeKey, 0); }
 

@@ -27,6 +27,8 @@ protected:
 
     void SetUp() override {
         HomeTest::SetUp();
+        // Only the fakes of each test: the features' own entries (the store's) stay out.
+        homeHooks().popups = {};
         homeHooks().makeLevelStart = [this]() -> engine::Node* {
             ++levelStarts;
             return engine::Layer::create();

@@ -108,7 +108,7 @@ protected:
         PiggyBank::getLeftTime();
     }
     LayerPiggyBank* openPiggy() {
-        LayerPiggyBank::open();
+        openLayer(kLayerPiggyBank, LayerPiggyBank::nodeName());
         frames(70);
         return find<LayerPiggyBank>(LayerPiggyBank::nodeName());
     }
@@ -215,7 +215,7 @@ TEST_F(PiggyLevelsTest, WonLevelsFillThePiggyUntilItIsBoughtByTaps) {
     // The home scene's poll, on the running scene.
     scene_->addChild(NodePurchasePoll::create(PollScope::AllProducts));
     director()->getScheduler()->scheduleUpdate(this, 0, [](float) { drainHostCallbacks(); });
-    LayerPiggyBank::open();
+    scene_->addChild(LayerPiggyBank::create(), 0, LayerPiggyBank::nodeName());
     frames(70);
     auto* piggy = dynamic_cast<LayerPiggyBank*>(scene_->getChildByName(LayerPiggyBank::nodeName()));
     ASSERT_NE(piggy, nullptr);

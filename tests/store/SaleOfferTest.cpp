@@ -11,6 +11,7 @@
 #include "names/NoticeNames.h"
 #include "store/sales/LayerSalesOffer.h"
 #include "store/sales/SalesManager.h"
+#include "support/HomeFixture.h"
 #include "support/StoreFixture.h"
 
 namespace {
@@ -18,8 +19,7 @@ namespace {
 class SaleOfferTest : public StoreTest {
 protected:
     LayerSalesOffer* openOffer(int type) {
-        setIntValue(keys::sales_type, type);
-        SalesManager::openSaleLayer();
+        openLayer(kLayerSalesOffer0 + type, LayerSalesOffer::nodeName(type));
         frames(30);
         return find<LayerSalesOffer>(LayerSalesOffer::nodeName(type));
     }
@@ -73,27 +73,30 @@ TEST_F(SaleOfferTest, EachSaleIsBoughtFromItsOfferAndGrantedOnce) {
     }
 }
 
-// The queue opens the running sale once; its close lets the queue go on.
-TEST_F(SaleOfferTest, TheQueueOpensTheSaleOnceAndItsClosePostsTheNextStep) {
+// The home queue opens the running sale once; its close lets the queue go on.
+class SaleQueueTest : public HomeTest {};
+
+TEST_F(SaleQueueTest, TheQueueOpensTheSaleOnceAndItsClosePostsTheNextStep) {
     setCurrentLevel(19);
     ASSERT_TRUE(SalesManager::checkStart());
-    ASSERT_TRUE(SalesManager::shouldAutoShow());
-    SalesManager::show();
-    EXPECT_FALSE(SalesManager::shouldAutoShow());
-    frames(70);
-    auto* offer = find<LayerSalesOffer>(LayerSalesOffer::nodeName(0));
+    openHome(kEnterFromStartUp, 19);
+    seconds(1.0f);
+    auto* offer = dynamic_cast<LayerSalesOffer*>(home->getChildByName(LayerSalesOffer::nodeName(0)));
     ASSERT_NE(offer, nullptr);
+    EXPECT_FALSE(SalesManager::shouldAutoShow());
     SalesManager::openSaleLayer();  // the icon while it is open: no second one
+    frames(2);
     int open = 0;
-    for (engine::Node* c : scene->getChildren()) open += dynamic_cast<LayerSalesOffer*>(c) != nullptr;
+    for (engine::Node* c : home->getChildren()) open += dynamic_cast<LayerSalesOffer*>(c) != nullptr;
     EXPECT_EQ(open, 1);
     int posted = 0;
     observeNotice(this, notice::check_show_layer, [&] { ++posted; });
-    tap(offer->closeButton());
+    seconds(1.0f);
+    testdriver::tap(offer->closeButton());
     EXPECT_EQ(posted, 0);
     seconds(0.5f);
     EXPECT_EQ(posted, 1);
-    EXPECT_EQ(find<LayerSalesOffer>(LayerSalesOffer::nodeName(0)), nullptr);
+    EXPECT_EQ(home->getChildByName(LayerSalesOffer::nodeName(0)), nullptr);
     engine::NotificationCenter::getInstance()->removeAllObservers(this);
 }
 

@@ -84,7 +84,7 @@ namespace {
 TEST_F(StoreScreenshotTest, SaleOffersShowTheirTitleAndPrice) {
     for (int type = 0; type < 5; ++type) {
         SCOPED_TRACE(type);
-        LayerSalesOffer::open(type);
+        openLayer(kLayerSalesOffer0 + type, LayerSalesOffer::nodeName(type));
         shoot(type == 0 ? 70 : 30);
         save(("sale_offer_" + std::to_string(type) + ".png").c_str());
         int red = 0;
@@ -111,7 +111,7 @@ TEST_F(StoreScreenshotTest, PiggyBankShowsThePiggyItsBarAndThePrice) {
     setCurrentLevel(30);
     PiggyBank::getLeftTime();
     setIntValue(keys::piggy_coins, 45000);
-    LayerPiggyBank::open();
+    openLayer(kLayerPiggyBank, LayerPiggyBank::nodeName());
     shoot(70);
     save("piggy_bank.png");
     int pink = 0, gold = 0;

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "core/HomeHooks.h"
 #include "core/JniBridge.h"
 #include "core/PurchasePoll.h"
 #include "engine/scheduler/Scheduler.h"
@@ -40,6 +41,14 @@ protected:
 
     // Long enough for the host's report to be taken and one poll to run.
     void poll() { seconds(1.05f); }
+
+    // Adds a home layer to the scene under its name, as the home scene's dispatcher does.
+    engine::Node* openLayer(int layer, const std::string& name) {
+        const auto& make = homeHooks().layers[layer];
+        engine::Node* node = make ? make() : nullptr;
+        if (node != nullptr) scene->addChild(node, 0, name);
+        return node;
+    }
 
     template <class T>
     T* find(const std::string& name) const {
