@@ -2,6 +2,7 @@
 
 #include "cardgame/layers/LayerGameUI.h"
 #include "cardgame/layers/LayerLose.h"
+#include "cardgame/layers/LayerWatchAddCards.h"
 #include "cardgame/scene/LayerGame.h"
 #include "cardgame/table/LayerCardTable.h"
 #include "core/CoinStore.h"
@@ -9,24 +10,20 @@
 #include "core/Notices.h"
 #include "core/PurchasePoll.h"
 #include "core/SceneRouter.h"
-#include "core/StringPool.h"
 #include "engine/base/NotificationCenter.h"
 #include "engine/director/Director.h"
 #include "engine/director/Transition.h"
 #include "names/NoticeNames.h"
-#include "names/PoolNames.h"
 
 namespace peaks::cardgame {
-
-namespace {
-// Node name of the out-of-cards offer under the HUD.
-constexpr PoolSlot kWatchAddCardsName = pool::watch_add_cards_layer;
-}  // namespace
 
 SceneGame* SceneGame::createScene() { return engine::createWithInit<SceneGame>(); }
 
 bool SceneGame::init() {
     if (!Scene::init()) return false;
+    // Each level, and each new try of it, has its own +3 offer.
+    LayerWatchAddCards::resetForLevel();
+    observeNotice(this, notice::restart_game, [] { LayerWatchAddCards::resetForLevel(); });
     gameLayer = LayerGame::create();
     if (gameLayer == nullptr) return false;
     addChild(gameLayer);
@@ -63,8 +60,8 @@ void SceneGame::onVideoWatched() {
                                                                       : 0;
     if (count == 0 || gameLayer == nullptr || gameLayer->table == nullptr) return;
     if (gameLayer->hud != nullptr) {
-        if (engine::Node* offer = gameLayer->hud->getChildByName(getPoolString(kWatchAddCardsName)))
-            offer->removeFromParent();
+        if (auto* offer = dynamic_cast<LayerWatchAddCards*>(gameLayer->hud->getChildByName(LayerWatchAddCards::nodeName())))
+            offer->close();
     }
     gameLayer->table->addStockCards(count, 0.0f);
 }

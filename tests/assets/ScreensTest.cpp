@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "cardgame/LevelSession.h"
 #include "cardgame/cards/NodeCard.h"
+#include "cardgame/layers/LayerConfirmQuitLevel.h"
 #include "cardgame/layers/LayerLose.h"
+#include "cardgame/layers/LayerQuitLevel.h"
+#include "cardgame/layers/LayerWatchAddCards.h"
+#include "cardgame/layers/LevelQuitHooks.h"
 #include "cardgame/layers/LayerWin.h"
 #include "core/Language.h"
 #include "core/LayerNoticePopup.h"
@@ -181,6 +186,43 @@ TEST_F(Screens, LevelStartPopupShowsItsBoostersAndPlayButton) {
     for (int x : {380, 520, 660, 800})
         EXPECT_GT(share(*shot_, x - 30, 370, x + 30, 420, [](const Rgb& c) { return c.r > 200 && c.g > 170; }), 0.3)
             << "the booster toggle at " << x;
+}
+
+TEST_F(Screens, QuitPopupsShowTheirPanelsButtonsAndPictures) {
+    struct Case {
+        const char* name;
+        std::function<engine::Node*()> make;
+        int buttonX0, buttonX1;  // the green button's span
+        int pictureX0, pictureY0, pictureX1, pictureY1;  // where its pictures stand
+    };
+    levelQuitHooks().counts[static_cast<int>(QuitLoss::MergeTickets)] = [] { return 3; };
+    const Case cases[] = {
+        {"offer", [] { return static_cast<engine::Node*>(LayerWatchAddCards::create()); }, 560, 720, 590, 315, 690, 415},
+        {"quit", [] { return static_cast<engine::Node*>(LayerQuitLevel::create()); }, 670, 880, 590, 255, 690, 345},
+        {"confirm", [] { return static_cast<engine::Node*>(LayerConfirmQuitLevel::create()); }, 560, 720, 500, 290, 780, 370},
+    };
+    writeLevel(60, levelJson(kPlainRow, 3));
+    ASSERT_NE(start(60), nullptr);
+    LevelSession::get().starsCount = 2;
+    for (const Case& c : cases) {
+        engine::Node* popup = c.make();
+        ASSERT_NE(popup, nullptr) << c.name;
+        scene_->addChild(popup, 100);
+        seconds(2.5f);
+        capture();
+        EXPECT_TRUE(shot_->placeholders.empty()) << c.name << ": " << *shot_->placeholders.begin();
+        EXPECT_GT(share(*shot_, 380, 200, 900, 300, paper), 0.3) << c.name << ": the panel";
+        EXPECT_GT(share(*shot_, c.buttonX0, 475, c.buttonX1, 525, green), 0.5) << c.name << ": the button";
+        EXPECT_GT(share(*shot_, c.pictureX0, c.pictureY0, c.pictureX1, c.pictureY1, colourful), 0.1) << c.name << ": its pictures";
+        if (std::string(c.name) == "confirm") {
+            auto* confirm = static_cast<LayerConfirmQuitLevel*>(popup);
+            EXPECT_EQ(confirm->rows.size(), 2u);
+            EXPECT_EQ(confirm->lossMarks.size(), 2u);
+            auto redMark = [](const Rgb& p) { return p.r > 200 && p.g < 80 && p.b < 80; };
+            EXPECT_GT(share(*shot_, 500, 220, 780, 360, redMark), 0.01) << "the loss marks";
+        }
+        popup->removeFromParent();
+    }
 }
 
 TEST_F(Screens, HomeScreenHasItsBackgroundAndPlayButton) {

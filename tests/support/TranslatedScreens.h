@@ -3,7 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "cardgame/layers/LayerConfirmQuitLevel.h"
 #include "cardgame/layers/LayerLose.h"
+#include "cardgame/layers/LayerQuitLevel.h"
+#include "cardgame/layers/LayerWatchAddCards.h"
+#include "cardgame/layers/LevelQuitHooks.h"
 #include "cardgame/layers/LayerWin.h"
 #include "cardgame/levelstart/LayerPlayLevel.h"
 #include "core/LevelProgress.h"
@@ -102,6 +106,16 @@ inline std::vector<TranslatedScreen> translatedScreens() {
          7},
         {"level start", [] { return levelStartPopup(12, false); }, 8},
         {"level start, video", [] { return levelStartPopup(LayerPlayLevel::kVideoPanelFromLevel + 9, true); }, 10},
+        {"out-of-cards offer", [] { return static_cast<engine::Node*>(LayerWatchAddCards::create()); }, 4},
+        {"quit level", [] { return static_cast<engine::Node*>(LayerQuitLevel::create()); }, 4},
+        {"confirm quit, every row",
+         [] {
+             for (int k = 0; k < kQuitLossCount; ++k) levelQuitHooks().counts[k] = [k] { return 10 + k; };
+             auto* popup = LayerConfirmQuitLevel::create();
+             levelQuitHooks() = {};
+             return static_cast<engine::Node*>(popup);
+         },
+         7},
         {"lives refilled notice", [=] { return static_cast<engine::Node*>(notice("browser_accessiblequickly_roll_club.csb", 8, 0, 3, 1)); }, 3},
     };
 }

@@ -1,0 +1,36 @@
+#include "cardgame/layers/QuitFlow.h"
+
+#include <string>
+
+#include "cardgame/LevelSession.h"
+#include "cardgame/layers/LayerConfirmQuitLevel.h"
+#include "cardgame/layers/LayerQuitLevel.h"
+#include "cardgame/layers/LayerWatchAddCards.h"
+#include "core/Sound.h"
+#include "names/SoundNames.h"
+
+namespace peaks::cardgame {
+
+namespace {
+engine::Node* addPopup(engine::Node* hud, engine::Node* popup, const std::string& name) {
+    if (popup != nullptr) hud->addChild(popup, 0, name);
+    return popup;
+}
+}  // namespace
+
+engine::Node* openQuitFlow(engine::Node* hud) {
+    if (hud == nullptr || LevelSession::get().isForbid) return nullptr;
+    for (const std::string& name : {LayerWatchAddCards::nodeName(), std::string(LayerQuitLevel::kNodeName),
+                                    std::string(LayerConfirmQuitLevel::kNodeName)})
+        if (hud->getChildByName(name) != nullptr) return nullptr;
+
+    if (LayerWatchAddCards::isOfferAvailable() || LayerWatchAddCards::isAdd5Available())
+        return addPopup(hud, LayerWatchAddCards::create(), LayerWatchAddCards::nodeName());
+    if (!LayerConfirmQuitLevel::hasProgressToLose()) {
+        playEffect(sfx::browser_accessiblequickly_rva_minkowski);
+        return addPopup(hud, LayerQuitLevel::create(), LayerQuitLevel::kNodeName);
+    }
+    return addPopup(hud, LayerConfirmQuitLevel::create(), LayerConfirmQuitLevel::kNodeName);
+}
+
+}  // namespace peaks::cardgame

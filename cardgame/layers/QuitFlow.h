@@ -1,0 +1,15 @@
+#pragma once
+
+namespace engine {
+class Node;
+}
+
+namespace peaks::cardgame {
+
+// What the in-level quit button does, on the HUD it belongs to: the out-of-cards offer while it
+// may open, else the plain quit popup, or the confirm-quit popup when this level has progress
+// that quitting loses. Nothing while the table's input is locked or one of these is open.
+// Returns the popup it opened, or nullptr.
+engine::Node* openQuitFlow(engine::Node* hud);
+
+}  // namespace peaks::cardgame
