@@ -7,6 +7,8 @@
 #include "names/PoolNames.h"
 #include "store/piggy/LayerPiggyBank.h"
 #include "store/piggy/PiggyBank.h"
+#include "store/piggy/PiggyBankIcon.h"
+#include "store/sales/SalesIcon.h"
 #include "core/PurchasePoll.h"
 #include "store/LayerStoreCoins.h"
 #include "store/sales/LayerSalesOffer.h"
@@ -27,6 +29,12 @@ void installStore() {
         home.layers[kLayerSalesOffer0 + type] = [type]() -> engine::Node* { return LayerSalesOffer::create(type); };
     home.popups[static_cast<int>(HomePopup::Sales)] = {SalesManager::shouldAutoShow,
                                                        [](engine::Node*) { SalesManager::show(); }};
+    home.icons[static_cast<int>(HomeIcon::Sales)] = [](engine::Node* place, engine::Node* scene) {
+        if (auto* icon = SalesIcon::create()) icon->bindIconNode(place, scene);
+    };
+    home.icons[static_cast<int>(HomeIcon::PiggyBank)] = [](engine::Node* place, engine::Node* scene) {
+        if (auto* icon = PiggyBankIcon::create()) icon->bindIconNode(place, scene);
+    };
     home.layers[kLayerPiggyBank] = []() -> engine::Node* { return LayerPiggyBank::create(); };
     home.popups[static_cast<int>(HomePopup::PiggyBank)] = {PiggyBank::shouldAutoShow, [](engine::Node*) {
                                                                PiggyBank::addShowCount();

@@ -8,6 +8,7 @@
 #include "cardgame/layers/LayerWin.h"
 #include "cardgame/levelstart/LayerPlayLevel.h"
 #include "core/GameClock.h"
+#include "core/HomeHooks.h"
 #include "core/ItemCoinsCount.h"
 #include "core/KeyValue.h"
 #include "core/Language.h"
@@ -41,6 +42,8 @@ protected:
         // home and the level.
         setIntValue(keys::daily_time_day, getDayOfYear());
         setIntValue(keys::good_time, 2);
+        // The home by itself: the queue's feature popups (sales, piggy bank) stay out.
+        homeHooks().popups = {};
     }
     void TearDown() override {
         host::setCurrentHost(nullptr);

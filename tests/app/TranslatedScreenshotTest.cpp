@@ -11,6 +11,7 @@
 
 #include "cardgame/cards/NodeCard.h"
 #include "cardgame/layers/LayerWin.h"
+#include "core/HomeHooks.h"
 #include "core/Language.h"
 #include "core/LanguageIndex.h"
 #include "core/Utf8.h"
@@ -146,6 +147,8 @@ TEST_P(TranslatedScreenshot, HomeScreen) {
     setCurrentLevel(128);
     // Today's daily reward already claimed: the home itself, with no popup over it.
     setIntValue(keys::daily_time_day, getDayOfYear());
+    // The home by itself: the queue's feature popups (sales, piggy bank) stay out.
+    homeHooks().popups = {};
     director()->runWithScene(SceneHome::createScene());
     seconds(1);
     shoot("home");

@@ -12,6 +12,7 @@
 #include "cardgame/layers/LayerWatchAddCards.h"
 #include "cardgame/layers/LevelQuitHooks.h"
 #include "cardgame/layers/LayerWin.h"
+#include "core/HomeHooks.h"
 #include "core/Language.h"
 #include "core/LayerNoticePopup.h"
 #include "engine/base/NotificationCenter.h"
@@ -229,6 +230,8 @@ TEST_F(Screens, HomeScreenHasItsBackgroundAndPlayButton) {
     writeLevel(37, levelJson(kPlainRow, 3));
     setCurrentLevel(37);
     setIntValue(keys::daily_time_day, getDayOfYear());  // nothing due over the home
+    // The home by itself: the queue's feature popups (sales, piggy bank) stay out.
+    homeHooks().popups = {};
     SceneHome* home = SceneHome::createScene();
     ASSERT_NE(home, nullptr);
     director()->runWithScene(home);

@@ -36,6 +36,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, RateAt,
 
 TEST_F(Prompts, RatingCountsAsksTheHostAndMovesTheQueueOn) {
     int steps = 0;
+    // Only this test's entries: the store's sale (due from level 19) stays out.
+    homeHooks().popups = {};
     homeHooks().popups[static_cast<int>(HomePopup::RateUs)] = {[] { return LayerRateUs::shouldAutoShow(); },
                                                                [](engine::Node* h) { h->addChild(LayerRateUs::create()); }};
     homeHooks().popups[static_cast<int>(HomePopup::Shell)] = {[] { return true; }, [&steps](engine::Node*) { ++steps; }};

@@ -3,6 +3,7 @@
 
 #include "core/GameClock.h"
 #include "core/KeyValue.h"
+#include "core/HomeHooks.h"
 #include "core/LevelProgress.h"
 #include "names/KeyNames.h"
 #include "engine/events/EventDispatcher.h"
@@ -25,6 +26,8 @@ protected:
     SceneHome* openHome(int level) {
         setCurrentLevel(level);
         setIntValue(keys::daily_time_day, getDayOfYear());  // nothing due over the home
+        // The home by itself: the queue's feature popups (sales, piggy bank) stay out.
+        homeHooks().popups = {};
         SceneHome* home = SceneHome::createScene();
         if (home != nullptr) director()->runWithScene(home);
         frames(1);
