@@ -1,9 +1,14 @@
 #include "cardgame/cards/NodeCardCounter.h"
 
 #include "cardgame/cards/CardNodeKit.h"
+#include "cardgame/table/LayerCardTable.h"
+#include "core/Sound.h"
+#include "engine/actions/ActionInstant.h"
+#include "engine/actions/ActionInterval.h"
 #include "engine/base/RandomSource.h"
 #include "engine/sprites/Sprite.h"
 #include "names/PoolNames.h"
+#include "names/SoundNames.h"
 
 namespace peaks::cardgame {
 
@@ -24,6 +29,30 @@ void NodeCardTumbler::initComposition() {
 }
 
 void NodeCardTumbler::refreshView() { cardkit::setNumber(countText, cardData.tumbler); }
+
+void NodeCardTumbler::catchCard() {
+    using namespace engine;
+    if (cardData.tumbler < 1) return;
+    cardData.tumbler -= 1;
+    const bool black = cardData.type == kTumblerBlackType;
+    Node* steps = Node::create();
+    addChild(steps);
+    steps->runAction(Sequence::create(
+        DelayTime::create(0.25f), CallFunc::create([this, black] {
+            playEffect(cardData.tumbler < 1 ? sfx::browser_accessiblequickly_vir_maintaining
+                                            : sfx::browser_accessiblequickly_alm_busstop);
+            cardkit::playOnce(timeline, 130, 156);
+            LayerCardTable::showEffect(getParent(),
+                                       black ? "browser_accessiblequickly_jour_away.csb" : "browser_accessiblequickly_jour_cake.csb",
+                                       90, 100, getPositionX(), getPositionY());
+        }),
+        DelayTime::create(0.43333334f), CallFunc::create([this] {
+            refreshView();
+            cardkit::playLoop(timeline, 0, 120);
+            if (cardData.tumbler == 0) cardkit::playOnce(timeline, 160, 198);
+        }),
+        RemoveSelf::create()));
+}
 
 // --- Bottle ---
 

@@ -20,6 +20,8 @@ public:
     void turnFront() override {}
     // Only the catches left; a tumbler shows no attachment overlays.
     void refreshView() override;
+    // A played card goes into the tumbler: one catch fewer.
+    void catchCard();
 
     engine::Node* facePanel = nullptr;
     engine::Node* countText = nullptr;

@@ -106,6 +106,8 @@ private:
     void landDrawnCard(NodeCard* card, bool wasteWasEmpty);
     void collectKey(NodeCard* card);
     void restackStock(float duration);
+    // The tumbler that catches a played card of its colour, its catch counted; null for none.
+    NodeCard* catchByTumbler(NodeCard* card);
     // A countdown that ran out sends its alarm at the stock, which loses its front card.
     void sendAlarm(NodeCard* card);
     void takeStockPenalty();

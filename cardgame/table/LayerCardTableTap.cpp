@@ -5,6 +5,7 @@
 #include "cardgame/LevelData.h"
 #include "cardgame/LevelSession.h"
 #include "cardgame/cards/NodeCard.h"
+#include "cardgame/cards/NodeCardCounter.h"
 #include "cardgame/cards/attachments/TwoFacesAttachment.h"
 #include "cardgame/layers/ItemStarProgress.h"
 #include "cardgame/table/CardOps.h"
@@ -106,11 +107,39 @@ void LayerCardTable::moveToWaste(NodeCard* card) {
     card->isMoving = true;
     card->setLocalZOrder(100);
     cardops::setTouchEnabled(card, false);
-    tablemotion::jumpTo(card, 0.5f, wastePosition(), 250.0f, turned);
+    if (NodeCard* tumbler = catchByTumbler(card)) {
+        playEffect(sfx::browser_accessiblequickly_com_watchtower);
+        tablemotion::throughTo(card, tumbler->getPosition(), wastePosition(), turned);
+    } else {
+        tablemotion::jumpTo(card, 0.5f, wastePosition(), 250.0f, turned);
+    }
     model_.countMove();
     const size_t w = play.wasteIndex;
     const bool tableEmptied = play.tableEmptied;
     runAfter(0.5f, [this, card, w, tableEmptied] { landOnWaste(card, w, tableEmptied); });
+}
+
+NodeCard* LayerCardTable::catchByTumbler(NodeCard* card) {
+    const int t = card->cardData.type;
+    if (t < 0 || t > 3) return nullptr;
+    const int wanted = t <= 1 ? kTumblerRedType : kTumblerBlackType;
+    for (const auto& other : model_.table) {
+        if (!other->isUncovered() || other->data.tumbler <= 0 || other->data.type != wanted) continue;
+        auto* tumbler = dynamic_cast<NodeCardTumbler*>(nodeOf(other));
+        if (tumbler == nullptr) continue;
+        tumbler->catchCard();
+        if (other->data.tumbler == 0) {
+            // Its last catch: the tumbler leaves and uncovers what it covered.
+            removeTableCard(tumbler);
+            forget(other.get());
+            runAfter(2.0f, [this, tumbler] {
+                tumbler->removeFromParent();
+                checkTableCleared();
+            });
+        }
+        return tumbler;
+    }
+    return nullptr;
 }
 
 void LayerCardTable::landOnWaste(NodeCard* card, size_t wasteIndex, bool tableEmptied) {

@@ -26,6 +26,12 @@ void jumpTo(Node* node, float duration, const Vec2& target, float height, float 
     node->runAction(Spawn::create(JumpTo::create(duration, target, height, 1), RotateBy::create(duration, turn)));
 }
 
+void throughTo(Node* card, const Vec2& via, const Vec2& target, float turn) {
+    card->runAction(Sequence::create(
+        Spawn::create(MoveTo::create(0.25f, via), RotateBy::create(0.25f, 360.0f), ScaleTo::create(0.25f, 0.5f)),
+        Spawn::create(MoveTo::create(0.25f, target), RotateBy::create(0.25f, turn), ScaleTo::create(0.25f, 1.0f))));
+}
+
 void shake(Node* node) {
     node->runAction(Sequence::create(MoveBy::create(0.03f, Vec2(-3, 0)), MoveBy::create(0.06f, Vec2(6, 0)),
                                      MoveBy::create(0.06f, Vec2(-6, 0)), MoveBy::create(0.03f, Vec2(3, 0))));

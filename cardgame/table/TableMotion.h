@@ -19,6 +19,8 @@ void moveTo(engine::Node* node, float duration, const engine::Vec2& target);
 void moveBy(engine::Node* node, float duration, const engine::Vec2& delta);
 // One jump onto target, turning by `turn` degrees on the way.
 void jumpTo(engine::Node* node, float duration, const engine::Vec2& target, float height, float turn);
+// A played card caught on its way: into the tumbler, then on to target, each leg in 0.25 s.
+void throughTo(engine::Node* card, const engine::Vec2& via, const engine::Vec2& target, float turn);
 // The refusal wobble of a card that cannot be played.
 void shake(engine::Node* node);
 // A dealt card: from above the table onto its place, after `wait` seconds.
