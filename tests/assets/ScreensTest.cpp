@@ -252,6 +252,7 @@ TEST_F(Screens, HomeScreenHasItsBackgroundAndPlayButton) {
 TEST_F(Screens, HomeLevelQuestShowsItsSuitTimeAndBubble) {
     writeLevel(30, levelJson(kPlainRow, 3));
     setCurrentLevel(30);
+    setIntValue(keys::daily_time_day, getDayOfYear());  // nothing due over the home
     setIntValue(keys::quest_type, 0);
     setIntValue(keys::quest_end_time, getNowSecs() + 7200);
     cardgame::LevelQuest::setTarget(150);
@@ -274,6 +275,7 @@ TEST_F(Screens, HomeLevelQuestShowsItsSuitTimeAndBubble) {
 TEST_F(Screens, LevelQuestRewardPopupShowsItsRewardsAndButton) {
     writeLevel(30, levelJson(kPlainRow, 3));
     setCurrentLevel(30);
+    setIntValue(keys::daily_time_day, getDayOfYear());
     SceneHome* home = SceneHome::createScene();
     ASSERT_NE(home, nullptr);
     director()->runWithScene(home);

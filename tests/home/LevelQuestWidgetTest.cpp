@@ -27,6 +27,7 @@ protected:
         HomeTest::SetUp();
         engine::LocalTime::setLocal(2026, 6, 10, 12, 0, 0);
         now = getNowSecs();
+        setIntValue(keys::daily_time_day, getDayOfYear());  // nothing due over the home
     }
     // A quest of hearts at 40 of 50 paying 2000 coins, and 200 points won in the last level.
     void questWithPoints() {
@@ -108,6 +109,7 @@ TEST_F(LevelQuestWidget, ARestartDuringTheCountUpKeepsTheBankedPointsAndRewards)
     engine::UserDefault::setDataDirectory(dir_.string());
     engine::FileUtils::getInstance()->setAssetRoot(PEAKS_ASSET_DIR);
     engine::LocalTime::setLocal(2026, 6, 10, 12, 0, 30);
+    setIntValue(keys::daily_time_day, getDayOfYear());
     loadLanguageTable();
     testdriver::registerScenes();
     openHome(kEnterFromStartUp, 30);
