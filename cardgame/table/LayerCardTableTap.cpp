@@ -8,6 +8,7 @@
 #include "cardgame/cards/NodeCardCounter.h"
 #include "cardgame/cards/attachments/TwoFacesAttachment.h"
 #include "cardgame/layers/ItemStarProgress.h"
+#include "cardgame/quest/LevelQuest.h"
 #include "cardgame/table/CardOps.h"
 #include "cardgame/table/LayerCardTable.h"
 #include "cardgame/table/TableMotion.h"
@@ -80,6 +81,7 @@ void LayerCardTable::moveToWaste(NodeCard* card) {
     LevelSession::get().tableLeft = static_cast<int>(model_.table.size());
     turnUp(play.turnedUp);
     playComboSound(play.combo);
+    LevelQuest::addQuestProgress(d.type, d.num);
 
     if (!LevelData::get().continuousRewardCoins.empty()) {
         LevelSession::get().hasPlayed = 1;

@@ -260,6 +260,10 @@ TEST_F(Screens, HomeLevelQuestShowsItsSuitTimeAndBubble) {
     setIntValue(keys::quest_end_time, getNowSecs() + 7200);
     cardgame::LevelQuest::setTarget(150);
     cardgame::LevelQuest::setProgress(75);
+    setIntValue(keys::daily_time_day, getDayOfYear());
+    // The quest by itself: the queue's popups and a due sale stay out.
+    homeHooks().popups = {};
+    homeHooks().icons[static_cast<int>(HomeIcon::Sales)] = {};
     SceneHome* home = SceneHome::createScene();
     ASSERT_NE(home, nullptr);
     director()->runWithScene(home);
