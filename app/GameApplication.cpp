@@ -119,6 +119,7 @@ void GameApplication::setUpAssets() {
     engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("browser_accessiblequickly_som_piano.plist");
     // The home scene's pictures, too large to share the first sheet.
     engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("home_pictures.plist");
+    engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("villa_pictures.plist");
 }
 
 GameApplication::~GameApplication() { engine::AudioEngine::pauseAll(); }

@@ -27,6 +27,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "home/HomeWidgets.h"
+#include "home/villa/GameVillaLayer.h"
+#include "home/villa/VillaModel.h"
 #include "home/LayerHomeKeyPopup.h"
 #include "home/widgets/ItemChestIcon.h"
 #include "home/widgets/ItemLivesIcon.h"
@@ -102,6 +104,15 @@ bool SceneHome::init() {
     buildPanels();
 
     bindIcons(0, static_cast<int>(HomeIcon::VillaBar));
+    const VillaModel::View villa = VillaModel::loadVillaData();
+    if (villa.isShow) {
+        if (engine::Node* background = child({kSlotBackground})) background->setVisible(false);
+        villaLayer = GameVillaLayer::create(villa.petIndex);
+        if (villaLayer != nullptr) {
+            addChild(villaLayer, -2);
+            villaLayer->show();
+        }
+    }
     bindIcons(static_cast<int>(HomeIcon::VillaBar), kHomeIconCount);
 
     playButton = onButton({kSlotRightPanel, kSlotPlayHolder, kSlotPlayButton}, [this] {
@@ -258,6 +269,19 @@ void SceneHome::onVideoWatched() {
 }
 
 void SceneHome::listenForTouchesAndKeys() {
+    // Touches no widget in front took pan the villa and reach its pet.
+    auto* touches = engine::EventListenerTouchOneByOne::create();
+    touches->onTouchBegan = [this](engine::Touch* touch, engine::Event*) {
+        if (villaLayer != nullptr) villaLayer->onTouchBegan(touch->getLocation());
+        return true;
+    };
+    touches->onTouchMoved = [this](engine::Touch* touch, engine::Event*) {
+        if (villaLayer != nullptr) villaLayer->onMove(touch->getLocation());
+    };
+    touches->onTouchEnded = [this](engine::Touch* touch, engine::Event*) {
+        if (villaLayer != nullptr) villaLayer->onTouchEnded(touch->getLocation());
+    };
+    getEventDispatcher()->addEventListenerWithSceneGraphPriority(touches, this);
     auto* keys = engine::EventListenerKeyboard::create();
     keys->onKeyReleased = [this](engine::KeyCode code, engine::Event*) {
         if (code != engine::KeyCode::KEY_A) return;

@@ -17,6 +17,7 @@ class Widget;
 
 namespace peaks::home {
 
+class GameVillaLayer;
 class ItemStarChestIcon;
 
 // The screen the player sees after start-up and after every card level: the level button, the
@@ -52,6 +53,7 @@ public:
     engine::ui::Text* levelLabel = nullptr;
     engine::ui::Widget* touchBlocker = nullptr;
     ItemStarChestIcon* starChest = nullptr;
+    GameVillaLayer* villaLayer = nullptr;
     std::array<engine::Node*, 3> starNodes{};
 
 private:

@@ -31,7 +31,8 @@ SDL_Surface* loadRgba(const std::string& png) {
     return s;
 }
 
-// Past level 1 start-up opens the home scene: sky above, grass below, and the level card in the middle.
+// Past level 1 start-up opens the home scene: the villa's first room, wall above and floor below,
+// with the level card in the middle.
 TEST(Screenshot, ProgramWritesThePictureOfTheHomeScene) {
     struct Case {
         const char* extra;
@@ -50,11 +51,12 @@ TEST(Screenshot, ProgramWritesThePictureOfTheHomeScene) {
         ASSERT_NE(s, nullptr) << IMG_GetError();
         EXPECT_EQ(s->w, c.width);
         EXPECT_EQ(s->h, 720);
-        // Sky at the top, grass at the bottom right.
-        const Pixel sky = pixelAt(s, 300, 5), grass = pixelAt(s, c.width - 10, 710);
-        EXPECT_GT(sky.b, sky.r + 60);
-        EXPECT_GT(grass.g, grass.r + 40);
-        EXPECT_GT(grass.g, grass.b + 40);
+        // A light wall at the top, the wooden floor at the bottom right.
+        const Pixel wall = pixelAt(s, 300, 5), floor = pixelAt(s, c.width - 10, 710);
+        EXPECT_GT(wall.r, 200);
+        EXPECT_GT(wall.g, 170);
+        EXPECT_GT(floor.r, floor.g + 20);
+        EXPECT_GT(floor.g, floor.b + 20);
         // The play button sits in the right panel, which wide screens move 160 right.
         const int cardX = c.width == 1440 ? 800 : 640;
         int light = 0;

@@ -1,0 +1,190 @@
+#include "home/villa/GameVillaLayer.h"
+
+#include <algorithm>
+#include <string>
+
+#include "core/KeyValue.h"
+#include "core/LabelText.h"
+#include "core/LayerNoticePopup.h"
+#include "core/PoolNodes.h"
+#include "core/Sound.h"
+#include "core/StringPool.h"
+#include "core/ui/Delay.h"
+#include "core/ui/LoadedLayout.h"
+#include "engine/actions/ActionInstant.h"
+#include "engine/actions/ActionInterval.h"
+#include "engine/director/Director.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Widget.h"
+#include "home/SceneHome.h"
+#include "home/villa/VillaModel.h"
+#include "names/KeyNames.h"
+#include "names/PoolNames.h"
+#include "names/SoundNames.h"
+
+namespace peaks::home {
+
+namespace {
+
+struct RoomLook {
+    const char* file;
+    float x, y;
+};
+constexpr RoomLook kRooms[VillaModel::kRooms] = {
+    {"browser_accessiblequickly_shap_away.csb", 40, 60}, {"browser_accessiblequickly_shap_type.csb", 0, 0},
+    {"browser_accessiblequickly_shap_nose.csb", 40, 60}, {"browser_accessiblequickly_shap_find.csb", 40, 60},
+    {"browser_accessiblequickly_shap_menu.csb", 40, 30}};
+constexpr float kRoomWidth = 1440;
+constexpr float kTooFewStarsBlock = 2.0f;
+constexpr int kTooFewStarsText = 150;
+constexpr float kHighSpot = 400;
+
+std::string pieceName(int i) { return "furniture_" + std::to_string(i); }
+
+}  // namespace
+
+GameVillaLayer* GameVillaLayer::create(int room) {
+    auto* layer = new GameVillaLayer();
+    if (!layer->initRoom(room)) {
+        delete layer;
+        return nullptr;
+    }
+    layer->autorelease();
+    return layer;
+}
+
+bool GameVillaLayer::initRoom(int r) {
+    if (!engine::Layer::init()) return false;
+    room = std::clamp(r, 0, VillaModel::kLastRoom);
+    ui::LoadedLayout look = ui::loadLayoutFile(kRooms[room].file);
+    if (!look) return false;
+    look.node->setPosition(kRooms[room].x - kRooms[room].x, 0);
+    addChild(look.node, 2);
+    roomNode = poolChild(look.node, pool::panel_b);
+    engine::Node* holder = poolChild(roomNode, pool::node_816x);
+    furnitureButton = poolChild(holder, pool::node_816x);
+    panel = poolChild(roomNode, pool::node_817x);
+    buyButton = poolChild(poolChild(poolChild(panel, pool::node_816x), pool::node_869x), pool::node_870x);
+    pet = poolChild(roomNode, pool::node_879x);
+    bindTap(furnitureButton, [this] { togglePanel(); });
+    bindTap(buyButton, [this] { buy(); });
+    if (pet != nullptr) {
+        pet->runAction(engine::RepeatForever::create(engine::Sequence::create(
+            engine::ScaleTo::create(0.8f, 1.0f, 1.04f), engine::ScaleTo::create(0.8f, 1.0f, 1.0f))));
+    }
+    setIntValue(keys::petIndex, room);
+    refreshFurniture();
+    return true;
+}
+
+GameVillaLayer::~GameVillaLayer() = default;
+
+void GameVillaLayer::bindTap(engine::Node* node, std::function<void()> fn) {
+    auto* widget = dynamic_cast<engine::ui::Widget*>(node);
+    if (widget == nullptr) return;
+    widget->addTouchEventListener([this, fn = std::move(fn)](engine::Ref*, engine::ui::Widget::TouchEventType type) {
+        if (type != engine::ui::Widget::TouchEventType::ENDED) return;
+        if (SceneHome::instance != nullptr && !SceneHome::instance->isTouchable()) return;
+        fn();
+    });
+}
+
+void GameVillaLayer::show() { setVisible(true); }
+
+void GameVillaLayer::refreshFurniture() {
+    if (roomNode == nullptr) return;
+    const int n = VillaModel::pieceCount(room);
+    const int placed = VillaModel::placedPieces(room);
+    for (int i = 0; i < n; ++i) {
+        if (engine::Node* piece = roomNode->getChildByName(pieceName(i))) piece->setVisible(VillaModel::pieceStands(room, i));
+        if (engine::Node* old = roomNode->getChildByName("furniture_old_" + std::to_string(i))) old->setVisible(i >= placed);
+    }
+    engine::Node* holder = furnitureButton != nullptr ? furnitureButton->getParent() : nullptr;
+    const bool full = placed >= n;
+    if (holder != nullptr) {
+        holder->setVisible(!full);
+        if (engine::Node* next = roomNode->getChildByName(pieceName(std::min(placed, n - 1))))
+            holder->setPosition(next->getPosition());
+    }
+    if (panel != nullptr) {
+        if (full) panel->setVisible(false);
+        // Above the button, or below it for the spots high on the wall, under the home's counters.
+        if (holder != nullptr)
+            panel->setPosition(holder->getPosition() + engine::Vec2(0, holder->getPositionY() > kHighSpot ? -150 : 130));
+        engine::Node* inner = poolChild(poolChild(panel, pool::node_816x), pool::node_869x);
+        setLabelText(dynamic_cast<engine::ui::Text*>(poolChild(inner, pool::title_b)), VillaModel::pieceNameRow(room, placed));
+        setLabelText(dynamic_cast<engine::ui::Text*>(poolChild(buyButton, pool::node_873x)),
+                     std::to_string(VillaModel::price(room)));
+    }
+}
+
+void GameVillaLayer::togglePanel() {
+    if (panel == nullptr || busy_) return;
+    playEffect(sfx::browser_accessiblequickly_rva_minkowski);
+    panelOpen_ = !panelOpen_;
+    panel->setVisible(panelOpen_);
+}
+
+void GameVillaLayer::buy() {
+    if (busy_) return;
+    const int piece = VillaModel::placedPieces(room);
+    switch (VillaModel::buyPiece(room)) {
+        case VillaModel::Buy::RoomFull: return;
+        case VillaModel::Buy::TooFewStars: {
+            if (auto* notice = LayerNoticePopup::create()) {
+                addChild(notice, 20);
+                if (!notice->init("browser_accessiblequickly_roll_pronoun.csb", kTooFewStarsText, kTooFewStarsText, 31, 3))
+                    notice->removeFromParent();
+            }
+            if (SceneHome::instance != nullptr) {
+                SceneHome::instance->setTouchable(false);
+                ui::afterDelay(SceneHome::instance, kTooFewStarsBlock, [] { SceneHome::instance->setTouchable(true); });
+            }
+            return;
+        }
+        case VillaModel::Buy::Bought: showGetAni(piece); return;
+    }
+}
+
+void GameVillaLayer::showGetAni(int piece) {
+    busy_ = true;
+    panelOpen_ = false;
+    if (panel != nullptr) panel->setVisible(false);
+    playEffect(sfx::browser_accessiblequickly_adl_milk);
+    refreshFurniture();
+    engine::Node* placed = roomNode != nullptr ? roomNode->getChildByName(pieceName(piece)) : nullptr;
+    const float scale = placed != nullptr ? placed->getScale() : 1.0f;
+    if (placed != nullptr) {
+        placed->setScale(0);
+        placed->runAction(engine::ScaleTo::create(0.5f, scale));
+    }
+    ui::afterDelay(this, 0.6f, [this] {
+        busy_ = false;
+        VillaModel::completeIfDone(room);
+        refreshFurniture();
+        dance();
+    });
+}
+
+void GameVillaLayer::dance() {
+    if (pet == nullptr) return;
+    pet->runAction(engine::JumpBy::create(0.9f, engine::Vec2::ZERO, 30, 3));
+}
+
+void GameVillaLayer::onTouchBegan(const engine::Vec2& location) { lastTouch_ = location; }
+
+void GameVillaLayer::onMove(const engine::Vec2& location) {
+    if (roomNode == nullptr) return;
+    const float visible = engine::Director::getInstance()->getVisibleSize().width;
+    const float minX = std::min(0.0f, visible - kRoomWidth);
+    roomNode->setPositionX(std::clamp(roomNode->getPositionX() + location.x - lastTouch_.x, minX, 0.0f));
+    lastTouch_ = location;
+}
+
+void GameVillaLayer::onTouchEnded(const engine::Vec2& location) {
+    if (pet == nullptr) return;
+    const engine::Vec2 local = pet->getParent()->convertToNodeSpace(location);
+    if (pet->getBoundingBox().containsPoint(local)) dance();
+}
+
+}  // namespace peaks::home

@@ -1,0 +1,46 @@
+#pragma once
+#include <vector>
+
+#include "engine/scene/Scene.h"
+
+namespace engine {
+class Touch;
+}
+
+namespace peaks::home {
+
+// The villa behind the home layout: one room with its placed furniture, the furniture button on
+// the next piece's spot with its buy panel, and the room's pet. The player pans the room.
+class GameVillaLayer : public engine::Layer {
+public:
+    static GameVillaLayer* create(int room);
+    bool initRoom(int room);
+    ~GameVillaLayer() override;
+
+    void show();
+    void refreshFurniture();
+    // The home scene's scene-wide touches.
+    void onTouchBegan(const engine::Vec2& location);
+    void onMove(const engine::Vec2& location);
+    void onTouchEnded(const engine::Vec2& location);
+
+    int room = 0;
+    engine::Node* roomNode = nullptr;
+    engine::Node* furnitureButton = nullptr;
+    engine::Node* buyButton = nullptr;
+    engine::Node* panel = nullptr;
+    engine::Node* pet = nullptr;
+
+private:
+    void togglePanel();
+    void buy();
+    void showGetAni(int piece);
+    void dance();
+    void bindTap(engine::Node* node, std::function<void()> fn);
+
+    engine::Vec2 lastTouch_;
+    bool panelOpen_ = false;
+    bool busy_ = false;
+};
+
+}  // namespace peaks::home

@@ -1,0 +1,54 @@
+#include <gtest/gtest.h>
+
+#include "core/KeyValue.h"
+#include "home/villa/GameVillaLayer.h"
+#include "home/villa/VillaModel.h"
+#include "names/KeyNames.h"
+#include "support/HomeScreenshot.h"
+
+namespace {
+
+using VillaOnHome = HomeScreenshotTest;
+
+TEST_F(VillaOnHome, TheFurnitureButtonSellsTheNextPieceForStars) {
+    setVillaStars(7);
+    openHome(kEnterAfterLeavingLevel, 12);
+    seconds(0.6f);
+    GameVillaLayer* villa = home->villaLayer;
+    ASSERT_NE(villa, nullptr);
+    EXPECT_EQ(villa->room, 0);
+    tap(villa->furnitureButton);
+    ASSERT_TRUE(villa->panel->isVisible());
+    ASSERT_NE(villa->buyButton, nullptr);
+    tap(villa->buyButton);
+    seconds(1.0f);
+    EXPECT_EQ(VillaModel::placedPieces(0), 1);
+    EXPECT_EQ(getVillaStars(), 4);
+    EXPECT_TRUE(villa->roomNode->getChildByName("furniture_0")->isVisible());
+    EXPECT_FALSE(villa->roomNode->getChildByName("furniture_old_0")->isVisible());
+}
+
+TEST_F(VillaOnHome, ThePlayerPansTheRoomWithinItsWalls) {
+    openHome(kEnterAfterLeavingLevel, 12);
+    GameVillaLayer* villa = home->villaLayer;
+    ASSERT_NE(villa, nullptr);
+    villa->onTouchBegan({600, 300});
+    villa->onMove({400, 300});
+    EXPECT_FLOAT_EQ(villa->roomNode->getPositionX(), -160) << "a 1440-wide room on a 1280-wide screen";
+    villa->onMove({900, 300});
+    EXPECT_FLOAT_EQ(villa->roomNode->getPositionX(), 0);
+}
+
+TEST_F(VillaOnHome, ItsScreenShowsAFurnishedRoomAndItsPet) {
+    setIntValue(keys::furnitureIndex_(0), 20);
+    openHome(kEnterAfterLeavingLevel, 12);
+    seconds(1.0f);
+    ASSERT_NE(home->villaLayer, nullptr);
+    shoot("villa");
+    EXPECT_EQ(standInPixels(), 0);
+    // The cat's orange fur, and furniture in several colours across the room.
+    EXPECT_GT(count(900, 380, 1140, 640, [](engine::Color4B c) { return c.r > 220 && c.g > 150 && c.g < 200 && c.b < 120; }), 2000);
+    EXPECT_GT(count(0, 80, 1280, 200, [](engine::Color4B c) { return c.b > c.r + 30; }), 500) << "blue pictures on the wall";
+}
+
+}  // namespace
