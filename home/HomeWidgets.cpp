@@ -6,6 +6,8 @@
 #include "home/widgets/ItemChestIcon.h"
 #include "home/widgets/ItemLivesIcon.h"
 #include "home/widgets/NodeSettingButton.h"
+#include "home/widgets/VillaWidgets.h"
+#include "home/villa/VillaModel.h"
 
 namespace peaks::home {
 
@@ -19,6 +21,13 @@ bool bindHomeWidget(HomeIcon icon, engine::Node* place, engine::Node* parent, Sc
             return true;
         case HomeIcon::Lives:
             if (auto* lives = ItemLivesIcon::create()) lives->bindIconNode(place, parent);
+            return true;
+        case HomeIcon::VillaStar:
+            if (auto* stars = ItemVillaStar::create()) stars->bindIconNode(place, parent);
+            return true;
+        case HomeIcon::VillaBar:
+            if (!VillaModel::view().isShow) return true;
+            if (auto* bar = ItemVillaBar::create()) bar->bindIconNode(place, VillaModel::view().petIndex, parent);
             return true;
         case HomeIcon::Settings:
             if (auto* button = NodeSettingButton::create()) button->bindIconNode(place, parent);

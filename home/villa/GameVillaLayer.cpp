@@ -18,6 +18,7 @@
 #include "engine/ui/Widget.h"
 #include "home/SceneHome.h"
 #include "home/villa/VillaModel.h"
+#include "home/widgets/VillaWidgets.h"
 #include "names/KeyNames.h"
 #include "names/PoolNames.h"
 #include "names/SoundNames.h"
@@ -157,6 +158,12 @@ void GameVillaLayer::showGetAni(int piece) {
     if (placed != nullptr) {
         placed->setScale(0);
         placed->runAction(engine::ScaleTo::create(0.5f, scale));
+    }
+    if (engine::Node* scene = getParent()) {
+        for (engine::Node* node : scene->getChildren()) {
+            if (auto* stars = dynamic_cast<ItemVillaStar*>(node)) stars->refreshView();
+            if (auto* bar = dynamic_cast<ItemVillaBar*>(node)) bar->refreshLater();
+        }
     }
     ui::afterDelay(this, 0.6f, [this] {
         busy_ = false;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "core/KeyValue.h"
+#include "core/ItemCoinsCount.h"
+#include "home/rewards/RewardPopups.h"
 #include "home/villa/GameVillaLayer.h"
 #include "home/villa/VillaModel.h"
 #include "names/KeyNames.h"
@@ -26,6 +28,28 @@ TEST_F(VillaOnHome, TheFurnitureButtonSellsTheNextPieceForStars) {
     EXPECT_EQ(getVillaStars(), 4);
     EXPECT_TRUE(villa->roomNode->getChildByName("furniture_0")->isVisible());
     EXPECT_FALSE(villa->roomNode->getChildByName("furniture_old_0")->isVisible());
+}
+
+// The last piece completes the room, unlocks the next and, a little later, the bar opens its gift.
+TEST_F(VillaOnHome, TheLastPieceCompletesTheRoomAndOpensTheGift) {
+    setIntValue(keys::furnitureIndex_(0), VillaModel::pieceCount(0) - 1);
+    setVillaStars(3);
+    openHome(kEnterAfterLeavingLevel, 12);
+    seconds(0.6f);
+    GameVillaLayer* villa = home->villaLayer;
+    ASSERT_NE(villa, nullptr);
+    tap(villa->furnitureButton);
+    tap(villa->buyButton);
+    seconds(1.0f);
+    EXPECT_TRUE(VillaModel::isComplete(0));
+    EXPECT_TRUE(VillaModel::isUnlocked(1));
+    EXPECT_FALSE(villa->furnitureButton->getParent()->isVisible()) << "nothing more to buy here";
+    const int coins = ItemCoinsCount::count();
+    seconds(4.0f);
+    bool gift = false;
+    for (engine::Node* n : home->getChildren()) gift = gift || dynamic_cast<LayerReward3*>(n) != nullptr;
+    EXPECT_TRUE(gift);
+    EXPECT_GE(ItemCoinsCount::count(), coins + 5000);
 }
 
 TEST_F(VillaOnHome, ThePlayerPansTheRoomWithinItsWalls) {

@@ -69,7 +69,7 @@ inline std::vector<TranslatedScreen> translatedScreens() {
         return popup;
     };
     return {
-        {"home", [] { return static_cast<engine::Node*>(SceneHome::createScene()); }, 8},
+        {"home", [] { return static_cast<engine::Node*>(SceneHome::createScene()); }, 10},
         {"won layer",
          [] {
              auto* layer = LayerWin::create();
