@@ -25,6 +25,10 @@ bool bindHomeWidget(HomeIcon icon, engine::Node* place, engine::Node* parent, Sc
         case HomeIcon::VillaStar:
             if (auto* stars = ItemVillaStar::create()) stars->bindIconNode(place, parent);
             return true;
+        case HomeIcon::VillaIcon:
+            if (!VillaModel::view().isShow) return true;
+            if (auto* icon = ItemVillaIcon::create()) icon->bindIconNode(place, parent);
+            return true;
         case HomeIcon::VillaBar:
             if (!VillaModel::view().isShow) return true;
             if (auto* bar = ItemVillaBar::create()) bar->bindIconNode(place, VillaModel::view().petIndex, parent);

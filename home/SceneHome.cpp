@@ -103,8 +103,9 @@ bool SceneHome::init() {
     ActivitiesManager::init();
     buildPanels();
 
-    bindIcons(0, static_cast<int>(HomeIcon::VillaBar));
+    // Read before the icons, so the villa's own widgets know whether the villa shows.
     const VillaModel::View villa = VillaModel::loadVillaData();
+    bindIcons(0, static_cast<int>(HomeIcon::VillaBar));
     if (villa.isShow) {
         if (engine::Node* background = child({kSlotBackground})) background->setVisible(false);
         villaLayer = GameVillaLayer::create(villa.petIndex);

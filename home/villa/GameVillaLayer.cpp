@@ -17,7 +17,11 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
 #include "home/SceneHome.h"
+#include "home/villa/GameVillaView.h"
 #include "home/villa/VillaModel.h"
+#include "core/Notices.h"
+#include "engine/base/NotificationCenter.h"
+#include "names/NoticeNames.h"
 #include "home/widgets/VillaWidgets.h"
 #include "names/KeyNames.h"
 #include "names/PoolNames.h"
@@ -74,11 +78,16 @@ bool GameVillaLayer::initRoom(int r) {
             engine::ScaleTo::create(0.8f, 1.0f, 1.04f), engine::ScaleTo::create(0.8f, 1.0f, 1.0f))));
     }
     setIntValue(keys::petIndex, room);
+    observeNotice(this, notice::show_villa_view, [this] {
+        engine::Node* scene = getParent();
+        if (scene == nullptr || scene->getChildByName("GameVillaView") != nullptr) return;
+        if (auto* selector = GameVillaView::create()) scene->addChild(selector, 0, "GameVillaView");
+    });
     refreshFurniture();
     return true;
 }
 
-GameVillaLayer::~GameVillaLayer() = default;
+GameVillaLayer::~GameVillaLayer() { engine::NotificationCenter::getInstance()->removeAllObservers(this); }
 
 void GameVillaLayer::bindTap(engine::Node* node, std::function<void()> fn) {
     auto* widget = dynamic_cast<engine::ui::Widget*>(node);

@@ -6,6 +6,7 @@
 #include "core/GameItem.h"
 #include "core/KeyValue.h"
 #include "core/LabelText.h"
+#include "core/Notices.h"
 #include "core/PoolNodes.h"
 #include "core/Sound.h"
 #include "core/StringPool.h"
@@ -19,6 +20,7 @@
 #include "home/rewards/RewardPopups.h"
 #include "home/villa/VillaModel.h"
 #include "names/KeyNames.h"
+#include "names/NoticeNames.h"
 #include "names/PoolNames.h"
 #include "names/SoundNames.h"
 
@@ -48,6 +50,20 @@ void ItemVillaStar::bindIconNode(engine::Node* placeholder, engine::Node* parent
 }
 
 void ItemVillaStar::refreshView() { setLabelText(label_, std::to_string(getVillaStars())); }
+
+void ItemVillaIcon::bindIconNode(engine::Node* placeholder, engine::Node* parent) {
+    if (placeholder == nullptr || parent == nullptr) return;
+    placeholder->setVisible(true);
+    showFirstFrame(placeholder, pool::villa_icon_csb);
+    parent->addChild(this);
+    if (auto* button = dynamic_cast<engine::ui::Widget*>(poolChild(placeholder, pool::widget_button))) {
+        button->addTouchEventListener([](engine::Ref*, engine::ui::Widget::TouchEventType type) {
+            if (type != engine::ui::Widget::TouchEventType::ENDED) return;
+            playEffect(sfx::browser_accessiblequickly_rva_minkowski);
+            postNotice(notice::show_villa_view);
+        });
+    }
+}
 
 void ItemVillaBar::bindIconNode(engine::Node* placeholder, int room, engine::Node* parent) {
     if (placeholder == nullptr || parent == nullptr) return;

@@ -21,6 +21,13 @@ private:
     engine::ui::Text* label_ = nullptr;
 };
 
+// The home's villa button: it opens the house selector.
+class ItemVillaIcon : public engine::Node {
+public:
+    ENGINE_CREATE_FUNC(ItemVillaIcon)
+    void bindIconNode(engine::Node* placeholder, engine::Node* parent);
+};
+
 // The villa progress bar of one room: pieces placed against the next gift; the gift, three
 // rewards, opens when the room's last piece is placed.
 class ItemVillaBar : public engine::Node {

@@ -3,7 +3,10 @@
 #include "core/KeyValue.h"
 #include "core/ItemCoinsCount.h"
 #include "home/rewards/RewardPopups.h"
+#include "core/PoolNodes.h"
 #include "home/villa/GameVillaLayer.h"
+#include "home/villa/GameVillaView.h"
+#include "names/PoolNames.h"
 #include "home/villa/VillaModel.h"
 #include "names/KeyNames.h"
 #include "support/HomeScreenshot.h"
@@ -73,6 +76,32 @@ TEST_F(VillaOnHome, ItsScreenShowsAFurnishedRoomAndItsPet) {
     // The cat's orange fur, and furniture in several colours across the room.
     EXPECT_GT(count(900, 380, 1140, 640, [](engine::Color4B c) { return c.r > 220 && c.g > 150 && c.g < 200 && c.b < 120; }), 2000);
     EXPECT_GT(count(0, 80, 1280, 200, [](engine::Color4B c) { return c.b > c.r + 30; }), 500) << "blue pictures on the wall";
+}
+
+}  // namespace
+
+namespace {
+
+// The villa button opens the selector; an unlocked room shows on a new home scene, a locked one not.
+TEST_F(VillaOnHome, TheSelectorShowsAnUnlockedRoomOnANewHome) {
+    setIntValue(keys::maxPetIndex, 1);
+    setBoolValue(keys::unlock_pet_(1), true);
+    openHome(kEnterAfterLeavingLevel, 12);
+    seconds(0.6f);
+    tap(poolChild(home->iconPlace(HomeIcon::VillaIcon), pool::widget_button));
+    seconds(0.5f);
+    auto* selector = dynamic_cast<GameVillaView*>(home->getChildByName("GameVillaView"));
+    ASSERT_NE(selector, nullptr);
+    tap(selector->cards[3]);  // locked
+    seconds(1.0f);
+    EXPECT_EQ(engine::Director::getInstance()->getRunningScene(), home);
+    tap(selector->cards[0]);
+    seconds(1.0f);
+    auto* next = dynamic_cast<SceneHome*>(engine::Director::getInstance()->getRunningScene());
+    ASSERT_NE(next, nullptr);
+    EXPECT_NE(next, home);
+    ASSERT_NE(next->villaLayer, nullptr);
+    EXPECT_EQ(next->villaLayer->room, 0);
 }
 
 }  // namespace
