@@ -233,6 +233,8 @@ TEST_F(Screens, QuitPopupsShowTheirPanelsButtonsAndPictures) {
         }
         popup->removeFromParent();
     }
+}
+
 TEST_F(Screens, LevelOneGuideDimsTheTableAndLiftsTheCardWithFingerAndText) {
     writeLevel(1, levelJson(kPlainRow, 3));
     LayerCardTable* t = start(1);
