@@ -5,6 +5,7 @@
 
 #include "cardgame/LevelData.h"
 #include "cardgame/LevelSession.h"
+#include "cardgame/layers/LayerGuide.h"
 #include "cardgame/layers/LayerWin.h"
 #include "cardgame/layers/LevelQuitHooks.h"
 #include "cardgame/layers/LevelWonHooks.h"
@@ -93,6 +94,10 @@ void GameApplication::registerScenes() {
         auto* popup = cardgame::LayerPlayLevel::create();
         popup->isInLevel = false;
         return popup;
+    };
+    cardgame::LayerPlayLevel::hooks().tryShowBoosterGuide = [](cardgame::LayerPlayLevel& popup, int item,
+                                                               const engine::Vec2& at) {
+        if (cardgame::LayerGuide* guide = cardgame::LayerGuide::instance()) guide->tryShowBoosterGuide(&popup, item, at);
     };
     cardgame::levelWonHooks().onLevelWon.push_back([](int) { home::ItemLevelChestIcon::addCount(1); });
     home::installHomeFeatures();

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "cardgame/layers/ItemStarProgress.h"
+#include "cardgame/layers/LayerGuide.h"
 #include "core/LabelText.h"
 #include "core/NodeVideoBridge.h"
 #include "core/ui/Delay.h"
@@ -130,6 +131,9 @@ bool SceneHome::init() {
         }
     }
     levelLabel = textChild(playButton);
+
+    // The guide layer above the level-start popup, for its booster guide.
+    if (auto* guide = cardgame::LayerGuide::create()) addChild(guide, 1);
 
     observeNotice(this, notice::show_layer, [this] { onShowLayer(); });
     observeNotice(this, notice::msg_video_watched, [this] { onVideoWatched(); });

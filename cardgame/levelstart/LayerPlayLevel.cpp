@@ -130,7 +130,7 @@ bool LayerPlayLevel::init() {
             const int item = kFirstBooster + k;
             if (ItemManager::getUnlockLevel(item) != level || toggles[k] == nullptr) continue;
             engine::Node* place = toggles[k]->layout.node->getParent();
-            hooks().tryShowBoosterGuide(item, boosterPanel->convertToWorldSpace(place->getPosition()));
+            hooks().tryShowBoosterGuide(*this, item, boosterPanel->convertToWorldSpace(place->getPosition()));
         }
     });
 

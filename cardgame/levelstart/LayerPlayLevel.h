@@ -31,7 +31,7 @@ public:
     };
     // Features built later hook in here: the tutorial's booster guide and what runs on closing.
     struct Hooks {
-        std::function<void(int item, const engine::Vec2& at)> tryShowBoosterGuide;
+        std::function<void(LayerPlayLevel& popup, int item, const engine::Vec2& at)> tryShowBoosterGuide;
         std::vector<std::function<void()>> onClosed;
     };
     static Choices& choices();

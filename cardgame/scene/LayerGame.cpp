@@ -4,6 +4,7 @@
 
 #include "cardgame/LevelData.h"
 #include "cardgame/layers/LayerGameUI.h"
+#include "cardgame/layers/LayerGuide.h"
 #include "cardgame/table/LayerCardTable.h"
 #include "core/KeyValue.h"
 #include "core/LevelProgress.h"
@@ -69,6 +70,11 @@ bool LayerGame::init() {
     if (hud == nullptr) return false;
     addChild(hud, 2);
     table->attachHud(hud);
+    guide = LayerGuide::create();
+    if (guide == nullptr) return false;
+    addChild(guide, 5);
+    guide->cardTable = table;
+    table->guide = guide;
     return true;
 }
 

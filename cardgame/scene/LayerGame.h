@@ -11,6 +11,7 @@ namespace peaks::cardgame {
 
 class LayerCardTable;
 class LayerGameUI;
+class LayerGuide;
 
 // The game layer of a card level: the scene layout, the background, the card table and the HUD above it.
 class LayerGame : public ui::Screen {
@@ -27,6 +28,7 @@ public:
     engine::Sprite* background = nullptr;
     LayerCardTable* table = nullptr;
     LayerGameUI* hud = nullptr;
+    LayerGuide* guide = nullptr;
 };
 
 }  // namespace peaks::cardgame

@@ -12,6 +12,7 @@ namespace peaks::cardgame {
 
 class NodeCard;
 class LayerGameUI;
+class LayerGuide;
 
 // The play layer of a card level: it shows the table model's piles as card nodes and animates
 // what the model decides. One live instance; each concern lives in its own source file.
@@ -91,9 +92,15 @@ public:
     void runAfter(float delay, std::function<void()> fn);
     int pendingSteps() const { return pendingSteps_; }
 
+    // The guides a step of play may start (guides file).
+    void startDrawGuides();
+    void startPlayGuides();
+    void startTurnUpGuide(NodeCard* card);
+
     // The win cascade has ended: the won layer is open or on its way (after the piggy bank).
     bool winReached = false;
     LayerGameUI* hud = nullptr;
+    LayerGuide* guide = nullptr;
 
 private:
     void endOfDeal();

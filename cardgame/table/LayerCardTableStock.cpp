@@ -113,6 +113,7 @@ void LayerCardTable::landDrawnCard(NodeCard* card, bool wasteWasEmpty) {
     card->setPosition(wastePosition());
     cardops::showPose(card, kShowFaceUp);
     card->setLocalZOrder(static_cast<int>(model_.waste().size()));
+    startDrawGuides();
 }
 
 }  // namespace peaks::cardgame

@@ -62,6 +62,7 @@ void LayerCardTable::turnUp(const std::vector<TableCard*>& cards) {
             default:
                 node->refreshView();
                 cardops::playAnimation(node, kCardTurnUp);
+                startTurnUpGuide(node);
         }
     }
 }
@@ -158,6 +159,7 @@ void LayerCardTable::landOnWaste(NodeCard* card, size_t wasteIndex, bool tableEm
         card->refreshView();
     }
     if (tableEmptied) checkTableCleared();
+    else startPlayGuides();
 }
 
 void LayerCardTable::removeTableCard(NodeCard* card) {

@@ -7,6 +7,7 @@
 #include "cardgame/LevelSession.h"
 #include "cardgame/cards/NodeCard.h"
 #include "cardgame/layers/LayerConfirmQuitLevel.h"
+#include "cardgame/layers/LayerGuide.h"
 #include "cardgame/layers/LayerLose.h"
 #include "cardgame/layers/LayerQuitLevel.h"
 #include "cardgame/layers/LayerWatchAddCards.h"
@@ -233,6 +234,30 @@ TEST_F(Screens, QuitPopupsShowTheirPanelsButtonsAndPictures) {
         }
         popup->removeFromParent();
     }
+}
+
+TEST_F(Screens, LevelOneGuideDimsTheTableAndLiftsTheCardWithFingerAndText) {
+    writeLevel(1, levelJson(kPlainRow, 3));
+    LayerCardTable* t = start(1);
+    ASSERT_NE(t, nullptr);
+    ASSERT_TRUE(scene_->gameLayer->guide->isVisible());
+    seconds(0.5f);
+    capture();
+    EXPECT_TRUE(shot_->placeholders.empty()) << *shot_->placeholders.begin();
+    // The 5 of hearts plays on the scripted 6: its copy stands undimmed, the 9 of spades lies in the dark.
+    auto cardRect = [&](NodeCard* card, auto test) {
+        const engine::Vec2 at = card->convertToWorldSpace(engine::Vec2::ZERO);
+        const int x = static_cast<int>(at.x), y = 720 - static_cast<int>(at.y);
+        return share(*shot_, x - 40, y - 60, x + 40, y + 60, test);
+    };
+    EXPECT_GT(cardRect(tableNodes(t).front(), white), 0.5) << "the lifted card";
+    EXPECT_LT(cardRect(tableNodes(t).back(), white), 0.05) << "the dimmed card";
+    EXPECT_GT(share(*shot_, 300, 150, 980, 230, paper), 0.4) << "the text panel";
+    EXPECT_GT(share(*shot_, 150, 150, 290, 230, dark), 0.5) << "the dark beside the panel";
+    const engine::Vec2 card = tableNodes(t).front()->convertToWorldSpace(engine::Vec2::ZERO);
+    const int fx = static_cast<int>(card.x), fy = 720 - static_cast<int>(card.y);
+    auto skin = [](const Rgb& c) { return c.r > 240 && c.g > 200 && c.g < 240 && c.b > 165 && c.b < 215; };
+    EXPECT_GT(share(*shot_, fx - 40, fy - 230, fx + 50, fy - 70, skin), 0.15) << "the finger above the card";
 }
 
 TEST_F(Screens, HomeScreenHasItsBackgroundAndPlayButton) {

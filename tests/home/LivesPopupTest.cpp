@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "cardgame/levelstart/LayerPlayLevel.h"
+#include "core/KeyValue.h"
 #include "core/StringPool.h"
 #include "core/lives/LayerLives.h"
 #include "engine/ui/Button.h"
+#include "names/KeyNames.h"
 #include "names/PoolNames.h"
 #include "support/HomeFixture.h"
 
@@ -11,6 +13,11 @@ namespace {
 
 class LivesOnHome : public HomeTest {
 protected:
+    // Level 12 unlocks a booster; its guide was seen on an earlier visit.
+    void SetUp() override {
+        HomeTest::SetUp();
+        setIntValue(keys::booster_guide(4), 1);
+    }
     // The play button opens the level-start popup; its own play button wants a life.
     void playThroughThePopup() {
         tap(home->playButton);

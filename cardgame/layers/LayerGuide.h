@@ -1,0 +1,86 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "cardgame/cards/NodeCard.h"
+#include "core/ui/Screen.h"
+#include "engine/base/Ref.h"
+
+namespace engine {
+class LayerColor;
+namespace ui {
+class Button;
+class Text;
+}  // namespace ui
+}  // namespace engine
+
+namespace peaks::cardgame {
+
+class LayerCardTable;
+class LayerPlayLevel;
+
+// The overlay that teaches: it dims the screen, lifts one target out of the dark (a picture of it,
+// or a copy of a card), points a tapping finger at it, shows a text and waits for one tap, which
+// it then hands on by the tag of the button that took it.
+class LayerGuide : public ui::Screen {
+public:
+    enum Tag { kTapCard = 0, kUndo = 1, kClose = 2, kBooster = 3, kPassOn = 8 };
+
+    ENGINE_CREATE_FUNC(LayerGuide)
+    bool init() override;
+    LayerGuide();
+    ~LayerGuide() override;
+
+    // The guide layer of the scene built last.
+    static LayerGuide* instance();
+
+    // A spotlight guide over target (and up to two more nodes) whose tap is passed on to what lies there.
+    void showTapGuide(int textId, int lines, float panelY, float fingerRotation, engine::Node* target,
+                      const std::vector<engine::Node*>& others, float fingerX, float fingerY);
+    // A guide on a copy of a table card, shown in the given pose.
+    void showCardGuide(NodeCard* card, ShowType pose);
+    // One ended touch on the touch zone or the card highlight.
+    void onButtonTouch(engine::ui::Widget* sender);
+    // One tap at a world position, delivered by the engine's own touch dispatch.
+    static void doTap(const engine::Vec2& world);
+
+    // The card-level guides; each tests its own level, key or run flag and says whether it showed.
+    bool tryShowLevel1Guide(NodeCard* card);
+    bool tryShowLevel2Guide();
+    bool tryShowWheatGuide(NodeCard* card);
+    bool tryShowBombGuide(NodeCard* card);
+    bool tryShowCoinsCardGuide(NodeCard* card);
+    bool tryShowMoleGuide(NodeCard* card);
+    bool tryShowMoleRemoveGuide(NodeCard* card);
+    bool tryShowLevel601Guide(NodeCard* card);
+    // The level-start popup's guide on a booster toggle, at a world position.
+    bool tryShowBoosterGuide(LayerPlayLevel* popup, int item, const engine::Vec2& at);
+
+    LayerCardTable* cardTable = nullptr;
+    // Held so a card or popup gone while the guide showed is seen as gone.
+    engine::RefPtr<NodeCard> guidedCard;
+    int boosterItem = 0;
+    engine::RefPtr<LayerPlayLevel> playLevelLayer;
+    engine::LayerColor* dimLayer = nullptr;
+    engine::Node* textPanel = nullptr;
+    engine::ui::Text* textLabel = nullptr;
+    engine::ui::Button* touchZone = nullptr;
+    engine::Node* cardContainer = nullptr;
+    engine::ui::Button* cardHighlight = nullptr;
+
+    static constexpr const char* kContentName = "nodeContentNew";
+    static constexpr const char* kFingerName = "guide";
+
+private:
+    // A card guide for the levels whose guide shows once a run.
+    bool showLevelCardGuide(int level, bool& shown, NodeCard* card, int textId, int lines, float panelY, bool pulse);
+    void setText(int textId, int lines, float panelY);
+    void setHighlightPulsing(bool pulse);
+    // The finger under parent, made when missing.
+    static engine::Node* finger(engine::Node* parent, int z, float scale);
+    void removeBoth();
+    // Removes the content and finger, hides and runs what the tap does.
+    void finish();
+};
+
+}  // namespace peaks::cardgame
