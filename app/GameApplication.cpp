@@ -8,6 +8,7 @@
 #include "cardgame/layers/LayerWin.h"
 #include "cardgame/layers/LevelWonHooks.h"
 #include "cardgame/levelstart/LayerPlayLevel.h"
+#include "cardgame/quest/LevelQuest.h"
 #include "cardgame/scene/SceneGame.h"
 #include "core/HomeHooks.h"
 #include "core/GameClock.h"
@@ -26,6 +27,7 @@
 #include "engine/sprites/SpriteFrameCache.h"
 #include "home/HomeFeatures.h"
 #include "home/SceneHome.h"
+#include "home/widgets/ItemLevelQuest.h"
 #include "host/PlatformHost.h"
 #include "names/KeyNames.h"
 #include "store/StoreSetUp.h"
@@ -93,6 +95,10 @@ void GameApplication::registerScenes() {
     };
     cardgame::levelWonHooks().onLevelWon.push_back([](int) { home::ItemLevelChestIcon::addCount(1); });
     home::installHomeFeatures();
+    homeHooks().icons[static_cast<int>(HomeIcon::LevelQuest)] = [](engine::Node* place, engine::Node* scene) {
+        if (auto* quest = home::ItemLevelQuest::create()) quest->bindIconNode(place, scene);
+    };
+    homeHooks().rewardPending = [] { return cardgame::LevelQuest::isRewardPending(); };
     store::installStore();
 }
 

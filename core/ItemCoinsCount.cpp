@@ -97,6 +97,15 @@ private:
     bool landed_ = false;
 };
 
+std::shared_ptr<FlightCredit> holdBack(int coins) {
+    auto credit = std::make_shared<FlightCredit>();
+    credit->left = coins;
+    gCoinsInFlight += coins;
+    return credit;
+}
+
+void flyCoins(Node* parent, const Vec2& start, const Vec2& end, int amount, const std::shared_ptr<FlightCredit>& credit);
+
 void setLabelString(Node* label, const std::string& text) {
     if (auto* t = dynamic_cast<engine::ui::Text*>(label)) t->setString(text);
     else if (auto* b = dynamic_cast<engine::ui::TextBMFont*>(label)) b->setString(text);
@@ -115,15 +124,21 @@ void ItemCoinsCount::addCount(int n) {
 void ItemCoinsCount::showCoinsEffect(Node* parent, const Vec2& start, const Vec2& end, int amount) {
     // Stored before anything flies; the counters hold back what is in the air.
     const int before = count();
-    auto credit = std::make_shared<FlightCredit>();
-    if (parent && amount > 0) {
-        const long long after = std::min<long long>(static_cast<long long>(before) + amount, INT_MAX);
-        credit->left = static_cast<int>(after - before);
-        gCoinsInFlight += credit->left;
-    }
+    const long long after = std::min<long long>(static_cast<long long>(before) + amount, INT_MAX);
+    auto credit = holdBack(parent && amount > 0 ? static_cast<int>(after - before) : 0);
     addCount(amount);
-    if (!parent) return;
+    flyCoins(parent, start, end, amount, credit);
+}
 
+void ItemCoinsCount::showCreditedCoins(Node* parent, const Vec2& start, const Vec2& end, int amount) {
+    auto credit = holdBack(parent && amount > 0 ? std::min(amount, count()) : 0);
+    postChange();
+    flyCoins(parent, start, end, amount, credit);
+}
+
+namespace {
+void flyCoins(Node* parent, const Vec2& start, const Vec2& end, int amount, const std::shared_ptr<FlightCredit>& credit) {
+    if (!parent) return;
     playEffect(sfx::browser_accessiblequickly_pro_terrific);
     const std::string coinFile = getPoolString(kSlotCoinLayout);
     float longestDelay = 0;
@@ -141,8 +156,8 @@ void ItemCoinsCount::showCoinsEffect(Node* parent, const Vec2& start, const Vec2
         coin->setPosition(start);
         coin->setVisible(false);
         engine::BezierConfig path;
-        path.controlPoint1 = getCurvePointUp(start, end);
-        path.controlPoint2 = getCurvePointUp(start, end);
+        path.controlPoint1 = ItemManager::getCurvePointUp(start, end);
+        path.controlPoint2 = ItemManager::getCurvePointUp(start, end);
         path.endPosition = end;
         const float delay = static_cast<float>(i) * 0.04f + static_cast<float>(engine::rand() % 3) * 0.02f;
         longestDelay = std::max(longestDelay, delay);
@@ -161,6 +176,7 @@ void ItemCoinsCount::showCoinsEffect(Node* parent, const Vec2& start, const Vec2
                                              engine::CallFunc::create([rest] { rest->land(); }),
                                              engine::RemoveSelf::create()));
 }
+}  // namespace
 
 Vec2 ItemCoinsCount::getCurvePointUp(const Vec2& a, const Vec2& b) { return ItemManager::getCurvePointUp(a, b); }
 

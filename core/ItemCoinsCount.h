@@ -26,6 +26,10 @@ public:
     // replaced, app killed) loses nothing; the caller adds nothing itself.
     static void showCoinsEffect(engine::Node* parent, const engine::Vec2& start, const engine::Vec2& end,
                                 int amount);
+    // The same flight for coins the caller has stored already: the counters hold them back
+    // until they land.
+    static void showCreditedCoins(engine::Node* parent, const engine::Vec2& start, const engine::Vec2& end,
+                                  int amount);
     // A random control point of a flight from a to b, on its +90 degree side.
     static engine::Vec2 getCurvePointUp(const engine::Vec2& a, const engine::Vec2& b);
 

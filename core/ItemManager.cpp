@@ -144,10 +144,11 @@ Vec2 randomCurvePoint(const Vec2& a, const Vec2& b, float turn) {
 // the scene before that (the parent torn down mid-flight) grants too, so nothing is lost.
 class ItemFlight : public Node {
 public:
-    bool init(int kind, int amount) {
+    bool init(int kind, int amount, bool grants) {
         if (!Node::init()) return false;
         kind_ = kind;
         amount_ = amount;
+        granted_ = !grants;
         return true;
     }
     void land() {
@@ -333,8 +334,18 @@ Node* ItemManager::getItemEffectNode(int kind, int amount, float shiftY, bool sh
 
 Node* ItemManager::showItemEffect(int kind, Node* parent, const Vec2& start, const Vec2& end, int amount,
                                   float scale) {
+    return flyItem(kind, parent, start, end, amount, scale, true);
+}
+
+Node* ItemManager::showCreditedItem(int kind, Node* parent, const Vec2& start, const Vec2& end, int amount,
+                                    float scale) {
+    return flyItem(kind, parent, start, end, amount, scale, false);
+}
+
+Node* ItemManager::flyItem(int kind, Node* parent, const Vec2& start, const Vec2& end, int amount, float scale,
+                           bool grants) {
     if (!parent) return nullptr;
-    auto* flight = engine::createWithInit<ItemFlight>(kind, amount);
+    auto* flight = engine::createWithInit<ItemFlight>(kind, amount, grants);
     if (!flight) return nullptr;
     if (Node* icon = getNode(kind, amount, 1, false)) flight->addChild(icon);
     flight->setPosition(start);

@@ -50,6 +50,9 @@ public:
     // flight be cut short (its parent removed first), the amount is granted then instead.
     static engine::Node* showItemEffect(int kind, engine::Node* parent, const engine::Vec2& start,
                                         const engine::Vec2& end, int amount, float scale);
+    // The same flight for an amount the caller has granted already.
+    static engine::Node* showCreditedItem(int kind, engine::Node* parent, const engine::Vec2& start,
+                                          const engine::Vec2& end, int amount, float scale);
 
     // Random Bezier control points of a flight from a to b, left (Up) or right of it.
     static engine::Vec2 getCurvePointUp(const engine::Vec2& a, const engine::Vec2& b);
@@ -70,6 +73,10 @@ public:
     };
     // Reset with the engine; features install their hooks again after a reset.
     static State& state();
+
+private:
+    static engine::Node* flyItem(int kind, engine::Node* parent, const engine::Vec2& start, const engine::Vec2& end,
+                                 int amount, float scale, bool grants);
 };
 
 }  // namespace peaks

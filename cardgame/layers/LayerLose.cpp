@@ -7,6 +7,7 @@
 #include "cardgame/layers/ItemStarProgress.h"
 #include "cardgame/layers/LevelEvents.h"
 #include "cardgame/levelstart/LayerPlayLevel.h"
+#include "cardgame/quest/LevelQuest.h"
 #include "cardgame/table/LayerCardTable.h"
 #include "core/GameClock.h"
 #include "core/JniBridge.h"
@@ -70,6 +71,7 @@ bool LayerLose::init() {
     }
     setIntValue(keys::level_play_times, 0);
     LevelSession::get().starsCount = 0;
+    LevelQuest::dropLevelPoints();
     return true;
 }
 

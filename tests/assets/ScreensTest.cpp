@@ -21,6 +21,14 @@
 #include "core/KeyValue.h"
 #include "names/KeyNames.h"
 #include "home/SceneHome.h"
+#include "home/quest/LayerQuestReward.h"
+#include "cardgame/quest/LevelQuest.h"
+#include "core/GameClock.h"
+#include "core/GameItem.h"
+#include "core/KeyValue.h"
+#include "core/StringPool.h"
+#include "names/KeyNames.h"
+#include "names/PoolNames.h"
 #include "host/PlatformHost.h"
 #include "host/TestHost.h"
 #include "ScreenCapture.h"
@@ -239,6 +247,48 @@ TEST_F(Screens, HomeScreenHasItsBackgroundAndPlayButton) {
         << "the play button's level card";
     EXPECT_LT(share(*shot_, 0, 0, 1280, 200, [](const Rgb& c) { return c.r == 38 && c.g == 92 && c.b == 150; }), 0.2)
         << "a drawn background, not a flat fill";
+}
+
+TEST_F(Screens, HomeLevelQuestShowsItsSuitTimeAndBubble) {
+    writeLevel(30, levelJson(kPlainRow, 3));
+    setCurrentLevel(30);
+    setIntValue(keys::quest_type, 0);
+    setIntValue(keys::quest_end_time, getNowSecs() + 7200);
+    cardgame::LevelQuest::setTarget(150);
+    cardgame::LevelQuest::setProgress(75);
+    SceneHome* home = SceneHome::createScene();
+    ASSERT_NE(home, nullptr);
+    director()->runWithScene(home);
+    seconds(0.6f);
+    tap(ui::Screen::child(home->iconPlace(HomeIcon::LevelQuest), {pool::touch_button}));
+    seconds(0.5f);
+    capture();
+    EXPECT_TRUE(shot_->placeholders.empty()) << *shot_->placeholders.begin();
+    EXPECT_GT(share(*shot_, 140, 440, 420, 560, paper), 0.3) << "the bubble";
+    EXPECT_GT(share(*shot_, 170, 610, 230, 660, red), 0.05) << "the hearts on the button";
+    auto gold = [](const Rgb& c) { return c.r > 200 && c.g > 130 && c.b < 110; };
+    EXPECT_GT(share(*shot_, 238, 512, 282, 526, gold), 0.5) << "the bar's first half is filled";
+    EXPECT_LT(share(*shot_, 300, 512, 340, 526, gold), 0.1) << "its second half is not";
+}
+
+TEST_F(Screens, LevelQuestRewardPopupShowsItsRewardsAndButton) {
+    writeLevel(30, levelJson(kPlainRow, 3));
+    setCurrentLevel(30);
+    SceneHome* home = SceneHome::createScene();
+    ASSERT_NE(home, nullptr);
+    director()->runWithScene(home);
+    seconds(0.6f);
+    auto* popup = home::LayerQuestReward::getOrCreate(home);
+    ASSERT_NE(popup, nullptr);
+    popup->addRewardItem(kItemCoins, 2000, engine::Vec2(200, 100));
+    popup->addRewardItem(kItemUndo, 2, engine::Vec2(200, 100));
+    popup->show();
+    seconds(1.2f);
+    capture();
+    EXPECT_TRUE(shot_->placeholders.empty()) << *shot_->placeholders.begin();
+    EXPECT_GT(share(*shot_, 340, 200, 940, 300, paper), 0.4) << "the panel";
+    EXPECT_GT(share(*shot_, 560, 490, 720, 540, green), 0.5) << "the collect button";
+    EXPECT_GT(share(*shot_, 500, 270, 780, 350, colourful), 0.1) << "the two rewards in their row";
 }
 
 }  // namespace

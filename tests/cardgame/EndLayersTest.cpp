@@ -6,6 +6,7 @@
 #include "cardgame/LevelSession.h"
 #include "cardgame/cards/NodeCard.h"
 #include "cardgame/layers/LayerLose.h"
+#include "cardgame/quest/LevelQuest.h"
 #include "cardgame/layers/LayerWin.h"
 #include "core/GameClock.h"
 #include "cardgame/levelstart/LayerPlayLevel.h"
@@ -263,6 +264,17 @@ TEST_F(EndLayers, EveryLossTakesOneLifeDownToNone) {
         EXPECT_EQ(LayerLives::getLives(), expected);
         layer->removeFromParent();
     }
+}
+
+TEST_F(EndLayers, ALostLevelDropsItsQuestPoints) {
+    writeLevel(30, levelJson(kTwoFree, 3));
+    start(30);
+    LevelQuest::setTarget(50);
+    LevelQuest::setProgress(10);
+    LevelQuest::state().tempCount = 35;
+    ASSERT_NE(lose(), nullptr);
+    EXPECT_EQ(LevelQuest::state().tempCount, 0);
+    EXPECT_EQ(LevelQuest::getProgress(), 10);
 }
 
 TEST_F(EndLayers, RetryDealsTheLevelAgainAsItsFirstTry) {
