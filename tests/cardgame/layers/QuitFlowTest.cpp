@@ -74,8 +74,8 @@ protected:
     }
     // Plays a free table card onto the waste, as a player's first move.
     void playACard(LayerCardTable* t) {
-        NodeCard* card = t->tableCards.front();
-        t->wasteCards.back()->setNumberAndSuit((card->cardData.num + 12) % 13, 0);
+        NodeCard* card = tableNodes(t).front();
+        wasteNodes(t).back()->setNumberAndSuit((card->cardData.num + 12) % 13, 0);
         t->onCardTapped(card);
         settle(t);
         ASSERT_TRUE(LevelSession::get().hasPlayed);
@@ -240,7 +240,7 @@ TEST_P(OfferVideo, AsksForItsVideoStaysOpenAndTheWatchedVideoAddsTheCardsAndClos
     ASSERT_EQ(hud()->getChildByName(LayerWatchAddCards::nodeName()), offer) << "open until the reward";
     EXPECT_FALSE(offer->isClosing());
 
-    const size_t stock = t->stockCards.size();
+    const size_t stock = stockNodes(t).size();
     host_.fireVideoWatched();
     drainHostCallbacks();
     seconds(1.1f);  // the bridge reports within a second
@@ -249,7 +249,7 @@ TEST_P(OfferVideo, AsksForItsVideoStaysOpenAndTheWatchedVideoAddsTheCardsAndClos
     settle(t);
     seconds(0.5f);
     EXPECT_EQ(hud()->getChildByName(LayerWatchAddCards::nodeName()), nullptr);
-    EXPECT_EQ(t->stockCards.size(), stock + c.cards);
+    EXPECT_EQ(stockNodes(t).size(), stock + c.cards);
     EXPECT_EQ(hud()->getChildByName("LayerConfirmQuitLevel"), nullptr) << "a reward is no quit";
     EXPECT_EQ(loseLayer(), nullptr);
 }
