@@ -6,6 +6,7 @@
 #include "cardgame/LevelData.h"
 #include "cardgame/LevelSession.h"
 #include "cardgame/layers/LayerWin.h"
+#include "cardgame/layers/LevelQuitHooks.h"
 #include "cardgame/layers/LevelWonHooks.h"
 #include "cardgame/levelstart/LayerPlayLevel.h"
 #include "cardgame/quest/LevelQuest.h"
@@ -99,6 +100,10 @@ void GameApplication::registerScenes() {
         if (auto* quest = home::ItemLevelQuest::create()) quest->bindIconNode(place, scene);
     };
     homeHooks().rewardPending = [] { return cardgame::LevelQuest::isRewardPending(); };
+    cardgame::levelQuitHooks().counts[static_cast<int>(cardgame::QuitLoss::LevelQuest)] = [] {
+        return cardgame::LevelQuest::state().tempCount;
+    };
+    cardgame::levelQuitHooks().levelQuestType = [] { return cardgame::LevelQuest::type(); };
     store::installStore();
 }
 

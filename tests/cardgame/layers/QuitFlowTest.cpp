@@ -13,6 +13,7 @@
 #include "cardgame/layers/LayerWatchAddCards.h"
 #include "cardgame/layers/LevelQuitHooks.h"
 #include "cardgame/layers/QuitFlow.h"
+#include "cardgame/quest/LevelQuest.h"
 #include "core/GameClock.h"
 #include "core/Geometry.h"
 #include "core/JniBridge.h"
@@ -385,6 +386,23 @@ TEST_P(ConfirmButtons, TheCloseConfirmsALossEvenUnplayedTheButtonGoesBackToTheLe
 }
 
 INSTANTIATE_TEST_SUITE_P(Buttons, ConfirmButtons, ::testing::Bool());
+
+TEST_F(QuitFlow, TheLevelQuestsPointsOfThisLevelAreListedWithItsSuit) {
+    startLevel(30, false);
+    LevelQuest::state().tempCount = 4;
+    setIntValue(keys::quest_type, 1);
+    auto* popup = dynamic_cast<LayerConfirmQuitLevel*>(openQuitFlow(hud()));
+    ASSERT_NE(popup, nullptr);
+    ASSERT_EQ(popup->rows.size(), 1u);
+    EXPECT_EQ(popup->rows[0].kind, QuitLoss::LevelQuest);
+    EXPECT_EQ(popup->rows[0].node->getChildByName<engine::ui::Text*>("Text")->getString(), "x4");
+    auto* picture = dynamic_cast<engine::Sprite*>(popup->rows[0].node->getChildByName(getPoolString(pool::icon)));
+    ASSERT_NE(picture, nullptr);
+    ASSERT_NE(picture->getSpriteFrame(), nullptr);
+    EXPECT_EQ(picture->getSpriteFrame()->getName(), "costume/type2.png");
+    seconds(1.0f);
+    EXPECT_TRUE(popup->lossMarks.empty()) << "the quest's row carries no loss mark";
+}
 
 TEST_F(QuitFlow, AFeatureOutsideTheCardGameWithoutACountLosesNothing) {
     startLevel(30, false);
