@@ -41,7 +41,7 @@ constexpr PoolSlot kSlotFile = pool::level_start_csb, kSlotPanelFrame = pool::pa
                    kSlotPlace = pool::booster_place_, kSlotUnlimitedPanel = pool::unlimited_panel,
                    kSlotUnlimitedCountdown = pool::countdown_group, kSlotUnlimitedIcon = pool::unlimited_icon_,
                    kSlotToggleFile = pool::booster_toggle_csb, kSlotDrawFile = pool::booster_draw_csb,
-                   kSlotDim = pool::dim_holder, kSlotEffectAnchor = pool::effect_anchor;
+                   kSlotDim = pool::dim_holder;
 constexpr int kOpenLastFrame = 20, kDrawLastFrame = 176;
 constexpr int kVideoTextRow = 43, kTitleRow = 38, kPlayRow = 39, kSecondRow = 40;
 constexpr int kFirstBooster = 3;
@@ -50,7 +50,6 @@ constexpr int kGuideUntilLevel = 9;
 constexpr float kGuideDelay = 0.33f;
 constexpr const char* kRefillName = "LayerLivesRefill";
 constexpr const char* kDrawName = "LayerPlayLevelV";
-constexpr uint8_t kDimAlpha = 150;
 
 bool validBooster(int item) { return item >= kFirstBooster && item < kFirstBooster + 4; }
 }  // namespace

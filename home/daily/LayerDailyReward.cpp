@@ -36,8 +36,8 @@ namespace {
 constexpr int kTitleId = 104, kTipDueId = 105, kClaimId = 106, kTipClaimedId = 107, kDayLabelId = 108;
 constexpr int kStages = 8;
 constexpr float kGrowSeconds = 1.8333f, kRainSeconds = 2.2f;
-constexpr float kWideShift = 80, kCoinTargetShift = 84;
-constexpr uint8_t kDimAlpha = 200, kPayoutDimAlpha = 170;
+constexpr float kCoinTargetShift = 84;
+constexpr uint8_t kDailyDimAlpha = 200, kPayoutDimAlpha = 170;
 
 struct DailyState {
     bool hasShow = false;
@@ -79,7 +79,7 @@ bool LayerDailyReward::init() {
     // This popup dims more than the others.
     if (engine::Node* dim = child({pool::dim_holder}))
         for (engine::Node* layer : dim->getChildren())
-            if (auto* colour = dynamic_cast<engine::LayerColor*>(layer)) colour->setOpacity(kDimAlpha);
+            if (auto* colour = dynamic_cast<engine::LayerColor*>(layer)) colour->setOpacity(kDailyDimAlpha);
     engine::Node* panel = child({pool::panel_frame});
     closeButton = onButton({pool::close_button}, [this] {
         if (payingOut) return;
