@@ -111,6 +111,7 @@ void LayerGuide::showTapGuide(int textId, int lines, float panelY, float fingerR
     setText(textId, lines, panelY);
     if (cardHighlight != nullptr) cardHighlight->setVisible(false);
     touchZone->setVisible(true);
+    touchZone->stopAllActions();
     touchZone->setOpacity(0);
     touchZone->setScale(1.0f);
     touchZone->setPosition(at);
@@ -167,15 +168,19 @@ void LayerGuide::showCardGuide(NodeCard* card, ShowType pose) {
     hand->setRotation(0.0f);
 }
 
-void LayerGuide::setHighlightPulsing(bool pulse) {
+void LayerGuide::setHighlightPulsing(bool pulsing) {
     if (cardHighlight == nullptr) return;
     cardHighlight->stopAllActions();
-    if (!pulse) {
+    if (!pulsing) {
         cardHighlight->setOpacity(0);
         return;
     }
-    cardHighlight->setOpacity(255);
-    cardHighlight->runAction(engine::RepeatForever::create(engine::Sequence::create(
+    pulse(cardHighlight);
+}
+
+void LayerGuide::pulse(engine::Node* node) {
+    node->setOpacity(255);
+    node->runAction(engine::RepeatForever::create(engine::Sequence::create(
         engine::FadeTo::create(kPulseSeconds, kPulseLow), engine::FadeTo::create(kPulseSeconds, 255))));
 }
 

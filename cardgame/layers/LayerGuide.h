@@ -53,6 +53,9 @@ public:
     bool tryShowMoleGuide(NodeCard* card);
     bool tryShowMoleRemoveGuide(NodeCard* card);
     bool tryShowLevel601Guide(NodeCard* card);
+    // Level 501's two medusa cards lit where they lie; the tap is passed on to the first.
+    bool tryShowMedusaGuide1(engine::Node* first, engine::Node* second);
+    bool tryShowMedusaGuide2(NodeCard* card);
     // The level-start popup's guide on a booster toggle, at a world position.
     bool tryShowBoosterGuide(LayerPlayLevel* popup, int item, const engine::Vec2& at);
 
@@ -75,7 +78,8 @@ private:
     // A card guide for the levels whose guide shows once a run.
     bool showLevelCardGuide(int level, bool& shown, NodeCard* card, int textId, int lines, float panelY, bool pulse);
     void setText(int textId, int lines, float panelY);
-    void setHighlightPulsing(bool pulse);
+    void setHighlightPulsing(bool pulsing);
+    static void pulse(engine::Node* node);
     // The finger under parent, made when missing.
     static engine::Node* finger(engine::Node* parent, int z, float scale);
     void removeBoth();

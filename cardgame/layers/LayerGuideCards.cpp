@@ -16,13 +16,15 @@ namespace {
 
 // The level guides show once a program run: these start false at every start.
 struct RunFlags {
-    bool level2 = false, wheat = false, bomb = false, coinsCard = false, mole = false, moleRemove = false,
+    bool medusa2 = false, level2 = false, wheat = false, bomb = false, coinsCard = false, mole = false, moleRemove = false,
          level601 = false;
 };
 RunFlags& runFlags() { return gameState<RunFlags>(); }
 
 constexpr int kLevel1Text = 49, kLevel2Text = 50, kBoosterText = 54, kLevel601Text = 55, kWheatText = 56,
-              kBombText = 57, kCoinsCardText = 58, kMoleText = 59, kMoleRemoveText = 60;
+              kBombText = 57, kCoinsCardText = 58, kMoleText = 59, kMoleRemoveText = 60, kMedusaText1 = 62,
+              kMedusaText2 = 63;
+constexpr float kMedusaZoneScale = 1.15f, kMedusaFingerScale = 0.9f, kMedusaFingerRise = 80.0f;
 constexpr float kBoosterFingerDrop = 70.0f, kBoosterPanelY = 520.0f;
 
 }  // namespace
@@ -82,6 +84,27 @@ bool LayerGuide::tryShowLevel601Guide(NodeCard* card) {
     return showLevelCardGuide(601, runFlags().level601, card, kLevel601Text, 2, 520.0f, false);
 }
 
+bool LayerGuide::tryShowMedusaGuide1(engine::Node* first, engine::Node* second) {
+    if (first == nullptr || second == nullptr || touchZone == nullptr) return false;
+    if (getIntValue(keys::medusa_guide, 0) != 0) return false;
+    setIntValue(keys::medusa_guide, 1);
+    showTapGuide(kMedusaText1, 2, 500.0f, 0.0f, first, {second}, 0.0f, kMedusaFingerRise);
+    const engine::Vec2 at = touchZone->getParent()->convertToNodeSpace(first->convertToWorldSpace(engine::Vec2::ZERO));
+    touchZone->setPosition(at);
+    touchZone->setScale(kMedusaZoneScale);
+    pulse(touchZone);
+    if (engine::Node* hand = getChildByName(kFingerName)) {
+        hand->setScale(kMedusaFingerScale);
+        hand->setPosition(at.x + (isWideScreen() ? kWideShift : 0.0f), at.y + kMedusaFingerRise);
+    }
+    return true;
+}
+
+bool LayerGuide::tryShowMedusaGuide2(NodeCard* card) {
+    if (getIntValue(keys::medusa_guide, 0) != 1) return false;
+    return showLevelCardGuide(501, runFlags().medusa2, card, kMedusaText2, 2, 550.0f, true);
+}
+
 bool LayerGuide::tryShowBoosterGuide(LayerPlayLevel* popup, int item, const engine::Vec2& at) {
     const int k = item - 3;
     if (popup == nullptr || k < 0 || k >= 4 || popup->toggles[k] == nullptr || touchZone == nullptr) return false;
@@ -94,6 +117,7 @@ bool LayerGuide::tryShowBoosterGuide(LayerPlayLevel* popup, int item, const engi
     setText(kBoosterText, 2, kBoosterPanelY);
     if (cardHighlight != nullptr) cardHighlight->setVisible(false);
     touchZone->setVisible(true);
+    touchZone->stopAllActions();
     touchZone->setOpacity(0);
     touchZone->setScale(1.0f);
     touchZone->setPosition(at.x - w, at.y);

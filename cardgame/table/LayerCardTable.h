@@ -96,6 +96,8 @@ public:
     void startDrawGuides();
     void startPlayGuides();
     void startTurnUpGuide(NodeCard* card);
+    void startDealGuides();
+    void startMedusaTickGuide(NodeCard* card);
 
     // The win cascade has ended: the won layer is open or on its way (after the piggy bank).
     bool winReached = false;

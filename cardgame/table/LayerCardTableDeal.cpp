@@ -66,6 +66,7 @@ void LayerCardTable::endOfDeal() {
     model_.idleTime = 0.0f;
     // No pre-level booster or video booster is chosen here yet, so input opens at once.
     LevelSession::get().isForbid = 0;
+    startDealGuides();
 }
 
 void LayerCardTable::collectKey(NodeCard* card) {

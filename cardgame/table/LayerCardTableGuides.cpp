@@ -1,4 +1,6 @@
 // Where the steps of play start the tutorial guides; each guide tests its own level and flags.
+#include <vector>
+
 #include "cardgame/cards/NodeCard.h"
 #include "cardgame/layers/LayerGuide.h"
 #include "cardgame/table/LayerCardTable.h"
@@ -47,6 +49,18 @@ void LayerCardTable::startTurnUpGuide(NodeCard* card) {
     if (guide == nullptr || card == nullptr) return;
     if (model_.currentLevel == 81 && card->cardData.type == CardType::MoleRemove) guide->tryShowMoleRemoveGuide(card);
     if (model_.currentLevel == 61 && card->cardData.coins >= 1) guide->tryShowCoinsCardGuide(card);
+}
+
+void LayerCardTable::startDealGuides() {
+    if (guide == nullptr || model_.currentLevel != 501) return;
+    std::vector<engine::Node*> medusas;
+    for (const auto& card : model_.table)
+        if (card->isUncovered() && card->data.medusa >= 1 && medusas.size() < 2) medusas.push_back(nodeOf(card));
+    if (medusas.size() == 2) guide->tryShowMedusaGuide1(medusas[0], medusas[1]);
+}
+
+void LayerCardTable::startMedusaTickGuide(NodeCard* card) {
+    if (guide != nullptr) guide->tryShowMedusaGuide2(card);
 }
 
 }  // namespace peaks::cardgame

@@ -146,6 +146,7 @@ void LayerCardTable::tickMedusaCards() {
         if (medusa == nullptr) continue;
         medusa->tick();
         if (card->data.medusa == 0) medusa->playStoneEffect();
+        startMedusaTickGuide(node);
     }
 }
 

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "cardgame/layers/LayerGuide.h"
+#include "core/KeyValue.h"
 #include "core/StringPool.h"
 #include "engine/ui/Button.h"
+#include "names/KeyNames.h"
 #include "names/PoolNames.h"
 #include "support/TableFixture.h"
 
@@ -168,6 +170,38 @@ TEST_F(Guide, APassedOnTapReachesTheRealTargetAfterTheOverlayHides) {
     EXPECT_EQ(guide()->getChildByName(LayerGuide::kContentName), nullptr);
     EXPECT_EQ(guide()->getChildByName(LayerGuide::kFingerName), nullptr);
     EXPECT_EQ(wasteNodes(t).back(), ten) << "the tap was handed on to the card under the zone";
+}
+
+TEST_F(Guide, MedusaCardsAreLitOnceEverAndTheTickedCardOnceARun) {
+    // Level 501 scripts num 6 onto the waste: the medusa card num 5 plays on it.
+    const std::string desk =
+        "[{\"id\":1,\"t\":0,\"special\":{\"num\":5},\"st\":3,\"x\":-200,\"y\":60,\"z\":1},"
+        "{\"id\":2,\"t\":2,\"special\":{\"num\":1},\"st\":3,\"x\":200,\"y\":60,\"z\":1}]";
+    writeLevel(501, levelJson(desk, 3));
+    LayerCardTable* t = startAgain(501);
+    ASSERT_NE(t, nullptr);
+    ASSERT_TRUE(guide()->isVisible());
+    EXPECT_EQ(getIntValue(keys::medusa_guide, 0), 1);
+    EXPECT_EQ(guide()->touchZone->getTag(), LayerGuide::kPassOn);
+    NodeCard* first = cardById(t, 1);
+    NodeCard* second = cardById(t, 2);
+
+    tap(guide()->touchZone);
+    settle(t);
+    EXPECT_EQ(wasteNodes(t).back(), first) << "the tap reached the first medusa card";
+    ASSERT_TRUE(guide()->isVisible()) << "the play ticked the other one";
+    EXPECT_EQ(guide()->guidedCard.get(), second);
+    tap(guide()->cardHighlight);
+    settle(t);
+    EXPECT_FALSE(guide()->isVisible());
+
+    restartProgram();
+    t = startAgain(501);
+    ASSERT_NE(t, nullptr);
+    EXPECT_FALSE(guide()->isVisible()) << "the lit pair is taught once over restarts";
+    t->onCardTapped(cardById(t, 1));
+    settle(t);
+    EXPECT_TRUE(guide()->isVisible()) << "the ticked card once a run";
 }
 
 }  // namespace
