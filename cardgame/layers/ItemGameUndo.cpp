@@ -7,6 +7,7 @@
 #include "core/ItemCoinsCount.h"
 #include "core/ItemManager.h"
 #include "core/LabelText.h"
+#include "core/LevelProgress.h"
 #include "core/Notices.h"
 #include "core/Sound.h"
 #include "engine/ui/Text.h"
@@ -29,7 +30,7 @@ bool ItemGameUndo::init(LayerCardTable* table) {
 }
 
 void ItemGameUndo::update(float) {
-    if (table_ != nullptr) setVisible(table_->canUndo() && !table_->isLevelOver());
+    if (table_ != nullptr) setVisible(currentLevel() >= 2 && table_->canUndo() && !table_->isLevelOver());
 }
 
 void ItemGameUndo::onUndo() {

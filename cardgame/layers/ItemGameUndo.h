@@ -10,7 +10,7 @@ namespace peaks::cardgame {
 class LayerCardTable;
 
 // The HUD's undo button: takes back the last move for an owned undo item, else for coins.
-// It shows only while the table has a move to take back and the level goes on.
+// From level 2 on it shows while the table has a move to take back and the level goes on.
 class ItemGameUndo : public ui::Screen {
 public:
     static ItemGameUndo* create(LayerCardTable* table);

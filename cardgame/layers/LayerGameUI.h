@@ -4,6 +4,7 @@
 namespace peaks::cardgame {
 
 class LayerCardTable;
+class ItemGameAdd5;
 class ItemGameUndo;
 class ItemQuitGame;
 
@@ -20,6 +21,7 @@ public:
     int currentLevel = 1;
     LayerCardTable* table = nullptr;
     ItemGameUndo* undoButton = nullptr;
+    ItemGameAdd5* add5Button = nullptr;
     ItemQuitGame* quitButton = nullptr;
 };
 

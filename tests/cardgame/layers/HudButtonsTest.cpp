@@ -2,6 +2,7 @@
 
 #include "cardgame/LevelSession.h"
 #include "cardgame/cards/NodeCard.h"
+#include "cardgame/layers/ItemGameAdd5.h"
 #include "cardgame/layers/ItemGameUndo.h"
 #include "cardgame/layers/ItemQuitGame.h"
 #include "cardgame/layers/LayerGameUI.h"
@@ -27,9 +28,19 @@ const char* kTwoFree =
 
 class HudButtons : public TableTest {
 protected:
-    LayerCardTable* startLevel() {
-        writeLevel(12, levelJson(kTwoFree, 3, "\"cancelCost\":[100]"));
+    // bottomNum 1 deals the only stock card onto the waste: the stock starts empty.
+    LayerCardTable* startLevel(int bottomNum = 3) {
+        writeLevel(12, levelJson(kTwoFree, bottomNum, "\"cancelCost\":[100],\"bottomCardCost\":[300,600,900]"));
         return start(12);
+    }
+    void setOwned(int kind, int n) { ItemManager::addCount(kind, n - ItemManager::getCount(kind)); }
+    void setCoins(int n) { ItemCoinsCount::addCount(n - ItemCoinsCount::count()); }
+    void emptyStock(LayerCardTable* t) {
+        while (!t->model().stock.empty()) {
+            t->drawStock(false);
+            settle(t);
+        }
+        frames(1);
     }
     LayerGameUI* hud() { return scene_->gameLayer->hud; }
     void playACard(LayerCardTable* t) {
@@ -65,8 +76,8 @@ TEST_P(UndoButton, UsesAnOwnedItemElsePaysOnceElseOpensTheCoinStore) {
     const UndoCase c = GetParam();
     LayerCardTable* t = startLevel();
     ASSERT_NE(t, nullptr);
-    ItemManager::addCount(kItemUndo, c.owned - ItemManager::getCount(kItemUndo));
-    ItemCoinsCount::addCount(c.coins - ItemCoinsCount::count());
+    setOwned(kItemUndo, c.owned);
+    setCoins(c.coins);
     watchStore();
     playACard(t);
     const auto tableBefore = tableNodes(t).size();
@@ -118,8 +129,77 @@ TEST_F(HudButtons, UndoDoesNothingWhileTheTableIsLocked) {
     LevelSession::get().isForbid = 0;
 }
 
+struct Add5Case {
+    int owned;
+    int coins;
+    bool added;
+    int ownedAfter;
+    int coinsAfter;
+    int storeNotices;
+};
+
+class Add5Button : public HudButtons, public ::testing::WithParamInterface<Add5Case> {};
+
+TEST_P(Add5Button, AddsFiveStockCardsForAnOwnedItemElsePaysOnceElseOpensTheCoinStore) {
+    const Add5Case c = GetParam();
+    LayerCardTable* t = startLevel(1);
+    ASSERT_NE(t, nullptr);
+    setOwned(kItemFiveMoreCards, c.owned);
+    setCoins(c.coins);
+    watchStore();
+    frames(1);
+    ItemGameAdd5* add5 = hud()->add5Button;
+    ASSERT_TRUE(add5->isVisible());
+    tap(add5->button);
+    tap(add5->button);  // a double tap buys once
+    settle(t);
+    frames(1);
+
+    EXPECT_EQ(t->model().stock.size(), c.added ? 5u : 0u);
+    EXPECT_EQ(add5->isVisible(), !c.added);
+    EXPECT_EQ(hud()->quitButton->isVisible(), !c.added);
+    EXPECT_EQ(ItemManager::getCount(kItemFiveMoreCards), c.ownedAfter);
+    EXPECT_EQ(ItemCoinsCount::count(), c.coinsAfter);
+    EXPECT_EQ(storeNotices(), c.storeNotices);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Add5Button,
+                         ::testing::Values(Add5Case{1, 5000, true, 0, 5000, 0},  // the owned item goes first
+                                           Add5Case{0, 5000, true, 0, 4700, 0},  // else the first price
+                                           Add5Case{0, 200, false, 0, 200, 2}));  // too few coins: the store
+
+TEST_F(HudButtons, Add5CoinPurchasesTakeTheNextPriceThenTheLast) {
+    LayerCardTable* t = startLevel(1);
+    ASSERT_NE(t, nullptr);
+    setOwned(kItemFiveMoreCards, 0);
+    setCoins(10000);
+    int coins = 10000;
+    for (int price : {300, 600, 900, 900}) {
+        frames(1);
+        ASSERT_TRUE(hud()->add5Button->isVisible());
+        tap(hud()->add5Button->button);
+        settle(t);
+        coins -= price;
+        EXPECT_EQ(ItemCoinsCount::count(), coins);
+        emptyStock(t);
+        if (t->isLevelOver()) break;
+    }
+}
+
+TEST_F(HudButtons, Add5AndQuitShowOnlyWhileTheStockIsEmpty) {
+    LayerCardTable* t = startLevel(3);
+    ASSERT_NE(t, nullptr);
+    frames(1);
+    EXPECT_FALSE(hud()->add5Button->isVisible());
+    EXPECT_FALSE(hud()->quitButton->isVisible());
+    emptyStock(t);
+    EXPECT_TRUE(hud()->add5Button->isVisible());
+    EXPECT_TRUE(hud()->quitButton->isVisible());
+}
+
 TEST_F(HudButtons, QuitOpensTheQuitFlowOnTheHud) {
-    ASSERT_NE(startLevel(), nullptr);
+    ASSERT_NE(startLevel(1), nullptr);
+    frames(1);
     ASSERT_TRUE(hud()->quitButton->isVisible());
     const auto before = hud()->getChildren().size();
     tap(hud()->quitButton->button);
