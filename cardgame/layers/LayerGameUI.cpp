@@ -1,11 +1,21 @@
 #include "cardgame/layers/LayerGameUI.h"
 
 #include "cardgame/LevelData.h"
+#include "cardgame/layers/ItemGameAdd5.h"
+#include "cardgame/layers/ItemGameUndo.h"
+#include "cardgame/layers/ItemQuitGame.h"
 #include "cardgame/layers/ItemStarProgress.h"
 #include "core/LevelProgress.h"
 #include "engine/base/NotificationCenter.h"
 
 namespace peaks::cardgame {
+
+namespace {
+// On the tray's right, clear of the stock and the waste; quit in the top-left corner.
+const engine::Vec2 kAdd5At{1030, 90};
+const engine::Vec2 kUndoAt{1150, 90};
+const engine::Vec2 kQuitAt{56, 664};
+}  // namespace
 
 LayerGameUI* LayerGameUI::create(LayerCardTable* table) { return engine::createWithInit<LayerGameUI>(table); }
 
@@ -14,6 +24,16 @@ bool LayerGameUI::init(LayerCardTable* cardTable) {
     currentLevel = peaks::currentLevel();
     table = cardTable;
     ItemStarProgress::resetForLevel();
+    undoButton = ItemGameUndo::create(table);
+    add5Button = ItemGameAdd5::create(table);
+    quitButton = ItemQuitGame::create(this, table);
+    if (undoButton == nullptr || add5Button == nullptr || quitButton == nullptr) return false;
+    undoButton->setPosition(kUndoAt);
+    add5Button->setPosition(kAdd5At);
+    quitButton->setPosition(kQuitAt);
+    addChild(undoButton);
+    addChild(add5Button);
+    addChild(quitButton);
     return true;
 }
 

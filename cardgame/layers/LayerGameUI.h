@@ -4,9 +4,12 @@
 namespace peaks::cardgame {
 
 class LayerCardTable;
+class ItemGameAdd5;
+class ItemGameUndo;
+class ItemQuitGame;
 
 // The layer drawn over the card table during a level. Its widgets bind to the HUD layout; what
-// the table needs of it now is the reset of a restarted try.
+// the table needs of it is the reset of a restarted try.
 class LayerGameUI : public engine::Layer {
 public:
     static LayerGameUI* create(LayerCardTable* table);
@@ -17,6 +20,9 @@ public:
 
     int currentLevel = 1;
     LayerCardTable* table = nullptr;
+    ItemGameUndo* undoButton = nullptr;
+    ItemGameAdd5* add5Button = nullptr;
+    ItemQuitGame* quitButton = nullptr;
 };
 
 }  // namespace peaks::cardgame

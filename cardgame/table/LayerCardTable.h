@@ -76,6 +76,7 @@ public:
 
     // Undo and the end of a desk or level (end file).
     bool canUndo() const { return model_.canUndo(); }
+    bool isLevelOver() const { return levelOver_; }
     void undo();
     void undoTableCard();
     void undoStockCard();

@@ -7,6 +7,10 @@
 #include "cardgame/LevelSession.h"
 #include "cardgame/cards/NodeCard.h"
 #include "cardgame/layers/LayerConfirmQuitLevel.h"
+#include "cardgame/layers/ItemGameAdd5.h"
+#include "cardgame/layers/ItemGameUndo.h"
+#include "cardgame/layers/ItemQuitGame.h"
+#include "cardgame/layers/LayerGameUI.h"
 #include "cardgame/layers/LayerGuide.h"
 #include "cardgame/layers/LayerLose.h"
 #include "cardgame/layers/LayerQuitLevel.h"
@@ -324,6 +328,39 @@ TEST_F(Screens, LevelQuestRewardPopupShowsItsRewardsAndButton) {
     EXPECT_GT(share(*shot_, 340, 200, 940, 300, paper), 0.4) << "the panel";
     EXPECT_GT(share(*shot_, 560, 490, 720, 540, green), 0.5) << "the collect button";
     EXPECT_GT(share(*shot_, 500, 270, 780, 350, colourful), 0.1) << "the two rewards in their row";
+}
+
+TEST_F(Screens, HudShowsTheQuitUndoAndAdd5ButtonsClearOfTheCards) {
+    writeLevel(30, levelJson(kPlainRow, 1));
+    LayerCardTable* t = start(30);
+    ASSERT_NE(t, nullptr);
+    NodeCard* card = tableNodes(t).front();
+    wasteNodes(t).back()->setNumberAndSuit((card->cardData.num + 12) % 13, 0);
+    t->onCardTapped(card);
+    settle(t);
+    seconds(1.0f);
+    capture();
+    EXPECT_TRUE(shot_->placeholders.empty()) << *shot_->placeholders.begin();
+    auto orange = [](const Rgb& c) { return c.r > 200 && c.g > 90 && c.g < 200 && c.b < 110; };
+    EXPECT_GT(share(*shot_, 36, 36, 76, 76, orange), 0.2) << "the quit button, top left";
+    EXPECT_GT(share(*shot_, 1110, 590, 1190, 670, colourful), 0.2) << "the undo button, bottom right";
+    auto drawn = [](const Rgb& c) { return white(c) || red(c); };
+    EXPECT_GT(share(*shot_, 990, 590, 1070, 670, drawn), 0.2) << "the +5 button beside it";
+    auto worldBox = [](engine::Node* n) {
+        const engine::Rect box = n->getBoundingBox();
+        const engine::Vec2 at = n->getParent()->convertToWorldSpace(box.origin);
+        return engine::Rect(at.x, at.y, box.size.width, box.size.height);
+    };
+    const engine::Rect undo = worldBox(scene_->gameLayer->hud->undoButton->button);
+    const engine::Rect quit = worldBox(scene_->gameLayer->hud->quitButton->button);
+    const engine::Rect add5 = worldBox(scene_->gameLayer->hud->add5Button->button);
+    for (const auto& cards : {tableNodes(t), stockNodes(t), wasteNodes(t)}) {
+        for (NodeCard* c : cards) {
+            EXPECT_FALSE(undo.intersectsRect(worldBox(c))) << "undo covers a card";
+            EXPECT_FALSE(quit.intersectsRect(worldBox(c))) << "quit covers a card";
+            EXPECT_FALSE(add5.intersectsRect(worldBox(c))) << "+5 covers a card";
+        }
+    }
 }
 
 }  // namespace

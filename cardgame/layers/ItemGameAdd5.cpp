@@ -1,0 +1,71 @@
+#include "cardgame/layers/ItemGameAdd5.h"
+
+#include "cardgame/LevelData.h"
+#include "cardgame/LevelSession.h"
+#include "cardgame/table/LayerCardTable.h"
+#include "core/GameItem.h"
+#include "core/ItemCoinsCount.h"
+#include "core/ItemManager.h"
+#include "core/LabelText.h"
+#include "core/LevelProgress.h"
+#include "core/Notices.h"
+#include "core/Sound.h"
+#include "engine/ui/Text.h"
+#include "names/NoticeNames.h"
+#include "names/PoolNames.h"
+#include "names/SoundNames.h"
+
+namespace peaks::cardgame {
+
+namespace {
+constexpr int kAddedCards = 5;
+}  // namespace
+
+bool outOfCardsButtonsShown(const LayerCardTable& table) {
+    return currentLevel() >= 2 && table.model().stock.empty() && !table.isLevelOver();
+}
+
+ItemGameAdd5* ItemGameAdd5::create(LayerCardTable* table) { return engine::createWithInit<ItemGameAdd5>(table); }
+
+bool ItemGameAdd5::init(LayerCardTable* table) {
+    if (!ui::Screen::init() || !loadLayout(pool::add5_b_csb)) return false;
+    table_ = table;
+    button = onButton({pool::button}, [this] { onAdd5(); });
+    label = textChild(button);
+    setVisible(false);
+    scheduleUpdate();
+    return true;
+}
+
+void ItemGameAdd5::update(float) {
+    if (table_ != nullptr) setVisible(outOfCardsButtonsShown(*table_));
+}
+
+void ItemGameAdd5::onAdd5() {
+    // Hidden means the cards came already: a second tap must not pay again.
+    if (LevelSession::get().isForbid || table_ == nullptr || !isVisible()) return;
+    playEffect(sfx::browser_accessiblequickly_rva_minkowski);
+    if (ItemManager::getCount(kItemFiveMoreCards) >= 1) {
+        ItemManager::addCount(kItemFiveMoreCards, -1);
+    } else {
+        const int price = LevelData::get().getAdd5Cost(purchases);
+        if (ItemCoinsCount::count() < price) {
+            postNotice(notice::show_coins_store);
+            refreshView();
+            return;
+        }
+        ItemCoinsCount::addCount(-price);
+        ++purchases;
+    }
+    table_->addStockCards(kAddedCards, 0);
+    setVisible(false);
+    refreshView();
+}
+
+void ItemGameAdd5::refreshView() {
+    if (label == nullptr) return;
+    const int owned = ItemManager::getCount(kItemFiveMoreCards);
+    setLabelText(label, owned >= 1 ? "x" + std::to_string(owned) : std::to_string(LevelData::get().getAdd5Cost(purchases)));
+}
+
+}  // namespace peaks::cardgame

@@ -1,0 +1,27 @@
+#include "cardgame/layers/ItemQuitGame.h"
+
+#include "cardgame/layers/ItemGameAdd5.h"
+#include "cardgame/layers/QuitFlow.h"
+#include "names/PoolNames.h"
+
+namespace peaks::cardgame {
+
+ItemQuitGame* ItemQuitGame::create(engine::Node* hud, LayerCardTable* table) {
+    return engine::createWithInit<ItemQuitGame>(hud, table);
+}
+
+bool ItemQuitGame::init(engine::Node* hud, LayerCardTable* table) {
+    if (!ui::Screen::init() || !loadLayout(pool::quit_b_csb)) return false;
+    hud_ = hud;
+    table_ = table;
+    button = onButton({pool::button}, [this] { openQuitFlow(hud_); });
+    setVisible(false);
+    scheduleUpdate();
+    return true;
+}
+
+void ItemQuitGame::update(float) {
+    if (table_ != nullptr) setVisible(outOfCardsButtonsShown(*table_));
+}
+
+}  // namespace peaks::cardgame

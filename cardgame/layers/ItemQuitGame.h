@@ -1,0 +1,22 @@
+#pragma once
+#include "core/ui/Screen.h"
+
+namespace peaks::cardgame {
+
+class LayerCardTable;
+
+// The HUD's quit button, standing with the +5 button; what it opens is the quit flow's choice.
+class ItemQuitGame : public ui::Screen {
+public:
+    static ItemQuitGame* create(engine::Node* hud, LayerCardTable* table);
+    bool init(engine::Node* hud, LayerCardTable* table);
+    void update(float dt) override;
+
+    engine::ui::Button* button = nullptr;
+
+private:
+    engine::Node* hud_ = nullptr;
+    LayerCardTable* table_ = nullptr;
+};
+
+}  // namespace peaks::cardgame

@@ -1,0 +1,213 @@
+#include <gtest/gtest.h>
+
+#include "cardgame/LevelSession.h"
+#include "cardgame/cards/NodeCard.h"
+#include "cardgame/layers/ItemGameAdd5.h"
+#include "cardgame/layers/ItemGameUndo.h"
+#include "cardgame/layers/ItemQuitGame.h"
+#include "cardgame/layers/LayerGameUI.h"
+#include "cardgame/layers/LayerConfirmQuitLevel.h"
+#include "cardgame/layers/LayerQuitLevel.h"
+#include "cardgame/layers/LayerWatchAddCards.h"
+#include "core/GameItem.h"
+#include "core/ItemCoinsCount.h"
+#include "core/ItemManager.h"
+#include "engine/base/NotificationCenter.h"
+#include "engine/ui/Button.h"
+#include "names/KeyNames.h"
+#include "names/NoticeNames.h"
+#include "support/GameNamespaces.h"
+#include "support/TableFixture.h"
+
+namespace {
+
+// Two free cards, so one move leaves the level going on.
+const char* kTwoFree =
+    "[{\"id\":1,\"t\":0,\"special\":{\"num\":4},\"x\":-100,\"y\":100,\"z\":2},"
+    "{\"id\":2,\"t\":2,\"special\":{\"num\":6},\"x\":100,\"y\":100,\"z\":2}]";
+
+class HudButtons : public TableTest {
+protected:
+    // bottomNum 1 deals the only stock card onto the waste: the stock starts empty.
+    LayerCardTable* startLevel(int bottomNum = 3) {
+        writeLevel(12, levelJson(kTwoFree, bottomNum, "\"cancelCost\":[100],\"bottomCardCost\":[300,600,900]"));
+        return start(12);
+    }
+    void setOwned(int kind, int n) { ItemManager::addCount(kind, n - ItemManager::getCount(kind)); }
+    void setCoins(int n) { ItemCoinsCount::addCount(n - ItemCoinsCount::count()); }
+    void emptyStock(LayerCardTable* t) {
+        while (!t->model().stock.empty()) {
+            t->drawStock(false);
+            settle(t);
+        }
+        frames(1);
+    }
+    LayerGameUI* hud() { return scene_->gameLayer->hud; }
+    void playACard(LayerCardTable* t) {
+        NodeCard* card = tableNodes(t).front();
+        wasteNodes(t).back()->setNumberAndSuit((card->cardData.num + 12) % 13, 0);
+        t->onCardTapped(card);
+        settle(t);
+    }
+    int storeNotices() const { return storeNotices_; }
+    void watchStore() {
+        engine::NotificationCenter::getInstance()->addObserver(this, notice::show_coins_store.text,
+                                                               [this] { ++storeNotices_; });
+    }
+    void TearDown() override {
+        engine::NotificationCenter::getInstance()->removeAllObservers(this);
+        TableTest::TearDown();
+    }
+    int storeNotices_ = 0;
+};
+
+struct UndoCase {
+    int owned;
+    int coins;
+    bool undone;
+    int ownedAfter;
+    int coinsAfter;
+    int storeNotices;
+};
+
+class UndoButton : public HudButtons, public ::testing::WithParamInterface<UndoCase> {};
+
+TEST_P(UndoButton, UsesAnOwnedItemElsePaysOnceElseOpensTheCoinStore) {
+    const UndoCase c = GetParam();
+    LayerCardTable* t = startLevel();
+    ASSERT_NE(t, nullptr);
+    setOwned(kItemUndo, c.owned);
+    setCoins(c.coins);
+    watchStore();
+    playACard(t);
+    const auto tableBefore = tableNodes(t).size();
+    ASSERT_TRUE(t->canUndo());
+
+    ItemGameUndo* undo = hud()->undoButton;
+    frames(1);
+    ASSERT_TRUE(undo->isVisible());
+    tap(undo->button);
+    tap(undo->button);  // a second tap has no move left to take back
+    settle(t);
+
+    EXPECT_EQ(tableNodes(t).size(), c.undone ? tableBefore + 1 : tableBefore);
+    EXPECT_EQ(ItemManager::getCount(kItemUndo), c.ownedAfter);
+    EXPECT_EQ(ItemCoinsCount::count(), c.coinsAfter);
+    EXPECT_EQ(storeNotices(), c.storeNotices);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, UndoButton,
+                         ::testing::Values(UndoCase{1, 5000, true, 0, 5000, 0},  // the owned item goes first
+                                           UndoCase{0, 5000, true, 0, 4900, 0},  // else the first price
+                                           UndoCase{0, 80, false, 0, 80, 2}));    // too few coins: the store
+
+TEST_F(HudButtons, UndoShowsOnlyWhileAMoveCanBeUndone) {
+    LayerCardTable* t = startLevel();
+    ASSERT_NE(t, nullptr);
+    frames(1);
+    EXPECT_FALSE(hud()->undoButton->isVisible());
+    playACard(t);
+    frames(1);
+    EXPECT_TRUE(hud()->undoButton->isVisible());
+    t->undo();
+    settle(t);
+    frames(1);
+    EXPECT_FALSE(hud()->undoButton->isVisible());
+}
+
+TEST_F(HudButtons, UndoDoesNothingWhileTheTableIsLocked) {
+    LayerCardTable* t = startLevel();
+    ASSERT_NE(t, nullptr);
+    playACard(t);
+    ItemCoinsCount::addCount(5000 - ItemCoinsCount::count());
+    const int owned = ItemManager::getCount(kItemUndo);
+    LevelSession::get().isForbid = 1;
+    hud()->undoButton->onUndo();
+    EXPECT_TRUE(t->canUndo());
+    EXPECT_EQ(ItemManager::getCount(kItemUndo), owned);
+    EXPECT_EQ(ItemCoinsCount::count(), 5000);
+    LevelSession::get().isForbid = 0;
+}
+
+struct Add5Case {
+    int owned;
+    int coins;
+    bool added;
+    int ownedAfter;
+    int coinsAfter;
+    int storeNotices;
+};
+
+class Add5Button : public HudButtons, public ::testing::WithParamInterface<Add5Case> {};
+
+TEST_P(Add5Button, AddsFiveStockCardsForAnOwnedItemElsePaysOnceElseOpensTheCoinStore) {
+    const Add5Case c = GetParam();
+    LayerCardTable* t = startLevel(1);
+    ASSERT_NE(t, nullptr);
+    setOwned(kItemFiveMoreCards, c.owned);
+    setCoins(c.coins);
+    watchStore();
+    frames(1);
+    ItemGameAdd5* add5 = hud()->add5Button;
+    ASSERT_TRUE(add5->isVisible());
+    tap(add5->button);
+    tap(add5->button);  // a double tap buys once
+    settle(t);
+    frames(1);
+
+    EXPECT_EQ(t->model().stock.size(), c.added ? 5u : 0u);
+    EXPECT_EQ(add5->isVisible(), !c.added);
+    EXPECT_EQ(hud()->quitButton->isVisible(), !c.added);
+    EXPECT_EQ(ItemManager::getCount(kItemFiveMoreCards), c.ownedAfter);
+    EXPECT_EQ(ItemCoinsCount::count(), c.coinsAfter);
+    EXPECT_EQ(storeNotices(), c.storeNotices);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Add5Button,
+                         ::testing::Values(Add5Case{1, 5000, true, 0, 5000, 0},  // the owned item goes first
+                                           Add5Case{0, 5000, true, 0, 4700, 0},  // else the first price
+                                           Add5Case{0, 200, false, 0, 200, 2}));  // too few coins: the store
+
+TEST_F(HudButtons, Add5CoinPurchasesTakeTheNextPriceThenTheLast) {
+    LayerCardTable* t = startLevel(1);
+    ASSERT_NE(t, nullptr);
+    setOwned(kItemFiveMoreCards, 0);
+    setCoins(10000);
+    int coins = 10000;
+    for (int price : {300, 600, 900, 900}) {
+        frames(1);
+        ASSERT_TRUE(hud()->add5Button->isVisible());
+        tap(hud()->add5Button->button);
+        settle(t);
+        coins -= price;
+        EXPECT_EQ(ItemCoinsCount::count(), coins);
+        emptyStock(t);
+        if (t->isLevelOver()) break;
+    }
+}
+
+TEST_F(HudButtons, Add5AndQuitShowOnlyWhileTheStockIsEmpty) {
+    LayerCardTable* t = startLevel(3);
+    ASSERT_NE(t, nullptr);
+    frames(1);
+    EXPECT_FALSE(hud()->add5Button->isVisible());
+    EXPECT_FALSE(hud()->quitButton->isVisible());
+    emptyStock(t);
+    EXPECT_TRUE(hud()->add5Button->isVisible());
+    EXPECT_TRUE(hud()->quitButton->isVisible());
+}
+
+TEST_F(HudButtons, QuitOpensTheQuitFlowOnTheHud) {
+    ASSERT_NE(startLevel(1), nullptr);
+    frames(1);
+    ASSERT_TRUE(hud()->quitButton->isVisible());
+    const auto before = hud()->getChildren().size();
+    tap(hud()->quitButton->button);
+    seconds(0.5f);
+    ASSERT_EQ(hud()->getChildren().size(), before + 1);
+    engine::Node* popup = hud()->getChildren().back();
+    EXPECT_TRUE(dynamic_cast<LayerQuitLevel*>(popup) || dynamic_cast<LayerConfirmQuitLevel*>(popup) ||
+                dynamic_cast<LayerWatchAddCards*>(popup));
+}
+
+}  // namespace
