@@ -7,6 +7,7 @@
 #include "core/ItemCoinsCount.h"
 #include "core/ItemManager.h"
 #include "core/LabelText.h"
+#include "core/Language.h"
 #include "core/LevelProgress.h"
 #include "core/Notices.h"
 #include "core/Sound.h"
@@ -19,6 +20,7 @@ namespace peaks::cardgame {
 
 namespace {
 constexpr int kAddedCards = 5;
+constexpr int kLeftRow = 15;  // " left", after the owned count
 }  // namespace
 
 bool outOfCardsButtonsShown(const LayerCardTable& table) {
@@ -65,7 +67,7 @@ void ItemGameAdd5::onAdd5() {
 void ItemGameAdd5::refreshView() {
     if (label == nullptr) return;
     const int owned = ItemManager::getCount(kItemFiveMoreCards);
-    setLabelText(label, owned >= 1 ? "x" + std::to_string(owned) : std::to_string(LevelData::get().getAdd5Cost(purchases)));
+    setLabelText(label, owned >= 1 ? std::to_string(owned) + " " + getStringById(kLeftRow) : std::to_string(LevelData::get().getAdd5Cost(purchases)));
 }
 
 }  // namespace peaks::cardgame

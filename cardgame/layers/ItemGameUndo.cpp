@@ -7,6 +7,7 @@
 #include "core/ItemCoinsCount.h"
 #include "core/ItemManager.h"
 #include "core/LabelText.h"
+#include "core/Language.h"
 #include "core/LevelProgress.h"
 #include "core/Notices.h"
 #include "core/Sound.h"
@@ -16,6 +17,10 @@
 #include "names/SoundNames.h"
 
 namespace peaks::cardgame {
+
+namespace {
+constexpr int kLeftRow = 15;  // " left", after the owned count
+}  // namespace
 
 ItemGameUndo* ItemGameUndo::create(LayerCardTable* table) { return engine::createWithInit<ItemGameUndo>(table); }
 
@@ -55,7 +60,7 @@ void ItemGameUndo::onUndo() {
 void ItemGameUndo::refreshView() {
     if (label == nullptr) return;
     const int owned = ItemManager::getCount(kItemUndo);
-    setLabelText(label, owned >= 1 ? "x" + std::to_string(owned) : std::to_string(LevelData::get().getUndoCost(0)));
+    setLabelText(label, owned >= 1 ? std::to_string(owned) + " " + getStringById(kLeftRow) : std::to_string(LevelData::get().getUndoCost(0)));
 }
 
 }  // namespace peaks::cardgame

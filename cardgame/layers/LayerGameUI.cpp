@@ -6,7 +6,9 @@
 #include "cardgame/layers/ItemQuitGame.h"
 #include "cardgame/layers/ItemStarProgress.h"
 #include "core/LevelProgress.h"
+#include "core/Notices.h"
 #include "engine/base/NotificationCenter.h"
+#include "names/NoticeNames.h"
 
 namespace peaks::cardgame {
 
@@ -34,6 +36,10 @@ bool LayerGameUI::init(LayerCardTable* cardTable) {
     addChild(undoButton);
     addChild(add5Button);
     addChild(quitButton);
+    observeNotice(this, notice::update_language, [this] {
+        undoButton->refreshView();
+        add5Button->refreshView();
+    });
     return true;
 }
 

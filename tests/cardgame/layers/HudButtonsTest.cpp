@@ -12,8 +12,10 @@
 #include "core/GameItem.h"
 #include "core/ItemCoinsCount.h"
 #include "core/ItemManager.h"
+#include "core/Language.h"
 #include "engine/base/NotificationCenter.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "names/KeyNames.h"
 #include "names/NoticeNames.h"
 #include "support/GameNamespaces.h"
@@ -173,7 +175,7 @@ TEST_F(HudButtons, Add5CoinPurchasesTakeTheNextPriceThenTheLast) {
     ASSERT_NE(t, nullptr);
     setOwned(kItemFiveMoreCards, 0);
     setCoins(10000);
-    int coins = 10000;
+    int coins = 10000, bought = 0;
     for (int price : {300, 600, 900, 900}) {
         frames(1);
         ASSERT_TRUE(hud()->add5Button->isVisible());
@@ -181,9 +183,11 @@ TEST_F(HudButtons, Add5CoinPurchasesTakeTheNextPriceThenTheLast) {
         settle(t);
         coins -= price;
         EXPECT_EQ(ItemCoinsCount::count(), coins);
+        ++bought;
         emptyStock(t);
         if (t->isLevelOver()) break;
     }
+    EXPECT_EQ(bought, 4);
 }
 
 TEST_F(HudButtons, Add5AndQuitShowOnlyWhileTheStockIsEmpty) {
@@ -195,6 +199,17 @@ TEST_F(HudButtons, Add5AndQuitShowOnlyWhileTheStockIsEmpty) {
     emptyStock(t);
     EXPECT_TRUE(hud()->add5Button->isVisible());
     EXPECT_TRUE(hud()->quitButton->isVisible());
+}
+
+TEST_F(HudButtons, BoosterLabelsShowTheOwnedCountElseThePrice) {
+    loadLanguageTable();
+    ASSERT_NE(startLevel(1), nullptr);
+    setOwned(kItemUndo, 2);
+    setOwned(kItemFiveMoreCards, 0);
+    hud()->undoButton->refreshView();
+    hud()->add5Button->refreshView();
+    EXPECT_EQ(hud()->undoButton->label->getString(), "2 " + getStringById(15));
+    EXPECT_EQ(hud()->add5Button->label->getString(), "300");
 }
 
 TEST_F(HudButtons, QuitOpensTheQuitFlowOnTheHud) {
