@@ -20,7 +20,7 @@ namespace peaks::cardgame {
 
 namespace {
 constexpr int kAddedCards = 5;
-constexpr int kLeftRow = 15;  // " left", after the owned count
+constexpr int kLeftRow = 15;  // " left": the row brings its own blank after the count
 }  // namespace
 
 bool outOfCardsButtonsShown(const LayerCardTable& table) {
@@ -67,7 +67,7 @@ void ItemGameAdd5::onAdd5() {
 void ItemGameAdd5::refreshView() {
     if (label == nullptr) return;
     const int owned = ItemManager::getCount(kItemFiveMoreCards);
-    setLabelText(label, owned >= 1 ? std::to_string(owned) + " " + getStringById(kLeftRow) : std::to_string(LevelData::get().getAdd5Cost(purchases)));
+    setLabelText(label, owned >= 1 ? std::to_string(owned) + getStringById(kLeftRow) : std::to_string(LevelData::get().getAdd5Cost(purchases)));
 }
 
 }  // namespace peaks::cardgame

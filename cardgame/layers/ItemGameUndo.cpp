@@ -19,7 +19,7 @@
 namespace peaks::cardgame {
 
 namespace {
-constexpr int kLeftRow = 15;  // " left", after the owned count
+constexpr int kLeftRow = 15;  // " left": the row brings its own blank after the count
 }  // namespace
 
 ItemGameUndo* ItemGameUndo::create(LayerCardTable* table) { return engine::createWithInit<ItemGameUndo>(table); }
@@ -60,7 +60,7 @@ void ItemGameUndo::onUndo() {
 void ItemGameUndo::refreshView() {
     if (label == nullptr) return;
     const int owned = ItemManager::getCount(kItemUndo);
-    setLabelText(label, owned >= 1 ? std::to_string(owned) + " " + getStringById(kLeftRow) : std::to_string(LevelData::get().getUndoCost(0)));
+    setLabelText(label, owned >= 1 ? std::to_string(owned) + getStringById(kLeftRow) : std::to_string(LevelData::get().getUndoCost(0)));
 }
 
 }  // namespace peaks::cardgame

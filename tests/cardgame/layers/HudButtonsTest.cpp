@@ -208,7 +208,7 @@ TEST_F(HudButtons, BoosterLabelsShowTheOwnedCountElseThePrice) {
     setOwned(kItemFiveMoreCards, 0);
     hud()->undoButton->refreshView();
     hud()->add5Button->refreshView();
-    EXPECT_EQ(hud()->undoButton->label->getString(), "2 " + getStringById(15));
+    EXPECT_EQ(hud()->undoButton->label->getString(), "2" + getStringById(15));
     EXPECT_EQ(hud()->add5Button->label->getString(), "300");
 }
 
