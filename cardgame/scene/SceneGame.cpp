@@ -20,7 +20,7 @@ namespace peaks::cardgame {
 SceneGame* SceneGame::createScene() { return engine::createWithInit<SceneGame>(); }
 
 bool SceneGame::init() {
-    if (!Scene::init()) return false;
+    if (!ui::SceneScreen::init()) return false;
     // Each level, and each new try of it, has its own +3 offer.
     LayerWatchAddCards::resetForLevel();
     observeNotice(this, notice::restart_game, [] { LayerWatchAddCards::resetForLevel(); });
@@ -42,9 +42,10 @@ SceneGame::~SceneGame() { engine::NotificationCenter::getInstance()->removeAllOb
 
 void SceneGame::onGoToLevel() {
     // One way home per level: a second post during the fade must not stack another home scene.
-    if (leaving_) return;
-    SceneRouter& router = SceneRouter::get();
-    leaving_ = router.goHome(router.entry());
+    changeScene([] {
+        SceneRouter& router = SceneRouter::get();
+        return router.goHome(router.entry());
+    });
 }
 
 void SceneGame::onShowLose() {

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/scene/Scene.h"
+#include "core/ui/Screen.h"
 
 namespace peaks {
 class NodeVideoBridge;
@@ -10,7 +10,7 @@ namespace peaks::cardgame {
 class LayerGame;
 
 // The scene of a card level.
-class SceneGame : public engine::Scene {
+class SceneGame : public ui::SceneScreen {
 public:
     static SceneGame* createScene();
     bool init() override;
@@ -26,9 +26,6 @@ public:
 
     LayerGame* gameLayer = nullptr;
     NodeVideoBridge* videoBridge = nullptr;
-
-private:
-    bool leaving_ = false;
 };
 
 }  // namespace peaks::cardgame
