@@ -40,8 +40,7 @@ constexpr PoolSlot kSlotFile = pool::level_start_csb, kSlotPanelFrame = pool::pa
                    kSlotSecondLabel = pool::second_label, kSlotBoosterPanel = pool::booster_panel,
                    kSlotPlace = pool::booster_place_, kSlotUnlimitedPanel = pool::unlimited_panel,
                    kSlotUnlimitedCountdown = pool::countdown_group, kSlotUnlimitedIcon = pool::unlimited_icon_,
-                   kSlotToggleFile = pool::booster_toggle_csb, kSlotDrawFile = pool::booster_draw_csb,
-                   kSlotDim = pool::dim_holder;
+                   kSlotToggleFile = pool::booster_toggle_csb, kSlotDrawFile = pool::booster_draw_csb;
 constexpr int kOpenLastFrame = 20, kDrawLastFrame = 176;
 constexpr int kVideoTextRow = 43, kTitleRow = 38, kPlayRow = 39, kSecondRow = 40;
 constexpr int kFirstBooster = 3;
@@ -210,10 +209,7 @@ void LayerPlayLevel::showVideoBoosterDraw() {
     }
     draw.node->setPositionX(isWideScreen() ? kWideShift : 0);
     addChild(draw.node, 1, kDrawName);
-    if (engine::Node* holder = child(draw.node, {kSlotDim})) {
-        const engine::Size size = holder->getContentSize();
-        holder->addChild(engine::LayerColor::create(engine::Color4B(0, 0, 0, kDimAlpha), size.width, size.height));
-    }
+    dimLayout(draw.node);
     draw.play(0, kDrawLastFrame);
     drawImage = child<engine::Sprite>(draw.node, {kSlotPanelFrame, kSlotPanel, kSlotImage});
     if (drawImage != nullptr) drawImage->setSpriteFrame(boosterFrame(iconIndex));

@@ -14,6 +14,9 @@ public:
     static constexpr PoolSlot kDimHolderSlot = pool::dim_holder;
     static constexpr uint8_t kDimAlpha = 150;
 
+    // Fills the dim holder of a popup layout with the black layer; for layouts a popup adds itself.
+    static void dimLayout(engine::Node* layoutRoot);
+
 protected:
     // Loads the popup's layout as the root and plays frames 0..openTo. False when it is missing.
     bool openPopup(PoolSlot fileSlot, int openTo);

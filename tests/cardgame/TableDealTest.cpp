@@ -6,12 +6,6 @@
 
 namespace {
 
-NodeCard* cardById(LayerCardTable* t, int id) {
-    for (NodeCard* c : tableNodes(t))
-        if (c->cardData.id == id) return c;
-    return nullptr;
-}
-
 using TableDeal = TableTest;
 
 // Card 1 has a type the factory makes no card for; card 2 lies under it, and card 3 names a card

@@ -27,12 +27,6 @@ const char* kTwoPairs =
     "{\"id\":3,\"t\":1,\"special\":{\"num\":3},\"x\":-100,\"y\":0,\"z\":1,\"o\":[1]},"
     "{\"id\":4,\"t\":3,\"x\":100,\"y\":0,\"z\":1,\"o\":[2]}]";
 
-NodeCard* cardById(LayerCardTable* t, int id) {
-    for (NodeCard* c : tableNodes(t))
-        if (c->cardData.id == id) return c;
-    return nullptr;
-}
-
 class Table : public TableTest {
 protected:
     // Taps a card and lets every step of the move finish.

@@ -8,6 +8,7 @@
 #include "cardgame/LevelData.h"
 #include "cardgame/LevelFileFormat.h"
 #include "cardgame/LevelSession.h"
+#include "cardgame/cards/NodeCard.h"
 #include "cardgame/scene/LayerGame.h"
 #include "cardgame/scene/SceneGame.h"
 #include "cardgame/table/LayerCardTable.h"
@@ -87,6 +88,13 @@ inline std::vector<NodeCard*> nodes(const LayerCardTable* t, const std::vector<T
 inline std::vector<NodeCard*> tableNodes(const LayerCardTable* t) { return nodes(t, t->model().table); }
 inline std::vector<NodeCard*> stockNodes(const LayerCardTable* t) { return nodes(t, t->model().stock); }
 inline std::vector<NodeCard*> wasteNodes(const LayerCardTable* t) { return nodes(t, t->model().waste()); }
+
+// The table card of a level file's card id; null once it has left the table.
+inline NodeCard* cardById(const LayerCardTable* t, int id) {
+    for (NodeCard* c : tableNodes(t))
+        if (c->cardData.id == id) return c;
+    return nullptr;
+}
 
 // A level file from its desks' JSON arrays and a few lists.
 inline std::string levelJson(const std::string& desk, int bottomNum, const std::string& extra = "",

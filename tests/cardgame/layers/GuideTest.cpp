@@ -21,12 +21,6 @@ const char* kAceThenSix =
     "[{\"id\":1,\"t\":0,\"special\":{\"num\":0},\"x\":-100,\"y\":100,\"z\":1},"
     "{\"id\":2,\"t\":2,\"special\":{\"num\":5},\"x\":100,\"y\":100,\"z\":1}]";
 
-NodeCard* cardById(LayerCardTable* t, int id) {
-    for (NodeCard* c : tableNodes(t))
-        if (c->cardData.id == id) return c;
-    return nullptr;
-}
-
 class Guide : public TableTest {
 protected:
     LayerGuide* guide() { return scene_->gameLayer->guide; }

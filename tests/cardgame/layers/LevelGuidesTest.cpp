@@ -37,12 +37,6 @@ std::string desk(const GuideCase& c) {
            "," + second + "},{\"id\":3,\"t\":23,\"x\":0,\"y\":220,\"z\":1}]";
 }
 
-NodeCard* cardById(LayerCardTable* t, int id) {
-    for (NodeCard* c : tableNodes(t))
-        if (c->cardData.id == id) return c;
-    return nullptr;
-}
-
 class LevelGuides : public TableTest, public ::testing::WithParamInterface<GuideCase> {
 protected:
     LayerGuide* guide() { return scene_->gameLayer->guide; }

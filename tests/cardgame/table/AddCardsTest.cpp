@@ -29,12 +29,6 @@ std::string desk(const AddCase& c) {
            "{\"id\":2,\"t\":" + std::to_string(c.type) + ",\"special\":{\"num\":3},\"x\":100,\"y\":0,\"z\":1" + cover + "}]";
 }
 
-NodeCard* cardById(LayerCardTable* t, int id) {
-    for (NodeCard* c : tableNodes(t))
-        if (c->cardData.id == id) return c;
-    return nullptr;
-}
-
 TEST_P(AddCards, PayTheirCardsIntoTheStockAndLeaveTheTable) {
     const AddCase& c = GetParam();
     writeLevel(30, levelJson(desk(c), 2));

@@ -19,12 +19,6 @@ struct SpendCase {
 
 class Spend : public TableTest, public ::testing::WithParamInterface<SpendCase> {};
 
-NodeCard* cardById(LayerCardTable* t, int id) {
-    for (NodeCard* c : tableNodes(t))
-        if (c->cardData.id == id) return c;
-    return nullptr;
-}
-
 // The matching card (id 1, a 4) carries the attachment; a 9 (id 2) lies under it.
 TEST_P(Spend, TheWasteTopBreaksOneAttachmentAndTheCardStays) {
     const SpendCase& c = GetParam();
