@@ -67,7 +67,11 @@ Size Director::getWinSize() const { return view_ ? view_->getDesignResolutionSiz
 Size Director::getVisibleSize() const { return view_ ? view_->getVisibleSize() : getWinSize(); }
 Vec2 Director::getVisibleOrigin() const { return view_ ? view_->getVisibleOrigin() : Vec2(); }
 
-void Director::setRenderer(std::unique_ptr<Renderer> renderer) { renderer_ = std::move(renderer); }
+void Director::setRenderer(std::unique_ptr<Renderer> renderer) {
+    // With nothing to draw, pictures are never decoded ahead.
+    TextureCache::getInstance()->setPreloading(renderer != nullptr);
+    renderer_ = std::move(renderer);
+}
 
 void Director::runWithScene(Scene* scene) {
     if (!scene || running_ || next_) return;

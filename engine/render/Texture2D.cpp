@@ -4,6 +4,9 @@
 #include <SDL_image.h>
 
 #include <climits>
+#include <cstdio>
+
+#include "engine/render/ImageSize.h"
 
 namespace engine {
 
@@ -42,6 +45,30 @@ bool Texture2D::initWithData(const unsigned char* data, size_t size, const std::
     return initWithSurface(decode(data, size), path);
 }
 
+bool Texture2D::initWithEncoded(std::vector<unsigned char> bytes, const std::string& path) {
+    int w = 0, h = 0;
+    if (!readImageSize(bytes.data(), bytes.size(), w, h)) return false;
+    path_ = path;
+    width_ = w;
+    height_ = h;
+    encoded_ = std::move(bytes);
+    ++version_;
+    return true;
+}
+
+SDL_Surface* Texture2D::pixels() const {
+    if (encoded_.empty()) return surface_;
+    std::vector<unsigned char> bytes = std::move(encoded_);
+    encoded_.clear();
+    initDecoders();
+    auto* self = const_cast<Texture2D*>(this);
+    if (self->adopt(decode(bytes.data(), bytes.size()))) return surface_;
+    // The header was a picture's but the rest is damaged: a clear picture of the promised size.
+    std::fprintf(stderr, "peaks: cannot decode %s; drawn as a clear picture\n", path_.c_str());
+    if (!self->initWithSize(width_, height_)) self->width_ = self->height_ = 0;
+    return surface_;
+}
+
 bool Texture2D::initWithSurface(SDL_Surface* surface, const std::string& path) {
     path_ = path;
     return adopt(surface);
@@ -67,14 +94,21 @@ bool Texture2D::initWithSize(int width, int height) {
     return adopt(s);
 }
 
-uint8_t* Texture2D::getPixels() { return surface_ ? static_cast<uint8_t*>(surface_->pixels) : nullptr; }
-const uint8_t* Texture2D::getPixels() const {
-    return surface_ ? static_cast<const uint8_t*>(surface_->pixels) : nullptr;
+uint8_t* Texture2D::getPixels() {
+    SDL_Surface* s = pixels();
+    return s ? static_cast<uint8_t*>(s->pixels) : nullptr;
 }
-int Texture2D::getPitch() const { return surface_ ? surface_->pitch : 0; }
+const uint8_t* Texture2D::getPixels() const {
+    SDL_Surface* s = pixels();
+    return s ? static_cast<const uint8_t*>(s->pixels) : nullptr;
+}
+int Texture2D::getPitch() const {
+    SDL_Surface* s = pixels();
+    return s ? s->pitch : 0;
+}
 
 Color4B Texture2D::getPixel(int x, int y) const {
-    if (!surface_ || x < 0 || y < 0 || x >= width_ || y >= height_) return Color4B(0, 0, 0, 0);
+    if (!pixels() || x < 0 || y < 0 || x >= width_ || y >= height_) return Color4B(0, 0, 0, 0);
     const uint8_t* p = getPixels() + y * getPitch() + x * 4;
     return Color4B(p[0], p[1], p[2], p[3]);
 }

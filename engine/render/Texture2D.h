@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/base/Ref.h"
 #include "engine/base/Types.h"
@@ -15,6 +16,10 @@ class Texture2D : public Ref {
 public:
     // Decodes PNG or JPEG bytes; false when they are not a picture.
     bool initWithData(const unsigned char* data, size_t size, const std::string& path);
+    // Keeps a PNG or JPEG file's bytes and reads only its size; the pixels are decoded when
+    // first asked for, so a run that never draws a picture never pays for decoding it. False
+    // when the header is not a picture's.
+    bool initWithEncoded(std::vector<unsigned char> bytes, const std::string& path);
     // Takes over a decoded surface (freed by this texture whatever the result).
     bool initWithSurface(SDL_Surface* surface, const std::string& path);
     // Decodes PNG or JPEG bytes into a surface; null when they are not a picture. Safe on any
@@ -35,7 +40,7 @@ public:
     const uint8_t* getPixels() const;
     int getPitch() const;
     Color4B getPixel(int x, int y) const;
-    SDL_Surface* getSurface() const { return surface_; }
+    SDL_Surface* getSurface() const { return pixels(); }
 
     // Call after changing the pixels so GPU copies are refreshed.
     void markDirty() { ++version_; }
@@ -48,7 +53,10 @@ public:
 
 private:
     bool adopt(SDL_Surface* s);
-    SDL_Surface* surface_ = nullptr;
+    // The decoded surface, decoding the kept bytes first if they are still waiting.
+    SDL_Surface* pixels() const;
+    mutable SDL_Surface* surface_ = nullptr;
+    mutable std::vector<unsigned char> encoded_;
     int width_ = 0, height_ = 0;
     std::string path_;
     uint64_t version_ = 0;

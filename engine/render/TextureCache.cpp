@@ -34,7 +34,7 @@ void TextureCache::dropPreloads() {
 }
 
 void TextureCache::preload(const std::string& name) {
-    if (name.empty()) return;
+    if (name.empty() || !preloading_) return;
     // Paths are resolved here: the file finder is not shared with the worker.
     std::string full = FileUtils::getInstance()->fullPathForFilename(name);
     if (full.empty() || textures_.count(full) || preloads_.count(full)) return;
@@ -60,8 +60,7 @@ Texture2D* TextureCache::addImage(const std::string& name) {
         preloads_.erase(pre);
         ok = tex->initWithSurface(decoded, full);
     } else {
-        std::vector<unsigned char> data = FileUtils::getInstance()->getDataFromFile(full);
-        ok = tex->initWithData(data.data(), data.size(), full);
+        ok = tex->initWithEncoded(FileUtils::getInstance()->getDataFromFile(full), full);
     }
     if (!ok) {
         tex->release();

@@ -22,6 +22,8 @@ public:
     // waits only for the rest). Does nothing for a picture loaded, being loaded, or not found.
     // A preloaded picture stays until addImage takes it or all textures are removed.
     void preload(const std::string& name);
+    // Off while nothing draws: a decode ahead would be wasted, and would hold up the exit.
+    void setPreloading(bool on) { preloading_ = on; }
     Texture2D* addImage(const std::string& name);
     Texture2D* getTextureForKey(const std::string& name) const;
     void removeTexture(Texture2D* texture);
@@ -42,6 +44,7 @@ private:
     std::map<std::string, RefPtr<Texture2D>> textures_;
     // Decodes under way or done, by full path; each gives a surface (null when not a picture).
     std::map<std::string, std::future<SDL_Surface*>> preloads_;
+    bool preloading_ = true;
 };
 
 }  // namespace engine

@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/platform/FileUtils.h"
+#include "engine/render/ImageSize.h"
+#include "engine/render/Texture2D.h"
+#include "engine/render/TextureCache.h"
+#include "support/EngineFixture.h"
+#include "support/TempDir.h"
+
+using namespace engine;
+
+namespace {
+
+using Bytes = std::vector<unsigned char>;
+
+Bytes pngHeader(unsigned w, unsigned h) {
+    Bytes b = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R'};
+    for (unsigned v : {w, h})
+        for (int shift = 24; shift >= 0; shift -= 8) b.push_back(static_cast<unsigned char>(v >> shift));
+    b.insert(b.end(), {8, 6, 0, 0, 0});
+    return b;
+}
+
+// Start of image, an APP0 segment, optional fill bytes, then a baseline frame header.
+Bytes jpegHeader(unsigned w, unsigned h, bool fill) {
+    Bytes b = {0xff, 0xd8, 0xff, 0xe0, 0x00, 0x06, 'J', 'F', 'I', 'F'};
+    if (fill) b.insert(b.end(), {0xff, 0xff});
+    b.insert(b.end(), {0xff, 0xc0, 0x00, 0x11, 8, static_cast<unsigned char>(h >> 8), static_cast<unsigned char>(h),
+                       static_cast<unsigned char>(w >> 8), static_cast<unsigned char>(w), 3});
+    return b;
+}
+
+}  // namespace
+
+TEST(ImageSize, ReadsTheHeaderSizeOrRefuses) {
+    struct Case {
+        const char* what;
+        Bytes bytes;
+        bool ok;
+        int w, h;
+    };
+    Bytes cutPng = pngHeader(64, 32);
+    cutPng.resize(22);
+    Bytes scanFirst = {0xff, 0xd8, 0xff, 0xda, 0x00, 0x04, 0, 0};
+    const Case cases[] = {
+        {"png", pngHeader(64, 32), true, 64, 32},
+        {"png cut inside the size", cutPng, false, 0, 0},
+        {"png of width 0", pngHeader(0, 32), false, 0, 0},
+        {"png too large to hold", pngHeader(100000, 4), false, 0, 0},
+        {"jpeg", jpegHeader(320, 200, false), true, 320, 200},
+        {"jpeg with fill bytes", jpegHeader(7, 9, true), true, 7, 9},
+        {"jpeg whose data comes before any frame", scanFirst, false, 0, 0},
+        {"text", Bytes{'h', 'e', 'l', 'l', 'o'}, false, 0, 0},
+        {"nothing", Bytes{}, false, 0, 0},
+    };
+    for (const Case& c : cases) {
+        int w = 0, h = 0;
+        EXPECT_EQ(readImageSize(c.bytes.data(), c.bytes.size(), w, h), c.ok) << c.what;
+        if (c.ok) {
+            EXPECT_EQ(std::make_pair(w, h), std::make_pair(c.w, c.h)) << c.what;
+        }
+    }
+}
+
+class TextureDecodeTest : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        FileUtils::getInstance()->setAssetRoot(PEAKS_TEST_DATA);
+    }
+};
+
+TEST_F(TextureDecodeTest, APictureLoadedWithoutPreloadMatchesADirectDecode) {
+    Texture2D* lazy = TextureCache::getInstance()->addImage("sprites/quads.png");
+    ASSERT_NE(lazy, nullptr);
+    Texture2D direct;
+    const Bytes bytes = FileUtils::getInstance()->getDataFromFile("sprites/quads.png");
+    ASSERT_TRUE(direct.initWithData(bytes.data(), bytes.size(), "direct"));
+    // The size is known before any pixel is read.
+    ASSERT_EQ(lazy->getPixelsWide(), direct.getPixelsWide());
+    ASSERT_EQ(lazy->getPixelsHigh(), direct.getPixelsHigh());
+    for (int y = 0; y < direct.getPixelsHigh(); y += 3)
+        for (int x = 0; x < direct.getPixelsWide(); x += 3) {
+            const Color4B a = lazy->getPixel(x, y), b = direct.getPixel(x, y);
+            ASSERT_TRUE(a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a) << x << "," << y;
+        }
+}
+
+TEST_F(TextureDecodeTest, ADamagedPictureBodyGivesAClearPictureOfItsSize) {
+    TempDir dir;
+    Bytes damaged = pngHeader(16, 8);
+    damaged.resize(200, 0x5a);
+    dir.write("broken.png", std::string(damaged.begin(), damaged.end()));
+    FileUtils::getInstance()->setAssetRoot(dir.path());
+    Texture2D* tex = TextureCache::getInstance()->addImage("broken.png");
+    ASSERT_NE(tex, nullptr);
+    EXPECT_EQ(tex->getPixelsWide(), 16);
+    ASSERT_NE(tex->getPixels(), nullptr);
+    EXPECT_EQ(tex->getPixel(3, 3).a, 0);
+    EXPECT_EQ(tex->getPixelsHigh(), 8);
+    // A file that is no picture at all is still refused.
+    dir.write("text.png", "not a picture");
+    EXPECT_EQ(TextureCache::getInstance()->addImage("text.png"), nullptr);
+}
