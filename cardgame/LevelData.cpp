@@ -1,12 +1,12 @@
 #include "cardgame/LevelData.h"
 
-#include <cjson/cJSON.h>
 #include <algorithm>
 #include <array>
 #include <ctime>
 #include <random>
 #include <string_view>
 
+#include "cardgame/FlatJson.h"
 #include "cardgame/LevelFileFormat.h"
 #include "core/GameState.h"
 #include "core/ItemManager.h"
@@ -19,24 +19,25 @@ namespace peaks::cardgame {
 namespace {
 
 
-const cJSON* member(const cJSON* object, const char* key) { return cJSON_GetObjectItemCaseSensitive(object, key); }
+using Json = FlatJson;
+using Value = FlatJson::Value;
 
 // A value that is absent or not a number keeps the default.
-int intOf(const cJSON* object, const char* key, int fallback) {
-    const cJSON* item = member(object, key);
-    return cJSON_IsNumber(item) ? item->valueint : fallback;
+int intOf(const Json& doc, const Value* object, std::string_view key, int fallback) {
+    const Value* item = doc.member(object, key);
+    return Json::isNumber(item) ? item->integer : fallback;
 }
 
 // Appends the numbers of an array in order; other elements are not integers and are skipped.
-void appendInts(const cJSON* array, std::vector<int>& out) {
-    if (!cJSON_IsArray(array)) return;
-    const cJSON* item = nullptr;
-    cJSON_ArrayForEach(item, array) {
-        if (cJSON_IsNumber(item)) out.push_back(item->valueint);
-    }
+void appendInts(const Json& doc, const Value* array, std::vector<int>& out) {
+    if (!Json::isArray(array)) return;
+    for (const Value* item = doc.first(array); item; item = doc.next(item))
+        if (Json::isNumber(item)) out.push_back(item->integer);
 }
 
-void appendInts(const cJSON* object, const char* key, std::vector<int>& out) { appendInts(member(object, key), out); }
+void appendInts(const Json& doc, const Value* object, std::string_view key, std::vector<int>& out) {
+    appendInts(doc, doc.member(object, key), out);
+}
 
 // The keys of a card and how each is read, sorted by name for the lookup.
 struct CardKey {
@@ -73,21 +74,19 @@ constexpr std::array<CardKey, 23> kCardKeys = {{
 }};
 static_assert(kCardKeys.size() <= 32, "the seen-keys mask has 32 bits");
 
-const CardKey* findCardKey(const char* name) {
-    if (name == nullptr) return nullptr;
-    const std::string_view wanted(name);
+const CardKey* findCardKey(std::string_view wanted) {
     auto it = std::lower_bound(kCardKeys.begin(), kCardKeys.end(), wanted,
                                [](const CardKey& k, std::string_view n) { return k.name < n; });
     return it != kCardKeys.end() && it->name == wanted ? &*it : nullptr;
 }
 
-void readSpecial(const cJSON* special, CardData& d) {
-    if (!cJSON_IsObject(special)) return;
-    const cJSON* num = member(special, "num");
-    if (cJSON_IsNumber(num)) d.num = num->valueint == -1 ? 100 : num->valueint;
+void readSpecial(const Json& doc, const Value* special, CardData& d) {
+    if (!Json::isObject(special)) return;
+    const Value* num = doc.member(special, "num");
+    if (Json::isNumber(num)) d.num = num->integer == -1 ? 100 : num->integer;
     for (const char* face : {"inversedUp", "inversedDown"}) {
-        const cJSON* code = member(special, face);
-        if (cJSON_IsNumber(code)) d.faceCodes.push_back(code->valueint);
+        const Value* code = doc.member(special, face);
+        if (Json::isNumber(code)) d.faceCodes.push_back(code->integer);
     }
 }
 
@@ -100,30 +99,26 @@ int suitOfTheSecond() {
     return static_cast<int>(second() % 4);
 }
 
-std::vector<CardData> readDesk(const cJSON* deskObject) {
+std::vector<CardData> readDesk(const Json& doc, const Value* deskObject) {
     std::vector<CardData> desk;
-    const cJSON* array = member(deskObject, "desk");
-    if (!cJSON_IsArray(array)) return desk;
-    desk.reserve(static_cast<size_t>(cJSON_GetArraySize(array)));
-    const cJSON* card = nullptr;
-    cJSON_ArrayForEach(card, array) {
-        if (cJSON_IsObject(card)) desk.push_back(LevelData::readCard(card));
-    }
+    const Value* array = doc.member(deskObject, "desk");
+    if (!Json::isArray(array)) return desk;
+    desk.reserve(doc.size(array));
+    for (const Value* card = doc.first(array); card; card = doc.next(card))
+        if (Json::isObject(card)) desk.push_back(LevelData::readCard(doc, card));
     return desk;
 }
 
 // A level can only be played with at least one card on its main table and a wild price.
-bool isUsable(const cJSON* root) {
-    if (!cJSON_IsObject(root)) return false;
+bool isUsable(const Json& doc, const Value* root) {
+    if (!Json::isObject(root)) return false;
     std::vector<int> wild;
-    appendInts(root, "wildCost", wild);
+    appendInts(doc, root, "wildCost", wild);
     if (wild.empty()) return false;
-    const cJSON* desk = member(root, "desk");
-    if (!cJSON_IsArray(desk)) return false;
-    const cJSON* card = nullptr;
-    cJSON_ArrayForEach(card, desk) {
-        if (cJSON_IsObject(card)) return true;
-    }
+    const Value* desk = doc.member(root, "desk");
+    if (!Json::isArray(desk)) return false;
+    for (const Value* card = doc.first(desk); card; card = doc.next(card))
+        if (Json::isObject(card)) return true;
     return false;
 }
 
@@ -137,39 +132,38 @@ int clampedAt(const std::vector<int>& list, int index, int fallback) {
 
 LevelData& LevelData::get() { return gameState<LevelData>(); }
 
-CardData LevelData::readCard(const cJSON* card) {
+CardData LevelData::readCard(const FlatJson& doc, const FlatJson::Value* card) {
     CardData d;
     int type = -1;
     // One pass over the card's members; the first of a repeated key counts.
     unsigned seen = 0;
-    const cJSON* item = nullptr;
-    cJSON_ArrayForEach(item, card) {
-        const CardKey* key = findCardKey(item->string);
+    for (const Value* item = doc.first(card); item; item = doc.next(item)) {
+        const CardKey* key = findCardKey(item->key);
         if (key == nullptr) continue;
         const unsigned bit = 1u << (key - kCardKeys.data());
         if (seen & bit) continue;
         seen |= bit;
         switch (key->kind) {
             case CardKey::Int:
-                if (cJSON_IsNumber(item)) d.*key->field = item->valueint;
+                if (Json::isNumber(item)) d.*key->field = item->integer;
                 break;
             case CardKey::Positive:
-                if (cJSON_IsNumber(item)) d.*key->field = std::max(0, item->valueint);
+                if (Json::isNumber(item)) d.*key->field = std::max(0, item->integer);
                 break;
             case CardKey::Type:
-                if (cJSON_IsNumber(item)) type = item->valueint;
+                if (Json::isNumber(item)) type = item->integer;
                 break;
             case CardKey::X:
-                if (cJSON_IsNumber(item)) d.x = static_cast<float>(item->valueint);
+                if (Json::isNumber(item)) d.x = static_cast<float>(item->integer);
                 break;
             case CardKey::Y:
-                if (cJSON_IsNumber(item)) d.y = static_cast<float>(item->valueint);
+                if (Json::isNumber(item)) d.y = static_cast<float>(item->integer);
                 break;
             case CardKey::Covers:
-                appendInts(item, d.coverIds);
+                appendInts(doc, item, d.coverIds);
                 break;
             case CardKey::Special:
-                readSpecial(item, d);
+                readSpecial(doc, item, d);
                 break;
         }
     }
@@ -181,12 +175,10 @@ void LevelData::loadLevel(int level) {
     std::vector<unsigned char>& bytes = fileBytes_;
     engine::FileUtils::getInstance()->getDataFromFile(levelFilePath(level), bytes);
     scrambleLevelBytes(bytes);
-    cJSON* root = cJSON_ParseWithLength(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-    if (!root) return;
-    if (!isUsable(root)) {
-        cJSON_Delete(root);
-        return;
-    }
+    FlatJson& doc = json_;
+    if (!doc.parse(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()))) return;
+    const Value* root = doc.root();
+    if (!isUsable(doc, root)) return;
 
     cards.clear();
     extraTablesCards.clear();
@@ -195,38 +187,34 @@ void LevelData::loadLevel(int level) {
         list->clear();
     }
 
-    bottomNum = intOf(root, "bottomNum", 0);
+    bottomNum = intOf(doc, root, "bottomNum", 0);
     std::vector<int> stockCoins;
-    appendInts(root, "bottomCardRewardCoins", stockCoins);
+    appendInts(doc, root, "bottomCardRewardCoins", stockCoins);
     bottomCardRewardCoins = stockCoins.empty() ? 10 : stockCoins.front();
-    appendInts(root, "continuousRewardScores", continuousRewardScores);
-    appendInts(root, "bottomCardCost", bottomCardCost);
-    cardSendInterval = intOf(root, "cardSendInterval", 0);
-    cardFlyInterval = intOf(root, "cardFlyInterval", 0);
-    appendInts(root, "cancelCost", cancelCost);
-    appendInts(root, "boosterCost", boosterCost);
-    appendInts(root, "continuousRewardCoins", continuousRewardCoins);
-    const cJSON* rate = member(root, "passRate");
-    passRate = cJSON_IsNumber(rate) ? static_cast<float>(rate->valuedouble) : 0.0f;
-    sendCardPosY = intOf(root, "sendCardPosY", 0);
-    appendInts(root, "bottomCardRewardScores", bottomCardRewardScores);
+    appendInts(doc, root, "continuousRewardScores", continuousRewardScores);
+    appendInts(doc, root, "bottomCardCost", bottomCardCost);
+    cardSendInterval = intOf(doc, root, "cardSendInterval", 0);
+    cardFlyInterval = intOf(doc, root, "cardFlyInterval", 0);
+    appendInts(doc, root, "cancelCost", cancelCost);
+    appendInts(doc, root, "boosterCost", boosterCost);
+    appendInts(doc, root, "continuousRewardCoins", continuousRewardCoins);
+    const Value* rate = doc.member(root, "passRate");
+    passRate = Json::isNumber(rate) ? static_cast<float>(rate->number) : 0.0f;
+    sendCardPosY = intOf(doc, root, "sendCardPosY", 0);
+    appendInts(doc, root, "bottomCardRewardScores", bottomCardRewardScores);
     std::vector<int> wild;
-    appendInts(root, "wildCost", wild);
+    appendInts(doc, root, "wildCost", wild);
     wildCost = wild.front();
-    appendInts(root, "boosterType", boosterType);
-    appendInts(root, "starScores", starScores);
+    appendInts(doc, root, "boosterType", boosterType);
+    appendInts(doc, root, "starScores", starScores);
 
-    const cJSON* desks = member(member(root, "spare"), "desks");
-    if (cJSON_IsArray(desks)) {
-        const cJSON* desk = nullptr;
-        cJSON_ArrayForEach(desk, desks) {
-            // A table without cards could never be cleared, so it is left out.
-            std::vector<CardData> extra = readDesk(desk);
-            if (!extra.empty()) extraTablesCards.push_back(std::move(extra));
-        }
+    const Value* desks = doc.member(doc.member(root, "spare"), "desks");
+    for (const Value* desk = Json::isArray(desks) ? doc.first(desks) : nullptr; desk; desk = doc.next(desk)) {
+        // A table without cards could never be cleared, so it is left out.
+        std::vector<CardData> extra = readDesk(doc, desk);
+        if (!extra.empty()) extraTablesCards.push_back(std::move(extra));
     }
-    cards = readDesk(root);
-    cJSON_Delete(root);
+    cards = readDesk(doc, root);
     ItemManager::setLevelBoosterPrices(boosterCost);
 }
 

@@ -2,8 +2,7 @@
 #include <vector>
 
 #include "cardgame/CardData.h"
-
-struct cJSON;
+#include "cardgame/FlatJson.h"
 
 namespace peaks::cardgame {
 
@@ -15,7 +14,7 @@ public:
     // Reads "exactly/canada<level>.data". A missing, empty, unparsable or unusable file (no main
     // table, no wild price) changes nothing, so the previous model stays in place.
     void loadLevel(int level);
-    static CardData readCard(const cJSON* card);
+    static CardData readCard(const FlatJson& doc, const FlatJson::Value* card);
 
     // Price of the index-th purchase in this level: the last price once past the end.
     int getAdd5Cost(int index);  // 1000 when the level gives no prices
@@ -56,6 +55,7 @@ private:
     const std::vector<CardData>& table(int t) const;
     // The last file's bytes; kept so the next level's file is read without a new buffer.
     std::vector<unsigned char> fileBytes_;
+    FlatJson json_;
 };
 
 

@@ -1,4 +1,3 @@
-#include <cjson/cJSON.h>
 #include <gtest/gtest.h>
 
 #include <ctime>
@@ -19,9 +18,9 @@
 namespace {
 
 CardData readCardText(const std::string& json) {
-    std::unique_ptr<cJSON, void (*)(cJSON*)> card(cJSON_Parse(json.c_str()), cJSON_Delete);
-    EXPECT_NE(card, nullptr) << json;
-    return LevelData::readCard(card.get());
+    FlatJson doc;
+    EXPECT_TRUE(doc.parse(json)) << json;
+    return LevelData::readCard(doc, doc.root());
 }
 
 // A complete level; the markers are replaced to vary one part.
