@@ -3,6 +3,7 @@
 #include "cardgame/LevelData.h"
 #include "cardgame/layers/ItemGameAdd5.h"
 #include "cardgame/layers/ItemGameUndo.h"
+#include "cardgame/layers/ItemGameWild.h"
 #include "cardgame/layers/ItemQuitGame.h"
 #include "cardgame/layers/ItemStarProgress.h"
 #include "core/LevelProgress.h"
@@ -17,6 +18,7 @@ namespace {
 const engine::Vec2 kAdd5At{1030, 90};
 const engine::Vec2 kUndoAt{1150, 90};
 const engine::Vec2 kQuitAt{56, 664};
+const engine::Vec2 kWildAt{910, 90};
 }  // namespace
 
 LayerGameUI* LayerGameUI::create(LayerCardTable* table) { return engine::createWithInit<LayerGameUI>(table); }
@@ -36,9 +38,14 @@ bool LayerGameUI::init(LayerCardTable* cardTable) {
     addChild(undoButton);
     addChild(add5Button);
     addChild(quitButton);
+    wildButton = ItemGameWild::create(table);
+    if (wildButton == nullptr) return false;
+    wildButton->setPosition(kWildAt);
+    addChild(wildButton);
     observeNotice(this, notice::update_language, [this] {
         undoButton->refreshView();
         add5Button->refreshView();
+        wildButton->refreshView();
     });
     return true;
 }

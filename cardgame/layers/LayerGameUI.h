@@ -7,6 +7,7 @@ class LayerCardTable;
 class ItemGameAdd5;
 class ItemGameUndo;
 class ItemQuitGame;
+class ItemGameWild;
 
 // The layer drawn over the card table during a level. Its widgets bind to the HUD layout; what
 // the table needs of it is the reset of a restarted try.
@@ -23,6 +24,7 @@ public:
     ItemGameUndo* undoButton = nullptr;
     ItemGameAdd5* add5Button = nullptr;
     ItemQuitGame* quitButton = nullptr;
+    ItemGameWild* wildButton = nullptr;
 };
 
 }  // namespace peaks::cardgame

@@ -74,6 +74,20 @@ public:
     void leaveAdd3(NodeCard* card);
     void addThreeCardsToStock();
 
+    // Boosters (boosters file): the pre-level sequence that ends the first deal, the booster won by
+    // the level-start video, the in-level wild card and the reward cards of the streak bar.
+    void startPreLevelBoosters();
+    float useRemoveBooster();
+    float useStartWildBooster(float delay);
+    float useDiceBooster();
+    float useShapeBooster(float delay);
+    void applyVideoBooster();
+    void useWildBooster(const engine::Vec2& worldPoint);
+    bool isWildBoosterFlying() const { return wildFlights_ > 0; }
+    void addRewardCardsToStock(int count, bool wild, const engine::Vec2& worldPoint);
+    int removeCharges = 0;
+    int shapeFirstPos = -1;
+
     // Undo and the end of a desk or level (end file).
     bool canUndo() const { return model_.canUndo(); }
     bool isLevelOver() const { return levelOver_; }
@@ -138,6 +152,16 @@ private:
     bool levelOver_ = false;
     int pendingSteps_ = 0;
     int dealSoundId_ = -1;
+    // Boosters: wild cards on their way to the waste, table cards the remove booster is taking.
+    int wildFlights_ = 0;
+    std::vector<const TableCard*> removing_;
+    void shakeBackground();
+    void unlockAfter(float seconds);
+    void removeStep(NodeCard* card);
+    void takeOverWithWild(NodeCard* wild, NodeCard* target);
+    void landShapeCard(NodeCard* card, int k);
+    // Gives every stock card its z order and moves the resting ones onto their slots.
+    void relayStock(const NodeCard* except, float duration, bool landedOnly);
 };
 
 }  // namespace peaks::cardgame

@@ -64,8 +64,8 @@ void LayerCardTable::dealTable() {
 
 void LayerCardTable::endOfDeal() {
     model_.idleTime = 0.0f;
-    // No pre-level booster or video booster is chosen here yet, so input opens at once.
-    LevelSession::get().isForbid = 0;
+    // The last of the boosters opens input again.
+    startPreLevelBoosters();
     startDealGuides();
 }
 

@@ -9,6 +9,7 @@
 #include "cardgame/table/TableMotion.h"
 #include "core/LevelWonHooks.h"
 #include "core/Sound.h"
+#include "engine/base/RandomSource.h"
 #include "names/SoundNames.h"
 
 namespace peaks::cardgame {
@@ -109,6 +110,9 @@ void LayerCardTable::playWinCascade() {
 void LayerCardTable::cascadeStep(size_t index) {
     if (index >= model_.stock.size()) return;
     NodeCard* card = nodeOf(model_.stock[index]);
+    // A stock card shows its face as it turns, so it needs the number a draw would have given it.
+    if (card->cardData.num < 0 && card->state()->isPlainSuit())
+        card->setNumberAndSuit(model_.getFieldNum(false), engine::rand() % 4);
     playEffect(sfx::browser_accessiblequickly_two_evidence);
     cardops::playAnimation(card, kCardCascadeTurn);
     tablemotion::moveBy(card, 0.5f, {0.0f, 39.0f});
