@@ -2,9 +2,15 @@
 
 #include "cardgame/layers/ItemGameAdd5.h"
 #include "cardgame/layers/QuitFlow.h"
+#include "core/LabelText.h"
+#include "engine/ui/Text.h"
 #include "names/PoolNames.h"
 
 namespace peaks::cardgame {
+
+namespace {
+constexpr int kQuitRow = 16;
+}  // namespace
 
 ItemQuitGame* ItemQuitGame::create(engine::Node* hud, LayerCardTable* table) {
     return engine::createWithInit<ItemQuitGame>(hud, table);
@@ -15,9 +21,14 @@ bool ItemQuitGame::init(engine::Node* hud, LayerCardTable* table) {
     hud_ = hud;
     table_ = table;
     button = onButton({pool::button}, [this] { openQuitFlow(hud_); });
+    label = textChild(button);
     setVisible(false);
     scheduleUpdate();
     return true;
+}
+
+void ItemQuitGame::refreshView() {
+    if (label != nullptr) setLabelText(label, kQuitRow);
 }
 
 void ItemQuitGame::update(float) {

@@ -1,6 +1,10 @@
 #pragma once
 #include "core/ui/Screen.h"
 
+namespace engine::ui {
+class Text;
+}
+
 namespace peaks::cardgame {
 
 class LayerCardTable;
@@ -11,8 +15,11 @@ public:
     static ItemQuitGame* create(engine::Node* hud, LayerCardTable* table);
     bool init(engine::Node* hud, LayerCardTable* table);
     void update(float dt) override;
+    // Its label, in the running language.
+    void refreshView() override;
 
     engine::ui::Button* button = nullptr;
+    engine::ui::Text* label = nullptr;
 
 private:
     engine::Node* hud_ = nullptr;

@@ -46,6 +46,7 @@ bool LayerGameUI::init(LayerCardTable* cardTable) {
         undoButton->refreshView();
         add5Button->refreshView();
         wildButton->refreshView();
+        quitButton->refreshView();
     });
     return true;
 }

@@ -27,6 +27,9 @@ constexpr int kLastGroupLevel = 9;
 constexpr const char* kSecondGroupBackground = "add_in/most_group2.jpg";
 // Size the table pictures are drawn at.
 const engine::Size kBackgroundSize(1356, 768);
+// The table's scale, and how far from its centre its cards may reach on screen.
+constexpr float kTableScale = 1.13f;
+constexpr float kTableHalfWidth = 620.0f;
 
 }  // namespace
 
@@ -62,7 +65,7 @@ bool LayerGame::init() {
 
     table = LayerCardTable::create();
     if (table == nullptr) return false;
-    table->setScale(1.13f);
+    table->setScale(table->fitScale(kTableScale, kTableHalfWidth));
     table->setAnchorPoint(engine::Vec2(0.0f, 0.0f));
     table->setPosition(centreX, 360.0f);
     addChild(table, 1);

@@ -28,6 +28,7 @@ bool LayerCardTable::init() {
     instance_ = this;
     model_.currentLevel = peaks::currentLevel();
     LevelData::get().loadLevel(model_.currentLevel);
+    measureSpread();
     model_.clearPiles();
     startLevel();
     countLevelPlay();

@@ -36,6 +36,9 @@ public:
     NodeCard* createCard(const CardData& data);
     void attachHud(LayerGameUI* ui);
     void update(float dt) override;
+    // The scale the game layer gives the table: `base`, or less when this level's cards are spread
+    // apart (so none hides another's index) and would not fit `halfWidth` either side otherwise.
+    float fitScale(float base, float halfWidth) const;
     static engine::Vec2 stockSlotPosition(int index);
     int stockSlotZOrder(int index) const;
 
@@ -152,6 +155,9 @@ private:
     bool levelOver_ = false;
     int pendingSteps_ = 0;
     int dealSoundId_ = -1;
+    // How far this level's cards are spread sideways (deal file).
+    float spread_ = 1.0f;
+    void measureSpread();
     // Boosters: wild cards on their way to the waste, table cards the remove booster is taking.
     int wildFlights_ = 0;
     std::vector<const TableCard*> removing_;

@@ -7,6 +7,7 @@
 #include "cardgame/LevelSession.h"
 #include "cardgame/cards/NodeCard.h"
 #include "cardgame/table/LayerCardTable.h"
+#include "cardgame/table/TableFit.h"
 #include "cardgame/table/TableMotion.h"
 #include "core/Sound.h"
 #include "engine/audio/AudioEngine.h"
@@ -28,7 +29,8 @@ void LayerCardTable::dealTable() {
     float longestWait = 0.0f;
     std::vector<TableModel::Card> dealt;
     for (int i = 0; i < count; ++i) {
-        const CardData& data = LevelData::get().tableCard(desk, i);
+        CardData data = LevelData::get().tableCard(desk, i);
+        data.x *= spread_;
         NodeCard* card = createCard(data);
         if (card == nullptr) continue;  // a type that makes no card is left out of the desk
         dealt.push_back(card->state());
@@ -60,6 +62,25 @@ void LayerCardTable::dealTable() {
             runAfter(23.0f / 60.0f, [this] { endOfDeal(); });
         }
     });
+}
+
+namespace {
+
+std::vector<std::vector<CardData>> levelDesks() {
+    std::vector<std::vector<CardData>> desks(static_cast<size_t>(std::max(LevelData::get().getTableCount(), 0)));
+    for (size_t d = 0; d < desks.size(); ++d)
+        for (int i = 0; i < LevelData::get().getTableCardCount(static_cast<int>(d)); ++i)
+            desks[d].push_back(LevelData::get().tableCard(static_cast<int>(d), i));
+    return desks;
+}
+
+}  // namespace
+
+void LayerCardTable::measureSpread() { spread_ = tablefit::spreadFor(levelDesks()); }
+
+float LayerCardTable::fitScale(float base, float halfWidth) const {
+    if (spread_ <= 1.0f) return base;
+    return tablefit::scaleFor(levelDesks(), spread_, base, halfWidth);
 }
 
 void LayerCardTable::endOfDeal() {

@@ -14,6 +14,7 @@
 #include "core/ItemManager.h"
 #include "core/Language.h"
 #include "engine/base/NotificationCenter.h"
+#include "engine/ui/Text.h"
 #include "host/PlatformHost.h"
 #include "host/TestHost.h"
 #include "names/NoticeNames.h"
@@ -151,6 +152,7 @@ TEST_F(InLevelButtons, APlayerUndoesLaysAWildBuysFiveThenQuitsAndLoses) {
 
     // Out of cards with cards on the table: the quit popup loses the played level.
     ASSERT_TRUE(hud()->quitButton->isVisible());
+    EXPECT_EQ(hud()->quitButton->label->getString(), getStringById(16));
     tap(hud()->quitButton->button);
     seconds(0.5f);
     auto* quit = dynamic_cast<LayerQuitLevel*>(hud()->getChildByName("LayerQuitLevel"));
