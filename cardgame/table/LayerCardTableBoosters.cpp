@@ -15,6 +15,7 @@
 #include "cardgame/table/CardOps.h"
 #include "cardgame/table/LayerCardTable.h"
 #include "cardgame/table/TableMotion.h"
+#include "core/ActionHelpers.h"
 #include "core/GameItem.h"
 #include "core/Sound.h"
 #include "core/StringPool.h"
@@ -22,6 +23,7 @@
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/base/RandomSource.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/sprites/Sprite.h"
 #include "names/PoolNames.h"
 #include "names/SoundNames.h"
@@ -41,6 +43,8 @@ constexpr int kRemoveCharges = 3;
 constexpr float kWildLeg = 2.0f / 3.0f;
 constexpr float kWildFlight = 0.5f;
 const Vec2 kStartWildAppearsAt{0.0f, 250.0f};
+constexpr const char* kStartWildParticles = "somebody/browser_accessiblequickly_tir_server.plist";
+constexpr const char* kTrailName = "effect";
 
 // Takes a chosen pre-level booster: its flag is cleared and one owned item is spent.
 bool takeChosen(int item) {
@@ -133,7 +137,7 @@ void LayerCardTable::shakeBackground() {
             background->runAction(MoveTo::create(step, to));
         });
     }
-    runAfter(step * 31.0f, [background, shift] {
+    runAfter(step * 30.0f, [background, shift] {
         background->stopAllActions();
         background->setPosition(640.0f + shift, 360.0f);
     });
@@ -162,7 +166,7 @@ float LayerCardTable::useRemoveBooster() {
 void LayerCardTable::removeStep(NodeCard* card) {
     const TableCard* state = card->state().get();
     removing_.erase(std::remove(removing_.begin(), removing_.end(), state), removing_.end());
-    removeTableCard(card);
+    if (model_.isOnTable(state)) removeTableCard(card);
     forget(state);
     card->removeFromParent();
     checkTableCleared();
@@ -187,10 +191,15 @@ float LayerCardTable::useStartWildBooster(float delay) {
         }
         removing_.push_back(target);
         playEffect(sfx::browser_accessiblequickly_tas_multi_tasking);
+        if (ParticleSystem* trail = addParticleEffect(wild, kStartWildParticles, Vec2(0, 0), Vec2(0.5f, 0.5f), 1.0f)) {
+            trail->setName(kTrailName);
+            trail->setLocalZOrder(100);
+        }
         wild->runAction(Sequence::create(
             MoveTo::create(kWildLeg, Vec2(0, 0)),
             Spawn::create(RotateTo::create(kWildLeg, static_cast<float>(target->data.rotation)),
-                          MoveTo::create(kWildLeg, targetNode->getPosition()))));
+                          MoveTo::create(kWildLeg, targetNode->getPosition())),
+            CallFunc::create([wild] { wild->removeChildByName(kTrailName); })));
         runAfter(kWildLeg * 3.0f, [this, wild, targetNode] { takeOverWithWild(wild, targetNode); });
     });
     return kStartWildSeconds;

@@ -14,6 +14,7 @@
 #include "core/ItemManager.h"
 #include "core/Language.h"
 #include "engine/base/NotificationCenter.h"
+#include "engine/layout/ActionTimeline.h"
 #include "engine/ui/Text.h"
 #include "host/PlatformHost.h"
 #include "host/TestHost.h"
@@ -114,6 +115,23 @@ TEST_P(WildButtonLevel, StandsFromLevelThree) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, WildButtonLevel, ::testing::Values(2, 3));
+
+TEST_F(InLevelButtons, TheWildButtonJumpsOnlyWhileItStands) {
+    ASSERT_NE(startLevel(20), nullptr);
+    frames(1);
+    ItemGameWild* wild = hud()->wildButton;
+    ASSERT_NE(wild->timeline(), nullptr);
+    EXPECT_EQ(wild->timeline()->getCurrentFrame(), 25) << "it stands on its rest frame";
+    wild->setVisible(false);
+    wild->jump();
+    EXPECT_FALSE(wild->timeline()->isPlaying());
+    wild->setVisible(true);
+    wild->jump();
+    EXPECT_EQ(wild->timeline()->getStartFrame(), 50);
+    EXPECT_EQ(wild->timeline()->getEndFrame(), 110);
+    seconds(1.2f);
+    EXPECT_EQ(wild->timeline()->getCurrentFrame(), 110);
+}
 
 // A player who undoes a move, lays a wild, buys five cards, runs out of cards and quits loses the level.
 TEST_F(InLevelButtons, APlayerUndoesLaysAWildBuysFiveThenQuitsAndLoses) {
