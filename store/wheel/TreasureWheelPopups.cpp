@@ -107,9 +107,9 @@ bool LayerSaleTreasureWheelHelp::init() {
     closeButton_ = onButton(panel, {pool::close_button}, [this] {
         if (close()) playEffect(kPopupCloseSound);
     });
-    setTableText(child<engine::ui::Text>(panel, {pool::paragraph_one}), kTreasureWheelTable, kRowHelp1, 3);
-    setTableText(child<engine::ui::Text>(panel, {pool::paragraph_two}), kTreasureWheelTable, kRowHelp2, 3);
-    setTableText(child<engine::ui::Text>(panel, {pool::paragraph_three}), kTreasureWheelTable, kRowHelp3, 3);
+    setTableText(child<engine::ui::Text>(panel, {pool::paragraph_one}), kTreasureWheelTable, kRowHelp1, 2);
+    setTableText(child<engine::ui::Text>(panel, {pool::paragraph_two}), kTreasureWheelTable, kRowHelp2, 2);
+    setTableText(child<engine::ui::Text>(panel, {pool::paragraph_three}), kTreasureWheelTable, kRowHelp3, 2);
     showTitlePair(child(panel, {pool::node_697x}), child<engine::ui::Text>(panel, {pool::title_text}),
                   LangTables::getString(kTreasureWheelTable, kRowHelpTitle));
     return true;
