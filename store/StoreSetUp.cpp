@@ -13,6 +13,9 @@
 #include "store/LayerStoreCoins.h"
 #include "store/sales/LayerSalesOffer.h"
 #include "store/sales/SalesManager.h"
+#include "store/magical/MagicalSaleSetUp.h"
+#include "store/video/DoubleRewardSetUp.h"
+#include "store/wheel/TreasureWheelSetUp.h"
 
 namespace peaks::store {
 
@@ -49,6 +52,9 @@ void installStore() {
         parent->addChild(collect, 3, name);
         return true;
     };
+    installTreasureWheel();
+    installMagicalSale();
+    installDoubleReward();
 }
 
 }  // namespace peaks::store

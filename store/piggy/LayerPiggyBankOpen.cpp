@@ -3,11 +3,13 @@
 #include <string>
 
 #include "core/LabelText.h"
+#include "core/Notices.h"
 #include "core/Sound.h"
 #include "core/StringPool.h"
 #include "core/ui/Delay.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/ui/Text.h"
+#include "names/NoticeNames.h"
 #include "names/PoolNames.h"
 #include "store/StoreNames.h"
 
@@ -38,7 +40,11 @@ bool LayerPiggyBankOpen::init() {
     engine::Node* panel = child({pool::panel_frame});
     setCloseFrames(kCloseFrom, kCloseTo);
     collectButton_ = onButton(panel, {pool::claim_button_b}, [this] {
-        if (close()) playEffect(kPopupCloseSound);
+        const bool next = continuesQueue;
+        if (close([next] {
+                if (next) postNotice(notice::check_show_layer);
+            }))
+            playEffect(kPopupCloseSound);
     });
     setLabelText(textChild(collectButton_), kCollectText, 1);
     setLabelText(child<engine::ui::Text>(panel, {pool::node_933x, pool::bitmap_amount}), formatThousands(coins_));

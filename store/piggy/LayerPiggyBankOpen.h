@@ -10,6 +10,8 @@ public:
     static LayerPiggyBankOpen* create(int coins);
     bool init() override;
     engine::ui::Button* collectButton() const { return collectButton_; }
+    // Set when it replaced the piggy popup the home queue opened: its close moves the queue on.
+    bool continuesQueue = false;
 
 private:
     int coins_ = 0;

@@ -77,8 +77,12 @@ void PiggyBank::grant(engine::Node* scene) {
     setBought();
     ItemCoinsCount::addCount(coins);
     if (scene == nullptr) return;
-    if (engine::Node* popup = scene->getChildByName(getPoolString(pool::piggy_bank_layer))) popup->removeFromParent();
-    if (auto* open = LayerPiggyBankOpen::create(coins)) scene->addChild(open, 0, "LayerPiggyBankOpen");
+    engine::Node* popup = scene->getChildByName(getPoolString(pool::piggy_bank_layer));
+    if (popup != nullptr) popup->removeFromParent();
+    if (auto* open = LayerPiggyBankOpen::create(coins)) {
+        open->continuesQueue = popup != nullptr;
+        scene->addChild(open, 0, "LayerPiggyBankOpen");
+    }
 }
 
 }  // namespace peaks::store

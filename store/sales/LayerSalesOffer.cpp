@@ -147,7 +147,11 @@ bool LayerPurchaseComplete::init() {
     if (!openPopup(kCompleteLayouts[t], kOpenTo)) return false;
     engine::Node* panel = child({kSlotPanelFrame, kSlotPanel});
     okButton_ = onButton(panel, {kSlotButton}, [this] {
-        if (close()) playEffect(kPopupCloseSound);
+        const bool next = continuesQueue;
+        if (close([next] {
+                if (next) postNotice(notice::check_show_layer);
+            }))
+            playEffect(kPopupCloseSound);
     });
     setLabelText(textChild(okButton_), kOkText);
     auto* title = child<engine::ui::Text>(panel, {kSlotTitleText});
@@ -164,9 +168,13 @@ void grantSale(int type, engine::Node* scene) {
     const SaleContents& sale = contents(type);
     for (const Item& item : sale.items) ItemManager::addCount(item.kind, item.count);
     ItemCoinsCount::addCount(sale.coins);
-    if (engine::Node* offer = scene->getChildByName(LayerSalesOffer::nodeName(type))) offer->removeFromParent();
+    engine::Node* offer = scene->getChildByName(LayerSalesOffer::nodeName(type));
+    if (offer != nullptr) offer->removeFromParent();
     LayerPurchaseComplete::type = type;
-    if (auto* done = LayerPurchaseComplete::create()) scene->addChild(done, 1);
+    if (auto* done = LayerPurchaseComplete::create()) {
+        done->continuesQueue = offer != nullptr;
+        scene->addChild(done, 1);
+    }
 }
 
 }  // namespace peaks::store

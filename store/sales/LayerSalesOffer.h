@@ -30,6 +30,8 @@ public:
     ENGINE_CREATE_FUNC(LayerPurchaseComplete)
     bool init() override;
     engine::ui::Button* okButton() const { return okButton_; }
+    // Set when it replaced an open offer (the home queue's popup): its close moves the queue on.
+    bool continuesQueue = false;
 
 private:
     engine::ui::Button* okButton_ = nullptr;
