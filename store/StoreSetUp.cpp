@@ -5,6 +5,7 @@
 #include "core/LevelWonHooks.h"
 #include "core/StringPool.h"
 #include "names/PoolNames.h"
+#include "store/offers/OffersSetUp.h"
 #include "store/piggy/LayerPiggyBank.h"
 #include "store/piggy/PiggyBank.h"
 #include "store/piggy/PiggyBankIcon.h"
@@ -49,6 +50,7 @@ void installStore() {
         parent->addChild(collect, 3, name);
         return true;
     };
+    installOffers();
 }
 
 }  // namespace peaks::store
