@@ -5,6 +5,7 @@
 #include "core/ItemCoinsCount.h"
 #include "core/ItemManager.h"
 #include "core/LabelText.h"
+#include "core/Notices.h"
 #include "core/Language.h"
 #include "core/Sound.h"
 #include "core/StringPool.h"
@@ -16,6 +17,7 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "home/quest/LayerQuestReward.h"
+#include "names/NoticeNames.h"
 #include "names/PoolNames.h"
 #include "store/StoreNames.h"
 #include "store/offers/OfferIcons.h"
@@ -135,8 +137,9 @@ bool LayerWonderDeals::init() {
         bindButton(item->buyButton(), [this, i] { onDealTouched(i); });
     }
     clock_ = textChild(child(frame, {pool::node_2179x, pool::timer_spot}));
+    // The queue goes on when it closes, as after every popup the queue may have opened.
     closeButton_ = onButton({pool::container, pool::close_button}, [this] {
-        if (close()) playEffect(kPopupCloseSound);
+        if (close([] { postNotice(notice::check_show_layer); })) playEffect(kPopupCloseSound);
     });
     schedule([this](float) { onTick(); }, 1.0f, "wonder_deals_tick");
     onTick();

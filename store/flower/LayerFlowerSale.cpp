@@ -165,7 +165,7 @@ bool LayerFlowerSaleSelect::init() {
         marks_[c] = child(option, {pool::read_mark});
         if (marks_[c] != nullptr) marks_[c]->setVisible(false);
         options_[c] = onButton(option, {pool::button_c}, [this, c] { choose(c); });
-        showContent(option, FlowerSale::entry(bundle_, slot_, c), {0, 0});
+        showContent(option, FlowerSale::entry(bundle_, slot_, c), {0, 8});
     }
     return true;
 }
@@ -222,7 +222,7 @@ bool LayerFlowerSaleComplete::init() {
     const int firstPlace = bundle_ == 2 ? 2 : 0;
     for (size_t k = 1; k < items_.size(); ++k) {
         engine::Node* place = panel != nullptr ? panel->getChildByName("Node_" + std::to_string(firstPlace + k - 1)) : nullptr;
-        engine::Node* icon = ItemManager::getItemGlowNode(items_[k].kind, items_[k].count, 5, false);
+        engine::Node* icon = paperGlowIcon(items_[k].kind, items_[k].count, 5);
         if (place != nullptr && icon != nullptr) place->addChild(icon);
     }
     return true;

@@ -175,7 +175,7 @@ bool LayerFreeCoinsReward::init() {
     setLabelText(textChild(child(panel, {pool::title_picture})), kRewardBody);
     for (int i = 0; i < FreeCoins::kSlots; ++i) {
         slots_[i] = panel != nullptr ? panel->getChildByName(numbered(pool::slot_, i + 1)) : nullptr;
-        engine::Node* icon = ItemManager::getItemGlowNode(paid_[i].kind, paid_[i].count, 8, false);
+        engine::Node* icon = paperGlowIcon(paid_[i].kind, paid_[i].count, 8);
         if (slots_[i] == nullptr || icon == nullptr) continue;
         icon->setScale(0.8f);
         slots_[i]->addChild(icon);

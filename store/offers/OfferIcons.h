@@ -6,7 +6,9 @@ class Node;
 
 namespace peaks::store {
 
-// An item icon with its amount in dark brown, readable on the offers' paper and cards.
+// Item icons with their amount in dark brown, readable on the offers' paper and cards: the plain
+// icon, and the icon on its turning glow.
 engine::Node* paperItemIcon(int kind, int amount, float shiftY);
+engine::Node* paperGlowIcon(int kind, int amount, float shiftY);
 
 }  // namespace peaks::store

@@ -15,6 +15,7 @@
 #include "store/flower/FlowerSale.h"
 #include "store/flower/LayerFlowerSale.h"
 #include "store/freecoins/LayerFreeCoins.h"
+#include "assets/ScreenCapture.h"
 #include "support/StoreFixture.h"
 
 namespace {
@@ -30,7 +31,7 @@ protected:
     }
     void shoot(int openFrames, const char* name) {
         frames(openFrames);
-        auto renderer = std::make_unique<engine::SoftwareRenderer>(1280, 720);
+        auto renderer = std::make_unique<ScreenCapture>();
         canvas = renderer.get();
         engine::Director::getInstance()->setRenderer(std::move(renderer));
         frames(1);
@@ -45,13 +46,13 @@ protected:
         return n;
     }
     static bool white(const engine::Color4B& c) { return c.r > 230 && c.g > 230 && c.b > 230; }
-    // The magenta box drawn for a picture no sheet holds.
-    int standInPixels() const {
-        return count(0, 0, 1280, 720, [](const engine::Color4B& c) {
-            return c.r > 120 && c.b > 120 && c.g * 2 < c.r && c.g * 2 < c.b;
-        });
+    // The pictures no sheet holds, drawn as stand-in boxes.
+    std::string standIns() const {
+        std::string names;
+        for (const std::string& n : canvas->placeholders) names += n + " ";
+        return names;
     }
-    engine::SoftwareRenderer* canvas = nullptr;
+    ScreenCapture* canvas = nullptr;
 };
 
 TEST_F(OfferScreenshotTest, WonderDealsShowTheFrontDealAndSixLockedOnes) {
@@ -72,7 +73,7 @@ TEST_F(OfferScreenshotTest, WonderDealsShowTheFrontDealAndSixLockedOnes) {
     EXPECT_GT(count(130, 472, 190, 495, white), 60) << "price text";
     EXPECT_GT(count(455, 72, 825, 135, [](const engine::Color4B& c) { return c.b > 180 && c.g < 170 && c.r > 100; }), 10000)
         << "title ribbon";
-    EXPECT_EQ(standInPixels(), 0);
+    EXPECT_EQ(standIns(), "");
 }
 
 TEST_F(OfferScreenshotTest, FlowerSaleShowsThreeBundlesWithTheirChoices) {
@@ -97,7 +98,7 @@ TEST_F(OfferScreenshotTest, FlowerSaleShowsThreeBundlesWithTheirChoices) {
     const auto ink = [](const engine::Color4B& c) { return c.r < 90 && c.g < 90 && c.b < 90; };
     EXPECT_GT(count(195, 365, 395, 435, ink), 300) << "chosen items";
     EXPECT_LT(count(540, 365, 740, 435, ink), 20) << "no choice yet";
-    EXPECT_EQ(standInPixels(), 0);
+    EXPECT_EQ(standIns(), "");
 }
 
 TEST_F(OfferScreenshotTest, FreeCoinsShowThreeRewardsAndTheWatchButton) {
@@ -113,7 +114,66 @@ TEST_F(OfferScreenshotTest, FreeCoinsShowThreeRewardsAndTheWatchButton) {
     EXPECT_LT(count(515, 248, 575, 382, [](const engine::Color4B& c) { return c.r > 230 && c.g > 150 && c.b < 90; }), 200)
         << "between the tiles";
     EXPECT_GT(count(520, 505, 680, 560, white), 100) << "watch text";
-    EXPECT_EQ(standInPixels(), 0);
+    EXPECT_EQ(standIns(), "");
+}
+
+}  // namespace
+
+namespace {
+
+// The completion popups show what the grant paid: the deal's four rewards, the bundle's coins
+// and chosen items, each with a green button.
+TEST_F(OfferScreenshotTest, CompletionPopupsShowWhatWasPaid) {
+    const auto ink = [](const engine::Color4B& c) { return c.r < 90 && c.g < 90 && c.b < 90; };
+    const auto green = [](const engine::Color4B& c) { return c.g > 150 && c.r < 150 && c.b < 110; };
+    WonderDeals::setEndTime(getNowSecs() + 90000);
+    engine::UserDefault::getInstance()->setStringForKey(keys::wonderdeals_config.text, "4*0*0");
+    restart();
+    GameApplication::setUpAssets();
+    host_.scriptPurchase(host::PurchaseOutcome::Complete);
+    ASSERT_TRUE(WonderDeals::requestDeal(4));
+    poll();
+    shoot(30, "wonder_deals_complete.png");
+    EXPECT_GT(count(390, 290, 890, 390, ink), 400) << "four rewards";
+    EXPECT_GT(count(540, 460, 740, 530, green), 4000) << "button";
+    EXPECT_EQ(standIns(), "");
+    scene->removeChildByName("LayerWonderDealsComplete");
+
+    engine::Director::getInstance()->setRenderer(std::make_unique<engine::NullRenderer>());
+    FlowerSale::setEndTime(getNowSecs() + 50000);
+    FlowerSale::reset();
+    for (int k = 0; k < 3; ++k) FlowerSale::setChoice(2, k, k);
+    host_.scriptPurchase(host::PurchaseOutcome::Complete);
+    ASSERT_TRUE(FlowerSale::requestBundle(2));
+    poll();
+    shoot(30, "flower_sale_complete.png");
+    EXPECT_GT(count(560, 240, 760, 300, [](const engine::Color4B& c) { return c.r > 150 && c.g > 80 && c.b < 60; }), 300)
+        << "66,000";
+    EXPECT_GT(count(420, 320, 860, 430, ink), 300) << "three items";
+    EXPECT_GT(count(540, 460, 740, 530, green), 4000) << "button";
+    EXPECT_EQ(standIns(), "");
+}
+
+}  // namespace
+
+namespace {
+
+// The chooser of bundle 2's first slot: four choices on a pink-rimmed bubble above the slot.
+TEST_F(OfferScreenshotTest, TheChooserShowsItsChoicesAboveTheSlot) {
+    FlowerSale::setEndTime(getNowSecs() + 50000);
+    FlowerSale::reset();
+    openLayer(kLayerFlowerSale, LayerFlowerSale::nodeName());
+    frames(60);
+    auto* sale = find<LayerFlowerSale>(LayerFlowerSale::nodeName());
+    ASSERT_NE(sale, nullptr);
+    scene->removeChildByName("LayerFlowerSaleSelect");
+    frames(2);
+    tap(sale->slotButton(2, 0));
+    shoot(40, "flower_sale_chooser.png");
+    // The slot sits near (895, 400); the bubble's choices above it.
+    const auto ink = [](const engine::Color4B& c) { return c.r < 90 && c.g < 90 && c.b < 90; };
+    EXPECT_GT(count(660, 230, 1130, 330, ink), 800) << "four choices";
+    EXPECT_EQ(standIns(), "");
 }
 
 }  // namespace
