@@ -5,6 +5,7 @@
 #include "core/LevelWonHooks.h"
 #include "core/StringPool.h"
 #include "names/PoolNames.h"
+#include "store/offers/OffersSetUp.h"
 #include "store/piggy/LayerPiggyBank.h"
 #include "store/piggy/PiggyBank.h"
 #include "store/piggy/PiggyBankIcon.h"
@@ -55,6 +56,7 @@ void installStore() {
     installTreasureWheel();
     installMagicalSale();
     installDoubleReward();
+    installOffers();
 }
 
 }  // namespace peaks::store

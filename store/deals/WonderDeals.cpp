@@ -1,0 +1,164 @@
+#include "store/deals/WonderDeals.h"
+
+#include <array>
+#include <cstdlib>
+#include <string>
+
+#include "core/GameClock.h"
+#include "core/GameState.h"
+#include "core/ItemManager.h"
+#include "core/LevelProgress.h"
+#include "core/StoreProduct.h"
+#include "core/StringPool.h"
+#include "names/KeyNames.h"
+#include "names/PoolNames.h"
+#include "store/deals/LayerWonderDeals.h"
+#include "store/deals/LayerWonderDealsComplete.h"
+#include "store/offers/OfferRecord.h"
+
+namespace peaks::store {
+
+namespace {
+constexpr size_t kRecordSize = 3;
+enum Slot { kFirst = 0, kShowTime = 1, kPending = 2 };
+
+// layout, price in cents, then four (GameItem, count) pairs.
+using Row = std::array<int, 10>;
+constexpr std::array<Row, WonderDeals::kRows> kTable{{
+    {1, 0, 11, 1000},
+    {1, 0, 6, 1},
+    {1, 0, 11, 1000},
+    {1, 0, 2, 2},
+    {4, 299, 3, 2, 4, 2, 11, 10000, 1, 2},
+    {1, 0, 11, 2000},
+    {1, 0, 2, 2},
+    {4, 0, 6, 2, 4, 2, 0, 1, 5, 2},
+    {1, 0, 7, 20},
+    {1, 0, 6, 1},
+    {1, 0, 5, 1},
+    {2, 0, 11, 1000, 7, 20},
+    {4, 299, 4, 2, 6, 2, 0, 1, 3, 2},
+    {1, 0, 8, 20},
+    {1, 0, 6, 1},
+    {4, 0, 5, 2, 4, 2, 1, 2, 3, 2},
+    {1, 0, 2, 2},
+    {1, 0, 11, 2000},
+    {1, 0, 4, 1},
+    {1, 0, 11, 2000},
+    {1, 0, 11, 1000},
+    {1, 0, 3, 1},
+    {1, 0, 2, 2},
+    {4, 299, 4, 2, 6, 2, 11, 10000, 1, 2},
+    {1, 0, 11, 2000},
+    {1, 0, 2, 2},
+    {4, 0, 4, 2, 3, 2, 0, 2, 6, 2},
+    {1, 0, 5, 2},
+    {1, 0, 7, 20},
+    {1, 0, 4, 1},
+    {1, 0, 11, 2000},
+    {1, 0, 11, 1000},
+    {1, 0, 3, 1},
+}};
+
+struct State {
+    std::vector<int> configs;
+    int endTime = -1;  // read from the key once a run
+};
+State& state() { return gameState<State>(); }
+
+int endTime() {
+    State& s = state();
+    if (s.endTime == -1) s.endTime = readEndTime(keys::wonder_deals_endtime);
+    return s.endTime;
+}
+}  // namespace
+
+std::vector<int>& WonderDeals::configs() {
+    State& s = state();
+    if (s.configs.empty()) s.configs = loadRecord(keys::wonderdeals_config, kRecordSize);
+    return s.configs;
+}
+
+void WonderDeals::save() { saveRecord(keys::wonderdeals_config, configs()); }
+
+int WonderDeals::getLeftTime() { return offerTimeLeft(endTime(), kWindow); }
+
+bool WonderDeals::shouldAutoShow() {
+    const long long since = static_cast<long long>(getNowSecs()) - configs()[kShowTime];
+    return since > kAutoShowPause && currentLevel() >= kAutoShowLevel && getLeftTime() > 0;
+}
+
+void WonderDeals::setShowTime() {
+    configs()[kShowTime] = getNowSecs();
+    save();
+}
+
+void WonderDeals::reset() {
+    std::vector<int>& c = configs();
+    c[kFirst] = c[kShowTime] = c[kPending] = 0;
+    save();
+}
+
+void WonderDeals::setEndTime(int end) { state().endTime = end; }
+
+int WonderDeals::firstDeal() { return configs()[kFirst] > 0 ? configs()[kFirst] : 0; }
+
+void WonderDeals::setPendingDeal(int deal) {
+    configs()[kPending] = deal;
+    save();
+}
+
+int WonderDeals::getPendingDeal() { return configs()[kPending]; }
+
+int WonderDeals::rowOf(int deal) {
+    if (deal < 0) return 0;
+    return deal < kRows ? deal : (deal - kRows) % (kRows - kRepeatFrom) + kRepeatFrom;
+}
+
+int WonderDeals::getReward(int deal, int k) {
+    if (k < 0 || k > 9) return 0;
+    return kTable[rowOf(deal)][k];
+}
+
+std::vector<Item> WonderDeals::rewardsOf(int deal) {
+    std::vector<Item> items;
+    for (int i = 0; i < layoutOf(deal); ++i) items.push_back({getReward(deal, 2 + 2 * i), getReward(deal, 3 + 2 * i)});
+    return items;
+}
+
+void WonderDeals::grantRewards(int deal) {
+    for (const Item& item : rewardsOf(deal)) ItemManager::addCount(item.kind, item.count);
+}
+
+bool WonderDeals::claimFree(int deal) {
+    if (deal != firstDeal() || priceOf(deal) != 0) return false;
+    grantRewards(deal);
+    configs()[kFirst] = deal + 1;
+    save();
+    return true;
+}
+
+bool WonderDeals::requestDeal(int deal) {
+    if (deal != firstDeal() || priceOf(deal) == 0) return false;
+    setPendingDeal(deal);
+    return requestPurchase(kProduct, std::to_string(deal));
+}
+
+void WonderDeals::grant(engine::Node* scene) {
+    // The deal asked for goes with the request, so a reset or a restart in between cannot
+    // change what was bought.
+    const std::string asked = purchaseContext(kProduct);
+    const int deal = asked.empty() ? getPendingDeal() : std::atoi(asked.c_str());
+    grantRewards(deal);
+    const bool moved = deal == firstDeal();
+    if (moved) {
+        configs()[kFirst] = deal + 1;
+        save();
+    }
+    if (scene == nullptr) return;
+    if (auto* popup = LayerWonderDealsComplete::create(deal, moved)) scene->addChild(popup, 0, "LayerWonderDealsComplete");
+    if (auto* screen = dynamic_cast<LayerWonderDeals*>(scene->getChildByName(LayerWonderDeals::nodeName())))
+        screen->refreshView();
+}
+
+}  // namespace peaks::store

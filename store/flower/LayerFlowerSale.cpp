@@ -1,0 +1,231 @@
+#include "store/flower/LayerFlowerSale.h"
+
+#include <algorithm>
+#include <string>
+
+#include "core/ItemManager.h"
+#include "core/LabelText.h"
+#include "core/Language.h"
+#include "core/Notices.h"
+#include "core/Sound.h"
+#include "core/StringPool.h"
+#include "core/TextFormat.h"
+#include "core/ui/Delay.h"
+#include "engine/ui/Text.h"
+#include "names/NoticeNames.h"
+#include "names/PoolNames.h"
+#include "store/StoreNames.h"
+#include "store/offers/OfferIcons.h"
+#include "store/flower/FlowerSale.h"
+
+namespace peaks::store {
+
+namespace {
+constexpr const char* kTable = "loudspeaker_flower_sale.csv";
+constexpr int kTitleRow = 0, kBundleRow = 1, kPickRow = 2, kTextRow = 5;
+constexpr int kOpenTo = 50;
+// The item icons fill most of a slot or an option.
+constexpr float kContentScale = 0.8f;
+
+std::string numbered(PoolSlot prefix, int n) { return getPoolString(prefix) + std::to_string(n); }
+
+// Puts the icon of an entry in the middle of a slot or option as its child "content".
+void showContent(engine::Node* holder, const Item& item, engine::Vec2 shift) {
+    if (holder == nullptr) return;
+    holder->removeChildByName("content");
+    if (item.kind == kItemNone) return;
+    engine::Node* icon = paperItemIcon(item.kind, item.count, 5);
+    if (icon == nullptr) return;
+    const engine::Size size = holder->getContentSize();
+    icon->setPosition(size.width / 2 + shift.x, size.height / 2 + shift.y);
+    icon->setScale(kContentScale);
+    holder->addChild(icon, 1, "content");
+}
+}  // namespace
+
+std::string LayerFlowerSale::nodeName() { return getPoolString(pool::flower_sale_layer); }
+
+bool LayerFlowerSale::init() {
+    if (!PopupScreen::init()) return false;
+    playEffect(kPopupOpenSound);
+    if (!openPopup(pool::flower_sale_csb, kOpenTo)) return true;
+    engine::Node* panel = child({pool::panel_frame});
+    const bool drawn = getLanguage() == 0;
+    if (engine::Node* picture = child(panel, {pool::title_picture})) picture->setVisible(drawn);
+    if (auto* title = child<engine::ui::Text>(panel, {pool::title_text})) {
+        title->setVisible(!drawn);
+        setLabelText(title, LangTables::getString(kTable, kTitleRow));
+    }
+    closeButton_ = onButton(panel, {pool::close_button}, [this] {
+        if (close([] { postNotice(notice::check_show_layer); })) playEffect(kPopupCloseSound);
+    });
+    setLabelText(child<engine::ui::Text>(panel, {pool::description_text}), LangTables::getString(kTable, kTextRow));
+    engine::Node* bundles = child(panel, {pool::container});
+    for (int b = 0; b < FlowerSale::kBundles; ++b) {
+        engine::Node* bundle = bundles != nullptr ? bundles->getChildByName(numbered(pool::slot_, b)) : nullptr;
+        setLabelText(child<engine::ui::Text>(bundle, {pool::node_3090x, pool::node_266x}),
+                     LangTables::getString(kTable, kBundleRow));
+        setLabelText(child<engine::ui::Text>(bundle, {pool::node_3097x}), LangTables::getString(kTable, kPickRow), 2);
+        buy_[b] = onButton(bundle, {pool::buy_button}, [this, b] { onBuy(b); });
+        buysText_[b] = child<engine::ui::Text>(bundle, {pool::node_3096x});
+        setLabelText(textChild(child(bundle, {pool::node_3090x})), formatThousands(FlowerSale::coinsOf(b)));
+        for (int k = 0; k < FlowerSale::slotsOf(b); ++k) {
+            engine::Node* slot = bundle != nullptr ? bundle->getChildByName(numbered(pool::item_slot_, k)) : nullptr;
+            slots_[b][k] = slot;
+            slotButtons_[b][k] = onButton(slot, {pool::node_3099x}, [this, b, k] {
+                playEffect(kButtonSound);
+                openChooser(b, k);
+            });
+        }
+    }
+    clock_ = textChild(child(panel, {pool::timer_spot}));
+    auto tick = [this] {
+        const int left = FlowerSale::getLeftTime();
+        setLabelText(clock_, left > 0 ? formatDaysTime(left) : std::to_string(left));
+    };
+    tick();
+    schedule([tick](float) { tick(); }, 1.0f, "flower_sale_tick");
+    // A first visit asks for the first choice at once.
+    if (!FlowerSale::hasAnyChoice()) ui::afterDelay(this, 0.5f, [this] { openChooser(0, 0); });
+    return true;
+}
+
+void LayerFlowerSale::refreshView() {
+    for (int b = 0; b < FlowerSale::kBundles; ++b) {
+        const int buys = FlowerSale::getBuyCount(b);
+        if (buy_[b] != nullptr) buy_[b]->setEnabled(buys < FlowerSale::kMaxBuys);
+        setLabelText(buysText_[b], std::to_string(std::clamp(buys, 0, FlowerSale::kMaxBuys)) + "/2");
+        for (int k = 0; k < FlowerSale::slotsOf(b); ++k) {
+            engine::Node* slot = slots_[b][k];
+            const int choice = FlowerSale::getChoice(b, k);
+            if (slot == nullptr) continue;
+            if (engine::Node* plus = slot->getChildByName("plus")) plus->setVisible(choice < 0);
+            if (choice < 0) slot->removeChildByName("content");
+            else showContent(slot, FlowerSale::entry(b, k, choice), {0, 5});
+        }
+    }
+}
+
+void LayerFlowerSale::onBuy(int bundle) {
+    playEffect(kButtonSound);
+    const int missing = FlowerSale::firstMissingChoice(bundle);
+    if (missing >= 0) {
+        openChooser(bundle, missing);
+        return;
+    }
+    FlowerSale::requestBundle(bundle);
+}
+
+void LayerFlowerSale::openChooser(int bundle, int slot) {
+    engine::Node* parent = getParent();
+    engine::Node* node = slots_[bundle][slot];
+    if (parent == nullptr || node == nullptr) return;
+    const engine::Size size = node->getContentSize();
+    const engine::Vec2 at = node->convertToWorldSpace({size.width * node->getAnchorPoint().x,
+                                                        size.height * node->getAnchorPoint().y});
+    if (auto* chooser = LayerFlowerSaleSelect::create(bundle, slot, at)) parent->addChild(chooser, 0, "LayerFlowerSaleSelect");
+}
+
+// ---- the chooser ----
+
+LayerFlowerSaleSelect* LayerFlowerSaleSelect::create(int bundle, int slot, const engine::Vec2& at) {
+    auto* chooser = new LayerFlowerSaleSelect();
+    chooser->bundle_ = bundle;
+    chooser->slot_ = slot;
+    chooser->at_ = at;
+    if (chooser->init()) {
+        chooser->autorelease();
+        return chooser;
+    }
+    delete chooser;
+    return nullptr;
+}
+
+bool LayerFlowerSaleSelect::init() {
+    if (!PopupScreen::init()) return false;
+    playEffect(kPopupOpenSound);
+    constexpr int kChooserOpenTo = 25, kChooserCloseFrom = 75, kChooserCloseTo = 100;
+    if (!openPopup(pool::chooser_csb, kChooserOpenTo)) return true;
+    setCloseFrames(kChooserCloseFrom, kChooserCloseTo);
+    outside_ = child<engine::ui::Widget>({kDimHolderSlot});
+    bindButton(outside_, [this] { dismiss(); });
+    engine::Node* groups[2] = {child({pool::node_3105x}), child({pool::node_3111x})};
+    engine::Node* shown = groups[bundle_ == 2 ? 1 : 0];
+    for (engine::Node* group : groups) {
+        if (group == nullptr) continue;
+        group->setVisible(group == shown);
+        setLabelText(child<engine::ui::Text>(group, {pool::caption_b}), LangTables::getString(kTable, 3));
+    }
+    if (shown == nullptr) return true;
+    if (engine::Node* parent = shown->getParent()) shown->setPosition(parent->convertToNodeSpace(at_));
+    engine::Node* list = child(shown, {pool::node_241x});
+    for (int c = 0; c < FlowerSale::kChoices; ++c) {
+        engine::Node* option = list != nullptr ? list->getChildByName(numbered(pool::coin_board, c)) : nullptr;
+        if (option == nullptr) continue;
+        marks_[c] = child(option, {pool::read_mark});
+        if (marks_[c] != nullptr) marks_[c]->setVisible(false);
+        options_[c] = onButton(option, {pool::button_c}, [this, c] { choose(c); });
+        showContent(option, FlowerSale::entry(bundle_, slot_, c), {0, 8});
+    }
+    return true;
+}
+
+void LayerFlowerSaleSelect::dismiss() {
+    if (done_) return;
+    playEffect(kButtonSound);
+    done_ = true;
+    close();
+}
+
+void LayerFlowerSaleSelect::choose(int choice) {
+    if (done_) return;
+    done_ = true;
+    FlowerSale::setChoice(bundle_, slot_, choice);
+    if (marks_[choice] != nullptr) marks_[choice]->setVisible(true);
+    playEffect(kPopupCloseSound);
+    ui::afterDelay(this, 1.0f / 3.0f, [this] {
+        close();
+        engine::Node* parent = getParent();
+        auto* sale = parent != nullptr ? dynamic_cast<LayerFlowerSale*>(parent->getChildByName(LayerFlowerSale::nodeName()))
+                                       : nullptr;
+        if (sale != nullptr) sale->refreshView();
+    });
+}
+
+// ---- the completion popup ----
+
+LayerFlowerSaleComplete* LayerFlowerSaleComplete::create(int bundle, std::vector<Item> items) {
+    auto* popup = new LayerFlowerSaleComplete();
+    popup->bundle_ = bundle;
+    popup->items_ = std::move(items);
+    if (popup->init()) {
+        popup->autorelease();
+        return popup;
+    }
+    delete popup;
+    return nullptr;
+}
+
+bool LayerFlowerSaleComplete::init() {
+    if (!PopupScreen::init()) return false;
+    playEffect(kPopupOpenSound);
+    constexpr int kCompleteOpenTo = 20, kOkText = 48, kTitleRow = 4;
+    if (!openPopup(pool::complete_e_csb, kCompleteOpenTo)) return true;
+    engine::Node* panel = child({pool::panel_frame, pool::panel});
+    okButton_ = onButton(panel, {pool::action_button}, [this] {
+        if (close()) playEffect(kPopupCloseSound);
+    });
+    setLabelText(textChild(okButton_), kOkText);
+    setLabelText(child<engine::ui::Text>(panel, {pool::title_text}), LangTables::getString(kTable, kTitleRow));
+    setLabelText(child<engine::ui::Text>(panel, {pool::node_2554x}), formatThousands(FlowerSale::coinsOf(bundle_)));
+    // Bundles 0 and 1 show their two items in places 0 and 1, bundle 2 its three in 2 to 4.
+    const int firstPlace = bundle_ == 2 ? 2 : 0;
+    for (size_t k = 1; k < items_.size(); ++k) {
+        engine::Node* place = panel != nullptr ? panel->getChildByName("Node_" + std::to_string(firstPlace + k - 1)) : nullptr;
+        engine::Node* icon = paperGlowIcon(items_[k].kind, items_[k].count, 5);
+        if (place != nullptr && icon != nullptr) place->addChild(icon);
+    }
+    return true;
+}
+
+}  // namespace peaks::store
