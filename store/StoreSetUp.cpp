@@ -13,6 +13,8 @@
 #include "store/LayerStoreCoins.h"
 #include "store/sales/LayerSalesOffer.h"
 #include "store/sales/SalesManager.h"
+#include "store/express/TreasureExpressSetUp.h"
+#include "store/boost/ItemLevelCoin100Per.h"
 
 namespace peaks::store {
 
@@ -48,6 +50,10 @@ void installStore() {
         if (collect == nullptr) return false;
         parent->addChild(collect, 3, name);
         return true;
+    };
+    installTreasureExpress();
+    home.icons[static_cast<int>(HomeIcon::LevelCoinBoost)] = [](engine::Node* place, engine::Node* scene) {
+        if (auto* widget = ItemLevelCoin100Per::create()) widget->bindIconNode(place, scene);
     };
 }
 

@@ -35,6 +35,9 @@ public:
     void dealTable();
     NodeCard* createCard(const CardData& data);
     void attachHud(LayerGameUI* ui);
+    // Event tickets (tickets file): laid on bare plain cards at the deal, paid out when played.
+    void placeEventTickets();
+    void collectCardTickets(NodeCard* card);
     void update(float dt) override;
     static engine::Vec2 stockSlotPosition(int index);
     int stockSlotZOrder(int index) const;
