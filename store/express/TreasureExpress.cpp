@@ -37,6 +37,14 @@ int toInt(const std::string& text) {
     return static_cast<int>(std::clamp<long long>(v, INT_MIN, INT_MAX));
 }
 
+// A seat of a stored set: a whole number or nothing.
+int seatOf(const std::string& text) {
+    char* end = nullptr;
+    const long v = std::strtol(text.c_str(), &end, 10);
+    if (text.empty() || end == nullptr || *end != '\0' || v < 0 || v >= TreasureExpress::kWheelSlots) return -1;
+    return static_cast<int>(v);
+}
+
 bool validSlot(int s) { return s >= 0 && s < TreasureExpress::kWheelSlots; }
 
 bool isCoinSlot(int s) { return s == kCoinSlotA || s == kCoinSlotB; }
@@ -186,7 +194,7 @@ std::vector<TreasureExpress::Prize> TreasureExpress::grant(int product) {
     const int round = toInt(pieces[0]);
     std::vector<Prize> granted;
     for (int i = 0; i < kSeats; ++i) {
-        const int s = toInt(pieces[1 + i]);
+        const int s = seatOf(pieces[1 + i]);
         if (!validSlot(s)) continue;
         const Prize prize{rewardItem(s), rewardCount(s, round)};
         ItemManager::addCount(prize.item, prize.amount);

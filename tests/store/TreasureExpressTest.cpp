@@ -293,6 +293,24 @@ TEST_F(TreasureExpressBuyTest, AFullTrainIsGrantedOnceWithTheSetItWasBoughtWith)
     }
 }
 
+// A request whose stored set was damaged pays only the seats that name a wheel slot.
+TEST_F(TreasureExpressBuyTest, ADamagedStoredSetPaysOnlyItsValidSeats) {
+    fillTrain(1);
+    host_.scriptPurchase(host::PurchaseOutcome::Complete);
+    ASSERT_TRUE(TE::requestBuy());
+    store()->setStringForKey("item_request33", "1*99*-3*x9*5");
+    const Owned before = owned();
+    poll();
+    const Owned after = owned();
+    EXPECT_EQ(after.undo - before.undo, 10);
+    EXPECT_EQ(after.fiveCards, before.fiveCards);
+    EXPECT_EQ(after.coins, before.coins);
+    ASSERT_NE(popup(), nullptr);
+    EXPECT_EQ(popup()->shownPrizes(), 1);
+    // Not the set on the train: it stays for the player to buy or refresh.
+    EXPECT_EQ(TE::getPrizeCount(), 4);
+}
+
 TEST_F(TreasureExpressBuyTest, OnlyAFullTrainCanBeAskedFor) {
     setRecord("0*1*5*3*0*2*5*0*2");
     EXPECT_FALSE(TE::requestBuy());
