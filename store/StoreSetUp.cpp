@@ -17,6 +17,8 @@
 #include "store/magical/MagicalSaleSetUp.h"
 #include "store/video/DoubleRewardSetUp.h"
 #include "store/wheel/TreasureWheelSetUp.h"
+#include "store/express/TreasureExpressSetUp.h"
+#include "store/boost/ItemLevelCoin100Per.h"
 
 namespace peaks::store {
 
@@ -57,6 +59,10 @@ void installStore() {
     installMagicalSale();
     installDoubleReward();
     installOffers();
+    installTreasureExpress();
+    home.icons[static_cast<int>(HomeIcon::LevelCoinBoost)] = [](engine::Node* place, engine::Node* scene) {
+        if (auto* widget = ItemLevelCoin100Per::create()) widget->bindIconNode(place, scene);
+    };
 }
 
 }  // namespace peaks::store

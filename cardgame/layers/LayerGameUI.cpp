@@ -1,6 +1,7 @@
 #include "cardgame/layers/LayerGameUI.h"
 
 #include "cardgame/LevelData.h"
+#include "cardgame/layers/HudHooks.h"
 #include "cardgame/layers/ItemGameAdd5.h"
 #include "cardgame/layers/ItemGameUndo.h"
 #include "cardgame/layers/ItemGameWild.h"
@@ -48,11 +49,15 @@ bool LayerGameUI::init(LayerCardTable* cardTable) {
         wildButton->refreshView();
         quitButton->refreshView();
     });
+    for (const auto& setUp : hudHooks().onSetUp) setUp(*this);
     return true;
 }
 
 LayerGameUI::~LayerGameUI() { engine::NotificationCenter::getInstance()->removeAllObservers(this); }
 
-void LayerGameUI::reset() { ItemStarProgress::resetForLevel(); }
+void LayerGameUI::reset() {
+    ItemStarProgress::resetForLevel();
+    for (const auto& clear : hudHooks().onReset) clear();
+}
 
 }  // namespace peaks::cardgame

@@ -77,6 +77,7 @@ void LayerCardTable::startLevel() {
     removeNodes(model_.waste());
     model_.clearStockAndWaste();
     dealTable();
+    placeEventTickets();
     addStockCards(LevelData::get().bottomNum, 0.5f);
 }
 

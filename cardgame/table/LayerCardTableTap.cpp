@@ -75,6 +75,7 @@ void LayerCardTable::flipTwoFacedCards() {
 
 void LayerCardTable::moveToWaste(NodeCard* card) {
     collectKey(card);
+    collectCardTickets(card);
     CardData& d = cardops::data(card);
     const float turned = std::trunc((d.x > 0 ? -360.0f : 360.0f) - card->getRotation());
 
