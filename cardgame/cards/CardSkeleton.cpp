@@ -1,6 +1,7 @@
 #include "cardgame/cards/CardSkeleton.h"
 
 #include "engine/base/Ref.h"
+#include "engine/sprites/Sprite.h"
 
 namespace peaks::cardgame {
 
@@ -12,6 +13,13 @@ bool CardSkeleton::init(const std::string& skelFile, const std::string& atlasFil
     if (!PlaceholderNode::init("skeleton", skelFile, atlasFile)) return false;
     setScale(scale);
     return true;
+}
+
+void CardSkeleton::showPicture(const std::string& frame, const engine::Vec2& offset) {
+    engine::Sprite* picture = engine::Sprite::createWithSpriteFrameName(frame);
+    if (picture == nullptr) return;
+    picture->setPosition(offset);
+    addChild(picture);
 }
 
 void CardSkeleton::setAnimation(const std::string& name, bool loop) {

@@ -18,6 +18,9 @@ public:
     // Starts an animation `delay` seconds from now, after what plays.
     void addAnimation(const std::string& name, bool loop, float delay);
 
+    // Draws a picture of the creature in the stand-in's place until a skeleton runtime draws it.
+    void showPicture(const std::string& frame, const engine::Vec2& offset = engine::Vec2::ZERO);
+
     const std::string& getAnimation() const { return animation_; }
     bool isLooping() const { return loop_; }
 

@@ -71,6 +71,37 @@ void NodeCardBottle::initComposition() {
 
 void NodeCardBottle::refreshView() { setSuitSprite(suitSprite, wantedSuit); }
 
+bool NodeCardBottle::fillBottle() {
+    using namespace engine;
+    // Each of the first two fills asks for a new suit once its liquid has settled.
+    auto nextSuit = [this](int from, int to) {
+        runAction(Sequence::create(DelayTime::create(0.36666667f), CallFunc::create([this, from, to] {
+                                       cardkit::playOnce(timeline, from, to);
+                                       wantedSuit = engine::rand() % 3;
+                                       refreshView();
+                                   })));
+    };
+    switch (fillCount) {
+        case 0:
+            fillCount = 1;
+            cardkit::playOnce(timeline, 10, 32);
+            nextSuit(32, 169);
+            return false;
+        case 1:
+            fillCount = 2;
+            cardkit::playOnce(timeline, 170, 192);
+            nextSuit(193, 409);
+            return false;
+        case 2:
+            fillCount = 3;
+            cardkit::playOnce(timeline, 410, 549);
+            runAction(Sequence::create(DelayTime::create(kFullSeconds), RemoveSelf::create()));
+            return true;
+        default:
+            return false;
+    }
+}
+
 // --- Sun ---
 
 void NodeCardSunny::initComposition() {
@@ -83,6 +114,21 @@ void NodeCardSunny::initComposition() {
         addChild(top);
         cardkit::playLoop(cardkit::runTimeline(top, kSunnyTopLayout), 0, 1160);
     }
+}
+
+void NodeCardSunny::tickSun() {
+    using namespace engine;
+    if (cardData.sun < 1) return;
+    const bool lastTick = cardData.sun == 1;
+    cardData.sun -= 1;
+    playEffect(cardData.sun < 1 ? sfx::browser_accessiblequickly_eve_gui : sfx::browser_accessiblequickly_bos_examination);
+    cardkit::playOnce(timeline, 0, 50);
+    runAction(Sequence::create(DelayTime::create(0.8333333f), CallFunc::create([this, lastTick] {
+                                   cardkit::setNumber(countText, cardData.sun);
+                                   if (!lastTick) return;
+                                   if (Node* top = getChildByName("top")) top->removeFromParent();
+                                   cardkit::playOnce(timeline, 55, 255);
+                               })));
 }
 
 void NodeCardSunny::refreshView() {

@@ -34,6 +34,11 @@ public:
     void initComposition() override;
     void turnFront() override {}
     void refreshView() override;
+    bool isWantedSuit(int suit) const { return wantedSuit == suit; }
+    // A card of the wanted suit flies in; true when that filled the bottle (its third card).
+    bool fillBottle();
+    // The full bottle stays on the scene this long after its last fill.
+    static constexpr float kFullSeconds = 2.3166666f;
 
     engine::Node* facePanel = nullptr;
     engine::ActionTimeline* liquidTimeline = nullptr;
@@ -49,6 +54,8 @@ public:
     void initComposition() override;
     void turnFront() override {}
     void refreshView() override;
+    // One move: the countdown goes down by one (nothing below 1); the table fires the sun at 0.
+    void tickSun();
 
     engine::Node* facePanel = nullptr;
     engine::Node* countText = nullptr;

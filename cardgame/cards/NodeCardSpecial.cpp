@@ -49,11 +49,95 @@ void NodeCardMagnet::initComposition() {
     if (magnetGlow) magnetGlow->setVisible(false);
 }
 
+namespace {
+
+using namespace engine;
+
+// The flight every leaving special card starts with: to the middle of the table, upright and larger.
+Spawn* toTheMiddle() {
+    return Spawn::create(ScaleTo::create(0.5f, 1.3f), MoveTo::create(0.5f, Vec2(0, 0)), RotateTo::create(0.5f, 0.0f));
+}
+
+// One jolt of the face 0.05 s from now, on a carrier node that goes with it.
+void joltOnce(Node* card, Node* face) {
+    if (!face) return;
+    Node* carrier = Node::create();
+    card->addChild(carrier);
+    carrier->runAction(Sequence::create(DelayTime::create(0.05f), CallFunc::create([face] {
+                                            face->stopAllActions();
+                                            const Vec2 to(static_cast<float>(engine::rand() % 6 - 3),
+                                                          static_cast<float>(engine::rand() % 6 - 3));
+                                            face->runAction(MoveTo::create(0.05f, to));
+                                        }),
+                                        RemoveSelf::create()));
+}
+
+// The face fades out and goes; with `card` the card goes with it.
+void fadeFace(Node* face, Node* card) {
+    if (!face) {
+        if (card) card->runAction(Sequence::create(DelayTime::create(0.5f), RemoveSelf::create()));
+        return;
+    }
+    if (Node* parent = face->getParent()) parent->stopAllActions();
+    face->stopAllActions();
+    if (card)
+        face->runAction(Sequence::create(FadeOut::create(0.5f), CallFunc::create([card] { card->removeFromParent(); })));
+    else
+        face->runAction(Sequence::create(FadeOut::create(0.5f), RemoveSelf::create()));
+}
+
+}  // namespace
+
+void NodeCardMagnet::playPullAnimation() {
+    runAction(Sequence::create(toTheMiddle(), CallFunc::create([this] {
+                                   if (magnetGlow) {
+                                       magnetGlow->setVisible(true);
+                                       magnetGlow->runAction(RepeatForever::create(
+                                           Sequence::create(FadeTo::create(0.5f, 128), FadeTo::create(0.5f, 255))));
+                                   }
+                                   if (magnetPicture)
+                                       magnetPicture->runAction(RepeatForever::create(Sequence::create(
+                                           RotateBy::create(0.1f, 5.0f), RotateBy::create(0.2f, -10.0f), RotateBy::create(0.1f, 5.0f))));
+                                   joltOnce(this, facePanel);
+                               })));
+}
+
+void NodeCardMagnet::playLeaveAnimation() {
+    fadeFace(facePanel, nullptr);
+    facePanel = nullptr;
+    magnetPicture = nullptr;
+    magnetGlow = nullptr;
+}
+
+void NodeCardVolcano::playEruption() {
+    runAction(Sequence::create(toTheMiddle(), CallFunc::create([this] { joltOnce(this, facePanel); })));
+}
+
+void NodeCardVolcano::playFinishAnimation() {
+    stopAllActions();
+    fadeFace(facePanel, this);
+}
+
+void NodeCardWindmill::playLeaveAnimation() {
+    playEffect(sfx::browser_accessiblequickly_in__adadvertisement);
+    runAction(Sequence::create(toTheMiddle(), CallFunc::create([this] {
+                                   if (facePanel) facePanel->runAction(FadeOut::create(0.35f));
+                                   if (Node* blow = cardkit::loadLayout(pool::windmill_blow_csb)) {
+                                       addChild(blow);
+                                       cardkit::playOnce(cardkit::runTimeline(blow, pool::windmill_blow_csb), 0, 130);
+                                       blow->runAction(Sequence::create(DelayTime::create(2.1666667f), RemoveSelf::create()));
+                                   }
+                               }),
+                               DelayTime::create(2.1833334f), RemoveSelf::create()));
+}
+
 void NodeCardMole::initComposition() {
     NodeCardSpecial::initComposition();
     CardSkeleton* mole =
         CardSkeleton::create("the_second/the_fossil/mole.skel", "the_second/the_fossil/mole.atlas", 1.0f);
     mole->setAnimation("mole_1", true);
+    // The face's hole lies below the skeleton's place; the picture stands in it.
+    mole->showPicture("costume/mole.png", engine::Vec2(19.5f, -40.0f));
     mole->setPosition(25, 115);
     moleSkeleton = mole;
     if (facePanel) facePanel->addChild(mole, 0, "mole");

@@ -26,8 +26,29 @@ class NodeCardMagnet : public NodeCardSpecial {
 public:
     ENGINE_CREATE_FUNC(NodeCardMagnet)
     void initComposition() override;
+    // It flies to the middle, glows and wobbles while it pulls.
+    void playPullAnimation();
+    // Its face fades away; the node stays where it is.
+    void playLeaveAnimation();
     engine::Node* magnetPicture = nullptr;
     engine::Node* magnetGlow = nullptr;
+};
+
+class NodeCardVolcano : public NodeCardSpecial {
+public:
+    ENGINE_CREATE_FUNC(NodeCardVolcano)
+    // It flies to the middle and jolts once.
+    void playEruption();
+    // Its face fades, then the card goes.
+    void playFinishAnimation();
+    static constexpr float kFinishSeconds = 0.5f;
+};
+
+class NodeCardWindmill : public NodeCardSpecial {
+public:
+    ENGINE_CREATE_FUNC(NodeCardWindmill)
+    // It flies to the middle, blows and goes.
+    void playLeaveAnimation();
 };
 
 class NodeCardMole : public NodeCardSpecial {

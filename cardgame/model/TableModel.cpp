@@ -33,6 +33,7 @@ void TableModel::clearPiles() {
     table.clear();
     playable.clear();
     undoRecords_.clear();
+    reserved_.clear();
 }
 
 void TableModel::clearStockAndWaste() {
@@ -56,6 +57,7 @@ void TableModel::tick(float dt) {
 
 void TableModel::dealDesk(std::vector<Card> cards, const std::set<int>& coveringIds, bool keyed) {
     table = std::move(cards);
+    reserved_.clear();
     std::set<int> dealtIds;
     for (const auto& card : table) dealtIds.insert(card->data.id);
     for (const auto& card : table) {
@@ -106,8 +108,9 @@ TableCard* TableModel::findUncoveredBombCard() const {
 }
 
 void TableModel::eraseFromTable(const TableCard* card) {
-    table.erase(std::remove_if(table.begin(), table.end(), [card](const Card& c) { return c.get() == card; }),
-                table.end());
+    const auto same = [card](const Card& c) { return c.get() == card; };
+    table.erase(std::remove_if(table.begin(), table.end(), same), table.end());
+    reserved_.erase(std::remove_if(reserved_.begin(), reserved_.end(), same), reserved_.end());
 }
 
 std::vector<TableCard*> TableModel::reveal(int leavingId, std::vector<std::weak_ptr<TableCard>>& uncoveredFrom) {
@@ -125,6 +128,14 @@ std::vector<TableCard*> TableModel::reveal(int leavingId, std::vector<std::weak_
         }
         turnedUp.push_back(k.get());
     }
+    // A reserved card keeps its covers true too, so an undo that brings it back finds them right.
+    for (const auto& k : reserved_) {
+        auto& cover = k->covers;
+        const auto it = std::find(cover.begin(), cover.end(), leavingId);
+        if (it == cover.end()) continue;
+        cover.erase(it);
+        uncoveredFrom.push_back(k);
+    }
     return turnedUp;
 }
 
@@ -138,7 +149,9 @@ TableModel::Play TableModel::playToWaste(const Card& card) {
     std::vector<std::weak_ptr<TableCard>> uncoveredFrom;
     const int id = card->data.id;
     eraseFromTable(card.get());
-    play.tableEmptied = table.empty();
+    play.tableEmptied = isCleared();
+    // A card a special card played while still covered never got its number.
+    if (card->isPlainSuit() && card->data.num == -1) card->setNumberAndSuit(getFieldNum(true), engine::rand() % 4);
     play.turnedUp = reveal(id, uncoveredFrom);
     pushWaste(card, std::move(uncoveredFrom));
     play.wasteIndex = waste_.size() - 1;
@@ -150,6 +163,31 @@ std::vector<TableCard*> TableModel::removeFromTable(const TableCard* card) {
     std::vector<std::weak_ptr<TableCard>> unused;
     eraseFromTable(card);
     return reveal(card->data.id, unused);
+}
+
+void TableModel::reserve(const Card& card) {
+    if (!card || isReserved(card.get()) || !isOnTable(card.get())) return;
+    table.erase(std::find(table.begin(), table.end(), card));
+    reserved_.push_back(card);
+}
+
+std::vector<TableCard*> TableModel::releaseReserved(const TableCard* card) {
+    if (!isReserved(card)) return {};
+    return removeFromTable(card);
+}
+
+bool TableModel::isReserved(const TableCard* card) const {
+    return std::any_of(reserved_.begin(), reserved_.end(), [card](const Card& c) { return c.get() == card; });
+}
+
+bool TableModel::replaceOnTable(const TableCard* old, const Card& with) {
+    const auto it = std::find_if(table.begin(), table.end(), [old](const Card& c) { return c.get() == old; });
+    if (it == table.end() || !with) return false;
+    with->covers = (*it)->covers;
+    with->hasKey = (*it)->hasKey;
+    with->origin = (*it)->origin;
+    *it = with;
+    return true;
 }
 
 void TableModel::countMove() {

@@ -49,6 +49,18 @@ public:
     std::vector<TableCard*> removeFromTable(const TableCard* card);
     void countMove();
 
+    // A card a special card takes: off the table at once, so nothing else plays or takes it,
+    // while the special card's own steps decide when it uncovers what it covered.
+    void reserve(const Card& card);
+    // A reserved card is gone without reaching the waste: what it covered is uncovered.
+    std::vector<TableCard*> releaseReserved(const TableCard* card);
+    bool isReserved(const TableCard* card) const;
+    const std::vector<Card>& reserved() const { return reserved_; }
+    // Another card takes a table card's place in the table order; false when it is not there.
+    bool replaceOnTable(const TableCard* old, const Card& with);
+    // No card on the table and none still on its way off it.
+    bool isCleared() const { return table.empty() && reserved_.empty(); }
+
     void addToStock(const Card& card) { stock.push_back(card); }
     // At a random place; its index.
     size_t insertIntoStock(const Card& card);
@@ -94,6 +106,7 @@ private:
     void eraseFromTable(const TableCard* card);
 
     std::vector<Card> waste_;
+    std::vector<Card> reserved_;
     // One record a waste card: the cards whose covers lost its id when it left the table.
     std::vector<std::vector<std::weak_ptr<TableCard>>> undoRecords_;
 };

@@ -69,6 +69,8 @@ void LayerCardTable::onRestartGame() {
 void LayerCardTable::startLevel() {
     LevelSession::get().isForbid = 1;
     levelOver_ = false;
+    clearCheckDue_ = false;
+    endShake();
     LevelSession::get().streakCoinsCount = 0;
     LevelSession::get().hasPlayed = 0;
     LevelSession::get().startTime = getNowSecs();
@@ -85,7 +87,21 @@ NodeCard* LayerCardTable::createCard(const CardData& data) { return makeCardNode
 
 void LayerCardTable::attachHud(LayerGameUI* ui) { hud = ui; }
 
-void LayerCardTable::update(float dt) { model_.tick(dt); }
+void LayerCardTable::update(float dt) {
+    model_.tick(dt);
+    if (shake_.isActive()) setPosition(shake_.step(getPosition(), dt));
+    if (clearCheckDue_ && pendingSteps_ == 0) {
+        clearCheckDue_ = false;
+        checkTableCleared();
+    }
+}
+
+void LayerCardTable::noteTableChanged() {
+    LevelSession::get().tableLeft = static_cast<int>(model_.table.size());
+    if (model_.isCleared() && !levelOver_) clearCheckDue_ = true;
+}
+
+void LayerCardTable::releaseInput() { LevelSession::get().isForbid = levelOver_ ? 1 : 0; }
 
 engine::Vec2 LayerCardTable::stockSlotPosition(int index) {
     return {-64.0f - 10.0f * static_cast<float>(std::min(index, 14)), -247.0f};

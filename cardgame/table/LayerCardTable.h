@@ -6,6 +6,7 @@
 
 #include "cardgame/CardData.h"
 #include "cardgame/model/TableModel.h"
+#include "cardgame/table/TableShake.h"
 #include "engine/scene/Scene.h"
 
 namespace peaks::cardgame {
@@ -105,13 +106,33 @@ public:
     void checkShowPiggyBank();
     void showWinLayer();
 
+    // Special cards that clear other cards (specials file). None of them locks the input.
+    void eruptVolcano(NodeCard* volcano);
+    void useMagnet(NodeCard* magnet);
+    void useWindmill(NodeCard* windmill);
+    // A mole remover hits the first free mole; false (nothing done) when every mole is covered.
+    bool hitMole(NodeCard* remover);
+    void fireSunCard(NodeCard* sun);
+    // The table shakes around its rest point while a volcano erupts or a magnet pulls.
+    void startShake(int spread);
+    void endShake();
+    bool isShaking() const { return shake_.isActive(); }
+
+    // What a played card sets off besides the match (effects file).
+    void fillBottle(NodeCard* played);
+    void emptyBottle(NodeCard* bottle);
+    void collectCardRewards(NodeCard* card);
+    void woodpeckerRemoveCard(NodeCard* played);
+    void makeRandomCardWild(NodeCard* played);
+
     // The tries counter of the level and the help it gives (difficulty file).
     void countLevelPlay();
 
     // Runs fn after delay seconds of table time, on a timer node of the table; the table counts
     // the steps still waiting so a driver can tell when play has settled.
     void runAfter(float delay, std::function<void()> fn);
-    int pendingSteps() const { return pendingSteps_; }
+    // A cleared table whose check still waits for play to settle counts as a step too.
+    int pendingSteps() const { return pendingSteps_ + (clearCheckDue_ ? 1 : 0); }
 
     // The guides a step of play may start (guides file).
     void startDrawGuides();
@@ -127,6 +148,13 @@ public:
 
 private:
     void endOfDeal();
+    // Every change of the table's cards comes here: once nothing is left on the table, the
+    // cleared check runs as soon as the steps still under way have run.
+    void noteTableChanged();
+    // Input opens again unless the level is over.
+    void releaseInput();
+    // A card a special card took leaves without reaching the waste.
+    void releaseTaken(const TableModel::Card& card);
     // Turns up the cards a leaving card uncovered, each as its type asks.
     void turnUp(const std::vector<TableCard*>& cards);
     // A card that left the game: no node shows it any longer.
@@ -171,6 +199,9 @@ private:
     void landShapeCard(NodeCard* card, int k);
     // Gives every stock card its z order and moves the resting ones onto their slots.
     void relayStock(const NodeCard* except, float duration, bool landedOnly);
+    bool clearCheckDue_ = false;
+    TableShake shake_;
+    int magnetSoundId_ = -1;
 };
 
 }  // namespace peaks::cardgame

@@ -68,8 +68,6 @@ void LayerCardTable::countDownAddCards(NodeCard* card) {
         }
         forget(card->state().get());
         card->removeFromParent();
-        // The paid card may have been the last one on the table.
-        checkTableCleared();
     });
 }
 
@@ -81,7 +79,6 @@ void LayerCardTable::leaveAdd3(NodeCard* card) {
         removeTableCard(card);
         // The node removes itself at the end of its flight.
         forget(card->state().get());
-        runAfter(3.0f, [this] { checkTableCleared(); });
     });
 }
 

@@ -17,6 +17,7 @@ namespace peaks::cardgame {
 
 void LayerCardTable::dealTable() {
     removeNodes(model_.table);
+    removeNodes(model_.reserved());
     model_.table.clear();
 
     const int desk = model_.deskIndex;

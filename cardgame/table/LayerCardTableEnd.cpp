@@ -73,9 +73,9 @@ void LayerCardTable::undoStockCard() {
 }
 
 void LayerCardTable::checkTableCleared() {
-    if (!model_.table.empty()) return;
+    if (!model_.isCleared() || levelOver_) return;
     auto next = [this] {
-        if (!model_.table.empty()) return;
+        if (!model_.isCleared() || levelOver_) return;
         if (model_.deskIndex + 1 >= LevelData::get().getTableCount()) {
             playEffect(sfx::browser_accessiblequickly_cli_thanksgiving);
             playWinCascade();

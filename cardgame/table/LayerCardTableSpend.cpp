@@ -83,7 +83,6 @@ bool LayerCardTable::spendOnAttachment(NodeCard* card) {
         }
         // The waste never stays empty while the stock has cards.
         if (model_.waste().empty()) drawStock(false);
-        if (bomb) checkTableCleared();
     });
     return true;
 }

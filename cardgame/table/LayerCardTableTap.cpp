@@ -38,6 +38,18 @@ void LayerCardTable::onCardTapped(NodeCard* card) {
         case CardType::Add3:
             leaveAdd3(card);
             return;
+        case CardType::Volcano:
+            eruptVolcano(card);
+            return;
+        case CardType::Magnet:
+            useMagnet(card);
+            return;
+        case CardType::Windmill:
+            useWindmill(card);
+            return;
+        case CardType::MoleRemove:
+            if (hitMole(card)) return;
+            [[fallthrough]];
         default:
             if (card->cardData.lock >= 1) unlockCard(card);
             playEffect(sfx::browser_accessiblequickly_red_integrity);
@@ -76,11 +88,12 @@ void LayerCardTable::flipTwoFacedCards() {
 void LayerCardTable::moveToWaste(NodeCard* card) {
     collectKey(card);
     collectCardTickets(card);
+    fillBottle(card);
     CardData& d = cardops::data(card);
     const float turned = std::trunc((d.x > 0 ? -360.0f : 360.0f) - card->getRotation());
 
     const TableModel::Play play = model_.playToWaste(card->state());
-    LevelSession::get().tableLeft = static_cast<int>(model_.table.size());
+    noteTableChanged();
     turnUp(play.turnedUp);
     playComboSound(play.combo);
     LevelQuest::addQuestProgress(d.type, d.num);
@@ -98,10 +111,21 @@ void LayerCardTable::moveToWaste(NodeCard* card) {
     tickSandglassSnowSun();
     tickMedusaCards();
     tickBombCards();
+    collectCardRewards(card);
+    if (d.woodpecker > 0) {
+        d.woodpecker = 0;
+        card->refreshView();
+        woodpeckerRemoveCard(card);
+    }
     // A played card's own marks stop counting.
     if (d.snow > 0) {
         d.snow = 0;
         card->refreshView();
+    }
+    if (d.wildMaker > 0) {
+        d.wildMaker = 0;
+        card->refreshView();
+        makeRandomCardWild(card);
     }
     if (d.faceCodes.size() >= 2) {
         d.faceCodes.clear();
@@ -136,10 +160,7 @@ NodeCard* LayerCardTable::catchByTumbler(NodeCard* card) {
             // Its last catch: the tumbler leaves and uncovers what it covered.
             removeTableCard(tumbler);
             forget(other.get());
-            runAfter(2.0f, [this, tumbler] {
-                tumbler->removeFromParent();
-                checkTableCleared();
-            });
+            runAfter(2.0f, [tumbler] { tumbler->removeFromParent(); });
         }
         return tumbler;
     }
@@ -159,13 +180,13 @@ void LayerCardTable::landOnWaste(NodeCard* card, size_t wasteIndex, bool tableEm
         d.drift = 0;
         card->refreshView();
     }
-    if (tableEmptied) checkTableCleared();
-    else startPlayGuides();
+    // An emptied table is checked once play has settled (noteTableChanged).
+    if (!tableEmptied) startPlayGuides();
 }
 
 void LayerCardTable::removeTableCard(NodeCard* card) {
     const auto turnedUp = model_.removeFromTable(card->state().get());
-    LevelSession::get().tableLeft = static_cast<int>(model_.table.size());
+    noteTableChanged();
     turnUp(turnedUp);
 }
 

@@ -6,6 +6,7 @@
 #include "cardgame/LevelSession.h"
 #include "cardgame/cards/CardNodeKit.h"
 #include "cardgame/cards/NodeCard.h"
+#include "cardgame/cards/NodeCardCounter.h"
 #include "cardgame/cards/attachments/BombAttachment.h"
 #include "cardgame/cards/attachments/CountdownAttachment.h"
 #include "cardgame/cards/attachments/DriftAttachment.h"
@@ -97,6 +98,13 @@ void LayerCardTable::tickSandglassSnowSun() {
         if (card->data.sandglass > 0 && card->isUncovered()) node->attachment<SandglassAttachment>()->tick();
         // Snow melts whether the card is covered or not.
         if (card->data.snow > 0 && node->attachment<SnowAttachment>()->tick()) freezeCards(node);
+        // A sun card dealt without a count goes on the first move instead of staying for ever.
+        if ((card->data.sun > 0 || card->data.type == CardType::Sunny) && card->isUncovered()) {
+            if (auto* sun = dynamic_cast<NodeCardSunny*>(node)) {
+                sun->tickSun();
+                if (card->data.sun == 0) fireSunCard(sun);
+            }
+        }
     }
 }
 

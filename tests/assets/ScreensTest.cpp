@@ -55,6 +55,15 @@ const char* kSpecials =
     "{\"id\":7,\"t\":22,\"x\":240,\"y\":60,\"z\":1},{\"id\":8,\"t\":23,\"x\":360,\"y\":60,\"z\":1},"
     "{\"id\":9,\"t\":24,\"x\":480,\"y\":60,\"z\":1}]";
 
+// The cards that clear other cards, with the counter cards and a woodpecker, all free.
+const char* kClearingCards =
+    "[{\"id\":1,\"t\":8,\"x\":-500,\"y\":120,\"z\":1},{\"id\":2,\"t\":9,\"special\":{\"num\":1},\"x\":-375,\"y\":120,\"z\":1},"
+    "{\"id\":3,\"t\":9,\"special\":{\"num\":2},\"x\":-250,\"y\":120,\"z\":1},{\"id\":4,\"t\":21,\"x\":-125,\"y\":120,\"z\":1},"
+    "{\"id\":5,\"t\":22,\"x\":0,\"y\":120,\"z\":1},{\"id\":6,\"t\":23,\"x\":125,\"y\":120,\"z\":1},"
+    "{\"id\":7,\"t\":26,\"sn\":5,\"x\":250,\"y\":120,\"z\":1},{\"id\":8,\"t\":29,\"x\":375,\"y\":120,\"z\":1},"
+    "{\"id\":9,\"t\":2,\"tu\":3,\"x\":500,\"y\":120,\"z\":1},{\"id\":10,\"t\":0,\"special\":{\"num\":6},\"w\":1,\"x\":-60,\"y\":-60,\"z\":1},"
+    "{\"id\":11,\"t\":1,\"tu\":2,\"x\":80,\"y\":-60,\"z\":1}]";
+
 // Plain cards carrying each attachment and overlay: bomb, coins, flowers, medusa, lock, snow, leaves,
 // countdown, sandglass and a shifting number.
 const char* kAttachments =
@@ -133,6 +142,39 @@ TEST_F(Screens, SpecialCardsAreDrawnPictures) {
     capture();
     EXPECT_TRUE(shot_->placeholders.empty()) << *shot_->placeholders.begin();
     EXPECT_GT(share(*shot_, 80, 200, 1200, 420, colourful), 0.2);
+}
+
+// Every clearing card shows its own face and picture; the mole and the woodpecker are drawn.
+TEST_F(Screens, ClearingCardsAreDrawnPictures) {
+    writeLevel(30, levelJson(kClearingCards, 3));
+    LayerCardTable* t = start(30);
+    ASSERT_NE(t, nullptr);
+    seconds(1.0f);
+    capture();
+    EXPECT_TRUE(shot_->placeholders.empty()) << *shot_->placeholders.begin();
+    // No special face is left blank: most of each is neither white nor the felt.
+    auto felt = [](const Rgb& c) { return c.r < 50 && c.g > c.r + 60 && c.g > c.b + 20; };
+    auto face = [felt](const Rgb& c) { return !white(c) && !felt(c); };
+    for (NodeCard* card : tableNodes(t)) {
+        if (card->cardData.id == 10) continue;  // the woodpecker's plain card
+        const engine::Vec2 at = card->convertToWorldSpace(engine::Vec2::ZERO);
+        const int x = static_cast<int>(at.x), y = 720 - static_cast<int>(at.y);
+        EXPECT_GT(share(*shot_, x - 40, y - 60, x + 40, y + 60, face), 0.5) << "card " << card->cardData.id;
+    }
+    auto brown = [](const Rgb& c) { return c.r > 110 && c.r < 230 && c.g > 50 && c.g < 150 && c.b < 90 && c.r > c.g + 30; };
+    NodeCard* mole = cardById(t, 5);
+    const engine::Vec2 m = mole->convertToWorldSpace(engine::Vec2::ZERO);
+    EXPECT_GT(share(*shot_, static_cast<int>(m.x) - 30, 720 - static_cast<int>(m.y) - 40, static_cast<int>(m.x) + 30,
+                    720 - static_cast<int>(m.y) + 10, brown),
+              0.15)
+        << "the mole peeks out of its hole";
+    NodeCard* pecker = cardById(t, 10);
+    const engine::Vec2 w = pecker->convertToWorldSpace(engine::Vec2(20, -37));
+    auto blue = [](const Rgb& c) { return c.b > 150 && c.b > c.r + 60; };
+    EXPECT_GT(share(*shot_, static_cast<int>(w.x) - 30, 720 - static_cast<int>(w.y) - 30, static_cast<int>(w.x) + 30,
+                    720 - static_cast<int>(w.y) + 30, blue),
+              0.1)
+        << "the woodpecker sits on its card";
 }
 
 TEST_F(Screens, CardAttachmentsAreDrawnPictures) {

@@ -1,0 +1,21 @@
+#pragma once
+#include <array>
+#include <functional>
+
+#include "cardgame/cards/attachments/TicketsAttachment.h"
+#include "engine/base/Types.h"
+
+namespace peaks::cardgame {
+
+// Event tickets found on a played card go to their event's counter on the HUD. An event that
+// lays tickets on cards fills its entry (merge, magic pair, monkey run, wish wheel, treasure
+// express, in the order of the card's ticket counts); a kind with no entry stays on the card.
+struct CardTicketHooks {
+    using Collect = std::function<void(int count, const engine::Vec2& worldFrom)>;
+    std::array<Collect, TicketsAttachment::kKinds> collect;
+};
+
+// Reset with the engine.
+CardTicketHooks& cardTicketHooks();
+
+}  // namespace peaks::cardgame

@@ -1,0 +1,231 @@
+// Each special card on a small fixture table, played by taps on the cards' buttons, until the
+// end state its rules give; the ones that can take the last cards also end the level.
+#include <string>
+
+#include "cardgame/LevelSession.h"
+#include "cardgame/cards/NodeCard.h"
+#include "cardgame/cards/NodeCardCounter.h"
+#include "core/ItemCoinsCount.h"
+#include "support/GameNamespaces.h"
+#include "support/TableFixture.h"
+
+namespace {
+
+// One card of a fixture desk; `extra` adds level-file words (",\"fl\":1").
+std::string card(int id, int t, int num, int x, int y, const std::string& extra = "") {
+    std::string c = "{\"id\":" + std::to_string(id) + ",\"t\":" + std::to_string(t) + ",\"x\":" + std::to_string(x) +
+                    ",\"y\":" + std::to_string(y) + ",\"z\":" + std::to_string(id);
+    if (num >= 0) c += ",\"special\":{\"num\":" + std::to_string(num) + "}";
+    return c + extra + "}";
+}
+
+std::string desk(std::initializer_list<std::string> cards) {
+    std::string out = "[";
+    for (const auto& c : cards) out += (out.size() > 1 ? "," : "") + c;
+    return out + "]";
+}
+
+class SpecialTable : public TableTest {
+protected:
+    LayerCardTable* play(const std::string& deskJson, int stock = 3) {
+        writeLevel(40, levelJson(deskJson, stock));
+        LayerCardTable* t = start(40);
+        if (t) wasteNodes(t).back()->setNumberAndSuit(3, 2);  // a black 4 on the waste
+        return t;
+    }
+    // A finger on the card's button, then play runs until it has settled.
+    void press(LayerCardTable* t, NodeCard* c) {
+        ASSERT_NE(c, nullptr);
+        tap(c->touchButton);
+        settle(t);
+    }
+    bool onTable(LayerCardTable* t, int id) { return cardById(t, id) != nullptr; }
+    std::vector<int> wasteIds(LayerCardTable* t) {
+        std::vector<int> ids;
+        for (NodeCard* c : wasteNodes(t)) ids.push_back(c->cardData.id);
+        return ids;
+    }
+};
+
+// Six free cards: the volcano takes the first four in table order and plays each onto the waste.
+TEST_F(SpecialTable, VolcanoPlaysTheFirstFourFreeCards) {
+    LayerCardTable* t = play(desk({card(1, 8, -1, -450, 150), card(2, 0, 1, -300, 150), card(3, 1, 5, -150, 150),
+                                   card(4, 2, 9, 0, 150), card(5, 3, 11, 150, 150), card(6, 0, 7, 300, 150),
+                                   card(7, 1, 2, 450, 150)}));
+    ASSERT_NE(t, nullptr);
+    const size_t wasteBefore = t->model().waste().size();
+    press(t, cardById(t, 1));
+    EXPECT_FALSE(onTable(t, 1));
+    const auto waste = wasteIds(t);
+    ASSERT_EQ(waste.size(), wasteBefore + 4);
+    EXPECT_EQ(std::vector<int>(waste.end() - 4, waste.end()), (std::vector<int>{2, 3, 4, 5}));
+    EXPECT_TRUE(onTable(t, 6) && onTable(t, 7));
+    EXPECT_EQ(t->model().combo, 4) << "each card played pays the growing combo";
+    EXPECT_FALSE(t->isShaking());
+}
+
+// Two free cards and three covered by one card each: the two, then the first two covered ones.
+TEST_F(SpecialTable, VolcanoTakesCardsCoveredByOneAfterTheFreeOnes) {
+    LayerCardTable* t = play(desk({card(1, 8, -1, -450, 150), card(2, 0, 1, -300, 150), card(3, 2, 9, 0, 150),
+                                   card(4, 1, 5, -300, 0, ",\"o\":[2]"), card(5, 3, 11, 0, 0, ",\"o\":[3]"),
+                                   card(6, 0, 7, 300, 0, ",\"o\":[7]"), card(7, 1, 2, 300, 150)}));
+    ASSERT_NE(t, nullptr);
+    press(t, cardById(t, 1));
+    const auto waste = wasteIds(t);
+    EXPECT_EQ(std::vector<int>(waste.end() - 4, waste.end()), (std::vector<int>{2, 3, 7, 4}));
+    EXPECT_TRUE(onTable(t, 5) && onTable(t, 6));
+}
+
+// Each of these special cards takes the last cards of the table, and the level still ends.
+struct EmptyingCase {
+    const char* name;
+    std::string desk;
+    int tapped;  // the card tapped
+};
+
+class TableEmptiedBy : public SpecialTable, public ::testing::WithParamInterface<EmptyingCase> {};
+
+TEST_P(TableEmptiedBy, EndsTheLevel) {
+    const EmptyingCase& c = GetParam();
+    LayerCardTable* t = play(c.desk);
+    ASSERT_NE(t, nullptr);
+    press(t, cardById(t, c.tapped));
+    EXPECT_TRUE(t->model().isCleared()) << c.name;
+    EXPECT_TRUE(t->winReached) << c.name << ": the cleared check ran";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Specials, TableEmptiedBy,
+    ::testing::Values(
+        EmptyingCase{"volcano", desk({card(1, 8, -1, -300, 100), card(2, 0, 6, 0, 100), card(3, 2, 9, 300, 100)}), 1},
+        EmptyingCase{"red_magnet", desk({card(1, 9, 1, -300, 100), card(2, 0, 6, 0, 100), card(3, 1, 9, 300, 100)}), 1},
+        EmptyingCase{"black_magnet", desk({card(1, 9, 2, -300, 100), card(2, 3, 6, 0, 100), card(3, 2, 9, 300, 100)}), 1},
+        EmptyingCase{"windmill", desk({card(1, 23, -1, 0, 100)}), 1},
+        EmptyingCase{"mole_remover", desk({card(1, 21, -1, -200, 100), card(2, 22, -1, 200, 100)}), 1},
+        EmptyingCase{"sun", desk({card(1, 26, -1, -300, 100, ",\"sn\":1"), card(2, 0, 4, 0, 100), card(3, 2, 9, 300, 100)}), 2},
+        EmptyingCase{"sun_dealt_without_count", desk({card(1, 26, -1, -300, 100), card(2, 0, 4, 0, 100), card(3, 2, 9, 300, 100)}), 2},
+        EmptyingCase{"woodpecker", desk({card(1, 0, 4, -300, 100, ",\"w\":1"), card(2, 2, 9, 300, 100)}), 1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A red magnet pulls the free red cards only; they never reach the waste and pay nothing.
+TEST_F(SpecialTable, RedMagnetPullsFreeRedCardsOnly) {
+    LayerCardTable* t = play(desk({card(1, 9, 1, -450, 150), card(2, 0, 1, -300, 150), card(3, 2, 5, -150, 150),
+                                   card(4, 1, 9, 0, 150), card(5, 0, 11, 150, 0, ",\"o\":[6]"),
+                                   card(6, 3, 7, 150, 150)}));
+    ASSERT_NE(t, nullptr);
+    const size_t wasteBefore = t->model().waste().size();
+    const int coinsBefore = ItemCoinsCount::count();
+    press(t, cardById(t, 1));
+    EXPECT_FALSE(onTable(t, 1));
+    EXPECT_FALSE(onTable(t, 2));
+    EXPECT_FALSE(onTable(t, 4));
+    EXPECT_TRUE(onTable(t, 3) && onTable(t, 5) && onTable(t, 6)) << "black and covered cards stay";
+    EXPECT_EQ(t->model().waste().size(), wasteBefore);
+    EXPECT_EQ(ItemCoinsCount::count(), coinsBefore);
+    EXPECT_FALSE(t->isShaking());
+}
+
+// With nothing of its colour free, the magnet leaves at once and uncovers its cards.
+TEST_F(SpecialTable, MagnetWithNothingToPullLeavesAndUncovers) {
+    LayerCardTable* t = play(desk({card(1, 9, 1, 0, 150), card(2, 0, 3, 0, 0, ",\"o\":[1]"), card(3, 2, 8, 300, 150)}));
+    ASSERT_NE(t, nullptr);
+    ASSERT_FALSE(cardById(t, 2)->state()->isUncovered());
+    press(t, cardById(t, 1));
+    EXPECT_FALSE(onTable(t, 1));
+    ASSERT_TRUE(onTable(t, 2)) << "the red card it covered was not free when it acted";
+    EXPECT_TRUE(cardById(t, 2)->state()->isUncovered());
+}
+
+// The windmill blows the flowers off free cards only, which then play.
+TEST_F(SpecialTable, WindmillClearsFlowersOfFreeCardsOnly) {
+    LayerCardTable* t = play(desk({card(1, 23, -1, -300, 150), card(2, 0, 4, 0, 150, ",\"fl\":1"),
+                                   card(3, 1, 5, 300, 0, ",\"fl\":1,\"o\":[4]"), card(4, 2, 8, 300, 150)}));
+    ASSERT_NE(t, nullptr);
+    press(t, cardById(t, 1));
+    EXPECT_FALSE(onTable(t, 1));
+    EXPECT_EQ(cardById(t, 2)->cardData.flowers, 0);
+    EXPECT_EQ(cardById(t, 3)->cardData.flowers, 1);
+    press(t, cardById(t, 2));
+    EXPECT_FALSE(onTable(t, 2)) << "the 5 without its flowers plays on the 4";
+}
+
+// A mole remover hits a free mole; while every mole is covered it is refused.
+TEST_F(SpecialTable, MoleRemoverNeedsAFreeMole) {
+    LayerCardTable* t = play(desk({card(1, 21, -1, -300, 150), card(2, 22, -1, 0, 0, ",\"o\":[3]"), card(3, 2, 9, 0, 150)}));
+    ASSERT_NE(t, nullptr);
+    press(t, cardById(t, 1));
+    EXPECT_TRUE(onTable(t, 1) && onTable(t, 2)) << "refused: the mole is covered";
+    t->model().waste().back()->setNumberAndSuit(8, 0);
+    press(t, cardById(t, 3));
+    press(t, cardById(t, 1));
+    EXPECT_FALSE(onTable(t, 1));
+    EXPECT_FALSE(onTable(t, 2));
+}
+
+// A sun card that runs out takes up to four cards, the free ones first; they pay nothing.
+TEST_F(SpecialTable, SunCardClearsCardsWhenItsCountRunsOut) {
+    LayerCardTable* t = play(desk({card(1, 26, -1, -450, 150, ",\"sn\":1"), card(2, 0, 4, -300, 150),
+                                   card(3, 1, 9, -150, 150), card(4, 2, 11, 0, 0, ",\"o\":[5]"),
+                                   card(5, 3, 1, 0, 150), card(6, 0, 8, 300, 150), card(7, 1, 6, 450, 150)}));
+    ASSERT_NE(t, nullptr);
+    press(t, cardById(t, 2));  // the 5 plays on the 4; the sun's count reaches 0
+    EXPECT_FALSE(onTable(t, 1));
+    EXPECT_FALSE(onTable(t, 3));
+    EXPECT_FALSE(onTable(t, 5));
+    EXPECT_FALSE(onTable(t, 6));
+    EXPECT_FALSE(onTable(t, 7));
+    EXPECT_TRUE(onTable(t, 4)) << "the fifth choice is left";
+    EXPECT_EQ(wasteIds(t).back(), 2) << "cleared cards never reach the waste";
+}
+
+// Three played cards of the suits the bottle asks for fill it; it throws at the last cards.
+TEST_F(SpecialTable, FullBottleThrowsAtTheLastCardsAndTheLevelEnds) {
+    LayerCardTable* t = play(desk({card(1, 29, -1, -450, 150), card(2, 0, 4, -300, 150), card(3, 0, 5, -150, 150),
+                                   card(4, 0, 6, 0, 150), card(5, 2, 10, 300, 150), card(6, 3, 12, 450, 150)}));
+    ASSERT_NE(t, nullptr);
+    auto* bottle = dynamic_cast<NodeCardBottle*>(cardById(t, 1));
+    ASSERT_NE(bottle, nullptr);
+    for (int id : {2, 3, 4}) {
+        NodeCard* next = cardById(t, id);
+        ASSERT_NE(next, nullptr);
+        next->setNumberAndSuit(next->cardData.num, bottle->wantedSuit);
+        press(t, next);
+        EXPECT_FALSE(onTable(t, id));
+    }
+    EXPECT_TRUE(t->model().isCleared()) << "the bottle threw at both cards and left";
+    EXPECT_TRUE(t->winReached);
+    EXPECT_EQ(wasteIds(t).back(), 4) << "thrown-at cards pay nothing";
+}
+
+// A played woodpecker pecks away the first free plain card; it pays nothing.
+TEST_F(SpecialTable, WoodpeckerPecksAwayTheFirstFreePlainCard) {
+    LayerCardTable* t = play(desk({card(1, 0, 4, -300, 150, ",\"w\":1"), card(2, 1, 9, 0, 150, ",\"b\":9"),
+                                   card(3, 2, 11, 300, 150)}));
+    ASSERT_NE(t, nullptr);
+    press(t, cardById(t, 1));
+    EXPECT_TRUE(onTable(t, 2)) << "a bomb card is not plain";
+    EXPECT_FALSE(onTable(t, 3));
+    EXPECT_EQ(wasteIds(t).back(), 1);
+}
+
+// A played wild maker turns a free numbered card wild.
+TEST_F(SpecialTable, WildMakerTurnsAFreeCardWild) {
+    LayerCardTable* u = play(desk({card(1, 0, 4, -300, 150, ",\"ti\":30"), card(2, 1, 9, 300, 150)}));
+    ASSERT_NE(u, nullptr);
+    press(u, cardById(u, 1));
+    ASSERT_NE(cardById(u, 2), nullptr);
+    EXPECT_EQ(cardById(u, 2)->cardData.type, CardType::Wild);
+    press(u, cardById(u, 2));
+    EXPECT_TRUE(u->winReached) << "the new wild card plays on anything";
+}
+
+// A coin card pays 100 coins whatever its word holds.
+TEST_F(SpecialTable, CoinCardPaysAHundred) {
+    LayerCardTable* t = play(desk({card(1, 0, 4, -300, 150, ",\"g\":5"), card(2, 1, 9, 300, 150)}));
+    ASSERT_NE(t, nullptr);
+    const int before = ItemCoinsCount::count();
+    press(t, cardById(t, 1));
+    EXPECT_EQ(ItemCoinsCount::count() - before, 100 + LevelData::get().continuousCoinsAt(0));
+}
+
+}  // namespace
