@@ -63,6 +63,7 @@ void LayerCardTable::onRestartGame() {
     startLevel();
     countLevelPlay();
     if (hud) hud->reset();
+    hideIdleHint();
 }
 
 void LayerCardTable::startLevel() {
@@ -81,9 +82,17 @@ void LayerCardTable::startLevel() {
 
 NodeCard* LayerCardTable::createCard(const CardData& data) { return makeCardNode(data); }
 
-void LayerCardTable::attachHud(LayerGameUI* ui) { hud = ui; }
+void LayerCardTable::attachHud(LayerGameUI* ui) {
+    hud = ui;
+    if (hud) hud->showKeysLeft(model_.keysLeft);
+}
 
-void LayerCardTable::update(float dt) { model_.tick(dt); }
+void LayerCardTable::update(float dt) {
+    const float idle = model_.idleTime;
+    model_.tick(dt);
+    // The idle clock wrapped: five seconds without a move.
+    if (model_.idleTime < idle) showIdleHint();
+}
 
 engine::Vec2 LayerCardTable::stockSlotPosition(int index) {
     return {-64.0f - 10.0f * static_cast<float>(std::min(index, 14)), -247.0f};
