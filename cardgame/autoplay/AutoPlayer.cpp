@@ -9,6 +9,7 @@
 #include "cardgame/LevelSession.h"
 #include "cardgame/autoplay/TableIdle.h"
 #include "cardgame/cards/NodeCard.h"
+#include "cardgame/layers/LayerGuide.h"
 #include "cardgame/layers/LayerWin.h"
 #include "cardgame/scene/LayerGame.h"
 #include "cardgame/scene/SceneGame.h"
@@ -83,12 +84,27 @@ NodeCard* chooseTableCard(LayerCardTable* table) {
     return table->nodeOf(best);
 }
 
-void tap(NodeCard* card) {
-    engine::Node* target = card->touchButton ? static_cast<engine::Node*>(card->touchButton) : card;
-    const engine::Vec2 at = target->convertToWorldSpaceAR(engine::Vec2(0, 0));
+void tapAt(const engine::Vec2& at) {
     auto* events = engine::Director::getInstance()->getEventDispatcher();
     events->injectTouchBegan(0, at);
     events->injectTouchEnded(0, at);
+}
+
+void tap(NodeCard* card) {
+    engine::Node* target = card->touchButton ? static_cast<engine::Node*>(card->touchButton) : card;
+    tapAt(target->convertToWorldSpaceAR(engine::Vec2(0, 0)));
+}
+
+// A guide over the table takes the next tap, as it would a player's: the player taps what it points at.
+bool tapShownGuide(SceneGame* scene) {
+    LayerGuide* guide = scene && scene->gameLayer ? scene->gameLayer->guide : nullptr;
+    if (guide == nullptr || !guide->isVisible()) return false;
+    engine::Node* target = guide->cardHighlight != nullptr && guide->cardHighlight->isVisible()
+                               ? static_cast<engine::Node*>(guide->cardHighlight)
+                               : static_cast<engine::Node*>(guide->touchZone);
+    if (target == nullptr) return false;
+    tapAt(target->convertToWorldSpaceAR(engine::Vec2(0, 0)));
+    return true;
 }
 
 // A fingerprint of the piles: a tap that changes none of it did nothing.
@@ -145,6 +161,11 @@ AutoPlayResult AutoPlayer::playLevel(int level) {
         if (taps >= kMaxTaps) {
             result.reason = "too many taps";
             break;
+        }
+        if (tapShownGuide(s.scene)) {
+            ++taps;
+            s.step();
+            continue;
         }
         NodeCard* card = chooseTableCard(t);
         if (card == nullptr && !t->model().stock.empty()) card = t->nodeOf(t->model().stock.front());

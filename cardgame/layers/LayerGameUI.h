@@ -1,13 +1,20 @@
 #pragma once
 #include "engine/scene/Scene.h"
 
+namespace peaks {
+class ItemCoinsCount;
+}
+
 namespace peaks::cardgame {
 
 class LayerCardTable;
+class ItemCardStreaks;
 class ItemGameAdd5;
 class ItemGameUndo;
 class ItemQuitGame;
 class ItemGameWild;
+class ItemStarProgress;
+class NodeGameKeys;
 
 // The layer drawn over the card table during a level. Its widgets bind to the HUD layout; what
 // the table needs of it is the reset of a restarted try.
@@ -18,6 +25,8 @@ public:
     ~LayerGameUI() override;
 
     void reset();
+    // The key counter shows the keys still to collect on this desk.
+    void showKeysLeft(int keysLeft);
 
     int currentLevel = 1;
     LayerCardTable* table = nullptr;
@@ -25,6 +34,10 @@ public:
     ItemGameAdd5* add5Button = nullptr;
     ItemQuitGame* quitButton = nullptr;
     ItemGameWild* wildButton = nullptr;
+    ItemStarProgress* starBar = nullptr;
+    ItemCardStreaks* streakBar = nullptr;
+    NodeGameKeys* keysCounter = nullptr;
+    ItemCoinsCount* coinsCount = nullptr;
 };
 
 }  // namespace peaks::cardgame

@@ -43,8 +43,10 @@ struct Current {
 
 float wideShift() { return isWideScreen() ? ui::Screen::kWideShift : 0.0f; }
 
+}  // namespace
+
 // The held tap: the picture presses towards its tip and lifts again, for ever.
-engine::Node* makeFinger() {
+engine::Node* LayerGuide::makeFinger() {
     auto* holder = engine::Node::create();
     auto* hand = engine::Sprite::createWithSpriteFrameName(kFingerFrame);
     if (hand == nullptr) return holder;
@@ -56,8 +58,6 @@ engine::Node* makeFinger() {
     hand->runAction(engine::RepeatForever::create(engine::Sequence::create(press, lift)));
     return holder;
 }
-
-}  // namespace
 
 LayerGuide* LayerGuide::instance() { return gameState<Current>().layer; }
 

@@ -16,6 +16,8 @@ class Text;
 
 namespace peaks::cardgame {
 
+class ItemCardStreaks;
+class ItemGameUndo;
 class LayerCardTable;
 class LayerPlayLevel;
 
@@ -43,6 +45,8 @@ public:
     void onButtonTouch(engine::ui::Widget* sender);
     // One tap at a world position, delivered by the engine's own touch dispatch.
     static void doTap(const engine::Vec2& world);
+    // The looping tap of the finger that points at a target, its tip at the node's origin.
+    static engine::Node* makeFinger();
 
     // The card-level guides; each tests its own level, key or run flag and says whether it showed.
     bool tryShowLevel1Guide(NodeCard* card);
@@ -56,6 +60,10 @@ public:
     // Level 501's two medusa cards lit where they lie; the tap is passed on to the first.
     bool tryShowMedusaGuide1(engine::Node* first, engine::Node* second);
     bool tryShowMedusaGuide2(NodeCard* card);
+    // A draw while a table card could be played: a copy of the HUD's undo button, whose tap takes the draw back.
+    bool tryShowMissGuide(ItemGameUndo* undo);
+    // A copy of the HUD's streak bar as it stands; any tap closes.
+    bool tryShowStreakGuide(ItemCardStreaks* bar);
     // The level-start popup's guide on a booster toggle, at a world position.
     bool tryShowBoosterGuide(LayerPlayLevel* popup, int item, const engine::Vec2& at);
 
@@ -83,8 +91,8 @@ private:
     // The finger under parent, made when missing.
     static engine::Node* finger(engine::Node* parent, int z, float scale);
     void removeBoth();
-    // Removes the content and finger, hides and runs what the tap does.
-    void finish();
+    // Shows a live copy of a HUD widget where the widget stands, and a touch zone of the given scale and tag.
+    void showWidgetCopy(engine::Node* copy, engine::Node* real, float zoneScale, const engine::Vec2& zoneWorld, int tag);
 };
 
 }  // namespace peaks::cardgame

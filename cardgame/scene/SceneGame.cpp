@@ -10,6 +10,7 @@
 #include "core/Notices.h"
 #include "core/PurchasePoll.h"
 #include "core/SceneRouter.h"
+#include "core/settings/LayerSetting.h"
 #include "engine/base/NotificationCenter.h"
 #include "engine/director/Director.h"
 #include "engine/director/Transition.h"
@@ -21,6 +22,7 @@ SceneGame* SceneGame::createScene() { return engine::createWithInit<SceneGame>()
 
 bool SceneGame::init() {
     if (!ui::SceneScreen::init()) return false;
+    LayerSetting::playBackgroundMusic();
     // Each level, and each new try of it, has its own +3 offer.
     LayerWatchAddCards::resetForLevel();
     observeNotice(this, notice::restart_game, [] { LayerWatchAddCards::resetForLevel(); });

@@ -64,6 +64,7 @@ void LayerCardTable::onRestartGame() {
     startLevel();
     countLevelPlay();
     if (hud) hud->reset();
+    hideIdleHint();
 }
 
 void LayerCardTable::startLevel() {
@@ -85,10 +86,16 @@ void LayerCardTable::startLevel() {
 
 NodeCard* LayerCardTable::createCard(const CardData& data) { return makeCardNode(data); }
 
-void LayerCardTable::attachHud(LayerGameUI* ui) { hud = ui; }
+void LayerCardTable::attachHud(LayerGameUI* ui) {
+    hud = ui;
+    if (hud) hud->showKeysLeft(model_.keysLeft);
+}
 
 void LayerCardTable::update(float dt) {
+    const float idle = model_.idleTime;
     model_.tick(dt);
+    // The idle clock wrapped: five seconds without a move.
+    if (model_.idleTime < idle) showIdleHint();
     if (shake_.isActive()) setPosition(shake_.step(getPosition(), dt));
     if (clearCheckDue_ && pendingSteps_ == 0) {
         clearCheckDue_ = false;

@@ -61,6 +61,8 @@ public:
     void addStockCards(int count, float delay);
     void insertStockCard();
     void drawStock(bool isAuto);
+    // Reward cards of the streak bar: from a world point to stock slots behind the front.
+    void addRewardCardsToStock(int n, bool wild, const engine::Vec2& world);
 
     // Attachments broken by a match: the waste top is spent on them (spend file).
     // True when the tapped card's attachment took the match instead of the card.
@@ -140,6 +142,12 @@ public:
     void startTurnUpGuide(NodeCard* card);
     void startDealGuides();
     void startMedusaTickGuide(NodeCard* card);
+    void startMissGuide();
+
+    // The idle hint of the first levels: a finger over a card the player could play (guides file).
+    void showIdleHint();
+    void hideIdleHint();
+    engine::Node* idleHint() const;
 
     // The win cascade has ended: the won layer is open or on its way (after the piggy bank).
     bool winReached = false;

@@ -6,10 +6,15 @@
 #include "cardgame/LevelData.h"
 #include "cardgame/LevelSession.h"
 #include "cardgame/cards/NodeCard.h"
+#include "cardgame/layers/LayerGameUI.h"
+#include "cardgame/layers/NodeGameKeys.h"
 #include "cardgame/table/LayerCardTable.h"
 #include "cardgame/table/TableFit.h"
 #include "cardgame/table/TableMotion.h"
 #include "core/Sound.h"
+#include "engine/actions/ActionEase.h"
+#include "engine/actions/ActionInstant.h"
+#include "engine/actions/ActionInterval.h"
 #include "engine/audio/AudioEngine.h"
 #include "names/SoundNames.h"
 
@@ -42,6 +47,7 @@ void LayerCardTable::dealTable() {
     }
     const int desks = LevelData::get().getTableCount();
     model_.dealDesk(std::move(dealt), coveringIds, desks > 1 && desk + 1 < desks);
+    if (hud) hud->showKeysLeft(model_.keysLeft);
     for (const auto& card : model_.table) {
         if (card->hasKey) nodeOf(card)->refreshView();
     }
@@ -95,9 +101,18 @@ void LayerCardTable::collectKey(NodeCard* card) {
     if (!card->hasKey) return;
     card->hasKey = false;
     playEffect(sfx::browser_accessiblequickly_all_integrate);
-    tablemotion::keyFlight(this, card->getPosition());
+    engine::Node* key = tablemotion::keyFlight(this, card->getPosition());
+    if (key != nullptr && hud != nullptr) {
+        const engine::Vec2 counter = convertToNodeSpace(hud->keysCounter->getKeyWorldPosition());
+        key->runAction(engine::Sequence::create(
+            engine::DelayTime::create(1.6333333f), engine::CallFunc::create([key] { key->setLocalZOrder(101); }),
+            engine::EaseSineOut::create(engine::Spawn::create(engine::ScaleTo::create(0.5f, 0.5f),
+                                                              engine::MoveTo::create(0.5f, counter),
+                                                              engine::RotateBy::create(0.5f, 720.0f)))));
+    }
     runAfter(1.6333333f + 0.5f, [this] {
         model_.keysLeft -= 1;
+        if (hud) hud->showKeysLeft(model_.keysLeft);
         playEffect(sfx::browser_accessiblequickly_pol_washington);
     });
 }

@@ -2,7 +2,9 @@
 #include "cardgame/LevelData.h"
 #include "cardgame/LevelSession.h"
 #include "cardgame/cards/NodeCard.h"
+#include "cardgame/layers/ItemCardStreaks.h"
 #include "cardgame/layers/ItemStarProgress.h"
+#include "cardgame/layers/LayerGameUI.h"
 #include "cardgame/layers/LayerWin.h"
 #include "cardgame/table/CardOps.h"
 #include "cardgame/table/LayerCardTable.h"
@@ -15,6 +17,7 @@
 namespace peaks::cardgame {
 
 void LayerCardTable::undo() {
+    hideIdleHint();
     if (model_.waste().empty()) return;
     const CardOrigin origin = model_.waste().back()->origin;
     if (origin == kOriginTable) {
@@ -26,6 +29,7 @@ void LayerCardTable::undo() {
 }
 
 void LayerCardTable::undoTableCard() {
+    if (hud) hud->streakBar->removeCardType();
     std::vector<TableCard*> coveredAgain;
     const TableModel::Card taken = model_.undoTablePlay(coveredAgain);
     if (!taken) return;

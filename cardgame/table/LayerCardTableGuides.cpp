@@ -2,12 +2,20 @@
 #include <vector>
 
 #include "cardgame/cards/NodeCard.h"
+#include "cardgame/layers/LayerGameUI.h"
 #include "cardgame/layers/LayerGuide.h"
 #include "cardgame/table/LayerCardTable.h"
+#include "core/StringPool.h"
+#include "names/PoolNames.h"
 
 namespace peaks::cardgame {
 
 namespace {
+
+// The idle hint teaches the first levels only.
+constexpr int kLastHintLevel = 4;
+constexpr int kHintZ = 99;
+constexpr float kHintScale = 0.8f, kHintRise = 70.0f;
 
 template <class Test>
 const TableCard* firstUncovered(const TableModel& model, Test test) {
@@ -19,7 +27,10 @@ const TableCard* firstUncovered(const TableModel& model, Test test) {
 }  // namespace
 
 void LayerCardTable::startDrawGuides() {
-    if (guide == nullptr || model_.waste().size() != 1) return;
+    if (model_.waste().size() != 1) return;
+    // The second level shows at once where to play, without the idle wait.
+    if (model_.currentLevel == 2) showIdleHint();
+    if (guide == nullptr) return;
     TableCard* playable = model_.findPlayableCards();
     if (playable == nullptr) return;
     guide->tryShowLevel1Guide(nodeOf(playable));
@@ -52,7 +63,9 @@ void LayerCardTable::startTurnUpGuide(NodeCard* card) {
 }
 
 void LayerCardTable::startDealGuides() {
-    if (guide == nullptr || model_.currentLevel != 501) return;
+    if (guide == nullptr) return;
+    if (model_.currentLevel == 3 && hud != nullptr) guide->tryShowStreakGuide(hud->streakBar);
+    if (model_.currentLevel != 501) return;
     std::vector<engine::Node*> medusas;
     for (const auto& card : model_.table)
         if (card->isUncovered() && card->data.medusa >= 1 && medusas.size() < 2) medusas.push_back(nodeOf(card));
@@ -61,6 +74,33 @@ void LayerCardTable::startDealGuides() {
 
 void LayerCardTable::startMedusaTickGuide(NodeCard* card) {
     if (guide != nullptr) guide->tryShowMedusaGuide2(card);
+}
+
+void LayerCardTable::startMissGuide() {
+    if (guide != nullptr && hud != nullptr) guide->tryShowMissGuide(hud->undoButton);
+}
+
+engine::Node* LayerCardTable::idleHint() const { return getChildByName(getPoolString(pool::node_1470x)); }
+
+void LayerCardTable::showIdleHint() {
+    if (model_.table.empty() || model_.currentLevel > kLastHintLevel) return;
+    const TableCard* card = model_.findPlayableCards();
+    if (card == nullptr && !model_.stock.empty()) card = model_.stock.front().get();
+    NodeCard* node = card != nullptr ? nodeOf(card) : nullptr;
+    if (node == nullptr) return;
+    engine::Node* hint = idleHint();
+    if (hint == nullptr) {
+        hint = LayerGuide::makeFinger();
+        hint->setScale(kHintScale);
+        addChild(hint, kHintZ, getPoolString(pool::node_1470x));
+    }
+    hint->setVisible(true);
+    hint->setPosition(node->getPosition() + engine::Vec2(0.0f, kHintRise));
+}
+
+void LayerCardTable::hideIdleHint() {
+    model_.idleTime = 0.0f;
+    if (engine::Node* hint = idleHint()) hint->setVisible(false);
 }
 
 }  // namespace peaks::cardgame

@@ -5,6 +5,8 @@
 #include "cardgame/LevelSession.h"
 #include "cardgame/cards/NodeCard.h"
 #include "cardgame/cards/NodeCardNormal.h"
+#include "cardgame/layers/ItemCardStreaks.h"
+#include "cardgame/layers/LayerGameUI.h"
 #include "cardgame/table/CardOps.h"
 #include "cardgame/table/LayerCardTable.h"
 #include "cardgame/table/TableMotion.h"
@@ -75,7 +77,10 @@ void LayerCardTable::insertStockCard() {
 void LayerCardTable::drawStock(bool isAuto) {
     if (model_.stock.empty()) return;
     playEffect(sfx::browser_accessiblequickly_ora_fractal);
-    model_.findPlayableCards();
+    hideIdleHint();
+    if (hud) hud->streakBar->clearCardTypes();
+    // A card that could have been played is missed by this draw.
+    const bool missed = model_.findPlayableCards() != nullptr && !model_.waste().empty();
     if (!isAuto) {
         flipTwoFacedCards();
         tickCountdownCards();
@@ -90,7 +95,11 @@ void LayerCardTable::drawStock(bool isAuto) {
     restackStock(1.0f / 3.0f);
     const bool wasteWasEmpty = model_.waste().empty();
     tablemotion::moveTo(front, 1.0f / 3.0f, wastePosition());
-    runAfter(1.0f / 3.0f, [this, front, wasteWasEmpty] { landDrawnCard(front, wasteWasEmpty); });
+    runAfter(1.0f / 3.0f, [this, front, wasteWasEmpty, missed] {
+        landDrawnCard(front, wasteWasEmpty);
+        // Taught once the drawn card lies on the waste, so its undo takes back this draw.
+        if (missed) startMissGuide();
+    });
 }
 
 void LayerCardTable::restackStock(float duration) {

@@ -7,6 +7,8 @@
 #include "cardgame/cards/NodeCard.h"
 #include "cardgame/cards/NodeCardCounter.h"
 #include "cardgame/cards/attachments/TwoFacesAttachment.h"
+#include "cardgame/layers/ItemCardStreaks.h"
+#include "cardgame/layers/LayerGameUI.h"
 #include "cardgame/layers/ItemStarProgress.h"
 #include "cardgame/quest/LevelQuest.h"
 #include "cardgame/table/CardOps.h"
@@ -86,10 +88,12 @@ void LayerCardTable::flipTwoFacedCards() {
 }
 
 void LayerCardTable::moveToWaste(NodeCard* card) {
+    hideIdleHint();
     collectKey(card);
     collectCardTickets(card);
     fillBottle(card);
     CardData& d = cardops::data(card);
+    if (hud) hud->streakBar->addCardType(d.type);
     const float turned = std::trunc((d.x > 0 ? -360.0f : 360.0f) - card->getRotation());
 
     const TableModel::Play play = model_.playToWaste(card->state());

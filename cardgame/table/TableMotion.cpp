@@ -79,8 +79,8 @@ Node* showEffect(Node* parent, const std::string& layout, int lastFrame, int z, 
     return effect;
 }
 
-void keyFlight(Node* table, const Vec2& from) {
-    showEffect(table, "browser_accessiblequickly_jour_iceberg.csb", 131, 0, from.x, from.y);
+Node* keyFlight(Node* table, const Vec2& from) {
+    return showEffect(table, "browser_accessiblequickly_jour_iceberg.csb", 131, 0, from.x, from.y);
 }
 
 }  // namespace tablemotion

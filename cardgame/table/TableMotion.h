@@ -29,8 +29,8 @@ void dealFlight(engine::Node* card, float wait, const CardData& data);
 void coinPop(engine::Node* table, const engine::Vec2& at, int coins);
 // Plays a layout's timeline once at (x, y) under parent and removes it after its last frame.
 engine::Node* showEffect(engine::Node* parent, const std::string& layout, int lastFrame, int z, float x, float y);
-// The key leaving a played card of a multi-desk level.
-void keyFlight(engine::Node* table, const engine::Vec2& from);
+// The key leaving a played card of a multi-desk level; the key's node, or null.
+engine::Node* keyFlight(engine::Node* table, const engine::Vec2& from);
 
 }  // namespace tablemotion
 

@@ -124,10 +124,10 @@ protected:
         return boxed;
     }
 
-    // Every shown text of the running scene is drawn, and drawn with real glyphs.
-    void checkTexts(int expectedTexts) {
+    // Every shown text of the screen (the running scene unless named) is drawn, and drawn with real glyphs.
+    void checkTexts(int expectedTexts, engine::Node* screen = nullptr) {
         std::vector<engine::ui::Text*> texts;
-        collectTexts(director()->getRunningScene(), texts);
+        collectTexts(screen != nullptr ? screen : director()->getRunningScene(), texts);
         int checked = 0;
         for (engine::ui::Text* text : texts) {
             if (text->getString().empty() || !shown(text)) continue;
@@ -171,7 +171,8 @@ TEST_P(TranslatedScreenshot, WonLayer) {
     // The panel comes in after its delay and runs its opening.
     seconds(LayerWin::kPanelDelaySeconds + 1.5f);
     shoot("won");
-    checkTexts(7);
+    // The HUD lies dimmed under the layer.
+    checkTexts(7, won);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TranslatedScreenshot, ::testing::Values("ja", "th", "ru"),

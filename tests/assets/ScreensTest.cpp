@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -7,7 +8,9 @@
 #include "cardgame/LevelSession.h"
 #include "cardgame/cards/NodeCard.h"
 #include "cardgame/layers/LayerConfirmQuitLevel.h"
+#include "cardgame/layers/ItemCardStreaks.h"
 #include "cardgame/layers/ItemGameAdd5.h"
+#include "cardgame/layers/ItemStarProgress.h"
 #include "cardgame/layers/ItemGameUndo.h"
 #include "cardgame/layers/ItemQuitGame.h"
 #include "cardgame/layers/LayerGameUI.h"
@@ -22,6 +25,7 @@
 #include "core/LayerNoticePopup.h"
 #include "engine/base/NotificationCenter.h"
 #include "engine/sprites/SpriteFrameCache.h"
+#include "engine/ui/LoadingBar.h"
 #include "cardgame/levelstart/LayerPlayLevel.h"
 #include "core/GameClock.h"
 #include "core/KeyValue.h"
@@ -404,6 +408,47 @@ TEST_F(Screens, HudShowsTheQuitUndoAndAdd5ButtonsClearOfTheCards) {
             EXPECT_FALSE(add5.intersectsRect(worldBox(c))) << "+5 covers a card";
         }
     }
+}
+
+TEST_F(Screens, HudShowsTheScoreBarWithItsLitStarAndTheStreakBarWithThePlayedCard) {
+    setIntValue(keys::miss_guide, 1);
+    setIntValue(keys::streak_guide, 1);
+    writeLevel(30, levelJson(kPlainRow, 3));
+    LayerCardTable* t = start(30);
+    ASSERT_NE(t, nullptr);
+    NodeCard* card = tableNodes(t).front();
+    wasteNodes(t).back()->setNumberAndSuit((card->cardData.num + 12) % 13, 0);
+    t->onCardTapped(card);
+    settle(t);
+    ItemStarProgress::addScore(150);  // half of the third star: the first is lit
+    seconds(3.0f);
+    capture();
+    EXPECT_TRUE(shot_->placeholders.empty()) << *shot_->placeholders.begin();
+    auto gold = [](const Rgb& c) { return c.r > 200 && c.g > 120 && c.b < 130; };
+    auto screenOf = [](engine::Node* n) {
+        const engine::Vec2 w = n->convertToWorldSpace(n->getAnchorPointInPoints());
+        return engine::Vec2(w.x, 720.0f - w.y);
+    };
+    ItemStarProgress* bar = scene_->gameLayer->hud->starBar;
+    const engine::Vec2 start = screenOf(bar->bar), third = screenOf(bar->marks[2]), first = screenOf(bar->marks[0]);
+    const int y = static_cast<int>(start.y);
+    const int half = static_cast<int>((start.x + third.x) / 2);
+    EXPECT_GT(share(*shot_, static_cast<int>(start.x) + 6, y - 4, half - 6, y + 4, gold), 0.6) << "the bar filled to half";
+    EXPECT_LT(share(*shot_, half + 8, y - 3, static_cast<int>(third.x) - 30, y + 3, gold), 0.1) << "and no further";
+    EXPECT_GT(share(*shot_, static_cast<int>(first.x) - 8, static_cast<int>(first.y) - 8, static_cast<int>(first.x) + 8,
+                    static_cast<int>(first.y) + 8, gold), 0.6)
+        << "the first star is lit";
+
+    ItemCardStreaks* streak = scene_->gameLayer->hud->streakBar;
+    const int filled = streak->slotCount - 1;
+    const engine::Vec2 slot = screenOf(streak->slots[filled]), empty = screenOf(streak->slots[filled - 1]);
+    auto face = [](const Rgb& c) { return white(c) || paper(c); };
+    auto box = [](const engine::Vec2& at, int r) { return std::array<int, 4>{int(at.x) - r, int(at.y) - r, int(at.x) + r, int(at.y) + r}; };
+    const auto a = box(slot, 14), b = box(empty, 14);
+    EXPECT_GT(share(*shot_, a[0], a[1], a[2], a[3], face), 0.3) << "the played card's slot is filled";
+    EXPECT_LT(share(*shot_, b[0], b[1], b[2], b[3], face), 0.05) << "the next slot is still empty";
+    const auto s = box(slot, 7);
+    EXPECT_GT(share(*shot_, s[0], s[1], s[2], s[3], card->cardData.type < 2 ? red : dark), 0.2) << "with the card's suit";
 }
 
 }  // namespace

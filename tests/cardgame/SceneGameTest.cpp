@@ -1,15 +1,21 @@
 #include <gtest/gtest.h>
+#include <memory>
 #include <string>
 
 #include "cardgame/cards/NodeCard.h"
 #include "cardgame/layers/LayerGameUI.h"
 #include "cardgame/table/CardOps.h"
+#include "core/KeyValue.h"
 #include "core/SceneRouter.h"
+#include "core/settings/LayerSetting.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/audio/SilentAudioBackend.h"
 #include "core/NodeVideoBridge.h"
 #include "engine/base/NotificationCenter.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/sprites/Sprite.h"
 #include "home/SceneHome.h"
+#include "names/KeyNames.h"
 #include "support/GameNamespaces.h"
 #include "support/TableFixture.h"
 
@@ -140,5 +146,29 @@ TEST_F(Scene, AWindowClickOnAFreeCardPlaysIt) {
     EXPECT_EQ(wasteNodes(t).back(), free);
     EXPECT_EQ(tableNodes(t).size(), 1u);
 }
+
+// The level plays the game's music unless the settings switched it off; one track plays on from the home scene.
+class SceneMusic : public Scene, public ::testing::WithParamInterface<bool> {
+protected:
+    void SetUp() override {
+        Scene::SetUp();
+        engine::AudioEngine::setBackend(std::make_unique<engine::SilentAudioBackend>());
+    }
+};
+
+TEST_P(SceneMusic, FollowsTheMusicSwitch) {
+    const bool on = GetParam();
+    setIntValue(keys::music, on ? 0 : 1);
+    writeLevel(30, levelJson(kOnePair, 3));
+    ASSERT_NE(start(30), nullptr);
+    const int id = LayerSetting::state().musicId;
+    EXPECT_EQ(id != -1 && engine::AudioEngine::isPlaying(id), on);
+    if (!on) return;
+    LayerSetting::playBackgroundMusic();
+    EXPECT_EQ(LayerSetting::state().musicId, id) << "a playing track is not started again";
+}
+
+INSTANTIATE_TEST_SUITE_P(Switch, SceneMusic, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? std::string("On") : std::string("Off"); });
 
 }  // namespace

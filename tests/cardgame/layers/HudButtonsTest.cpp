@@ -12,6 +12,7 @@
 #include "core/GameItem.h"
 #include "core/ItemCoinsCount.h"
 #include "core/ItemManager.h"
+#include "core/KeyValue.h"
 #include "core/Language.h"
 #include "engine/base/NotificationCenter.h"
 #include "engine/ui/Button.h"
@@ -32,6 +33,8 @@ class HudButtons : public TableTest {
 protected:
     // bottomNum 1 deals the only stock card onto the waste: the stock starts empty.
     LayerCardTable* startLevel(int bottomNum = 3) {
+        // Taught already: the draws here miss cards, and the guide would take the taps.
+        setIntValue(keys::miss_guide, 1);
         writeLevel(12, levelJson(kTwoFree, bottomNum, "\"cancelCost\":[100],\"bottomCardCost\":[300,600,900]"));
         return start(12);
     }
