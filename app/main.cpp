@@ -125,7 +125,14 @@ int main(int argc, char** argv) {
         d->setAnimationInterval(1.0 / 60.0);
         setUpAutoplayView(d);
         GameApplication::setUpAssets();
-        AutoPlayer::playRange(opt.autoplayFirst, opt.autoplayLast, std::cout);
+        int stuck = 0;
+        for (const auto& r : AutoPlayer::playRange(opt.autoplayFirst, opt.autoplayLast, std::cout))
+            stuck += r.end == peaks::cardgame::AutoPlayResult::End::Stuck;
+        // A table that stopped answering is a fault of the game, so the run fails.
+        if (stuck > 0) {
+            std::fprintf(stderr, "peaks: %d level%s stuck\n", stuck, stuck == 1 ? "" : "s");
+            rc = 1;
+        }
     } else {
         const host::DesktopHostOptions options = hostOptions(opt);
         host::DesktopHost desktopHost(options);

@@ -6,32 +6,37 @@
 namespace peaks::cardgame {
 
 // A headless player for tests and tuning: it plays a level through the real card-game scene,
-// tapping cards with injected touches, and reports how the level ended.
+// tapping cards and buttons with injected touches, and reports how the level ended.
 struct AutoPlayResult {
     enum class End { Won, Lost, Stuck };
     int level = 0;
     End end = End::Stuck;
-    int moves = 0;      // taps that changed the piles
+    int tries = 0;      // tries played, the last one included
+    int moves = 0;      // taps that changed the piles, in the last try
     int stockLeft = 0;  // stock cards left at the end
     int tableLeft = 0;  // table cards left at the end
-    float seconds = 0;  // table time the level took
+    int undos = 0;      // undos and +5 purchases of all tries
+    int add5s = 0;
+    float seconds = 0;  // table time of all tries
     std::string reason;  // why a stuck level was given up
 };
 
 class AutoPlayer {
 public:
-    // Plays `level` from its deal: a table match that uncovers the most cards first (the first of
-    // equals), else a stock draw. With no move and no stock left it quits, which loses a played
-    // level. The director must have a view; the asset search paths must reach the level files.
-    static AutoPlayResult playLevel(int level);
-    // Plays first..last and writes one line per level and the win rate of each help band.
+    // Plays `level` from its deal, up to maxTries tries. The first try is greedy with no booster:
+    // a table match that uncovers the most cards (the first of equals), else a card that acts on a
+    // tap, else a stock draw, else it quits through the HUD. Later tries are careful: undo looks
+    // one play ahead at a fork and +5 buys cards when few table cards are left. A lost try is
+    // retried through the lost layer's retry button and the level-start popup, so the tries
+    // counter of the level rises. The director must have a view; the asset search paths must
+    // reach the level files.
+    static AutoPlayResult playLevel(int level, int maxTries = kMaxTries);
+    // Plays first..last, writes one line per level and the figures of each band, and returns the
+    // results; a stuck level is in them as End::Stuck.
     static std::vector<AutoPlayResult> playRange(int first, int last, std::ostream& out);
     static std::string describe(const AutoPlayResult& r);
 
-    // Frame step of the simulation and the limits after which a level counts as stuck.
-    static constexpr float kFrame = 1.0f / 60.0f;
-    static constexpr float kMaxSettleSeconds = 30.0f;
-    static constexpr int kMaxTaps = 600;
+    static constexpr int kMaxTries = 5;
 };
 
 }  // namespace peaks::cardgame

@@ -69,7 +69,7 @@ bool LayerLose::init() {
         sendLevelEvent("lose_play_times", level, getIntValue(keys::level_play_times, 0));
         sendLevelEvent("lose_play_how_long", level, secondsPlayedSince(LevelSession::get().startTime) / 600);
     }
-    setIntValue(keys::level_play_times, 0);
+    // The tries counter goes on: only a win starts it over, so each retry gets more help.
     LevelSession::get().starsCount = 0;
     LevelQuest::dropLevelPoints();
     return true;

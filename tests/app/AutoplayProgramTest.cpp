@@ -25,9 +25,12 @@ TEST(AutoplayProgram, PlaysTheRangeOnAScratchStore) {
     std::vector<std::string> lines;
     for (std::string line; std::getline(in, line);) lines.push_back(line);
     ASSERT_EQ(lines.size(), 6u);
-    const std::regex level(R"(level [1-5]: (won|lost) moves \d+ stock \d+ table \d+ time [0-9.]+s)");
+    const std::regex level(
+        R"(level [1-5]: (won|lost) try [1-5] moves \d+ stock \d+ table \d+ undo \d+ add5 \d+ time [0-9.]+s)");
     for (int i = 0; i < 5; ++i) EXPECT_TRUE(std::regex_match(lines[i], level)) << lines[i];
-    EXPECT_TRUE(std::regex_match(lines[5], std::regex(R"(levels 1-5: won \d of 5 \([0-9.]+%\))"))) << lines[5];
+    EXPECT_TRUE(std::regex_match(
+        lines[5], std::regex(R"(levels 1-5: first try won \d of 5 \([0-9.]+%\), within 5 tries \d, mean tries to win [0-9.]+, stuck 0)")))
+        << lines[5];
 
     for (const auto& entry : std::filesystem::recursive_directory_iterator(home.path()))
         ADD_FAILURE() << "left in the home folder: " << entry.path();
@@ -58,7 +61,7 @@ TEST(AutoplayProgram, TheSameSeedPlaysTheSameTwoHundredLevels) {
     ASSERT_EQ(a.status, 0) << a.err;
     ASSERT_EQ(b.status, 0) << b.err;
     ASSERT_EQ(c.status, 0) << c.err;
-    EXPECT_EQ(std::count(a.out.begin(), a.out.end(), '\n'), 204);
+    EXPECT_EQ(std::count(a.out.begin(), a.out.end(), '\n'), 202) << "a line a level and one a band";
     EXPECT_EQ(a.out, b.out);
     EXPECT_NE(a.out, c.out) << "the seed reaches the deal";
 }

@@ -277,7 +277,8 @@ TEST_F(EndLayers, ALostLevelDropsItsQuestPoints) {
     EXPECT_EQ(LevelQuest::getProgress(), 10);
 }
 
-TEST_F(EndLayers, RetryDealsTheLevelAgainAsItsFirstTry) {
+// Only a win starts the tries over, so the retry is the second try and gets the help of one.
+TEST_F(EndLayers, RetryDealsTheLevelAgainAsItsNextTry) {
     writeLevel(30, levelJson(kTwoFree, 3));
     LayerCardTable* t = start(30);
     t->onCardTapped(stockNodes(t).front());
@@ -285,7 +286,8 @@ TEST_F(EndLayers, RetryDealsTheLevelAgainAsItsFirstTry) {
     ASSERT_EQ(wasteNodes(t).size(), 2u);
     LayerLose* layer = lose();
     ASSERT_NE(layer, nullptr);
-    EXPECT_EQ(getIntValue(keys::level_play_times, 0), 0);
+    EXPECT_EQ(getIntValue(keys::level_play_times, 0), 1);
+    const float firstHelp = t->model().difficulty.helpPercent;
     host_.clearRecords();
     tap(layer->retryButton);
     EXPECT_EQ(interstitials(), 1);
@@ -304,8 +306,9 @@ TEST_F(EndLayers, RetryDealsTheLevelAgainAsItsFirstTry) {
     EXPECT_EQ(tableNodes(t).size(), 2u);
     EXPECT_EQ(stockNodes(t).size(), 2u);
     EXPECT_EQ(wasteNodes(t).size(), 1u);
-    EXPECT_EQ(t->model().difficulty.playTimes, 1);
-    EXPECT_EQ(getIntValue(keys::level_play_times, 0), 1);
+    EXPECT_EQ(t->model().difficulty.playTimes, 2);
+    EXPECT_EQ(getIntValue(keys::level_play_times, 0), 2);
+    EXPECT_FLOAT_EQ(t->model().difficulty.helpPercent, firstHelp + 5.0f) << "levels 20-99 add 5 a retry";
     EXPECT_EQ(currentLevel(), 30);
 }
 

@@ -251,7 +251,7 @@ TEST_F(Table, ASecondLossInOnePassOpensOneLostLayer) {
     int lostLayers = 0;
     for (engine::Node* child : scene_->getChildren()) lostLayers += child->getName() == "LayerLose";
     EXPECT_EQ(lostLayers, 1);
-    EXPECT_EQ(getIntValue(keys::level_play_times, 0), 0);
+    EXPECT_EQ(getIntValue(keys::level_play_times, 0), 1) << "a loss keeps the try counted";
 }
 
 // Played end to end by injected touches on the real scene; the touches land on the cards' buttons,
@@ -266,13 +266,15 @@ TEST_F(Autoplay, WinsAFixtureLevelByTaps) {
     EXPECT_GE(r.moves, 4);
 }
 
+// The one stock card is drawn at the deal; the player breaks the lock (it takes the waste's
+// number, so it does not match) and has nothing left.
 TEST_F(Autoplay, LosesWhenALockedCardOutlastsTheStock) {
-    writeLevel(30, levelJson("[{\"id\":1,\"t\":31,\"special\":{\"num\":4},\"x\":0,\"y\":100}]", 3));
-    const AutoPlayResult r = AutoPlayer::playLevel(30);
+    writeLevel(30, levelJson("[{\"id\":1,\"t\":31,\"special\":{\"num\":4},\"x\":0,\"y\":100}]", 1));
+    const AutoPlayResult r = AutoPlayer::playLevel(30, 1);
     EXPECT_EQ(r.end, AutoPlayResult::End::Lost) << AutoPlayer::describe(r);
     EXPECT_EQ(r.stockLeft, 0);
     EXPECT_EQ(r.tableLeft, 1);
-    EXPECT_EQ(r.moves, 2);
+    EXPECT_EQ(r.moves, 1);
 }
 
 TEST_F(Autoplay, ARangeEndingAtTheLargestLevelNumberStops) {

@@ -1,0 +1,274 @@
+#include "cardgame/autoplay/AutoTry.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "cardgame/LevelData.h"
+#include "cardgame/LevelSession.h"
+#include "cardgame/autoplay/TableIdle.h"
+#include "cardgame/cards/NodeCard.h"
+#include "cardgame/layers/ItemGameAdd5.h"
+#include "cardgame/layers/ItemGameUndo.h"
+#include "cardgame/layers/ItemQuitGame.h"
+#include "cardgame/layers/LayerConfirmQuitLevel.h"
+#include "cardgame/layers/LayerGameUI.h"
+#include "cardgame/layers/LayerGuide.h"
+#include "cardgame/layers/LayerQuitLevel.h"
+#include "cardgame/layers/LayerWatchAddCards.h"
+#include "cardgame/layers/LayerWin.h"
+#include "cardgame/scene/LayerGame.h"
+#include "cardgame/scene/SceneGame.h"
+#include "cardgame/table/LayerCardTable.h"
+#include "core/ItemCoinsCount.h"
+#include "core/ItemManager.h"
+#include "engine/director/Director.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/ui/Button.h"
+
+namespace peaks::cardgame {
+
+namespace {
+
+// Seconds a popup takes to open before its buttons answer as a player sees them.
+constexpr float kPopupOpenSeconds = 0.5f;
+
+// The cards a play would free: those whose last cover is this card.
+int uncoveredBy(const TableModel& model, const TableCard& card) {
+    int n = 0;
+    for (const auto& other : model.table)
+        if (other->covers.size() == 1 && other->covers.front() == card.data.id) ++n;
+    return n;
+}
+
+// The free cards that match the waste, the ones that free most first (the first of equals).
+std::vector<TableCard*> rankedMatches(const TableModel& model) {
+    std::vector<std::pair<int, TableCard*>> found;
+    for (const auto& card : model.table)
+        if (card->isUncovered() && model.canPlay(*card)) found.push_back({uncoveredBy(model, *card), card.get()});
+    std::stable_sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    std::vector<TableCard*> out;
+    for (const auto& entry : found) out.push_back(entry.second);
+    return out;
+}
+
+bool moleUncovered(const TableModel& model) {
+    return std::any_of(model.table.begin(), model.table.end(),
+                       [](const auto& c) { return c->isUncovered() && c->data.type == CardType::Mole; });
+}
+
+// A free card that acts when tapped without a match: the ones adding cards, clearing cards or
+// breaking a lock (which takes the waste's suit and number, so only on a plain waste card).
+TableCard* tapActivated(const TableModel& model) {
+    const bool plainTop = !model.waste().empty() && model.waste().back()->isPlainSuit() &&
+                          model.waste().back()->data.num >= 0 && model.waste().back()->data.num <= 12;
+    for (const auto& card : model.table) {
+        if (!card->isUncovered() || card->data.sandglass > 0) continue;
+        switch (card->data.type) {
+            case CardType::Add3: case CardType::Add3B: case CardType::Add3C: case CardType::Add3D: case CardType::Add3E:
+            case CardType::Volcano: case CardType::Magnet: case CardType::Windmill:
+                return card.get();
+            case CardType::MoleRemove:
+                if (moleUncovered(model)) return card.get();
+                break;
+            default:
+                if (card->data.lock >= 1 && plainTop) return card.get();
+        }
+    }
+    return nullptr;
+}
+
+// A fingerprint of the piles: a tap that changes none of it did nothing.
+long long pilesState(const LayerCardTable* t) {
+    const TableModel& m = t->model();
+    return static_cast<long long>(m.table.size()) * 1000000LL + static_cast<long long>(m.stock.size()) * 1000LL +
+           static_cast<long long>(m.waste().size());
+}
+
+template <class T>
+T* childOf(engine::Node* parent, const std::string& name) {
+    return parent ? dynamic_cast<T*>(parent->getChildByName(name)) : nullptr;
+}
+
+bool shown(engine::Node* node) { return node != nullptr && node->isVisible(); }
+
+// A guide over the table takes the next tap, as it would a player's: the player taps what it points at.
+bool tapShownGuide(SceneGame* scene) {
+    LayerGuide* guide = scene && scene->gameLayer ? scene->gameLayer->guide : nullptr;
+    if (guide == nullptr || !guide->isVisible()) return false;
+    engine::Node* target = shown(guide->cardHighlight) ? static_cast<engine::Node*>(guide->cardHighlight)
+                                                       : static_cast<engine::Node*>(guide->touchZone);
+    if (target == nullptr) return false;
+    const engine::Vec2 at = target->convertToWorldSpaceAR(engine::Vec2(0, 0));
+    auto* events = engine::Director::getInstance()->getEventDispatcher();
+    events->injectTouchBegan(0, at);
+    events->injectTouchEnded(0, at);
+    return true;
+}
+
+}  // namespace
+
+LayerCardTable* AutoTry::table() const { return tableOf(scene_); }
+
+bool AutoTry::won() const {
+    if (scene_ == nullptr || scene_->gameLayer == nullptr) return false;
+    const LayerCardTable* t = table();
+    // The won layer, or the end of the cascade when a screen (the piggy bank) comes before it.
+    return scene_->gameLayer->getChildByName(LayerWin::nodeName()) != nullptr || (t != nullptr && t->winReached);
+}
+
+bool AutoTry::lost() const { return scene_ != nullptr && scene_->getChildByName("LayerLose") != nullptr; }
+
+bool AutoTry::left() const { return leftUnplayed || engine::Director::getInstance()->getRunningScene() != scene_; }
+
+void AutoTry::step() {
+    engine::Director::getInstance()->step(kFrame);
+    seconds += kFrame;
+}
+
+bool AutoTry::settle() {
+    return waitFor([this] { return won() || lost() || left() || isTableIdle(table()); }, kMaxSettleSeconds);
+}
+
+void AutoTry::press(engine::Node* node) {
+    if (node == nullptr) return;
+    const engine::Size size = node->getContentSize();
+    const engine::Vec2 at = node->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2));
+    auto* events = engine::Director::getInstance()->getEventDispatcher();
+    events->injectTouchBegan(0, at);
+    step();
+    events->injectTouchEnded(0, at);
+    step();
+}
+
+bool AutoTry::tapCard(NodeCard* card) {
+    LayerCardTable* t = table();
+    engine::Node* target = card->touchButton ? static_cast<engine::Node*>(card->touchButton) : card;
+    const engine::Vec2 at = target->convertToWorldSpaceAR(engine::Vec2(0, 0));
+    const long long before = pilesState(t);
+    auto* events = engine::Director::getInstance()->getEventDispatcher();
+    events->injectTouchBegan(0, at);
+    events->injectTouchEnded(0, at);
+    ++taps_;
+    step();
+    if (pilesState(t) == before && t->pendingSteps() == 0) {
+        reason = "a tap on a playable card did nothing";
+        return false;
+    }
+    ++moves;
+    return true;
+}
+
+AutoTry::End AutoTry::play() {
+    while (true) {
+        if (!settle()) reason = "table never settled";
+        else if (taps_ >= kMaxTaps) reason = "too many taps";
+        if (!reason.empty()) return End::Stuck;
+        if (won()) return End::Won;
+        if (lost() || left()) return End::Lost;
+        if (tapShownGuide(scene_)) {
+            ++taps_;
+            step();
+            continue;
+        }
+        if (!takeTurn()) return reason.empty() ? End::Lost : End::Stuck;
+    }
+}
+
+// One move of a player who plays the match that frees most, else a card that acts on a tap, else
+// draws; out of cards the careful one buys +5 when few cards are left, then anyone quits.
+// False when the try ends here (reason set when stuck).
+bool AutoTry::takeTurn() {
+    LayerCardTable* t = table();
+    const TableModel& model = t->model();
+    const std::vector<TableCard*> matches = rankedMatches(model);
+    if (!matches.empty()) {
+        const long long mark = pilesState(t);
+        if (careful_ && matches.size() >= 2 && undos < kMaxUndos && triedFork_ != mark) return lookAheadWithUndo(mark);
+        return tapCard(t->nodeOf(matches.front()));
+    }
+    if (TableCard* special = tapActivated(model)) return tapCard(t->nodeOf(special));
+    if (!model.stock.empty()) return tapCard(t->nodeOf(model.stock.front()));
+    if (careful_ && buyFiveCards()) return true;
+    return leaveLevel();
+}
+
+// At a fork the careful player plays the best match; when that leaves no match it takes the play
+// back and plays the next one instead.
+bool AutoTry::lookAheadWithUndo(long long forkMark) {
+    triedFork_ = forkMark;
+    LayerCardTable* t = table();
+    const std::vector<TableCard*> matches = rankedMatches(t->model());
+    TableCard* second = matches[1];
+    if (!tapCard(t->nodeOf(matches.front()))) return false;
+    if (!settle()) {
+        reason = "table never settled";
+        return false;
+    }
+    if (won() || lost() || !rankedMatches(t->model()).empty() || !t->canUndo()) return true;
+    ItemGameUndo* undo = t->hud ? t->hud->undoButton : nullptr;
+    const bool affordable = ItemManager::getCount(kItemUndo) >= 1 || ItemCoinsCount::count() >= LevelData::get().getUndoCost(0);
+    if (!shown(undo) || !affordable || !t->model().isOnTable(second)) return true;
+    const long long before = pilesState(t);
+    press(undo->button);
+    if (!settle()) {
+        reason = "table never settled";
+        return false;
+    }
+    if (pilesState(t) == before) return true;  // the undo was refused; play on
+    ++undos;
+    if (!t->model().isOnTable(second) || !t->model().canPlay(*second)) return true;
+    return tapCard(t->nodeOf(second));
+}
+
+bool AutoTry::buyFiveCards() {
+    LayerCardTable* t = table();
+    ItemGameAdd5* add5 = t->hud ? t->hud->add5Button : nullptr;
+    if (add5s >= kMaxAdd5s || !shown(add5) || t->model().table.size() > static_cast<size_t>(kAdd5TableCards)) return false;
+    const bool affordable = ItemManager::getCount(kItemFiveMoreCards) >= 1 ||
+                            ItemCoinsCount::count() >= LevelData::get().getAdd5Cost(add5->purchases);
+    if (!affordable) return false;
+    const size_t before = t->model().stock.size();
+    press(add5->button);
+    if (!settle() || t->model().stock.size() <= before) return false;
+    ++add5s;
+    return true;
+}
+
+// Out of moves and cards: the HUD's quit button, declining the offer and confirming the quit.
+// The try ends (false) once the lost layer opened or the level was left before any play.
+bool AutoTry::leaveLevel() {
+    LayerCardTable* t = table();
+    ItemQuitGame* quit = t->hud ? t->hud->quitButton : nullptr;
+    if (!shown(quit)) {
+        reason = "no move and no way out";
+        return false;
+    }
+    if (!LevelSession::get().hasPlayed) {
+        // Quitting before any play goes home at no cost; the player deals the level again.
+        leftUnplayed = true;
+        return false;
+    }
+    press(quit->button);
+    engine::Node* hud = t->hud;
+    auto ended = [this] { return lost() || left(); };
+    for (int round = 0; round < 4 && !ended(); ++round) {
+        auto* offer = childOf<LayerWatchAddCards>(hud, LayerWatchAddCards::nodeName());
+        auto* plain = childOf<LayerQuitLevel>(hud, LayerQuitLevel::kNodeName);
+        auto* confirm = childOf<LayerConfirmQuitLevel>(hud, LayerConfirmQuitLevel::kNodeName);
+        engine::Node* popup = offer ? static_cast<engine::Node*>(offer) : plain ? static_cast<engine::Node*>(plain) : confirm;
+        if (popup == nullptr) break;
+        popup->retain();  // held while its close plays out, since the removal frees it
+        waitFor([] { return false; }, kPopupOpenSeconds);
+        if (offer != nullptr) press(offer->closeButton);
+        else if (plain != nullptr) press(plain->quitButton);
+        else press(confirm->closeButton);
+        // Its close plays out; then the next popup, the lost layer or the way home follows.
+        waitFor([&] { return popup->getParent() == nullptr; }, 3.0f);
+        popup->release();
+        waitFor([&] { return ended() || childOf<engine::Node>(hud, LayerConfirmQuitLevel::kNodeName) != nullptr; }, 3.0f);
+    }
+    if (!lost() && !left()) reason = "the quit led nowhere";
+    return false;
+}
+
+}  // namespace peaks::cardgame

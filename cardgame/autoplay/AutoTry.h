@@ -1,0 +1,77 @@
+#pragma once
+#include <string>
+
+namespace engine {
+class Node;
+}
+
+namespace peaks::cardgame {
+
+class SceneGame;
+class LayerCardTable;
+class NodeCard;
+
+// One try of a level on a running card-game scene, played by injected touches on the real cards
+// and HUD buttons until the level is won, lost (the lost layer is up, or the level was left before
+// any play) or the table stops answering.
+class AutoTry {
+public:
+    enum class End { Won, Lost, Stuck };
+
+    // A careful try also spends undo (to look one play ahead at a fork) and +5 (when few table
+    // cards are left) through the HUD; a greedy one uses no booster.
+    AutoTry(SceneGame* scene, bool careful) : scene_(scene), careful_(careful) {}
+
+    End play();
+
+    // Steps until the table takes input, nothing of play is on its way and no popup waits.
+    bool settle();
+    void step();
+    // Steps until test() holds; false after `limit` seconds of table time.
+    template <class Test>
+    bool waitFor(Test test, float limit) {
+        for (float waited = 0; waited < limit; waited += kFrame) {
+            if (test()) return true;
+            step();
+        }
+        return test();
+    }
+    // A finger down and up at the centre of a node, a frame apart.
+    void press(engine::Node* node);
+
+    bool won() const;
+    bool lost() const;
+    // The level was left before any play (or its scene is no longer running).
+    bool left() const;
+    LayerCardTable* table() const;
+
+    int moves = 0;
+    int undos = 0;
+    int add5s = 0;
+    // Out of moves before any play: the level was given up without the lost layer.
+    bool leftUnplayed = false;
+    float seconds = 0;
+    std::string reason;  // why a stuck try was given up
+
+    static constexpr float kFrame = 1.0f / 60.0f;
+    static constexpr float kMaxSettleSeconds = 30.0f;
+    static constexpr int kMaxTaps = 600;
+    // The careful player's limits in one try.
+    static constexpr int kMaxUndos = 3;
+    static constexpr int kMaxAdd5s = 1;
+    static constexpr int kAdd5TableCards = 8;
+
+private:
+    bool takeTurn();
+    bool tapCard(NodeCard* card);
+    bool lookAheadWithUndo(long long forkMark);
+    bool buyFiveCards();
+    bool leaveLevel();
+
+    SceneGame* scene_;
+    bool careful_;
+    int taps_ = 0;
+    long long triedFork_ = -1;
+};
+
+}  // namespace peaks::cardgame

@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+#include "cardgame/autoplay/AutoPlayer.h"
+#include "cardgame/model/TableDifficulty.h"
+#include "core/KeyValue.h"
+#include "names/KeyNames.h"
+#include "support/GameNamespaces.h"
+#include "support/TableFixture.h"
+
+namespace {
+
+// A free wild card that always plays, so the try counts as played (the level pays combos), and
+// a card whose sandglass never runs out: every try is lost once the stock is spent.
+const char* kNeverWon =
+    "[{\"id\":1,\"t\":5,\"x\":-100,\"y\":100},"
+    "{\"id\":2,\"t\":0,\"special\":{\"num\":4},\"s\":99,\"x\":100,\"y\":100}]";
+
+const char* kCombos = "\"continuousRewardCoins\":[1],\"continuousRewardScores\":[10]";
+
+class AutoPlayerTest : public TableTest {};
+
+// The retries go through the lost layer and the level-start popup: the tries counter rises with
+// each one, and only the later, careful tries buy +5 when few cards are left.
+TEST_F(AutoPlayerTest, RetriesALostLevelThroughTheLostLayer) {
+    writeLevel(30, levelJson(kNeverWon, 1, kCombos));
+    const AutoPlayResult r = AutoPlayer::playLevel(30, 3);
+    EXPECT_EQ(r.end, AutoPlayResult::End::Lost) << AutoPlayer::describe(r);
+    EXPECT_EQ(r.tries, 3);
+    EXPECT_EQ(getIntValue(keys::level_play_times, 0), 3);
+    EXPECT_EQ(r.add5s, 2) << "one +5 in each careful try, none in the greedy first one";
+    EXPECT_EQ(r.tableLeft, 1);
+}
+
+TEST_F(AutoPlayerTest, AGreedyTryBuysNothing) {
+    writeLevel(30, levelJson(kNeverWon, 1, kCombos));
+    const AutoPlayResult r = AutoPlayer::playLevel(30, 1);
+    EXPECT_EQ(r.end, AutoPlayResult::End::Lost) << AutoPlayer::describe(r);
+    EXPECT_EQ(r.tries, 1);
+    EXPECT_EQ(r.add5s + r.undos, 0);
+}
+
+// Level 1 has no quit button: a table with no move and no card left there is stuck, which the
+// player reports instead of ending the level itself.
+TEST_F(AutoPlayerTest, ATableWithNoWayOutIsStuck) {
+    writeLevel(1, levelJson(kNeverWon, 1, kCombos));
+    const AutoPlayResult r = AutoPlayer::playLevel(1);
+    EXPECT_EQ(r.end, AutoPlayResult::End::Stuck) << AutoPlayer::describe(r);
+    EXPECT_EQ(r.reason, "no move and no way out");
+    EXPECT_EQ(r.tries, 1);
+}
+
+// The summary gives per band the first-try rate, the levels won within the tries, their mean
+// tries and the stuck tables.
+TEST_F(AutoPlayerTest, TheSummaryCountsTriesPerBand) {
+    writeLevel(30, levelJson(kNeverWon, 1, kCombos));
+    writeLevel(31, levelJson("[{\"id\":1,\"t\":5,\"x\":0,\"y\":100}]", 1, kCombos));
+    std::ostringstream out;
+    const auto results = AutoPlayer::playRange(30, 31, out);
+    ASSERT_EQ(results.size(), 2u);
+    EXPECT_EQ(results[1].end, AutoPlayResult::End::Won);
+    EXPECT_NE(out.str().find("levels 30-31: first try won 1 of 2 (50.0%), within 5 tries 1, mean tries to win 1.00, stuck 0\n"),
+              std::string::npos)
+        << out.str();
+}
+
+}  // namespace
