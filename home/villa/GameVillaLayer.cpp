@@ -18,6 +18,7 @@
 #include "engine/ui/Widget.h"
 #include "home/SceneHome.h"
 #include "home/villa/GameVillaView.h"
+#include "home/villa/VillaPet.h"
 #include "home/villa/VillaModel.h"
 #include "core/Notices.h"
 #include "engine/base/NotificationCenter.h"
@@ -74,8 +75,9 @@ bool GameVillaLayer::initRoom(int r) {
     bindTap(furnitureButton, [this] { togglePanel(); });
     bindTap(buyButton, [this] { buy(); });
     if (pet != nullptr) {
-        pet->runAction(engine::RepeatForever::create(engine::Sequence::create(
-            engine::ScaleTo::create(0.8f, 1.0f, 1.04f), engine::ScaleTo::create(0.8f, 1.0f, 1.0f))));
+        // The layout places the pet on the room's spot.
+        pet_ = std::make_unique<VillaPet>(pet, room, pet->getPosition());
+        schedule([this](float dt) { pet_->update(dt); }, 0.016667f, "villa_idle");
     }
     setIntValue(keys::petIndex, room);
     observeNotice(this, notice::show_villa_view, [this] {
@@ -87,7 +89,10 @@ bool GameVillaLayer::initRoom(int r) {
     return true;
 }
 
-GameVillaLayer::~GameVillaLayer() { engine::NotificationCenter::getInstance()->removeAllObservers(this); }
+GameVillaLayer::~GameVillaLayer() {
+    engine::NotificationCenter::getInstance()->removeAllObservers(this);
+    unschedule("villa_idle");
+}
 
 void GameVillaLayer::bindTap(engine::Node* node, std::function<void()> fn) {
     auto* widget = dynamic_cast<engine::ui::Widget*>(node);
@@ -178,19 +183,20 @@ void GameVillaLayer::showGetAni(int piece) {
         busy_ = false;
         VillaModel::completeIfDone(room);
         refreshFurniture();
-        dance();
     });
 }
 
-void GameVillaLayer::dance() {
-    if (pet == nullptr) return;
-    pet->runAction(engine::JumpBy::create(0.9f, engine::Vec2::ZERO, 30, 3));
+void GameVillaLayer::onTouchBegan(const engine::Vec2& location) {
+    lastTouch_ = location;
+    if (pet_ != nullptr) pet_->onTouchBegan(location);
 }
-
-void GameVillaLayer::onTouchBegan(const engine::Vec2& location) { lastTouch_ = location; }
 
 void GameVillaLayer::onMove(const engine::Vec2& location) {
     if (roomNode == nullptr) return;
+    if (pet_ != nullptr && pet_->onMove(location - lastTouch_)) {
+        lastTouch_ = location;
+        return;
+    }
     const float visible = engine::Director::getInstance()->getVisibleSize().width;
     const float minX = std::min(0.0f, visible - kRoomWidth);
     roomNode->setPositionX(std::clamp(roomNode->getPositionX() + location.x - lastTouch_.x, minX, 0.0f));
@@ -198,9 +204,7 @@ void GameVillaLayer::onMove(const engine::Vec2& location) {
 }
 
 void GameVillaLayer::onTouchEnded(const engine::Vec2& location) {
-    if (pet == nullptr) return;
-    const engine::Vec2 local = pet->getParent()->convertToNodeSpace(location);
-    if (pet->getBoundingBox().containsPoint(local)) dance();
+    if (pet_ != nullptr) pet_->onTouchEnded(location);
 }
 
 }  // namespace peaks::home

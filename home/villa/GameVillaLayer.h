@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <vector>
 
 #include "engine/scene/Scene.h"
@@ -9,8 +10,11 @@ class Touch;
 
 namespace peaks::home {
 
+class VillaPet;
+
 // The villa behind the home layout: one room with its placed furniture, the furniture button on
-// the next piece's spot with its buy panel, and the room's pet. The player pans the room.
+// the next piece's spot with its buy panel, and the room's pet. The player pans the room and
+// drags the pet.
 class GameVillaLayer : public engine::Layer {
 public:
     static GameVillaLayer* create(int room);
@@ -30,14 +34,15 @@ public:
     engine::Node* buyButton = nullptr;
     engine::Node* panel = nullptr;
     engine::Node* pet = nullptr;
+    VillaPet* villaPet() const { return pet_.get(); }
 
 private:
     void togglePanel();
     void buy();
     void showGetAni(int piece);
-    void dance();
     void bindTap(engine::Node* node, std::function<void()> fn);
 
+    std::unique_ptr<VillaPet> pet_;
     engine::Vec2 lastTouch_;
     bool panelOpen_ = false;
     bool busy_ = false;

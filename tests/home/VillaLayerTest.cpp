@@ -73,8 +73,9 @@ TEST_F(VillaOnHome, ItsScreenShowsAFurnishedRoomAndItsPet) {
     ASSERT_NE(home->villaLayer, nullptr);
     shoot("villa");
     EXPECT_EQ(standInPixels(), 0);
-    // The cat's orange fur, and furniture in several colours across the room.
-    EXPECT_GT(count(900, 380, 1140, 640, [](engine::Color4B c) { return c.r > 220 && c.g > 150 && c.g < 200 && c.b < 120; }), 2000);
+    // The panda's white and black fur, drawn from its parts, and furniture in several colours.
+    EXPECT_GT(count(940, 420, 1150, 650, [](engine::Color4B c) { return c.r > 225 && c.g > 225 && c.b > 225; }), 4000);
+    EXPECT_GT(count(940, 420, 1150, 650, [](engine::Color4B c) { return c.r < 90 && c.g < 90 && c.b < 100; }), 1500);
     EXPECT_GT(count(0, 80, 1280, 200, [](engine::Color4B c) { return c.b > c.r + 30; }), 500) << "blue pictures on the wall";
 }
 
