@@ -16,7 +16,9 @@
 #include "engine/director/Director.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
+#include "engine/skeleton/SkeletonAnimation.h"
 #include "home/SceneHome.h"
+#include "home/Skeletons.h"
 #include "home/villa/GameVillaView.h"
 #include "home/villa/VillaPet.h"
 #include "home/villa/VillaModel.h"
@@ -73,6 +75,7 @@ bool GameVillaLayer::initRoom(int r) {
     buyButton = poolChild(poolChild(poolChild(panel, pool::node_816x), pool::node_869x), pool::node_870x);
     pet = poolChild(roomNode, pool::node_879x);
     bindTap(furnitureButton, [this] { togglePanel(); });
+    addHintHand();
     bindTap(buyButton, [this] { buy(); });
     if (pet != nullptr) {
         // The layout places the pet on the room's spot.
@@ -136,8 +139,37 @@ void GameVillaLayer::refreshFurniture() {
 void GameVillaLayer::togglePanel() {
     if (panel == nullptr || busy_) return;
     playEffect(sfx::browser_accessiblequickly_rva_minkowski);
-    panelOpen_ = !panelOpen_;
-    panel->setVisible(panelOpen_);
+    if (panelOpen_) closePanel();
+    else openPanel();
+}
+
+void GameVillaLayer::openPanel() {
+    if (panel == nullptr) return;
+    if (hintHand != nullptr) hintHand->setVisible(false);
+    panelOpen_ = true;
+    panel->setVisible(true);
+}
+
+void GameVillaLayer::closePanel() {
+    panelOpen_ = false;
+    if (panel != nullptr) panel->setVisible(false);
+}
+
+engine::ui::Text* GameVillaLayer::pieceNameLabel() const {
+    return dynamic_cast<engine::ui::Text*>(poolChild(poolChild(poolChild(panel, pool::node_816x), pool::node_869x), pool::title_b));
+}
+
+void GameVillaLayer::addHintHand() {
+    engine::Node* holder = furnitureButton != nullptr ? furnitureButton->getParent() : nullptr;
+    if (holder == nullptr) return;
+    hintHand = createSkeleton("the_second/the_chance/dq_doily_floord.skel", "the_second/the_chance/dq_doily_floord.atlas", 1.2f);
+    if (hintHand == nullptr) return;
+    static_cast<engine::SkeletonAnimation*>(hintHand)->setAnimation(0, "animation", true);
+    hintHand->setPosition(3, -4);
+    hintHand->setRotation(-30);
+    holder->addChild(hintHand, 5);
+    // A player who met the guide and has stars for a few pieces is pointed at the button.
+    hintHand->setVisible(getBoolValue(keys::firstClearHouse, false) && getVillaStars() > 6 * (room + 1));
 }
 
 void GameVillaLayer::buy() {

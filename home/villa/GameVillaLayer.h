@@ -6,6 +6,9 @@
 
 namespace engine {
 class Touch;
+namespace ui {
+class Text;
+}
 }
 
 namespace peaks::home {
@@ -23,6 +26,13 @@ public:
 
     void show();
     void refreshFurniture();
+    // The buy panel over the furniture button; the villa guide drives it too.
+    void openPanel();
+    void closePanel();
+    bool isPanelOpen() const { return panelOpen_; }
+    // Buys the next piece: too few stars show the notice and block touches for a while.
+    void buy();
+    engine::ui::Text* pieceNameLabel() const;
     // The home scene's scene-wide touches.
     void onTouchBegan(const engine::Vec2& location);
     void onMove(const engine::Vec2& location);
@@ -34,11 +44,12 @@ public:
     engine::Node* buyButton = nullptr;
     engine::Node* panel = nullptr;
     engine::Node* pet = nullptr;
+    engine::Node* hintHand = nullptr;
     VillaPet* villaPet() const { return pet_.get(); }
 
 private:
     void togglePanel();
-    void buy();
+    void addHintHand();
     void showGetAni(int piece);
     void bindTap(engine::Node* node, std::function<void()> fn);
 

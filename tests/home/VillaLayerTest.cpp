@@ -13,7 +13,14 @@
 
 namespace {
 
-using VillaOnHome = HomeScreenshotTest;
+// The villa guide was seen already, so its overlay does not take the taps.
+class VillaOnHome : public HomeScreenshotTest {
+protected:
+    void SetUp() override {
+        HomeScreenshotTest::SetUp();
+        setBoolValue(keys::firstClearHouse, true);
+    }
+};
 
 TEST_F(VillaOnHome, TheFurnitureButtonSellsTheNextPieceForStars) {
     setVillaStars(7);
@@ -53,6 +60,27 @@ TEST_F(VillaOnHome, TheLastPieceCompletesTheRoomAndOpensTheGift) {
     for (engine::Node* n : home->getChildren()) gift = gift || dynamic_cast<LayerReward3*>(n) != nullptr;
     EXPECT_TRUE(gift);
     EXPECT_GE(ItemCoinsCount::count(), coins + 5000);
+}
+
+// The hand points at the furniture button for a player who met the guide and has stars for two pieces.
+TEST_F(VillaOnHome, TheHintHandShowsWithStarsToSpendUntilThePanelOpens) {
+    const struct {
+        bool guideSeen;
+        int stars;
+        bool shown;
+    } cases[] = {{true, 6, false}, {true, 7, true}, {false, 9, false}};
+    for (const auto& c : cases) {
+        setBoolValue(keys::firstClearHouse, c.guideSeen);
+        setVillaStars(c.stars);
+        openHome(kEnterAfterLeavingLevel, 12);
+        ASSERT_NE(home->villaLayer->hintHand, nullptr);
+        EXPECT_EQ(home->villaLayer->hintHand->isVisible(), c.shown) << c.stars << " stars";
+    }
+    setBoolValue(keys::firstClearHouse, true);
+    openHome(kEnterAfterLeavingLevel, 12);
+    seconds(0.6f);
+    tap(home->villaLayer->furnitureButton);
+    EXPECT_FALSE(home->villaLayer->hintHand->isVisible());
 }
 
 TEST_F(VillaOnHome, ThePlayerPansTheRoomWithinItsWalls) {
