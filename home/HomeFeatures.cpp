@@ -5,6 +5,8 @@
 #include "home/daily/LayerDailyReward.h"
 #include "home/inbox/LayerInbox.h"
 #include "home/prompts/LayerRateUs.h"
+#include "home/SceneHome.h"
+#include "home/villa/GameVillaGuide.h"
 #include "home/villa/VillaModel.h"
 #include "cardgame/layers/LevelWonHooks.h"
 
@@ -26,6 +28,14 @@ void installHomeFeatures() {
     HomeHooks& hooks = homeHooks();
     hooks.popups[static_cast<int>(HomePopup::DailyReward)] = queueEntry<LayerDailyReward>();
     hooks.popups[static_cast<int>(HomePopup::RateUs)] = queueEntry<LayerRateUs>();
+    hooks.popups[static_cast<int>(HomePopup::VillaGuide)] = {[] { return VillaModel::shouldShowGuide(); },
+                                                             [](engine::Node* home) {
+                                                                 auto* scene = dynamic_cast<SceneHome*>(home);
+                                                                 auto* guide = GameVillaGuide::create();
+                                                                 if (scene == nullptr || guide == nullptr) return;
+                                                                 scene->addChild(guide);
+                                                                 guide->show(scene->villaLayer);
+                                                             }};
     // Each won level's stars furnish the villa.
     cardgame::levelWonHooks().onLevelWon.push_back([](int stars) { setVillaStars(getVillaStars() + stars); });
     LayerSetting::State& settings = LayerSetting::state();

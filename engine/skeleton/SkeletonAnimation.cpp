@@ -62,7 +62,8 @@ bool SkeletonAnimation::init(const std::string& skeletonFile, const std::string&
     loaded_ = !skelPath.empty() && readSkeleton(skelPath);
     if (!std::isfinite(scale) || scale <= 0) scale = 1.0f;
     size_ = Size(size_.width * scale, size_.height * scale);
-    if (loaded_ && !texture_) {
+    if (hasParts()) rig_.build(this, scale);
+    if (loaded_ && !texture_ && !hasParts()) {
         const std::string atlasPath = atlasFile.empty() ? "" : fu->fullPathForFilename(atlasFile);
         if (!atlasPath.empty()) loadImage(atlasImage(fu->getStringFromFile(atlasPath)), atlasPath);
     }
@@ -90,7 +91,7 @@ bool SkeletonAnimation::readSkeleton(const std::string& fullPath) {
         if (w > 0 && h > 0) size_ = Size(w, h);
     }
     const cJSON* image = cJSON_GetObjectItemCaseSensitive(root, "image");
-    if (cJSON_IsString(image)) loadImage(image->valuestring, fullPath);
+    if (!rig_.read(root) && cJSON_IsString(image)) loadImage(image->valuestring, fullPath);
     cJSON_Delete(root);
     return true;
 }
@@ -188,9 +189,16 @@ void SkeletonAnimation::update(float dt) {
             t.current->trackTime_ = over;
         }
     }
+    if (!hasParts()) return;
+    std::vector<std::pair<std::string, float>> playing;
+    for (const auto& [index, t] : tracks_)
+        if (t.current) playing.emplace_back(t.current->name_, t.current->getAnimationTime());
+    rig_.pose(playing);
 }
 
 void SkeletonAnimation::draw(Renderer* renderer, const AffineTransform& transform) {
+    // The parts are children and draw themselves.
+    if (hasParts()) return;
     const Rect box(-size_.width / 2, -size_.height / 2, size_.width, size_.height);
     const Color3B& c = getDisplayedColor();
     const Color4B color(c.r, c.g, c.b, getDisplayedOpacity());

@@ -7,6 +7,7 @@
 #include "engine/base/Ref.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/Node.h"
+#include "engine/skeleton/SkeletonRig.h"
 
 namespace engine {
 
@@ -39,9 +40,10 @@ private:
 };
 
 // A stand-in for a skeletal animation: a ".skel" file (docs/skeleton-format.md) names the
-// animations and their lengths; the node shows the skeleton's picture (or a placeholder
-// box) with the name of the animation playing, and keeps the animation clock of each track. A missing or damaged file gives a
-// node without animations that draws a placeholder.
+// animations and their lengths and keeps the animation clock of each track. A file with parts
+// draws them moved by the animations playing; otherwise the node shows the skeleton's picture
+// (or a placeholder box) with the name of the animation playing. A missing or damaged file
+// gives a node without animations that draws a placeholder.
 class SkeletonAnimation : public Node {
 public:
     static constexpr Size kDefaultSize{100, 100};
@@ -73,6 +75,9 @@ public:
     // Seconds; 0 for an unknown name.
     float getAnimationDuration(const std::string& name) const;
     bool isLoaded() const { return loaded_; }
+    // The moving parts, drawn as child sprites; empty for a file without parts.
+    const SkeletonRig& getRig() const { return rig_; }
+    bool hasParts() const { return !rig_.empty(); }
     // The picture shown, or nullptr when the placeholder is drawn.
     Texture2D* getTexture() const { return texture_.get(); }
     // The box drawn around the node's origin (skeleton size times the load scale).
@@ -104,6 +109,7 @@ private:
     Size size_ = kDefaultSize;
     RefPtr<Texture2D> texture_;
     RefPtr<Label> label_;
+    SkeletonRig rig_;
 };
 
 }  // namespace engine

@@ -64,6 +64,8 @@ void LayerChestOpen::setChestType(int type) {
         level ? "the_second/the_sadly/chest_blue.skel" : "the_second/the_rim/chest_purple.skel",
         level ? "the_second/the_sadly/chest_blue.atlas" : "the_second/the_rim/chest_purple.atlas");
     if (chest_ != nullptr && holder_ != nullptr) {
+        // The moving chest takes the still picture's place.
+        if (engine::Node* picture = holder_->getChildByName("picture")) picture->setVisible(false);
         chest_->setScale(0.6f);
         holder_->addChild(chest_);
         playChest("init", false);

@@ -16,8 +16,11 @@
 #include "engine/director/Director.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
+#include "engine/skeleton/SkeletonAnimation.h"
 #include "home/SceneHome.h"
+#include "home/Skeletons.h"
 #include "home/villa/GameVillaView.h"
+#include "home/villa/VillaPet.h"
 #include "home/villa/VillaModel.h"
 #include "core/Notices.h"
 #include "engine/base/NotificationCenter.h"
@@ -72,10 +75,12 @@ bool GameVillaLayer::initRoom(int r) {
     buyButton = poolChild(poolChild(poolChild(panel, pool::node_816x), pool::node_869x), pool::node_870x);
     pet = poolChild(roomNode, pool::node_879x);
     bindTap(furnitureButton, [this] { togglePanel(); });
+    addHintHand();
     bindTap(buyButton, [this] { buy(); });
     if (pet != nullptr) {
-        pet->runAction(engine::RepeatForever::create(engine::Sequence::create(
-            engine::ScaleTo::create(0.8f, 1.0f, 1.04f), engine::ScaleTo::create(0.8f, 1.0f, 1.0f))));
+        // The layout places the pet on the room's spot.
+        pet_ = std::make_unique<VillaPet>(pet, room, pet->getPosition());
+        schedule([this](float dt) { pet_->update(dt); }, 0.016667f, "villa_idle");
     }
     setIntValue(keys::petIndex, room);
     observeNotice(this, notice::show_villa_view, [this] {
@@ -87,7 +92,10 @@ bool GameVillaLayer::initRoom(int r) {
     return true;
 }
 
-GameVillaLayer::~GameVillaLayer() { engine::NotificationCenter::getInstance()->removeAllObservers(this); }
+GameVillaLayer::~GameVillaLayer() {
+    engine::NotificationCenter::getInstance()->removeAllObservers(this);
+    unschedule("villa_idle");
+}
 
 void GameVillaLayer::bindTap(engine::Node* node, std::function<void()> fn) {
     auto* widget = dynamic_cast<engine::ui::Widget*>(node);
@@ -131,8 +139,37 @@ void GameVillaLayer::refreshFurniture() {
 void GameVillaLayer::togglePanel() {
     if (panel == nullptr || busy_) return;
     playEffect(sfx::browser_accessiblequickly_rva_minkowski);
-    panelOpen_ = !panelOpen_;
-    panel->setVisible(panelOpen_);
+    if (panelOpen_) closePanel();
+    else openPanel();
+}
+
+void GameVillaLayer::openPanel() {
+    if (panel == nullptr) return;
+    if (hintHand != nullptr) hintHand->setVisible(false);
+    panelOpen_ = true;
+    panel->setVisible(true);
+}
+
+void GameVillaLayer::closePanel() {
+    panelOpen_ = false;
+    if (panel != nullptr) panel->setVisible(false);
+}
+
+engine::ui::Text* GameVillaLayer::pieceNameLabel() const {
+    return dynamic_cast<engine::ui::Text*>(poolChild(poolChild(poolChild(panel, pool::node_816x), pool::node_869x), pool::title_b));
+}
+
+void GameVillaLayer::addHintHand() {
+    engine::Node* holder = furnitureButton != nullptr ? furnitureButton->getParent() : nullptr;
+    if (holder == nullptr) return;
+    hintHand = createSkeleton("the_second/the_chance/dq_doily_floord.skel", "the_second/the_chance/dq_doily_floord.atlas", 1.2f);
+    if (hintHand == nullptr) return;
+    static_cast<engine::SkeletonAnimation*>(hintHand)->setAnimation(0, "animation", true);
+    hintHand->setPosition(3, -4);
+    hintHand->setRotation(-30);
+    holder->addChild(hintHand, 5);
+    // A player who met the guide and has stars for a few pieces is pointed at the button.
+    hintHand->setVisible(getBoolValue(keys::firstClearHouse, false) && getVillaStars() > 6 * (room + 1));
 }
 
 void GameVillaLayer::buy() {
@@ -178,19 +215,20 @@ void GameVillaLayer::showGetAni(int piece) {
         busy_ = false;
         VillaModel::completeIfDone(room);
         refreshFurniture();
-        dance();
     });
 }
 
-void GameVillaLayer::dance() {
-    if (pet == nullptr) return;
-    pet->runAction(engine::JumpBy::create(0.9f, engine::Vec2::ZERO, 30, 3));
+void GameVillaLayer::onTouchBegan(const engine::Vec2& location) {
+    lastTouch_ = location;
+    if (pet_ != nullptr) pet_->onTouchBegan(location);
 }
-
-void GameVillaLayer::onTouchBegan(const engine::Vec2& location) { lastTouch_ = location; }
 
 void GameVillaLayer::onMove(const engine::Vec2& location) {
     if (roomNode == nullptr) return;
+    if (pet_ != nullptr && pet_->onMove(location - lastTouch_)) {
+        lastTouch_ = location;
+        return;
+    }
     const float visible = engine::Director::getInstance()->getVisibleSize().width;
     const float minX = std::min(0.0f, visible - kRoomWidth);
     roomNode->setPositionX(std::clamp(roomNode->getPositionX() + location.x - lastTouch_.x, minX, 0.0f));
@@ -198,9 +236,7 @@ void GameVillaLayer::onMove(const engine::Vec2& location) {
 }
 
 void GameVillaLayer::onTouchEnded(const engine::Vec2& location) {
-    if (pet == nullptr) return;
-    const engine::Vec2 local = pet->getParent()->convertToNodeSpace(location);
-    if (pet->getBoundingBox().containsPoint(local)) dance();
+    if (pet_ != nullptr) pet_->onTouchEnded(location);
 }
 
 }  // namespace peaks::home

@@ -1,16 +1,23 @@
 #pragma once
+#include <memory>
 #include <vector>
 
 #include "engine/scene/Scene.h"
 
 namespace engine {
 class Touch;
+namespace ui {
+class Text;
+}
 }
 
 namespace peaks::home {
 
+class VillaPet;
+
 // The villa behind the home layout: one room with its placed furniture, the furniture button on
-// the next piece's spot with its buy panel, and the room's pet. The player pans the room.
+// the next piece's spot with its buy panel, and the room's pet. The player pans the room and
+// drags the pet.
 class GameVillaLayer : public engine::Layer {
 public:
     static GameVillaLayer* create(int room);
@@ -19,6 +26,13 @@ public:
 
     void show();
     void refreshFurniture();
+    // The buy panel over the furniture button; the villa guide drives it too.
+    void openPanel();
+    void closePanel();
+    bool isPanelOpen() const { return panelOpen_; }
+    // Buys the next piece: too few stars show the notice and block touches for a while.
+    void buy();
+    engine::ui::Text* pieceNameLabel() const;
     // The home scene's scene-wide touches.
     void onTouchBegan(const engine::Vec2& location);
     void onMove(const engine::Vec2& location);
@@ -30,14 +44,16 @@ public:
     engine::Node* buyButton = nullptr;
     engine::Node* panel = nullptr;
     engine::Node* pet = nullptr;
+    engine::Node* hintHand = nullptr;
+    VillaPet* villaPet() const { return pet_.get(); }
 
 private:
     void togglePanel();
-    void buy();
+    void addHintHand();
     void showGetAni(int piece);
-    void dance();
     void bindTap(engine::Node* node, std::function<void()> fn);
 
+    std::unique_ptr<VillaPet> pet_;
     engine::Vec2 lastTouch_;
     bool panelOpen_ = false;
     bool busy_ = false;

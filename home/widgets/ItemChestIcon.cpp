@@ -93,6 +93,8 @@ void ItemChestIcon::bindIconNode(engine::Node* placeholder, engine::Node* parent
             star ? "the_second/the_rim/chest_purple.skel" : "the_second/the_sadly/chest_blue.skel",
             star ? "the_second/the_rim/chest_purple.atlas" : "the_second/the_sadly/chest_blue.atlas", 0.25f);
         if (chest != nullptr) {
+            // The moving chest takes the still picture's place.
+            if (engine::Node* picture = holder->getChildByName("picture")) picture->setVisible(false);
             chest->setTimeScale(0.9f);
             chest->setAnimation(0, "idle", true);
             holder->addChild(chest);

@@ -13,7 +13,14 @@
 
 namespace {
 
-using VillaOnHome = HomeScreenshotTest;
+// The villa guide was seen already, so its overlay does not take the taps.
+class VillaOnHome : public HomeScreenshotTest {
+protected:
+    void SetUp() override {
+        HomeScreenshotTest::SetUp();
+        setBoolValue(keys::firstClearHouse, true);
+    }
+};
 
 TEST_F(VillaOnHome, TheFurnitureButtonSellsTheNextPieceForStars) {
     setVillaStars(7);
@@ -55,6 +62,27 @@ TEST_F(VillaOnHome, TheLastPieceCompletesTheRoomAndOpensTheGift) {
     EXPECT_GE(ItemCoinsCount::count(), coins + 5000);
 }
 
+// The hand points at the furniture button for a player who met the guide and has stars for two pieces.
+TEST_F(VillaOnHome, TheHintHandShowsWithStarsToSpendUntilThePanelOpens) {
+    const struct {
+        bool guideSeen;
+        int stars;
+        bool shown;
+    } cases[] = {{true, 6, false}, {true, 7, true}, {false, 9, false}};
+    for (const auto& c : cases) {
+        setBoolValue(keys::firstClearHouse, c.guideSeen);
+        setVillaStars(c.stars);
+        openHome(kEnterAfterLeavingLevel, 12);
+        ASSERT_NE(home->villaLayer->hintHand, nullptr);
+        EXPECT_EQ(home->villaLayer->hintHand->isVisible(), c.shown) << c.stars << " stars";
+    }
+    setBoolValue(keys::firstClearHouse, true);
+    openHome(kEnterAfterLeavingLevel, 12);
+    seconds(0.6f);
+    tap(home->villaLayer->furnitureButton);
+    EXPECT_FALSE(home->villaLayer->hintHand->isVisible());
+}
+
 TEST_F(VillaOnHome, ThePlayerPansTheRoomWithinItsWalls) {
     openHome(kEnterAfterLeavingLevel, 12);
     GameVillaLayer* villa = home->villaLayer;
@@ -73,8 +101,9 @@ TEST_F(VillaOnHome, ItsScreenShowsAFurnishedRoomAndItsPet) {
     ASSERT_NE(home->villaLayer, nullptr);
     shoot("villa");
     EXPECT_EQ(standInPixels(), 0);
-    // The cat's orange fur, and furniture in several colours across the room.
-    EXPECT_GT(count(900, 380, 1140, 640, [](engine::Color4B c) { return c.r > 220 && c.g > 150 && c.g < 200 && c.b < 120; }), 2000);
+    // The panda's white and black fur, drawn from its parts, and furniture in several colours.
+    EXPECT_GT(count(940, 420, 1150, 650, [](engine::Color4B c) { return c.r > 225 && c.g > 225 && c.b > 225; }), 4000);
+    EXPECT_GT(count(940, 420, 1150, 650, [](engine::Color4B c) { return c.r < 90 && c.g < 90 && c.b < 100; }), 1500);
     EXPECT_GT(count(0, 80, 1280, 200, [](engine::Color4B c) { return c.b > c.r + 30; }), 500) << "blue pictures on the wall";
 }
 
