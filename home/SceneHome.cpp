@@ -222,6 +222,8 @@ void SceneHome::placeLeftIcons() {
         engine::Node* place = iconPlace(icon);
         if (place == nullptr) continue;
         place->setPosition(80 + 120 * (k / 4), 190 + 108 * (k % 4));
+        // Lower icons in front: an icon's badge then shows over the countdown of the one above.
+        place->setLocalZOrder(3 - k % 4);
         if (place->isVisible()) ++k;
     }
 }

@@ -61,8 +61,6 @@ public:
     void addStockCards(int count, float delay);
     void insertStockCard();
     void drawStock(bool isAuto);
-    // Reward cards of the streak bar: from a world point to stock slots behind the front.
-    void addRewardCardsToStock(int n, bool wild, const engine::Vec2& world);
 
     // Attachments broken by a match: the waste top is spent on them (spend file).
     // True when the tapped card's attachment took the match instead of the card.

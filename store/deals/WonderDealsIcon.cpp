@@ -21,9 +21,11 @@ void WonderDealsIcon::bindIconNode(engine::Node* placeholder, engine::Node* pare
     if (!bindLayout(placeholder, parent, pool::icon_d_csb, "WonderDealsIcon")) return;
     if (timeline_) timeline_->gotoFrameAndPlay(0, kLoopTo, true);
     countdown_ = textChild(poolChild(button_, pool::countdown_b));
+    // The light turns behind the whole icon, so it never veils the badge or the countdown.
     if (engine::Node* holder = poolChild(button_, pool::picture)) {
         if (auto* light = home::createSkeleton(kLightSkeleton, kLightAtlas)) {
-            holder->addChild(light, 0, "light");
+            button_->addChild(light, -1, "light");
+            light->setPosition(holder->getPosition());
             light->setAnimation(0, "animation", true);
         }
     }

@@ -217,7 +217,7 @@ bool LayerFlowerSaleComplete::init() {
     });
     setLabelText(textChild(okButton_), kOkText);
     setLabelText(child<engine::ui::Text>(panel, {pool::title_text}), LangTables::getString(kTable, kTitleRow));
-    setLabelText(child<engine::ui::Text>(panel, {pool::node_2554x}), formatThousands(FlowerSale::coinsOf(bundle_)));
+    setLabelText(child<engine::ui::Text>(panel, {pool::prize_amount}), formatThousands(FlowerSale::coinsOf(bundle_)));
     // Bundles 0 and 1 show their two items in places 0 and 1, bundle 2 its three in 2 to 4.
     const int firstPlace = bundle_ == 2 ? 2 : 0;
     for (size_t k = 1; k < items_.size(); ++k) {

@@ -12,6 +12,7 @@
 #include "store/wheel/LayerSaleTreasureWheel.h"
 #include "store/wheel/TreasureWheel.h"
 #include "store/wheel/TreasureWheelIcon.h"
+#include "support/CalendarFixture.h"
 #include "support/HomeScreenshot.h"
 
 namespace {
@@ -29,9 +30,9 @@ protected:
         MagicalSale::setEndTime(magical ? getNowSecs() + 90000 : 0);
         store->setDoubleForKey("treasure_wheel_endtime", wheel ? getNowSecs() + 5000.0 : 0.0);
         store->setDoubleForKey("magical_sale_endtime", magical ? getNowSecs() + 90000.0 : 0.0);
-        // Run counts far above the others: the calendar starts neither sale by itself.
+        // Run counts far above the others: the calendar starts no sale by itself.
         setIntValue(keys::treasure_wheel_canshow, 1);
-        store->setStringForKey("activities_valid", "0*0*0*0*0*0*0*20*0*0*20*0*0*0*0*0");
+        holdOtherEvents({});
     }
 };
 

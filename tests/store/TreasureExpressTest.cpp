@@ -15,6 +15,7 @@
 #include "store/StoreSetUp.h"
 #include "store/express/LayerSaleTreasureExpressComplete.h"
 #include "store/express/TreasureExpress.h"
+#include "support/CalendarFixture.h"
 #include "support/CoreFixture.h"
 #include "support/StoreFixture.h"
 
@@ -87,7 +88,7 @@ TEST_F(TreasureExpressModelTest, TheCalendarStartsARunByLevelAndCooldown) {
     };
     for (const auto& c : cases) {
         fresh();
-        store()->deleteValueForKey("activities_valid");
+        holdOtherEvents({kActivityTreasureExpress});
         setCurrentLevel(c.level);
         if (c.lastEndFromNow != 0)
             store()->setDoubleForKey("treasure_express_endtime", static_cast<double>(getNowSecs() + c.lastEndFromNow));

@@ -7,6 +7,8 @@
 #include "cardgame/layers/ItemGameWild.h"
 #include "cardgame/layers/ItemQuitGame.h"
 #include "cardgame/layers/LayerGameUI.h"
+#include "core/KeyValue.h"
+#include "names/KeyNames.h"
 #include "cardgame/layers/LayerLose.h"
 #include "cardgame/layers/LayerQuitLevel.h"
 #include "core/GameItem.h"
@@ -35,6 +37,9 @@ protected:
     void SetUp() override {
         TableTest::SetUp();
         loadLanguageTable();
+        // These players know the game: the tutorials of a missed card and of the streak are behind them.
+        setIntValue(keys::miss_guide, 1);
+        setIntValue(keys::streak_guide, 1);
         host::setCurrentHost(&host_);
         engine::NotificationCenter::getInstance()->addObserver(this, notice::show_coins_store.text, [this] { ++storeNotices_; });
     }
@@ -157,8 +162,10 @@ TEST_F(InLevelButtons, APlayerUndoesLaysAWildBuysFiveThenQuitsAndLoses) {
     press(cardById(t, 3), t);
     EXPECT_EQ(cardById(t, 3), nullptr) << "the king played on the wild";
 
+    // Bounded, so a draw that does nothing fails the test instead of hanging it.
     auto drawAll = [&] {
-        while (!t->model().stock.empty()) press(stockNodes(t).front(), t);
+        for (int i = 0; i < 20 && !t->model().stock.empty(); ++i) press(stockNodes(t).front(), t);
+        ASSERT_TRUE(t->model().stock.empty());
     };
     drawAll();
     ASSERT_TRUE(hud()->add5Button->isVisible());

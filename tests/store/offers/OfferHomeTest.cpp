@@ -15,6 +15,7 @@
 #include "store/flower/FlowerSale.h"
 #include "store/flower/FlowerSaleIcon.h"
 #include "store/flower/LayerFlowerSale.h"
+#include "support/CalendarFixture.h"
 #include "support/HomeScreenshot.h"
 
 namespace {
@@ -25,6 +26,7 @@ protected:
         HomeScreenshotTest::SetUp();
         engine::LocalTime::setLocal(2026, 6, 1, 12, 0, 0);
         setIntValue(keys::daily_time_day, getDayOfYear());
+        holdOtherEvents({kActivityWonderDeals, kActivityFlowerSale});
     }
     template <class T>
     T* find(const std::string& name) const {

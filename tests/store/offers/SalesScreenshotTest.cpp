@@ -22,7 +22,7 @@ namespace {
 
 // The offers drawn offscreen at the design size with the game's sheets. PEAKS_SHOT_DIR keeps
 // the pictures for a look.
-class OfferScreenshotTest : public StoreTest {
+class SalesScreenshotTest : public StoreTest {
 protected:
     void SetUp() override {
         StoreTest::SetUp();
@@ -55,7 +55,7 @@ protected:
     ScreenCapture* canvas = nullptr;
 };
 
-TEST_F(OfferScreenshotTest, WonderDealsShowTheFrontDealAndSixLockedOnes) {
+TEST_F(SalesScreenshotTest, WonderDealsShowTheFrontDealAndSixLockedOnes) {
     WonderDeals::setEndTime(getNowSecs() + 90000);
     openLayer(kLayerWonderDeals, LayerWonderDeals::nodeName());
     shoot(60, "wonder_deals.png");
@@ -76,7 +76,7 @@ TEST_F(OfferScreenshotTest, WonderDealsShowTheFrontDealAndSixLockedOnes) {
     EXPECT_EQ(standIns(), "");
 }
 
-TEST_F(OfferScreenshotTest, FlowerSaleShowsThreeBundlesWithTheirChoices) {
+TEST_F(SalesScreenshotTest, FlowerSaleShowsThreeBundlesWithTheirChoices) {
     FlowerSale::setEndTime(getNowSecs() + 50000);
     FlowerSale::reset();
     FlowerSale::setChoice(0, 0, 0);
@@ -101,7 +101,7 @@ TEST_F(OfferScreenshotTest, FlowerSaleShowsThreeBundlesWithTheirChoices) {
     EXPECT_EQ(standIns(), "");
 }
 
-TEST_F(OfferScreenshotTest, FreeCoinsShowThreeRewardsAndTheWatchButton) {
+TEST_F(SalesScreenshotTest, FreeCoinsShowThreeRewardsAndTheWatchButton) {
     NodeVideoBridge::state().isReady = true;
     auto* popup = LayerFreeCoins::create();
     scene->addChild(popup, 0, "free");
@@ -123,7 +123,7 @@ namespace {
 
 // The completion popups show what the grant paid: the deal's four rewards, the bundle's coins
 // and chosen items, each with a green button.
-TEST_F(OfferScreenshotTest, CompletionPopupsShowWhatWasPaid) {
+TEST_F(SalesScreenshotTest, CompletionPopupsShowWhatWasPaid) {
     const auto ink = [](const engine::Color4B& c) { return c.r < 90 && c.g < 90 && c.b < 90; };
     const auto green = [](const engine::Color4B& c) { return c.g > 150 && c.r < 150 && c.b < 110; };
     WonderDeals::setEndTime(getNowSecs() + 90000);
@@ -159,7 +159,7 @@ TEST_F(OfferScreenshotTest, CompletionPopupsShowWhatWasPaid) {
 namespace {
 
 // The chooser of bundle 2's first slot: four choices on a pink-rimmed bubble above the slot.
-TEST_F(OfferScreenshotTest, TheChooserShowsItsChoicesAboveTheSlot) {
+TEST_F(SalesScreenshotTest, TheChooserShowsItsChoicesAboveTheSlot) {
     FlowerSale::setEndTime(getNowSecs() + 50000);
     FlowerSale::reset();
     openLayer(kLayerFlowerSale, LayerFlowerSale::nodeName());
