@@ -1,6 +1,7 @@
 #include "cardgame/layers/LayerGameUI.h"
 
 #include "cardgame/LevelData.h"
+#include "cardgame/LevelSession.h"
 #include "cardgame/layers/HudHooks.h"
 #include "cardgame/layers/ItemCardStreaks.h"
 #include "cardgame/layers/ItemGameAdd5.h"
@@ -9,13 +10,20 @@
 #include "cardgame/layers/ItemQuitGame.h"
 #include "cardgame/layers/ItemStarProgress.h"
 #include "cardgame/layers/NodeGameKeys.h"
+#include "cardgame/layers/QuitFlow.h"
 #include "core/ItemCoinsCount.h"
 #include "core/LevelProgress.h"
 #include "core/Notices.h"
+#include "core/Sound.h"
+#include "core/Utils.h"
+#include "core/settings/LayerSetting.h"
 #include "core/ui/LoadedLayout.h"
+#include "core/ui/Screen.h"
 #include "engine/base/NotificationCenter.h"
+#include "engine/ui/Button.h"
 #include "names/NoticeNames.h"
 #include "names/PoolNames.h"
+#include "names/SoundNames.h"
 
 namespace peaks::cardgame {
 
@@ -29,6 +37,7 @@ const engine::Vec2 kWildAt{910, 90};
 const engine::Vec2 kCoinsAt{215, 664};
 const engine::Vec2 kStarBarAt{511, 676};
 const engine::Vec2 kKeysAt{1000, 664};
+const engine::Vec2 kSettingsAt{1220, 664};
 // The streak bar on the tray's left, clear of the stock.
 const engine::Vec2 kStreakAt{8, 85};
 // The first levels teach the plain game: no streak bar.
@@ -41,8 +50,10 @@ bool LayerGameUI::init(LayerCardTable* cardTable) {
     if (!Layer::init()) return false;
     currentLevel = peaks::currentLevel();
     table = cardTable;
+    // Layouts of their own shift right on wide screens like the widgets' screens do.
+    const engine::Vec2 wide(isWideScreen() ? ui::Screen::kWideShift : 0.0f, 0.0f);
     if (ui::LoadedLayout counter = ui::loadLayout(pool::coin_counter_csb)) {
-        counter.node->setPosition(kCoinsAt);
+        counter.node->setPosition(kCoinsAt + wide);
         addChild(counter.node);
         coinsCount = engine::createWithInit<ItemCoinsCount>();
         if (coinsCount != nullptr) coinsCount->bindIconNode(counter.node, this);
@@ -73,6 +84,12 @@ bool LayerGameUI::init(LayerCardTable* cardTable) {
     addChild(wildButton);
     addChild(streakBar);
     if (currentLevel <= kLastLevelWithoutStreaks) streakBar->setVisible(false);
+    if (ui::LoadedLayout settings = ui::loadLayout(pool::settings_csb)) {
+        settings.node->setPosition(kSettingsAt + wide);
+        addChild(settings.node);
+        settingsButton = ui::Screen::child<engine::ui::Button>(settings.node, {pool::settings_button});
+        bindSettingsButton();
+    }
     observeNotice(this, notice::update_language, [this] {
         undoButton->refreshView();
         add5Button->refreshView();
@@ -81,6 +98,24 @@ bool LayerGameUI::init(LayerCardTable* cardTable) {
     });
     for (const auto& setUp : hudHooks().onSetUp) setUp(*this);
     return true;
+}
+
+void LayerGameUI::bindSettingsButton() {
+    if (settingsButton == nullptr) return;
+    // The settings' quit asks for the quit popups of the level.
+    LayerSetting::state().openQuitLevel = [](engine::Node* parent) { openQuitPopup(parent); };
+    settingsButton->addTouchEventListener([this](engine::Ref*, engine::ui::Widget::TouchEventType type) {
+        if (type != engine::ui::Widget::TouchEventType::ENDED || getChildByName("LayerSetting") != nullptr) return;
+        playEffect(sfx::browser_accessiblequickly_rva_minkowski);
+        LayerSetting::state().type = LayerSetting::kLevel;
+        if (auto* panel = LayerSetting::create()) addChild(panel, 0, "LayerSetting");
+    });
+    scheduleUpdate();
+}
+
+void LayerGameUI::update(float) {
+    // While the table is locked the button takes no touch at all, not even its press.
+    if (settingsButton != nullptr) settingsButton->setTouchEnabled(!LevelSession::get().isForbid);
 }
 
 LayerGameUI::~LayerGameUI() { engine::NotificationCenter::getInstance()->removeAllObservers(this); }

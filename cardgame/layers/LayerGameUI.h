@@ -1,6 +1,10 @@
 #pragma once
 #include "engine/scene/Scene.h"
 
+namespace engine::ui {
+class Button;
+}
+
 namespace peaks {
 class ItemCoinsCount;
 }
@@ -25,6 +29,7 @@ public:
     ~LayerGameUI() override;
 
     void reset();
+    void update(float dt) override;
     // The key counter shows the keys still to collect on this desk.
     void showKeysLeft(int keysLeft);
 
@@ -38,6 +43,10 @@ public:
     ItemCardStreaks* streakBar = nullptr;
     NodeGameKeys* keysCounter = nullptr;
     ItemCoinsCount* coinsCount = nullptr;
+    engine::ui::Button* settingsButton = nullptr;
+
+private:
+    void bindSettingsButton();
 };
 
 }  // namespace peaks::cardgame

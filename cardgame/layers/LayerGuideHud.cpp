@@ -15,7 +15,8 @@ namespace {
 
 constexpr int kMissText = 51, kStreakText = 52;
 constexpr float kPanelY = 360.0f;
-constexpr float kMissFingerRise = 100.0f, kStreakFingerRise = 70.0f;
+// The finger's tip just above the widget's top edge.
+constexpr float kMissFingerRise = 60.0f, kStreakFingerRise = 45.0f;
 // A zone this large takes a tap anywhere.
 constexpr float kWholeScreen = 100.0f;
 const engine::Vec2 kScreenMiddle(640.0f, 360.0f);

@@ -26,6 +26,13 @@ engine::Node* openQuitFlow(engine::Node* hud) {
 
     if (LayerWatchAddCards::isOfferAvailable() || LayerWatchAddCards::isAdd5Available())
         return addPopup(hud, LayerWatchAddCards::create(), LayerWatchAddCards::nodeName());
+    return openQuitPopup(hud);
+}
+
+engine::Node* openQuitPopup(engine::Node* hud) {
+    if (hud == nullptr || hud->getChildByName(LayerQuitLevel::kNodeName) != nullptr ||
+        hud->getChildByName(LayerConfirmQuitLevel::kNodeName) != nullptr)
+        return nullptr;
     if (!LayerConfirmQuitLevel::hasProgressToLose()) {
         playEffect(sfx::browser_accessiblequickly_rva_minkowski);
         return addPopup(hud, LayerQuitLevel::create(), LayerQuitLevel::kNodeName);

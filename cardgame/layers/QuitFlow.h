@@ -11,5 +11,7 @@ namespace peaks::cardgame {
 // that quitting loses. Nothing while the table's input is locked or one of these is open.
 // Returns the popup it opened, or nullptr.
 engine::Node* openQuitFlow(engine::Node* hud);
+// The quit popup alone, or the confirm-quit popup when quitting loses progress (the settings' quit).
+engine::Node* openQuitPopup(engine::Node* hud);
 
 }  // namespace peaks::cardgame

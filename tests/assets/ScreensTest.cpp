@@ -451,4 +451,44 @@ TEST_F(Screens, HudShowsTheScoreBarWithItsLitStarAndTheStreakBarWithThePlayedCar
     EXPECT_GT(share(*shot_, s[0], s[1], s[2], s[3], card->cardData.type < 2 ? red : dark), 0.2) << "with the card's suit";
 }
 
+TEST_F(Screens, MissGuideLiftsTheUndoCopyOutOfTheDarkWithItsFinger) {
+    writeLevel(30, levelJson(kPlainRow, 3));
+    LayerCardTable* t = start(30);
+    ASSERT_NE(t, nullptr);
+    NodeCard* card = tableNodes(t).front();
+    wasteNodes(t).back()->setNumberAndSuit((card->cardData.num + 12) % 13, 0);
+    t->drawStock(false);
+    settle(t);
+    ASSERT_TRUE(scene_->gameLayer->guide->isVisible());
+    seconds(0.5f);
+    capture();
+    EXPECT_TRUE(shot_->placeholders.empty()) << *shot_->placeholders.begin();
+    engine::ui::Button* undo = scene_->gameLayer->hud->undoButton->button;
+    const engine::Vec2 at = undo->convertToWorldSpace(undo->getAnchorPointInPoints());
+    const int x = static_cast<int>(at.x), y = 720 - static_cast<int>(at.y);
+    auto blue = [](const Rgb& c) { return c.b > 150 && c.b > c.r + 60; };
+    EXPECT_GT(share(*shot_, x - 30, y - 30, x + 30, y + 30, blue), 0.3) << "the undo copy, undimmed";
+    auto skin = [](const Rgb& c) { return c.r > 240 && c.g > 200 && c.g < 240 && c.b > 165 && c.b < 215; };
+    EXPECT_GT(share(*shot_, x - 50, y - 160, x + 50, y - 40, skin), 0.1) << "the finger above it";
+    EXPECT_GT(share(*shot_, 300, 320, 980, 400, paper), 0.4) << "the text panel";
+    EXPECT_LT(share(*shot_, 560, 560, 620, 700, white), 0.05) << "the stock and the waste lie in the dark";
+}
+
+TEST_F(Screens, StreakGuideLiftsTheStreakBarCopyOutOfTheDark) {
+    writeLevel(3, levelJson(kPlainRow, 3));
+    LayerCardTable* t = start(3);
+    ASSERT_NE(t, nullptr);
+    ASSERT_TRUE(scene_->gameLayer->guide->isVisible());
+    seconds(0.5f);
+    capture();
+    EXPECT_TRUE(shot_->placeholders.empty()) << *shot_->placeholders.begin();
+    ItemCardStreaks* real = scene_->gameLayer->hud->streakBar;
+    const engine::Vec2 icon = real->rewardIcon->convertToWorldSpace(real->rewardIcon->getAnchorPointInPoints());
+    const int x = static_cast<int>(icon.x), y = 720 - static_cast<int>(icon.y);
+    auto bright = [](const Rgb& c) { return (c.r > 200 && c.g > 120 && c.b < 130) || paper(c) || white(c); };
+    EXPECT_GT(share(*shot_, x - 24, y - 24, x + 24, y + 24, bright), 0.5) << "the reward of the copy, undimmed";
+    EXPECT_GT(share(*shot_, 300, 320, 980, 400, paper), 0.4) << "the text panel";
+    EXPECT_LT(share(*shot_, 560, 560, 620, 700, white), 0.05) << "the stock and the waste lie in the dark";
+}
+
 }  // namespace

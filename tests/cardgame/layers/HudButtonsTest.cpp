@@ -14,6 +14,7 @@
 #include "core/ItemManager.h"
 #include "core/KeyValue.h"
 #include "core/Language.h"
+#include "core/settings/LayerSetting.h"
 #include "engine/base/NotificationCenter.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -226,6 +227,33 @@ TEST_F(HudButtons, QuitOpensTheQuitFlowOnTheHud) {
     engine::Node* popup = hud()->getChildren().back();
     EXPECT_TRUE(dynamic_cast<LayerQuitLevel*>(popup) || dynamic_cast<LayerConfirmQuitLevel*>(popup) ||
                 dynamic_cast<LayerWatchAddCards*>(popup));
+}
+
+TEST_F(HudButtons, SettingsOpenTheLevelVariantWhoseQuitOpensTheQuitPopup) {
+    ASSERT_NE(startLevel(), nullptr);
+    frames(1);
+    ASSERT_NE(hud()->settingsButton, nullptr);
+    tap(hud()->settingsButton);
+    seconds(0.5f);
+    auto* panel = dynamic_cast<LayerSetting*>(hud()->getChildByName("LayerSetting"));
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->quitButton->isVisible());
+    EXPECT_FALSE(panel->inboxButton->isVisible());
+    tap(panel->quitButton);
+    seconds(0.5f);
+    EXPECT_EQ(hud()->getChildByName("LayerSetting"), nullptr);
+    EXPECT_NE(hud()->getChildByName(LayerQuitLevel::kNodeName), nullptr) << "an unplayed level quits for free";
+}
+
+TEST_F(HudButtons, SettingsDoNothingWhileTheTableIsLocked) {
+    ASSERT_NE(startLevel(), nullptr);
+    LevelSession::get().isForbid = 1;
+    frames(1);
+    tap(hud()->settingsButton);
+    seconds(0.5f);
+    EXPECT_EQ(hud()->getChildByName("LayerSetting"), nullptr);
+    EXPECT_FLOAT_EQ(hud()->settingsButton->getScale(), 1.0f);
+    LevelSession::get().isForbid = 0;
 }
 
 }  // namespace
