@@ -28,7 +28,6 @@ namespace peaks::cardgame {
 
 namespace {
 
-constexpr uint8_t kDimAlpha = 150;
 constexpr const char* kFingerFrame = "searching/hud/guide_finger.png";
 // The finger's tip, where the picture points.
 const engine::Vec2 kFingerTip(0.6f, 0.1f);

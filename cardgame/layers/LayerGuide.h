@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -79,6 +80,7 @@ public:
     engine::Node* cardContainer = nullptr;
     engine::ui::Button* cardHighlight = nullptr;
 
+    static constexpr uint8_t kDimAlpha = 150;
     static constexpr const char* kContentName = "nodeContentNew";
     static constexpr const char* kFingerName = "guide";
 

@@ -35,7 +35,7 @@ engine::Vec2 worldCentre(engine::Node* node) {
 
 void LayerGuide::showWidgetCopy(engine::Node* copy, engine::Node* real, float zoneScale, const engine::Vec2& zoneWorld,
                                 int tag) {
-    if (dimLayer != nullptr) dimLayer->setOpacity(150);
+    if (dimLayer != nullptr) dimLayer->setOpacity(kDimAlpha);
     if (cardHighlight != nullptr) cardHighlight->setVisible(false);
     touchZone->setVisible(true);
     touchZone->stopAllActions();

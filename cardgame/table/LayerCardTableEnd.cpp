@@ -17,12 +17,13 @@
 namespace peaks::cardgame {
 
 void LayerCardTable::undo() {
-    hideIdleHint();
     if (model_.waste().empty()) return;
     const CardOrigin origin = model_.waste().back()->origin;
     if (origin == kOriginTable) {
+        hideIdleHint();
         undoTableCard();
     } else if (origin == kOriginStock) {
+        hideIdleHint();
         undoStockCard();
     }
     flipTwoFacedCards();

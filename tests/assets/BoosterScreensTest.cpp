@@ -36,7 +36,9 @@ protected:
     void SetUp() override {
         TableTest::SetUp();
         loadLanguageTable();
+        // The sheets start-up loads: the HUD's settings button is drawn from the home sheet.
         engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("browser_accessiblequickly_som_piano.plist");
+        engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("home_pictures.plist");
         LayerPlayLevel::choices() = {};
     }
     void TearDown() override {
