@@ -8,6 +8,7 @@
 #include "cardgame/cards/NodeCardCounter.h"
 #include "cardgame/cards/attachments/TwoFacesAttachment.h"
 #include "cardgame/layers/ItemCardStreaks.h"
+#include "cardgame/layers/ItemGameWild.h"
 #include "cardgame/layers/LayerGameUI.h"
 #include "cardgame/layers/ItemStarProgress.h"
 #include "cardgame/quest/LevelQuest.h"
@@ -93,7 +94,8 @@ void LayerCardTable::moveToWaste(NodeCard* card) {
     collectCardTickets(card);
     fillBottle(card);
     CardData& d = cardops::data(card);
-    if (hud) hud->streakBar->addCardType(d.type);
+    // A bar of six one card short: the wild button may finish it.
+    const bool streakOneShort = hud != nullptr && hud->streakBar->addCardType(d.type);
     const float turned = std::trunc((d.x > 0 ? -360.0f : 360.0f) - card->getRotation());
 
     const TableModel::Play play = model_.playToWaste(card->state());
@@ -148,7 +150,10 @@ void LayerCardTable::moveToWaste(NodeCard* card) {
     model_.countMove();
     const size_t w = play.wasteIndex;
     const bool tableEmptied = play.tableEmptied;
-    runAfter(0.5f, [this, card, w, tableEmptied] { landOnWaste(card, w, tableEmptied); });
+    runAfter(0.5f, [this, card, w, tableEmptied, streakOneShort] {
+        landOnWaste(card, w, tableEmptied);
+        if (streakOneShort && !tableEmptied && model_.findPlayableCards() == nullptr) hud->wildButton->jump();
+    });
 }
 
 NodeCard* LayerCardTable::catchByTumbler(NodeCard* card) {

@@ -3,10 +3,12 @@
 #include <string>
 
 #include "cardgame/layers/ItemCardStreaks.h"
+#include "cardgame/layers/ItemGameWild.h"
 #include "cardgame/layers/LayerGameUI.h"
 #include "core/ItemCoinsCount.h"
 #include "core/KeyValue.h"
 #include "engine/base/RandomSource.h"
+#include "engine/layout/ActionTimeline.h"
 #include "engine/sprites/Sprite.h"
 #include "engine/sprites/SpriteFrame.h"
 #include "names/KeyNames.h"
@@ -226,5 +228,25 @@ TEST_F(StreakBar, ARestartDropsTheWaitingRewardAndStartsTheRewardsOver) {
     EXPECT_EQ(bar()->rewardRound, 0) << "the paid bar's next draw does not come after the restart";
     EXPECT_TRUE(bar()->rewardIcon->isVisible());
 }
+
+// One card short of the wild card with nothing left to play: the wild button jumps to say it can finish the bar.
+class StreakWildJump : public StreakBar, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(StreakWildJump, TheWildButtonJumpsWhenTheBarOfSixIsOneShortAndNothingPlays) {
+    const bool somethingPlays = GetParam();
+    LayerCardTable* t = startLevel();
+    ASSERT_NE(t, nullptr);
+    setReward(ItemCardStreaks::kWildCard);
+    for (int i = 0; i < 4; ++i) bar()->addCardType(0);
+    // Every card is a 4: after a 4 is played, only a 5 would play.
+    if (somethingPlays) cardById(t, 2)->setNumberAndSuit(5, 0);
+    ItemGameWild* wild = scene_->gameLayer->hud->wildButton;
+    ASSERT_TRUE(wild->isVisible());
+    play(t);
+    EXPECT_EQ(wild->timeline()->getStartFrame() == 50, !somethingPlays);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, StreakWildJump, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? std::string("SomethingPlays") : std::string("NothingPlays"); });
 
 }  // namespace
