@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "core/HomeHooks.h"
 #include "core/ItemCoinsCount.h"
 #include "core/ItemManager.h"
 #include "core/LabelText.h"
