@@ -223,7 +223,10 @@ void LayerWonderDeals::slideChain() {
     if (WonderDealsItem* first = slots_[0]; first != nullptr && first->placeholder() != nullptr) {
         first->placeholder()->runAction(engine::Sequence::create(
             engine::MoveBy::create(25.0f / 60.0f, {-200, 0}), engine::CallFunc::create([this, first] {
-                if (first->timeline() != nullptr) first->timeline()->gotoFrameAndPause(WonderDealsItem::kLockedFrame);
+                // It comes back at the end of the chain with the deal that now shows there.
+                first->dealIndex = WonderDeals::firstDeal() + kSlots - 1;
+                first->isFirst = false;
+                first->refreshView();
                 first->placeholder()->setPosition(positions_[kSlots - 1]);
             })));
     }

@@ -1,7 +1,7 @@
 #include "store/deals/WonderDeals.h"
 
+#include <algorithm>
 #include <array>
-#include <cstdlib>
 #include <string>
 
 #include "core/GameClock.h"
@@ -101,7 +101,11 @@ void WonderDeals::reset() {
 
 void WonderDeals::setEndTime(int end) { state().endTime = end; }
 
-int WonderDeals::firstDeal() { return configs()[kFirst] > 0 ? configs()[kFirst] : 0; }
+int WonderDeals::firstDeal() {
+    // Far past any chain a player walks, and still room to move on.
+    constexpr int kLastDeal = 1 << 30;
+    return std::clamp(configs()[kFirst], 0, kLastDeal);
+}
 
 void WonderDeals::setPendingDeal(int deal) {
     configs()[kPending] = deal;
@@ -148,7 +152,8 @@ void WonderDeals::grant(engine::Node* scene) {
     // The deal asked for goes with the request, so a reset or a restart in between cannot
     // change what was bought.
     const std::string asked = purchaseContext(kProduct);
-    const int deal = asked.empty() ? getPendingDeal() : std::atoi(asked.c_str());
+    const std::vector<int> parsed = parseInts(asked);
+    const int deal = asked.empty() || parsed.empty() || parsed[0] < 0 ? getPendingDeal() : parsed[0];
     grantRewards(deal);
     const bool moved = deal == firstDeal();
     if (moved) {

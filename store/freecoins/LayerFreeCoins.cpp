@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "core/HomeHooks.h"
 #include "core/ItemCoinsCount.h"
 #include "core/ItemManager.h"
 #include "core/LabelText.h"
@@ -24,7 +23,7 @@
 namespace peaks::store {
 
 namespace {
-constexpr int kTitle = 22, kWatch = 23, kNotReady = 24, kBody = 25, kRewardBody = 26, kRewardTitle = 27;
+constexpr int kTitle = 22, kWatch = 23, kNotReady = 24, kBody = 25, kRewardTitle = 26, kRewardText = 27;
 constexpr int kNoVideoTitle = 46, kNoVideoText = 47, kNoVideoButton = 48;
 constexpr const char* kNoVideoLayout = "browser_accessiblequickly_roll_pronoun.csb";
 constexpr int kOpenTo = 20, kCloseFrom = 200, kCloseTo = 220, kRollFrom = 32, kRollTo = 72, kStill = 20;
@@ -171,8 +170,8 @@ bool LayerFreeCoinsReward::init() {
     playEffect(sfx::browser_accessiblequickly_cli_isolation);
     if (!openPopup(pool::reward_csb, kOpenTo)) return true;
     engine::Node* panel = child({pool::panel_frame, pool::panel});
-    setLabelText(child<engine::ui::Text>(panel, {pool::text_label}), kRewardTitle);
-    setLabelText(textChild(child(panel, {pool::title_picture})), kRewardBody);
+    setLabelText(child<engine::ui::Text>(panel, {pool::text_label}), kRewardText);
+    setLabelText(textChild(child(panel, {pool::title_picture})), kRewardTitle);
     for (int i = 0; i < FreeCoins::kSlots; ++i) {
         slots_[i] = panel != nullptr ? panel->getChildByName(numbered(pool::slot_, i + 1)) : nullptr;
         engine::Node* icon = paperGlowIcon(paid_[i].kind, paid_[i].count, 8);

@@ -1,5 +1,6 @@
 #include "store/offers/OfferRecord.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "core/GameClock.h"
@@ -10,7 +11,11 @@ namespace peaks::store {
 
 std::vector<int> parseInts(const std::string& text) {
     std::vector<int> values;
-    for (const std::string& piece : splitString(text, "*", false)) values.push_back(std::atoi(piece.c_str()));
+    for (const std::string& piece : splitString(text, "*", false)) {
+        // Clamped to the int range: a damaged record cannot overflow the counters built on it.
+        const long long n = std::strtoll(piece.c_str(), nullptr, 10);
+        values.push_back(static_cast<int>(std::clamp<long long>(n, -2147483647LL, 2147483647LL)));
+    }
     return values;
 }
 

@@ -63,7 +63,8 @@ TEST_F(WonderDealsTest, TheRecordLoadsFromTwoPartsOnAndPadsWithZeros) {
         const char* stored;
         int first, pending;
     };
-    const Case cases[] = {{"", 0, 0}, {"5", 0, 0}, {"5*7", 5, 0}, {"4*9*12", 4, 12}, {"x*y*z", 0, 0}};
+    const Case cases[] = {{"", 0, 0},           {"5", 0, 0},     {"5*7", 5, 0},
+                          {"4*9*12", 4, 12},   {"x*y*z", 0, 0}, {"99999999999*0*-3", 1 << 30, -3}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored);
         engine::UserDefault::getInstance()->setStringForKey(keys::wonderdeals_config.text, c.stored);

@@ -177,3 +177,18 @@ TEST_F(SalesScreenshotTest, TheChooserShowsItsChoicesAboveTheSlot) {
 }
 
 }  // namespace
+
+namespace {
+
+// The reward popup after a free-coins video: its title and the three rewards paid, on glows.
+TEST_F(SalesScreenshotTest, TheVideoRewardPopupShowsTheThreeRewards) {
+    const FreeCoins::Offer paid{{{kItemCoins, 1050}, {3, 1}, {kItemCoins, 1150}}};
+    scene->addChild(LayerFreeCoinsReward::create(paid), 1, "LayerFreeCoinsReward");
+    shoot(30, "free_coins_reward.png");
+    const auto ink = [](const engine::Color4B& c) { return c.r < 90 && c.g < 90 && c.b < 90; };
+    for (int x : {470, 640, 810}) EXPECT_GT(count(x - 60, 330, x + 60, 450, ink), 100) << "reward " << x;
+    EXPECT_GT(count(540, 160, 740, 215, white), 300) << "title";
+    EXPECT_EQ(standIns(), "");
+}
+
+}  // namespace
