@@ -240,6 +240,8 @@ float LayerCardTable::useDiceBooster() {
     dice->setVisible(false);
     addChild(dice, 100);
     const int thrown = dice->cardData.num;
+    // The number of cards shows once the die has stopped.
+    if (dice->numberSprite) dice->numberSprite->setVisible(false);
     // The die rolls through its faces until it shows the number it threw.
     auto roll = [dice] {
         if (dice->diceSprite) dice->diceSprite->setSpriteFrame("costume/redice" + std::to_string(engine::rand() % 6 + 1) + ".png");
