@@ -5,6 +5,8 @@
 #include "home/daily/LayerDailyReward.h"
 #include "home/inbox/LayerInbox.h"
 #include "home/prompts/LayerRateUs.h"
+#include "cardgame/layers/LayerGuide.h"
+#include "home/HomeGuides.h"
 #include "home/SceneHome.h"
 #include "home/villa/GameVillaGuide.h"
 #include "home/villa/VillaModel.h"
@@ -28,6 +30,14 @@ void installHomeFeatures() {
     HomeHooks& hooks = homeHooks();
     hooks.popups[static_cast<int>(HomePopup::DailyReward)] = queueEntry<LayerDailyReward>();
     hooks.popups[static_cast<int>(HomePopup::RateUs)] = queueEntry<LayerRateUs>();
+    homeGuides() = {{1, tryShowLevelQuestGuide}};
+    // Asking is showing: the guide that showed is the visit's popup.
+    hooks.popups[static_cast<int>(HomePopup::HomeGuides)] = {
+        [] { return SceneHome::instance != nullptr && tryShowHomeGuide(SceneHome::instance); }, [](engine::Node*) {}};
+    hooks.guideShowing = [] {
+        cardgame::LayerGuide* guide = cardgame::LayerGuide::instance();
+        return guide != nullptr && guide->isVisible();
+    };
     hooks.popups[static_cast<int>(HomePopup::VillaGuide)] = {[] { return VillaModel::shouldShowGuide(); },
                                                              [](engine::Node* home) {
                                                                  auto* scene = dynamic_cast<SceneHome*>(home);

@@ -10,6 +10,7 @@
 #include "cardgame/layers/LevelWonHooks.h"
 #include "cardgame/scene/LayerGame.h"
 #include "cardgame/table/LayerCardTable.h"
+#include "core/ActionHelpers.h"
 #include "core/GameClock.h"
 #include "core/GameItem.h"
 #include "core/ItemCoinsCount.h"
@@ -29,6 +30,8 @@
 #include "engine/actions/ActionEase.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/base/NotificationCenter.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/render/TextureCache.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -55,6 +58,19 @@ constexpr float kStarRise = 250, kStarStartScale = 5, kStarStartRotation = 90;
 constexpr uint8_t kStarStartOpacity = 60;
 constexpr float kPanelX = 652, kPanelTopY = 655, kPanelRow = 110;
 constexpr int kPanelZ = 10, kBoostZ = 11;
+// The light of a three-star win, behind the middle of the star row.
+constexpr const char* kStarLightFile = "the_second/the_dtd/star_win_light.skel";
+constexpr const char* kStarLightAtlas = "the_second/the_dtd/star_win_light.atlas";
+const engine::Vec2 kStarLightAt(280, 342);
+// A landed star's burst and the glitter that stays a while, at the star's middle.
+constexpr const char* kStarBurstFile = "somebody/browser_accessiblequickly_may_jealous.plist";
+constexpr const char* kStarGlitterFile = "somebody/browser_accessiblequickly_laz_arbitrary.plist";
+const engine::Vec2 kStarEffectAt(63, 62);
+constexpr float kStarBurstSeconds = 0.5f, kStarGlitterSeconds = 3.0f;
+// The trail that flies to an event panel and its flash there.
+constexpr const char* kPanelTrailFile = "somebody/browser_accessiblequickly_pop_she.plist";
+constexpr float kPanelTrailSeconds = 0.7f, kPanelFlashSeconds = 0.75f;
+constexpr int kPanelFlashLastFrame = 45;
 // The coin counter sits this far right of where the doubled coins fly to.
 constexpr float kCounterShift = 84;
 
@@ -92,6 +108,13 @@ bool LayerWin::init() {
     }
 
     ItemStarProgress::updateStars();
+    if (ItemStarProgress::getStarsCount() == 3 && panel != nullptr) {
+        auto* light = engine::SkeletonAnimation::createWithFile(kStarLightFile, kStarLightAtlas);
+        light->setAnimation(0, "animation", true);
+        // Behind the star row, which the layout raises above it.
+        light->setPosition(kStarLightAt);
+        panel->addChild(light, 0, "light");
+    }
     for (const auto& booked : levelWonHooks().onLevelWon)
         if (booked) booked(ItemStarProgress::getStarsCount());
     LevelSession::get().lastWinTime = getIntValue(keys::last_win_time, 0);
@@ -155,8 +178,31 @@ void LayerWin::showPanels(int stars) {
         const float row = static_cast<float>(eventPanels.size());
         node->setPosition(kPanelX + (isWideScreen() ? kWideShift : 0), kPanelTopY - kPanelRow * row);
         addChild(node, kPanelZ, name);
+        showPanelEffect(static_cast<int>(eventPanels.size()));
         eventPanels.push_back(node);
     }
+}
+
+void LayerWin::showPanelEffect(int row) {
+    const engine::Vec2 point((isWideScreen() ? 545.0f : 465.0f), kPanelTopY - kPanelRow * static_cast<float>(row));
+    ui::afterDelay(this, static_cast<float>(row) * 0.2f + 0.7833333f, [this, point] {
+        engine::ParticleSystem* trail = addParticleEffect(this, kPanelTrailFile, point - engine::Vec2(250, 250),
+                                                          engine::Vec2(0.5f, 0.5f), 1.0f);
+        if (trail == nullptr) return;
+        trail->setLocalZOrder(kBoostZ);
+        trail->runAction(engine::Sequence::create(
+            engine::MoveTo::create(kPanelTrailSeconds, point), engine::CallFunc::create([this, point] {
+                ui::LoadedLayout flash = ui::loadLayout(pool::panel_arrival_csb);
+                if (flash) {
+                    flash.node->setPosition(point);
+                    addChild(flash.node, kBoostZ);
+                    flash.play(0, kPanelFlashLastFrame);
+                    engine::Node* node = flash.node;
+                    ui::afterDelay(this, kPanelFlashSeconds, [node] { node->removeFromParent(); });
+                }
+            }),
+            engine::RemoveSelf::create()));
+    });
 }
 
 void LayerWin::revealStar(int i) {
@@ -198,8 +244,14 @@ void LayerWin::revealStar(int i) {
         engine::CallFunc::create([this, i] { onStarLanded(i); })));
 }
 
-void LayerWin::onStarLanded(int) {
+void LayerWin::onStarLanded(int i) {
     playEffect(sfx::browser_accessiblequickly_fac_cat);
+    if (engine::Node* star = stars[i]) {
+        if (auto* burst = addParticleEffect(star, kStarBurstFile, kStarEffectAt, engine::Vec2(0.5f, 0.5f), 1.0f))
+            burst->setDuration(kStarBurstSeconds);
+        if (auto* glitter = addParticleEffect(star, kStarGlitterFile, kStarEffectAt, engine::Vec2(0.5f, 0.5f), 1.0f))
+            glitter->setDuration(kStarGlitterSeconds);
+    }
     if (panel == nullptr) return;
     // The panel takes the star's weight: a small hop, a shake and a squash.
     panel->stopAllActions();

@@ -31,6 +31,8 @@ public:
     static int getSecondsSinceLastWin();
     // The ticket panels of the running events, stacked from the top right.
     void showPanels(int stars);
+    // A trail flies to the event panel of that row and flashes there.
+    void showPanelEffect(int row);
     // Star i drops into its slot; the first also doubles the coins while the boost runs.
     void revealStar(int i);
     void onStarLanded(int i);

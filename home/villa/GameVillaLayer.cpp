@@ -20,6 +20,7 @@
 #include "home/SceneHome.h"
 #include "home/Skeletons.h"
 #include "home/villa/GameVillaView.h"
+#include "home/villa/VillaCompanions.h"
 #include "home/villa/VillaPet.h"
 #include "home/villa/VillaModel.h"
 #include "core/Notices.h"
@@ -117,6 +118,7 @@ void GameVillaLayer::refreshFurniture() {
         if (engine::Node* piece = roomNode->getChildByName(pieceName(i))) piece->setVisible(VillaModel::pieceStands(room, i));
         if (engine::Node* old = roomNode->getChildByName("furniture_old_" + std::to_string(i))) old->setVisible(i >= placed);
     }
+    refreshCompanions(placed);
     engine::Node* holder = furnitureButton != nullptr ? furnitureButton->getParent() : nullptr;
     const bool full = placed >= n;
     if (holder != nullptr) {
@@ -218,9 +220,78 @@ void GameVillaLayer::showGetAni(int piece) {
     });
 }
 
+void GameVillaLayer::refreshCompanions(int placed) {
+    for (const VillaCompanion& c : villaCompanions(room))
+        if (engine::Node* node = poolChild(roomNode, c.slot)) node->setVisible(room == 0 || VillaModel::pieceStands(room, c.piece));
+    if (room != 0) return;
+    for (int piece : kFirstRoomExtrasPieces) {
+        engine::Node* node = roomNode->getChildByName(pieceName(piece));
+        // The small things keep their own colours on a tinted piece.
+        if (node != nullptr) node->setCascadeColorEnabled(false);
+        for (PoolSlot slot : {pool::node_825x, pool::node_826x})
+            if (engine::Node* extra = poolChild(node, slot)) extra->setVisible(placed >= kFirstRoomExtrasFrom);
+    }
+}
+
+std::vector<engine::Node*> GameVillaLayer::companionsOf(int piece) const {
+    std::vector<engine::Node*> out;
+    for (const VillaCompanion& c : villaCompanions(room))
+        if (c.piece == piece)
+            if (engine::Node* node = poolChild(roomNode, c.slot)) out.push_back(node);
+    return out;
+}
+
+int GameVillaLayer::pieceAt(const engine::Vec2& location) const {
+    if (roomNode == nullptr) return -1;
+    const engine::Vec2 local = roomNode->convertToNodeSpace(location);
+    // Companions lie over their pieces, so they are asked first.
+    for (const VillaCompanion& c : villaCompanions(room)) {
+        engine::Node* node = poolChild(roomNode, c.slot);
+        if (node != nullptr && node->isVisible() && node->getBoundingBox().containsPoint(local)) return c.piece;
+    }
+    int found = -1, foundZ = 0;
+    for (int i = 0; i < VillaModel::pieceCount(room); ++i) {
+        engine::Node* node = roomNode->getChildByName(pieceName(i));
+        if (node == nullptr || !node->isVisible() || !node->getBoundingBox().containsPoint(local)) continue;
+        if (found < 0 || node->getLocalZOrder() >= foundZ) found = i, foundZ = node->getLocalZOrder();
+    }
+    return found;
+}
+
+void GameVillaLayer::pressPiece(int piece) {
+    engine::Node* node = roomNode->getChildByName(pieceName(piece));
+    if (node == nullptr) return;
+    pressedPiece_ = piece;
+    std::vector<engine::Node*> moving = companionsOf(piece);
+    moving.push_back(node);
+    const bool tinted = isTintedPiece(room, piece);
+    for (engine::Node* n : moving) {
+        if (n->getNumberOfRunningActions() > 0) continue;
+        const float sx = n->getScaleX(), sy = n->getScaleY();
+        n->runAction(engine::Sequence::create(
+            engine::MoveBy::create(0.15f, engine::Vec2(0, 15)), engine::MoveBy::create(0.15f, engine::Vec2(0, -15)),
+            engine::ScaleTo::create(0.1f, sx * 1.085f, sy * 0.945f), engine::ScaleTo::create(0.1f, sx, sy)));
+        if (!tinted) continue;
+        // Greyed from its own colour, which the release gives back.
+        tintedColours_.emplace_back(n, n->getColor());
+        const engine::Color3B c = n->getColor();
+        n->setColor(engine::Color3B(c.r * 213 / 255, c.g * 213 / 255, c.b * 213 / 255));
+    }
+}
+
+void GameVillaLayer::releasePiece() {
+    for (const auto& [node, colour] : tintedColours_) node->setColor(colour);
+    tintedColours_.clear();
+    pressedPiece_ = -1;
+}
+
 void GameVillaLayer::onTouchBegan(const engine::Vec2& location) {
     lastTouch_ = location;
     if (pet_ != nullptr) pet_->onTouchBegan(location);
+    if (pet_ != nullptr && pet_->dragged()) return;
+    if (SceneHome::instance != nullptr && !SceneHome::instance->isTouchable()) return;
+    const int piece = pieceAt(location);
+    if (piece >= 0) pressPiece(piece);
 }
 
 void GameVillaLayer::onMove(const engine::Vec2& location) {
@@ -236,6 +307,8 @@ void GameVillaLayer::onMove(const engine::Vec2& location) {
 }
 
 void GameVillaLayer::onTouchEnded(const engine::Vec2& location) {
+    if (pressedPiece_ >= 0) playEffect(sfx::browser_accessiblequickly_rva_minkowski);
+    releasePiece();
     if (pet_ != nullptr) pet_->onTouchEnded(location);
 }
 

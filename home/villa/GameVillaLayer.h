@@ -50,10 +50,19 @@ public:
 private:
     void togglePanel();
     void addHintHand();
+    void refreshCompanions(int placed);
+    // The piece a touch at the location presses, through the piece or one of its companions; -1 for none.
+    int pieceAt(const engine::Vec2& location) const;
+    // The piece and its companions hop and squash; tinted ones stay grey until released.
+    void pressPiece(int piece);
+    void releasePiece();
+    std::vector<engine::Node*> companionsOf(int piece) const;
     void showGetAni(int piece);
     void bindTap(engine::Node* node, std::function<void()> fn);
 
     std::unique_ptr<VillaPet> pet_;
+    int pressedPiece_ = -1;
+    std::vector<std::pair<engine::Node*, engine::Color3B>> tintedColours_;
     engine::Vec2 lastTouch_;
     bool panelOpen_ = false;
     bool busy_ = false;

@@ -27,6 +27,8 @@ public:
     void showProgressBubble();
     void hideBubble();
     bool bubbleShown() const { return bubbleShown_; }
+    // The widget's touch area, which the home guide lights.
+    engine::Node* button() const { return button_; }
 
     // The quest as the widget shows it; during a count-up it trails the store.
     struct View {

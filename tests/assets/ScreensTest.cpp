@@ -209,6 +209,12 @@ TEST_F(Screens, WonLayerShowsItsPanelButtonsAndThreeStars) {
     EXPECT_GT(share(*shot_, 540, 485, 740, 540, green), 0.5) << "the continue button";
     auto gold = [](const Rgb& c) { return c.r > 220 && c.g > 150 && c.b < 120; };
     for (int x : {560, 640, 720}) EXPECT_GT(share(*shot_, x - 12, 225, x + 12, 250, gold), 0.3) << "the star at " << x;
+    // The three-star light: a warm glow between the stars and over the dark table above the panel.
+    auto glowing = [](const Rgb& c) { return c.r > 240 && c.g > 200 && c.b < 200; };
+    EXPECT_GT(share(*shot_, 592, 232, 606, 248, glowing), 0.5) << "between the stars";
+    auto lit = [](const Rgb& c) { return c.r > 60 && c.g > 60; };
+    EXPECT_GT(share(*shot_, 610, 190, 670, 200, lit), 0.5) << "above the panel";
+    EXPECT_LT(share(*shot_, 260, 190, 320, 200, lit), 0.1) << "the table away from the light";
 }
 
 TEST_F(Screens, LostLayerShowsItsPanelAndButtons) {

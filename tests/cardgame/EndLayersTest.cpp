@@ -25,6 +25,8 @@
 #include "engine/base/NotificationCenter.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/layout/ActionTimeline.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/ui/Button.h"
 #include "engine/storage/UserDefault.h"
 #include "engine/ui/Text.h"
@@ -348,3 +350,67 @@ TEST_F(EndLayers, TheLostLayerKeepsTouchesOffTheTable) {
 }
 
 }  // namespace
+
+namespace {
+
+int particlesUnder(engine::Node* node) {
+    int n = 0;
+    for (engine::Node* c : node->getChildren()) n += dynamic_cast<engine::ParticleSystem*>(c) != nullptr;
+    return n;
+}
+
+}  // namespace
+
+// Three stars light the panel; each landed star bursts and glitters for a while.
+TEST_P(WonStars, OnlyThreeStarsLightThePanelAndEveryLandedStarSparkles) {
+    const StarCase c = GetParam();
+    writeLevel(30, levelJson(kOneFree, 3));
+    LayerCardTable* t = start(30);
+    ASSERT_NE(t, nullptr);
+    LevelSession::get().score = c.score;
+    LayerWin* layer = win(t);
+    ASSERT_NE(layer, nullptr);
+    auto* light = dynamic_cast<engine::SkeletonAnimation*>(layer->panel->getChildByName("light"));
+    EXPECT_EQ(light != nullptr, c.stars == 3);
+    if (light != nullptr) {
+        EXPECT_TRUE(light->hasParts()) << "drawn as moving parts, not a box";
+        EXPECT_EQ(light->getCurrentAnimationName(), "animation");
+        EXPECT_TRUE(light->getCurrent()->getLoop());
+    }
+    seconds(LayerWin::kPanelDelaySeconds + 0.5f * 3 + LayerWin::kStarFallSeconds + 0.1f);
+    for (int i = 0; i < 3; ++i) {
+        const int expected = i < c.stars ? 2 : 0;
+        EXPECT_EQ(particlesUnder(layer->stars[i]), expected) << "star " << i;
+        if (expected == 0) continue;
+        for (engine::Node* p : layer->stars[i]->getChildren())
+            if (auto* system = dynamic_cast<engine::ParticleSystem*>(p)) EXPECT_TRUE(system->isLoaded());
+    }
+    seconds(4.5f);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(particlesUnder(layer->stars[i]), 0) << "gone when they finished";
+}
+
+TEST_F(EndLayers, AnEventPanelIsGreetedByATrailAndAFlash) {
+    writeLevel(30, levelJson(kOneFree, 3));
+    LayerCardTable* t = start(30);
+    LevelWonHooks::Panel p;
+    p.order = 1;
+    p.nodeName = pool::sales_offer0_layer;
+    p.condition = [] { return true; };
+    p.make = [](int) { return engine::Node::create(); };
+    levelWonHooks().panels = {p};
+    LayerWin* layer = win(t);
+    ASSERT_NE(layer, nullptr);
+    EXPECT_EQ(particlesUnder(layer), 0);
+    seconds(0.7833333f + 0.1f);
+    ASSERT_EQ(particlesUnder(layer), 1) << "the trail sets off";
+    seconds(0.7f);
+    EXPECT_EQ(particlesUnder(layer), 0) << "and is gone on arrival";
+    auto flashes = [layer] {
+        int n = 0;
+        for (engine::Node* c : layer->getChildren()) n += c->getChildByName("shine") != nullptr;
+        return n;
+    };
+    EXPECT_EQ(flashes(), 1) << "the flash where it arrived";
+    seconds(0.8f);
+    EXPECT_EQ(flashes(), 0) << "removed after it played";
+}

@@ -80,6 +80,28 @@ TEST_F(Settings, MusicOffBeforeAnyMusicStopsEverySound) {
     EXPECT_EQ(audio->calls().back().op, engine::SilentAudioBackend::Op::StopAll);
 }
 
+// Each home scene asks for the music: with music off none plays, and with it on one track plays
+// however many homes follow.
+TEST_F(Settings, EveryHomeKeepsOneTrackAndMusicOffKeepsItQuiet) {
+    auto musicPlays = [this] {
+        int n = 0;
+        for (const auto& call : audio->calls()) n += call.op == engine::SilentAudioBackend::Op::PlayMusic;
+        return n;
+    };
+    setIntValue(keys::music, 1);
+    openHome(kEnterAfterLeavingLevel, 12);
+    EXPECT_EQ(musicPlays(), 0);
+    EXPECT_EQ(LayerSetting::state().musicId, -1);
+    setIntValue(keys::music, 0);
+    openHome(kEnterAfterLeavingLevel, 12);
+    EXPECT_EQ(musicPlays(), 1);
+    const int id = LayerSetting::state().musicId;
+    EXPECT_TRUE(engine::AudioEngine::isBackgroundMusicPlaying());
+    openHome(kEnterAfterWin, 13);
+    EXPECT_EQ(musicPlays(), 1) << "no second copy";
+    EXPECT_EQ(LayerSetting::state().musicId, id);
+}
+
 // Choosing a language redraws the open panel, the list and the home's own texts at once.
 TEST_F(Settings, ALanguageRedrawsEveryOpenScreenAndBack) {
     LayerSetting* panel = openSettings();

@@ -9,6 +9,7 @@
 #include "names/PoolNames.h"
 #include "home/villa/VillaModel.h"
 #include "names/KeyNames.h"
+#include "engine/events/EventDispatcher.h"
 #include "support/HomeScreenshot.h"
 
 namespace {
@@ -131,6 +132,63 @@ TEST_F(VillaOnHome, TheSelectorShowsAnUnlockedRoomOnANewHome) {
     EXPECT_NE(next, home);
     ASSERT_NE(next->villaLayer, nullptr);
     EXPECT_EQ(next->villaLayer->room, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// Companions follow their pieces (in the first room they always show), and the first room's sofa
+// and lamp carry their small things from the eighth piece on.
+TEST_F(VillaOnHome, CompanionsShowWithTheirPieces) {
+    const struct {
+        int room, placed;
+        PoolSlot slot;
+        bool shown;
+    } cases[] = {{0, 0, pool::node_823x, true},  {1, 3, pool::node_823x, false}, {1, 4, pool::node_823x, true},
+                 {1, 12, pool::node_835x, false}, {1, 13, pool::node_835x, true}, {4, 20, pool::node_863x, true}};
+    for (const auto& c : cases) {
+        setIntValue(keys::furnitureIndex_(c.room), c.placed);
+        auto* villa = GameVillaLayer::create(c.room);
+        ASSERT_NE(villa, nullptr);
+        scene->addChild(villa);
+        engine::Node* companion = poolChild(villa->roomNode, c.slot);
+        ASSERT_NE(companion, nullptr) << "room " << c.room;
+        EXPECT_EQ(companion->isVisible(), c.shown) << "room " << c.room << " with " << c.placed;
+        villa->removeFromParent();
+    }
+    for (int placed : {7, 8}) {
+        setIntValue(keys::furnitureIndex_(0), placed);
+        auto* villa = GameVillaLayer::create(0);
+        scene->addChild(villa);
+        engine::Node* sofa = villa->roomNode->getChildByName("furniture_7");
+        EXPECT_EQ(poolChild(sofa, pool::node_825x)->isVisible(), placed >= 8);
+        villa->removeFromParent();
+    }
+}
+
+TEST_F(VillaOnHome, ATouchOnACompanionHopsItsPieceAndGreysItWhilePressed) {
+    setIntValue(keys::furnitureIndex_(0), 20);
+    openHome(kEnterAfterLeavingLevel, 12);
+    seconds(0.6f);
+    GameVillaLayer* villa = home->villaLayer;
+    engine::Node* companion = poolChild(villa->roomNode, pool::node_829x);  // on the table, piece 22
+    engine::Node* table = villa->roomNode->getChildByName("furniture_22");
+    ASSERT_NE(companion, nullptr);
+    const engine::Color3B own = table->getColor();
+    const engine::Vec2 at = testdriver::centreOf(companion);
+    auto* events = engine::Director::getInstance()->getEventDispatcher();
+    events->injectTouchBegan(0, at);
+    frames(1);
+    EXPECT_GT(table->getNumberOfRunningActions(), 0u);
+    EXPECT_GT(companion->getNumberOfRunningActions(), 0u);
+    EXPECT_LT(table->getColor().r + table->getColor().g + table->getColor().b, own.r + own.g + own.b) << "a tinted piece";
+    events->injectTouchEnded(0, at);
+    frames(1);
+    EXPECT_EQ(table->getColor(), own) << "its own colour back";
+    seconds(0.6f);
+    EXPECT_EQ(table->getNumberOfRunningActions(), 0u);
+    EXPECT_FLOAT_EQ(table->getScaleX(), 1.0f);
 }
 
 }  // namespace
