@@ -8,6 +8,7 @@
 #include "store/magical/MagicalSale.h"
 #include "store/wheel/LayerSaleTreasureWheel.h"
 #include "store/wheel/TreasureWheel.h"
+#include "support/CalendarFixture.h"
 #include "support/HomeFixture.h"
 
 namespace {
@@ -28,8 +29,8 @@ struct QueueCase {
 TEST_F(OfferQueueTest, TheQueueOpensTheOffersAfterAPlayedLevel) {
     engine::LocalTime::setLocal(2026, 6, 1, 12, 0, 0);
     engine::UserDefault* store = engine::UserDefault::getInstance();
-    // Run counts far above the others: the calendar starts neither sale by itself.
-    store->setStringForKey("activities_valid", "0*0*0*0*0*0*0*20*0*0*20*0*0*0*0*0");
+    // The calendar starts no event by itself: each case runs the sales it is about.
+    holdOtherEvents({});
     // A first visit takes the sales rotation's offer, due once, out of the way.
     openHome(kEnterAfterLeavingLevel, 40);
     seconds(1.5f);
