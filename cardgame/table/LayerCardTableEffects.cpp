@@ -64,12 +64,10 @@ void LayerCardTable::fillBottle(NodeCard* played) {
     runAfter(0.8f, [this, card = bottle->state(), bottle] {
         if (!model_.isOnTable(card.get()) || !bottle->fillBottle()) return;
         runAfter(0.8f, [this, bottle] { emptyBottle(bottle); });
-        runAfter(1.5f, [this, card] {
+        runAfter(1.5f, [this, card, bottle] {
             if (!model_.isOnTable(card.get())) return;
-            const auto turnedUp = model_.removeFromTable(card.get());
+            removeTableCard(bottle);
             forget(card.get());
-            noteTableChanged();
-            turnUp(turnedUp);
         });
     });
 }

@@ -53,6 +53,7 @@ void LayerCardTable::endShake() {
 
 void LayerCardTable::releaseTaken(const TableModel::Card& card) {
     if (!model_.isReserved(card.get())) return;
+    if (NodeCard* node = nodeOf(card)) cardops::setTouchEnabled(node, false);
     const auto turnedUp = model_.releaseReserved(card.get());
     forget(card.get());
     noteTableChanged();
@@ -191,7 +192,16 @@ void LayerCardTable::useWindmill(NodeCard* windmill) {
 bool LayerCardTable::hitMole(NodeCard* remover) {
     const TableModel::Card mole = targets::firstUncovered(model_, CardType::Mole);
     NodeCard* moleCard = nodeOf(mole);
-    if (moleCard == nullptr) return false;
+    if (moleCard == nullptr) {
+        if (targets::anyOfType(model_, CardType::Mole)) return false;
+        // No mole is left anywhere: the remover would block the table for ever, so it goes.
+        cardops::setTouchEnabled(remover, false);
+        removeTableCard(remover);
+        forget(remover->state().get());
+        remover->setLocalZOrder(100);
+        fallAway(remover, -150.0f, 250.0f, 0.5f);
+        return true;
+    }
     cardops::setTouchEnabled(remover, false);
     model_.reserve(mole);
     removeTableCard(remover);

@@ -102,6 +102,9 @@ INSTANTIATE_TEST_SUITE_P(
         EmptyingCase{"black_magnet", desk({card(1, 9, 2, -300, 100), card(2, 3, 6, 0, 100), card(3, 2, 9, 300, 100)}), 1},
         EmptyingCase{"windmill", desk({card(1, 23, -1, 0, 100)}), 1},
         EmptyingCase{"mole_remover", desk({card(1, 21, -1, -200, 100), card(2, 22, -1, 200, 100)}), 1},
+        EmptyingCase{"mole_remover_with_no_mole_left", desk({card(1, 21, -1, 0, 100)}), 1},
+        EmptyingCase{"lone_volcano", desk({card(1, 8, -1, 0, 100)}), 1},
+        EmptyingCase{"lone_magnet", desk({card(1, 9, 1, 0, 100)}), 1},
         EmptyingCase{"sun", desk({card(1, 26, -1, -300, 100, ",\"sn\":1"), card(2, 0, 4, 0, 100), card(3, 2, 9, 300, 100)}), 2},
         EmptyingCase{"sun_dealt_without_count", desk({card(1, 26, -1, -300, 100), card(2, 0, 4, 0, 100), card(3, 2, 9, 300, 100)}), 2},
         EmptyingCase{"woodpecker", desk({card(1, 0, 4, -300, 100, ",\"w\":1"), card(2, 2, 9, 300, 100)}), 1}),
@@ -176,6 +179,20 @@ TEST_F(SpecialTable, SunCardClearsCardsWhenItsCountRunsOut) {
     EXPECT_FALSE(onTable(t, 7));
     EXPECT_TRUE(onTable(t, 4)) << "the fifth choice is left";
     EXPECT_EQ(wasteIds(t).back(), 2) << "cleared cards never reach the waste";
+}
+
+// A card on its way off the table takes no taps meant for the cards it lies over.
+TEST_F(SpecialTable, ALeavingSunTakesNoTaps) {
+    LayerCardTable* t = play(desk({card(1, 26, -1, 0, 150, ",\"sn\":1"), card(2, 0, 4, -300, 150), card(3, 2, 9, 300, 150)}));
+    ASSERT_NE(t, nullptr);
+    NodeCard* sun = cardById(t, 1);
+    sun->retain();  // it removes itself once faded
+    tap(cardById(t, 2)->touchButton);
+    seconds(0.6f);
+    ASSERT_FALSE(onTable(t, 1));
+    EXPECT_NE(sun->getParent(), nullptr) << "still fading";
+    EXPECT_FALSE(sun->touchButton->isEnabled()) << "the sun fades out with its button off";
+    sun->release();
 }
 
 // Three played cards of the suits the bottle asks for fill it; it throws at the last cards.
