@@ -7,6 +7,8 @@
 #include "cardgame/cards/NodeCardSpecial.h"
 #include "cardgame/cards/CardSkeleton.h"
 #include "cardgame/cards/attachments/FlowersAttachment.h"
+#include "cardgame/layers/ItemCardStreaks.h"
+#include "cardgame/layers/LayerGameUI.h"
 #include "cardgame/model/SpecialTargets.h"
 #include "cardgame/table/CardOps.h"
 #include "cardgame/table/LayerCardTable.h"
@@ -152,7 +154,8 @@ void LayerCardTable::useMagnet(NodeCard* magnet) {
                                              RemoveSelf::create()));
             runAfter(catchAt, [this, taken = pulled[i]] { releaseTaken(taken); });
             const bool last = i + 1 == n;
-            runAfter(catchAt + 0.5f, [this, magnet, last, leave] {
+            runAfter(catchAt + 0.5f, [this, magnet, last, leave, type = pulled[i]->data.type] {
+                if (hud && hud->streakBar) hud->streakBar->addCardType(type);
                 playEffect(sfx::browser_accessiblequickly_ric_printer);
                 playEffect(sfx::browser_accessiblequickly_rud_bondy);
                 if (Node* flash = showEffect(magnet, getPoolString(pool::magnet_catch_csb), 20, 1, 0.0f, 0.0f))

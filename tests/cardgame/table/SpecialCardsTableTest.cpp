@@ -181,6 +181,19 @@ TEST_F(SpecialTable, SunCardClearsCardsWhenItsCountRunsOut) {
     EXPECT_EQ(wasteIds(t).back(), 2) << "cleared cards never reach the waste";
 }
 
+// A tumbler's last catch takes it off the table; the card after it in table order keeps its node.
+TEST_F(SpecialTable, ATumblerLeavingKeepsTheNextCardPlayable) {
+    LayerCardTable* t = play(desk({card(1, 3, 4, -300, 150), card(2, 2, 9, 0, 150, ",\"tu\":1"), card(3, 0, 5, 300, 150)}));
+    ASSERT_NE(t, nullptr);
+    press(t, cardById(t, 1));
+    EXPECT_FALSE(onTable(t, 2)) << "the black tumbler caught its last card";
+    ASSERT_EQ(t->model().table.size(), 1u);
+    NodeCard* next = t->nodeOf(t->model().table.front());
+    ASSERT_NE(next, nullptr);
+    press(t, next);
+    EXPECT_TRUE(t->winReached);
+}
+
 // A card on its way off the table takes no taps meant for the cards it lies over.
 TEST_F(SpecialTable, ALeavingSunTakesNoTaps) {
     LayerCardTable* t = play(desk({card(1, 26, -1, 0, 150, ",\"sn\":1"), card(2, 0, 4, -300, 150), card(3, 2, 9, 300, 150)}));
