@@ -194,6 +194,21 @@ TEST_F(SpecialTable, ATumblerLeavingKeepsTheNextCardPlayable) {
     EXPECT_TRUE(t->winReached);
 }
 
+// A draw that passes over a playable card makes it wobble, and it comes back to rest.
+TEST_F(SpecialTable, ADrawWobblesTheCardItPassedOver) {
+    LayerCardTable* t = play(desk({card(1, 0, 4, -300, 150), card(2, 2, 9, 300, 150)}));
+    ASSERT_NE(t, nullptr);
+    NodeCard* playable = cardById(t, 1);
+    tap(stockNodes(t).front()->touchButton);
+    seconds(0.1f);
+    EXPECT_NE(playable->getRotation(), 0.0f) << "wobbling";
+    EXPECT_EQ(cardById(t, 2)->getRotation(), 0.0f) << "a card that does not play keeps still";
+    settle(t);
+    seconds(0.6f);
+    EXPECT_NEAR(playable->getRotation(), 0.0f, 0.01f);
+    EXPECT_NEAR(playable->getScale(), 1.0f, 0.01f);
+}
+
 // A card on its way off the table takes no taps meant for the cards it lies over.
 TEST_F(SpecialTable, ALeavingSunTakesNoTaps) {
     LayerCardTable* t = play(desk({card(1, 26, -1, 0, 150, ",\"sn\":1"), card(2, 0, 4, -300, 150), card(3, 2, 9, 300, 150)}));
