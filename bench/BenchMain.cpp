@@ -72,6 +72,10 @@ const std::vector<Row>& rows() {
          64, true},
         {"start-up to the first frame, headless, fresh store (slowest run)",
          [](const Results& r) { return counter(r, "BM_StartUp", "slowest_ms"); }, "ms", 100, true},
+        {"one frame of a volcano eruption (mean over the eruption)",
+         [](const Results& r) { return counter(r, "BM_SpecialCardFrame/0", "frame_ms"); }, "ms", 0.5, true},
+        {"one frame of a magnet pull (mean over the pull)",
+         [](const Results& r) { return counter(r, "BM_SpecialCardFrame/1", "frame_ms"); }, "ms", 0.5, true},
     };
     return table;
 }

@@ -50,23 +50,29 @@ int GameWorld::findLevel(int cards) {
 }
 
 void GameWorld::shadowWithSpecialCards(int level) {
+    shadowLevel(level, [](cJSON* root) {
+        // Wild, add-number, dice, magnet, add-3 and the two coloured wilds.
+        constexpr std::array<int, 7> kTypes = {5, 6, 7, 9, 10, 24, 25};
+        int i = 0;
+        cJSON* card = nullptr;
+        cJSON_ArrayForEach(card, cJSON_GetObjectItemCaseSensitive(root, "desk")) {
+            if (i % 4 == 0) {
+                cJSON_DeleteItemFromObjectCaseSensitive(card, "t");
+                cJSON_AddNumberToObject(card, "t", kTypes[(i / 4) % kTypes.size()]);
+            }
+            ++i;
+        }
+    });
+}
+
+void GameWorld::shadowLevel(int level, const std::function<void(cJSON* root)>& edit) {
     using namespace peaks::cardgame;
     auto* files = engine::FileUtils::getInstance();
     std::vector<unsigned char> bytes = files->getDataFromFile(files->fullPathForFilename(levelFilePath(level)));
     scrambleLevelBytes(bytes);
     cJSON* root = cJSON_ParseWithLength(reinterpret_cast<const char*>(bytes.data()), bytes.size());
     if (root == nullptr) return;
-    // Wild, add-number, dice, magnet, add-3 and the two coloured wilds.
-    constexpr std::array<int, 7> kTypes = {5, 6, 7, 9, 10, 24, 25};
-    int i = 0;
-    cJSON* card = nullptr;
-    cJSON_ArrayForEach(card, cJSON_GetObjectItemCaseSensitive(root, "desk")) {
-        if (i % 4 == 0) {
-            cJSON_DeleteItemFromObjectCaseSensitive(card, "t");
-            cJSON_AddNumberToObject(card, "t", kTypes[(i / 4) % kTypes.size()]);
-        }
-        ++i;
-    }
+    edit(root);
     char* text = cJSON_PrintUnformatted(root);
     cJSON_Delete(root);
     if (text == nullptr) return;

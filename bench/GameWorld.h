@@ -1,6 +1,9 @@
 #pragma once
 #include <filesystem>
+#include <functional>
 #include <string>
+
+struct cJSON;
 
 // The game's engine over the built asset tree, with a scratch store, as the headless player
 // runs it; dropped (store and all) when it goes.
@@ -17,6 +20,8 @@ public:
     // Writes a copy of the level's file, searched before the built one, in which every fourth
     // card of the main table is a special card.
     void shadowWithSpecialCards(int level);
+    // Writes a copy of the level's file, searched before the built one, changed by `edit`.
+    void shadowLevel(int level, const std::function<void(cJSON* root)>& edit);
 
 private:
     std::filesystem::path data_;

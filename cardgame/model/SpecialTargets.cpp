@@ -1,5 +1,7 @@
 #include "cardgame/model/SpecialTargets.h"
 
+#include <algorithm>
+
 #include "cardgame/cards/NodeCardCounter.h"
 #include "engine/base/RandomSource.h"
 
@@ -46,6 +48,12 @@ TableModel::Card firstUncovered(const TableModel& model, int type) {
         if (card->isUncovered() && card->data.type == type) return card;
     }
     return nullptr;
+}
+
+bool anyOfType(const TableModel& model, int type) {
+    const auto same = [type](const TableModel::Card& c) { return c->data.type == type; };
+    return std::any_of(model.table.begin(), model.table.end(), same) ||
+           std::any_of(model.reserved().begin(), model.reserved().end(), same);
 }
 
 bool isPlainCard(const CardData& d) {

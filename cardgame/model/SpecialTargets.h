@@ -24,6 +24,8 @@ Cards magnetTargets(const TableModel& model, const CardData& magnet);
 Cards windmillTargets(const TableModel& model);
 // The first uncovered table card of a type; null for none.
 TableModel::Card firstUncovered(const TableModel& model, int type);
+// Whether a card of that type lies on the table, covered or not (or is on its way off it).
+bool anyOfType(const TableModel& model, int type);
 // A plain card carries no mark of any kind.
 bool isPlainCard(const CardData& d);
 // The first uncovered plain card: what a woodpecker pecks away.

@@ -166,9 +166,11 @@ std::vector<TableCard*> TableModel::removeFromTable(const TableCard* card) {
 }
 
 void TableModel::reserve(const Card& card) {
-    if (!card || isReserved(card.get()) || !isOnTable(card.get())) return;
-    table.erase(std::find(table.begin(), table.end(), card));
-    reserved_.push_back(card);
+    // A copy: `card` may be an element of the table, which the erase moves.
+    const Card taken = card;
+    if (!taken || isReserved(taken.get()) || !isOnTable(taken.get())) return;
+    table.erase(std::find(table.begin(), table.end(), taken));
+    reserved_.push_back(taken);
 }
 
 std::vector<TableCard*> TableModel::releaseReserved(const TableCard* card) {

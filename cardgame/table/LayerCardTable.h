@@ -124,6 +124,10 @@ public:
     void collectCardRewards(NodeCard* card);
     void woodpeckerRemoveCard(NodeCard* played);
     void makeRandomCardWild(NodeCard* played);
+    // The cards a draw passed over (the playable list) wobble.
+    void shakeMissedCards();
+    // A played card the level quest counted shows its points where it landed.
+    void showQuestEffect(NodeCard* card);
 
     // The tries counter of the level and the help it gives (difficulty file).
     void countLevelPlay();

@@ -1,16 +1,17 @@
 // What a played card sets off besides the match: the bottle it may fill and the bottle's throw,
-// the coins and event tickets it carries, its woodpecker and its wild maker. The model chooses
+// the coins it carries, its woodpecker and its wild maker. The model chooses
 // the cards; the cards a bottle, woodpecker or wild maker takes pay nothing.
+#include <algorithm>
+#include <string>
+
 #include "cardgame/LevelSession.h"
 #include "cardgame/cards/CardNodeKit.h"
 #include "cardgame/cards/CardSkeleton.h"
 #include "cardgame/cards/NodeCard.h"
 #include "cardgame/cards/NodeCardCounter.h"
-#include "cardgame/cards/attachments/TicketsAttachment.h"
 #include "cardgame/model/SpecialTargets.h"
 #include "cardgame/table/CardFactory.h"
 #include "cardgame/table/CardOps.h"
-#include "cardgame/table/CardTicketHooks.h"
 #include "cardgame/table/LayerCardTable.h"
 #include "core/ItemCoinsCount.h"
 #include "core/Sound.h"
@@ -64,12 +65,10 @@ void LayerCardTable::fillBottle(NodeCard* played) {
     runAfter(0.8f, [this, card = bottle->state(), bottle] {
         if (!model_.isOnTable(card.get()) || !bottle->fillBottle()) return;
         runAfter(0.8f, [this, bottle] { emptyBottle(bottle); });
-        runAfter(1.5f, [this, card] {
+        runAfter(1.5f, [this, card, bottle] {
             if (!model_.isOnTable(card.get())) return;
-            const auto turnedUp = model_.removeFromTable(card.get());
+            removeTableCard(bottle);
             forget(card.get());
-            noteTableChanged();
-            turnUp(turnedUp);
         });
     });
 }
@@ -104,34 +103,22 @@ void LayerCardTable::emptyBottle(NodeCard* bottle) {
     }
 }
 
-// --- Coins and tickets ---
+// --- Coins (the tickets are collected with the key, before the card leaves) ---
 
 void LayerCardTable::collectCardRewards(NodeCard* card) {
     CardData& d = card->cardData;
-    const Vec2 world = card->convertToWorldSpaceAR(Vec2::ZERO);
-    if (d.coins >= 1) {
-        d.coins = 0;
-        card->refreshView();
-        // The amount is the same whatever the card's word holds.
-        if (Node* parent = getParent())
-            ItemCoinsCount::showCoinsEffect(parent, parent->convertToNodeSpace(world),
-                                            parent->convertToNodeSpace(ItemCoinsCount::state().endPos + Vec2(-84, 0)),
-                                            kCoinCardPayout);
-        else
-            ItemCoinsCount::addCount(kCoinCardPayout);
+    if (d.coins < 1) return;
+    d.coins = 0;
+    card->refreshView();
+    // The amount is the same whatever the card's word holds.
+    Node* parent = getParent();
+    if (parent == nullptr) {
+        ItemCoinsCount::addCount(kCoinCardPayout);
+        return;
     }
-    if (!card->state()->isPlainSuit() || d.num == 100) return;
-    auto* tickets = card->attachment<TicketsAttachment>();
-    if (tickets == nullptr) return;
-    bool changed = false;
-    for (int k = 0; k < TicketsAttachment::kKinds; ++k) {
-        const auto& collect = cardTicketHooks().collect[static_cast<size_t>(k)];
-        if (tickets->counts[static_cast<size_t>(k)] <= 0 || !collect) continue;
-        collect(tickets->counts[static_cast<size_t>(k)], world);
-        tickets->counts[static_cast<size_t>(k)] = 0;
-        changed = true;
-    }
-    if (changed) card->refreshView();
+    const Vec2 from = parent->convertToNodeSpace(card->convertToWorldSpaceAR(Vec2::ZERO));
+    const Vec2 to = parent->convertToNodeSpace(ItemCoinsCount::state().endPos + Vec2(-84, 0));
+    ItemCoinsCount::showCoinsEffect(parent, from, to, kCoinCardPayout);
 }
 
 // --- Woodpecker ---
@@ -212,6 +199,36 @@ void LayerCardTable::makeRandomCardWild(NodeCard* played) {
         wild->turnFront();
         old->removeFromParent();
     });
+}
+
+// --- The playable list and the level quest ---
+
+void LayerCardTable::shakeMissedCards() {
+    if (model_.playable.empty()) return;
+    playEffect(sfx::browser_accessiblequickly_mis_lately);
+    for (const auto& missed : model_.playable) {
+        NodeCard* card = nodeOf(missed);
+        if (card == nullptr || !model_.isOnTable(missed.get())) continue;
+        card->stopAllActions();
+        card->setRotation(static_cast<float>(missed->data.rotation));
+        card->runAction(Sequence::create(Spawn::create(RotateBy::create(0.1f, -20.0f), ScaleTo::create(0.1f, 1.1f)),
+                                         RotateBy::create(0.2f, 40.0f), RotateBy::create(0.2f, -40.0f),
+                                         Spawn::create(RotateBy::create(0.1f, 20.0f), ScaleTo::create(0.1f, 1.0f))));
+    }
+}
+
+void LayerCardTable::showQuestEffect(NodeCard* card) {
+    Node* effect = cardkit::loadLayout(pool::effects_played_cards_csb);
+    if (effect == nullptr) return;
+    const CardData& d = card->cardData;
+    effect->setPosition(card->getPosition() + Vec2(90, -20));
+    effect->setScale(0.8f);
+    addChild(effect, 101);
+    cardkit::setNumber(effect->getChildByName("Text"), std::min(d.num + 1, 10));
+    if (auto* icon = cardkit::asSprite(effect->getChildByName("icon")))
+        icon->setSpriteFrame("costume/match" + std::to_string(std::clamp(d.type, 0, 3)) + ".png");
+    cardkit::playOnce(cardkit::runTimeline(effect, pool::effects_played_cards_csb), 0, 90);
+    effect->runAction(Sequence::create(DelayTime::create(1.5f), RemoveSelf::create()));
 }
 
 }  // namespace peaks::cardgame

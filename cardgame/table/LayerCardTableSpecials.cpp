@@ -7,6 +7,8 @@
 #include "cardgame/cards/NodeCardSpecial.h"
 #include "cardgame/cards/CardSkeleton.h"
 #include "cardgame/cards/attachments/FlowersAttachment.h"
+#include "cardgame/layers/ItemCardStreaks.h"
+#include "cardgame/layers/LayerGameUI.h"
 #include "cardgame/model/SpecialTargets.h"
 #include "cardgame/table/CardOps.h"
 #include "cardgame/table/LayerCardTable.h"
@@ -53,6 +55,7 @@ void LayerCardTable::endShake() {
 
 void LayerCardTable::releaseTaken(const TableModel::Card& card) {
     if (!model_.isReserved(card.get())) return;
+    if (NodeCard* node = nodeOf(card)) cardops::setTouchEnabled(node, false);
     const auto turnedUp = model_.releaseReserved(card.get());
     forget(card.get());
     noteTableChanged();
@@ -151,7 +154,8 @@ void LayerCardTable::useMagnet(NodeCard* magnet) {
                                              RemoveSelf::create()));
             runAfter(catchAt, [this, taken = pulled[i]] { releaseTaken(taken); });
             const bool last = i + 1 == n;
-            runAfter(catchAt + 0.5f, [this, magnet, last, leave] {
+            runAfter(catchAt + 0.5f, [this, magnet, last, leave, type = pulled[i]->data.type] {
+                if (hud && hud->streakBar) hud->streakBar->addCardType(type);
                 playEffect(sfx::browser_accessiblequickly_ric_printer);
                 playEffect(sfx::browser_accessiblequickly_rud_bondy);
                 if (Node* flash = showEffect(magnet, getPoolString(pool::magnet_catch_csb), 20, 1, 0.0f, 0.0f))
@@ -191,7 +195,16 @@ void LayerCardTable::useWindmill(NodeCard* windmill) {
 bool LayerCardTable::hitMole(NodeCard* remover) {
     const TableModel::Card mole = targets::firstUncovered(model_, CardType::Mole);
     NodeCard* moleCard = nodeOf(mole);
-    if (moleCard == nullptr) return false;
+    if (moleCard == nullptr) {
+        if (targets::anyOfType(model_, CardType::Mole)) return false;
+        // No mole is left anywhere: the remover would block the table for ever, so it goes.
+        cardops::setTouchEnabled(remover, false);
+        removeTableCard(remover);
+        forget(remover->state().get());
+        remover->setLocalZOrder(100);
+        fallAway(remover, -150.0f, 250.0f, 0.5f);
+        return true;
+    }
     cardops::setTouchEnabled(remover, false);
     model_.reserve(mole);
     removeTableCard(remover);

@@ -81,6 +81,7 @@ void LayerCardTable::drawStock(bool isAuto) {
     if (hud) hud->streakBar->clearCardTypes();
     // A card that could have been played is missed by this draw.
     const bool missed = model_.findPlayableCards() != nullptr && !model_.waste().empty();
+    if (missed) shakeMissedCards();
     if (!isAuto) {
         flipTwoFacedCards();
         tickCountdownCards();

@@ -11,6 +11,7 @@
 #include "cardgame/layers/ItemGameWild.h"
 #include "cardgame/layers/LayerGameUI.h"
 #include "cardgame/layers/ItemStarProgress.h"
+#include "cardgame/model/SpecialTargets.h"
 #include "cardgame/quest/LevelQuest.h"
 #include "cardgame/table/CardOps.h"
 #include "cardgame/table/LayerCardTable.h"
@@ -102,7 +103,7 @@ void LayerCardTable::moveToWaste(NodeCard* card) {
     noteTableChanged();
     turnUp(play.turnedUp);
     playComboSound(play.combo);
-    LevelQuest::addQuestProgress(d.type, d.num);
+    const bool questCounted = LevelQuest::addQuestProgress(d.type, d.num);
 
     if (!LevelData::get().continuousRewardCoins.empty()) {
         LevelSession::get().hasPlayed = 1;
@@ -150,30 +151,26 @@ void LayerCardTable::moveToWaste(NodeCard* card) {
     model_.countMove();
     const size_t w = play.wasteIndex;
     const bool tableEmptied = play.tableEmptied;
-    runAfter(0.5f, [this, card, w, tableEmptied, streakOneShort] {
+    runAfter(0.5f, [this, card, w, tableEmptied, streakOneShort, questCounted] {
         landOnWaste(card, w, tableEmptied);
         if (streakOneShort && !tableEmptied && model_.findPlayableCards() == nullptr) hud->wildButton->jump();
+        if (questCounted) showQuestEffect(card);
     });
 }
 
 NodeCard* LayerCardTable::catchByTumbler(NodeCard* card) {
-    const int t = card->cardData.type;
-    if (t < 0 || t > 3) return nullptr;
-    const int wanted = t <= 1 ? kTumblerRedType : kTumblerBlackType;
-    for (const auto& other : model_.table) {
-        if (!other->isUncovered() || other->data.tumbler <= 0 || other->data.type != wanted) continue;
-        auto* tumbler = dynamic_cast<NodeCardTumbler*>(nodeOf(other));
-        if (tumbler == nullptr) continue;
-        tumbler->catchCard();
-        if (other->data.tumbler == 0) {
-            // Its last catch: the tumbler leaves and uncovers what it covered.
-            removeTableCard(tumbler);
-            forget(other.get());
-            runAfter(2.0f, [tumbler] { tumbler->removeFromParent(); });
-        }
-        return tumbler;
+    // Held by value: the tumbler's last catch takes it out of the table.
+    const TableModel::Card caught = targets::catchingTumbler(model_, card->cardData.type);
+    auto* tumbler = dynamic_cast<NodeCardTumbler*>(nodeOf(caught));
+    if (tumbler == nullptr) return nullptr;
+    tumbler->catchCard();
+    if (caught->data.tumbler == 0) {
+        // Its last catch: the tumbler leaves and uncovers what it covered.
+        removeTableCard(tumbler);
+        forget(caught.get());
+        runAfter(2.0f, [tumbler] { tumbler->removeFromParent(); });
     }
-    return nullptr;
+    return tumbler;
 }
 
 void LayerCardTable::landOnWaste(NodeCard* card, size_t wasteIndex, bool tableEmptied) {
@@ -194,6 +191,8 @@ void LayerCardTable::landOnWaste(NodeCard* card, size_t wasteIndex, bool tableEm
 }
 
 void LayerCardTable::removeTableCard(NodeCard* card) {
+    // A card on its way off the table must not catch the taps meant for the cards under it.
+    cardops::setTouchEnabled(card, false);
     const auto turnedUp = model_.removeFromTable(card->state().get());
     noteTableChanged();
     turnUp(turnedUp);

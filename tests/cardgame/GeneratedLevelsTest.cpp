@@ -12,6 +12,7 @@
 #include "engine/base/Engine.h"
 #include "engine/platform/FileUtils.h"
 #include "support/GameNamespaces.h"
+#include "tools/levelgen/Mechanics.h"
 
 namespace {
 
@@ -127,8 +128,16 @@ TEST_F(GeneratedLevels, NumbersAreLeftToTheTable) {
         load(level);
         for (const std::vector<CardData>& desk : desks()) {
             for (const CardData& c : desk) {
+                // A special card is one of a mechanic switched on by this level, and may set its number.
+                if (c.type > 3) {
+                    EXPECT_TRUE(std::any_of(std::begin(levelgen::kMechanics), std::end(levelgen::kMechanics),
+                                            [&](const levelgen::Mechanic& m) {
+                                                return m.enabled && m.type == c.type && level >= m.firstLevel;
+                                            }))
+                        << level << " card " << c.id << " type " << c.type;
+                    continue;
+                }
                 EXPECT_GE(c.type, 0) << level;
-                EXPECT_LE(c.type, 3) << level;
                 if (level > 3 || !c.coverIds.empty()) {
                     EXPECT_EQ(c.num, -1) << level << " card " << c.id;
                 } else {

@@ -102,6 +102,9 @@ INSTANTIATE_TEST_SUITE_P(
         EmptyingCase{"black_magnet", desk({card(1, 9, 2, -300, 100), card(2, 3, 6, 0, 100), card(3, 2, 9, 300, 100)}), 1},
         EmptyingCase{"windmill", desk({card(1, 23, -1, 0, 100)}), 1},
         EmptyingCase{"mole_remover", desk({card(1, 21, -1, -200, 100), card(2, 22, -1, 200, 100)}), 1},
+        EmptyingCase{"mole_remover_with_no_mole_left", desk({card(1, 21, -1, 0, 100)}), 1},
+        EmptyingCase{"lone_volcano", desk({card(1, 8, -1, 0, 100)}), 1},
+        EmptyingCase{"lone_magnet", desk({card(1, 9, 1, 0, 100)}), 1},
         EmptyingCase{"sun", desk({card(1, 26, -1, -300, 100, ",\"sn\":1"), card(2, 0, 4, 0, 100), card(3, 2, 9, 300, 100)}), 2},
         EmptyingCase{"sun_dealt_without_count", desk({card(1, 26, -1, -300, 100), card(2, 0, 4, 0, 100), card(3, 2, 9, 300, 100)}), 2},
         EmptyingCase{"woodpecker", desk({card(1, 0, 4, -300, 100, ",\"w\":1"), card(2, 2, 9, 300, 100)}), 1}),
@@ -176,6 +179,48 @@ TEST_F(SpecialTable, SunCardClearsCardsWhenItsCountRunsOut) {
     EXPECT_FALSE(onTable(t, 7));
     EXPECT_TRUE(onTable(t, 4)) << "the fifth choice is left";
     EXPECT_EQ(wasteIds(t).back(), 2) << "cleared cards never reach the waste";
+}
+
+// A tumbler's last catch takes it off the table; the card after it in table order keeps its node.
+TEST_F(SpecialTable, ATumblerLeavingKeepsTheNextCardPlayable) {
+    LayerCardTable* t = play(desk({card(1, 3, 4, -300, 150), card(2, 2, 9, 0, 150, ",\"tu\":1"), card(3, 0, 5, 300, 150)}));
+    ASSERT_NE(t, nullptr);
+    press(t, cardById(t, 1));
+    EXPECT_FALSE(onTable(t, 2)) << "the black tumbler caught its last card";
+    ASSERT_EQ(t->model().table.size(), 1u);
+    NodeCard* next = t->nodeOf(t->model().table.front());
+    ASSERT_NE(next, nullptr);
+    press(t, next);
+    EXPECT_TRUE(t->winReached);
+}
+
+// A draw that passes over a playable card makes it wobble, and it comes back to rest.
+TEST_F(SpecialTable, ADrawWobblesTheCardItPassedOver) {
+    LayerCardTable* t = play(desk({card(1, 0, 4, -300, 150), card(2, 2, 9, 300, 150)}));
+    ASSERT_NE(t, nullptr);
+    NodeCard* playable = cardById(t, 1);
+    tap(stockNodes(t).front()->touchButton);
+    seconds(0.1f);
+    EXPECT_NE(playable->getRotation(), 0.0f) << "wobbling";
+    EXPECT_EQ(cardById(t, 2)->getRotation(), 0.0f) << "a card that does not play keeps still";
+    settle(t);
+    seconds(0.6f);
+    EXPECT_NEAR(playable->getRotation(), 0.0f, 0.01f);
+    EXPECT_NEAR(playable->getScale(), 1.0f, 0.01f);
+}
+
+// A card on its way off the table takes no taps meant for the cards it lies over.
+TEST_F(SpecialTable, ALeavingSunTakesNoTaps) {
+    LayerCardTable* t = play(desk({card(1, 26, -1, 0, 150, ",\"sn\":1"), card(2, 0, 4, -300, 150), card(3, 2, 9, 300, 150)}));
+    ASSERT_NE(t, nullptr);
+    NodeCard* sun = cardById(t, 1);
+    sun->retain();  // it removes itself once faded
+    tap(cardById(t, 2)->touchButton);
+    seconds(0.6f);
+    ASSERT_FALSE(onTable(t, 1));
+    EXPECT_NE(sun->getParent(), nullptr) << "still fading";
+    EXPECT_FALSE(sun->touchButton->isEnabled()) << "the sun fades out with its button off";
+    sun->release();
 }
 
 // Three played cards of the suits the bottle asks for fill it; it throws at the last cards.

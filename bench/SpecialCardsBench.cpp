@@ -1,0 +1,136 @@
+// One headless frame of the busiest special-card moments of a 60-card table: a volcano's
+// eruption (rocks, flights of the cards it plays, the shake) and a magnet's pull of every free
+// card of its colour. Each frame from the tap until the table has settled is timed, and the
+// frames that allocated are counted.
+#include <benchmark/benchmark.h>
+#include <cjson/cJSON.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <new>
+
+#include "GameWorld.h"
+#include "cardgame/LevelSession.h"
+#include "cardgame/cards/NodeCard.h"
+#include "cardgame/scene/LayerGame.h"
+#include "cardgame/scene/SceneGame.h"
+#include "cardgame/table/LayerCardTable.h"
+#include "core/LevelProgress.h"
+#include "engine/director/Director.h"
+#include "engine/scene/Scene.h"
+
+namespace {
+bool counting = false;
+long allocations = 0;
+}  // namespace
+
+// Counts heap allocations while `counting` is set.
+void* operator new(std::size_t n) {
+    if (counting) ++allocations;
+    if (void* p = std::malloc(n ? n : 1)) return p;
+    throw std::bad_alloc();
+}
+void* operator new(std::size_t n, const std::nothrow_t&) noexcept {
+    if (counting) ++allocations;
+    return std::malloc(n ? n : 1);
+}
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#pragma GCC diagnostic pop
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using peaks::cardgame::LayerCardTable;
+
+constexpr float kFrame = 1.0f / 60;
+
+// The first free card becomes the special card; for the magnet every other free card is red.
+void makeSpecial(cJSON* root, bool magnet) {
+    bool first = true;
+    int k = 0;
+    cJSON* card = nullptr;
+    cJSON_ArrayForEach(card, cJSON_GetObjectItemCaseSensitive(root, "desk")) {
+        const cJSON* covers = cJSON_GetObjectItemCaseSensitive(card, "o");
+        if (cJSON_GetArraySize(covers) != 0) continue;
+        if (first) {
+            cJSON_DeleteItemFromObjectCaseSensitive(card, "t");
+            cJSON_AddNumberToObject(card, "t", magnet ? 9 : 8);
+            cJSON_DeleteItemFromObjectCaseSensitive(card, "special");
+            cJSON_AddNumberToObject(cJSON_AddObjectToObject(card, "special"), "num", 1);
+            first = false;
+        } else if (magnet) {
+            cJSON_DeleteItemFromObjectCaseSensitive(card, "t");
+            cJSON_AddNumberToObject(card, "t", k++ % 2);
+        }
+    }
+}
+
+LayerCardTable* tableOf(engine::Scene* scene) {
+    auto* game = dynamic_cast<peaks::cardgame::SceneGame*>(scene);
+    return game && game->gameLayer ? game->gameLayer->table : nullptr;
+}
+
+bool settled(const LayerCardTable* t) {
+    return !peaks::cardgame::LevelSession::get().isForbid && t->pendingSteps() == 0 && !t->isShaking();
+}
+
+void BM_SpecialCardFrame(benchmark::State& state) {
+    GameWorld world;
+    const bool magnet = state.range(0) != 0;
+    const int level = GameWorld::findLevel(60);
+    if (level == 0) {
+        state.SkipWithError("no such level");
+        return;
+    }
+    world.shadowLevel(level, [magnet](cJSON* root) { makeSpecial(root, magnet); });
+    engine::Director* d = engine::Director::getInstance();
+    d->runWithScene(engine::Scene::create());
+    d->step(kFrame);
+    double total = 0, slowest = 0;
+    long frames = 0, allocatingFrames = 0, taken = 0;
+    for (auto _ : state) {
+        peaks::setCurrentLevel(level);
+        auto* scene = peaks::cardgame::SceneGame::createScene();
+        d->replaceScene(scene);
+        d->step(kFrame);
+        LayerCardTable* t = tableOf(scene);
+        for (int i = 0; i < 60 * 30 && !settled(t); ++i) d->step(kFrame);
+        peaks::cardgame::NodeCard* special = nullptr;
+        for (const auto& card : t->model().table)
+            if (card->data.type == (magnet ? 9 : 8)) special = t->nodeOf(card);
+        if (special == nullptr) {
+            state.SkipWithError("no special card dealt");
+            return;
+        }
+        const size_t before = t->model().table.size();
+        t->onCardTapped(special);
+        for (int i = 0; i < 60 * 10 && (i == 0 || !settled(t)); ++i) {
+            allocations = 0;
+            counting = true;
+            const auto start = Clock::now();
+            d->step(kFrame);
+            const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+            counting = false;
+            total += ms;
+            slowest = std::max(slowest, ms);
+            frames += 1;
+            if (allocations > 0) allocatingFrames += 1;
+        }
+        taken += static_cast<long>(before - t->model().table.size());
+    }
+    state.counters["level"] = level;
+    state.counters["cards_taken"] = benchmark::Counter(static_cast<double>(taken), benchmark::Counter::kAvgIterations);
+    state.counters["frame_ms"] = frames ? total / static_cast<double>(frames) : 0;
+    state.counters["slowest_frame_ms"] = slowest;
+    state.counters["frames"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
+    state.counters["allocating_frames"] =
+        benchmark::Counter(static_cast<double>(allocatingFrames), benchmark::Counter::kAvgIterations);
+}
+
+BENCHMARK(BM_SpecialCardFrame)->Arg(0)->Arg(1)->Iterations(10)->Unit(benchmark::kMillisecond);
+
+}  // namespace
