@@ -13,6 +13,8 @@ namespace peaks::cardgame {
 struct CardTicketHooks {
     using Collect = std::function<void(int count, const engine::Vec2& worldFrom)>;
     std::array<Collect, TicketsAttachment::kKinds> collect;
+    // While it holds, the deal lays that event's tickets on cards; an empty entry lays none.
+    std::array<std::function<bool()>, TicketsAttachment::kKinds> isRunning;
 };
 
 // Reset with the engine.
