@@ -3,6 +3,7 @@
 #include "engine/platform/LocalTime.h"
 #include "store/express/TreasureExpress.h"
 #include "store/express/TreasureExpressIcon.h"
+#include "support/CalendarFixture.h"
 #include "support/HomeFixture.h"
 
 namespace {
@@ -19,6 +20,7 @@ TEST_F(HomeTest, TheHomeSceneStartsTheExpressAndShowsItsIconFromLevel31) {
     for (const auto& c : cases) {
         // Second 9 puts the express first in the calendar's rotation.
         engine::LocalTime::setLocal(2026, 6, 1, 12, 0, 9);
+        holdOtherEvents({kActivityTreasureExpress});
         SceneHome* scene = openHome(kEnterFromOtherScene, c.level);
         ASSERT_NE(scene, nullptr);
         EXPECT_EQ(TreasureExpress::isRunning(), c.running) << c.level;
