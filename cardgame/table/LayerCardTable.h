@@ -36,9 +36,8 @@ public:
     void dealTable();
     NodeCard* createCard(const CardData& data);
     void attachHud(LayerGameUI* ui);
-    // Event tickets (tickets file): laid on bare plain cards at the deal, paid out when played.
+    // Event tickets (tickets file): laid on bare plain cards at the deal.
     void placeEventTickets();
-    void collectCardTickets(NodeCard* card);
     void update(float dt) override;
     // The scale the game layer gives the table: `base`, or less when this level's cards are spread
     // apart (so none hides another's index) and would not fit `halfWidth` either side otherwise.

@@ -9,9 +9,11 @@
 #include "cardgame/cards/CardSkeleton.h"
 #include "cardgame/cards/NodeCard.h"
 #include "cardgame/cards/NodeCardCounter.h"
+#include "cardgame/cards/attachments/TicketsAttachment.h"
 #include "cardgame/model/SpecialTargets.h"
 #include "cardgame/table/CardFactory.h"
 #include "cardgame/table/CardOps.h"
+#include "cardgame/table/CardTicketHooks.h"
 #include "cardgame/table/LayerCardTable.h"
 #include "core/ItemCoinsCount.h"
 #include "core/Sound.h"
@@ -107,18 +109,31 @@ void LayerCardTable::emptyBottle(NodeCard* bottle) {
 
 void LayerCardTable::collectCardRewards(NodeCard* card) {
     CardData& d = card->cardData;
-    if (d.coins < 1) return;
-    d.coins = 0;
-    card->refreshView();
-    // The amount is the same whatever the card's word holds.
-    Node* parent = getParent();
-    if (parent == nullptr) {
-        ItemCoinsCount::addCount(kCoinCardPayout);
-        return;
+    const Vec2 world = card->convertToWorldSpaceAR(Vec2::ZERO);
+    if (d.coins >= 1) {
+        d.coins = 0;
+        card->refreshView();
+        // The amount is the same whatever the card's word holds.
+        if (Node* parent = getParent())
+            ItemCoinsCount::showCoinsEffect(parent, parent->convertToNodeSpace(world),
+                                            parent->convertToNodeSpace(ItemCoinsCount::state().endPos + Vec2(-84, 0)),
+                                            kCoinCardPayout);
+        else
+            ItemCoinsCount::addCount(kCoinCardPayout);
     }
-    const Vec2 from = parent->convertToNodeSpace(card->convertToWorldSpaceAR(Vec2::ZERO));
-    const Vec2 to = parent->convertToNodeSpace(ItemCoinsCount::state().endPos + Vec2(-84, 0));
-    ItemCoinsCount::showCoinsEffect(parent, from, to, kCoinCardPayout);
+    // Tickets go to their event's counter; a card of number 100 or without a suit pays none.
+    if (!card->state()->isPlainSuit() || d.num == 100) return;
+    auto* tickets = card->attachment<TicketsAttachment>();
+    if (tickets == nullptr) return;
+    bool changed = false;
+    for (int k = 0; k < TicketsAttachment::kKinds; ++k) {
+        const auto& collect = cardTicketHooks().collect[static_cast<size_t>(k)];
+        if (tickets->counts[static_cast<size_t>(k)] <= 0 || !collect) continue;
+        collect(tickets->counts[static_cast<size_t>(k)], world);
+        tickets->counts[static_cast<size_t>(k)] = 0;
+        changed = true;
+    }
+    if (changed) card->refreshView();
 }
 
 // --- Woodpecker ---

@@ -92,7 +92,6 @@ void LayerCardTable::flipTwoFacedCards() {
 void LayerCardTable::moveToWaste(NodeCard* card) {
     hideIdleHint();
     collectKey(card);
-    collectCardTickets(card);
     fillBottle(card);
     CardData& d = cardops::data(card);
     // A bar of six one card short: the wild button may finish it.

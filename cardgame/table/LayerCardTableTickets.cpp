@@ -1,15 +1,15 @@
-// Event tickets: laid on plain cards at the deal, collected when their card is played.
+// Event tickets laid on bare plain cards at the deal; a played card pays them out with its coins.
 #include "cardgame/cards/NodeCard.h"
 #include "cardgame/cards/attachments/TicketsAttachment.h"
-#include "cardgame/table/EventTicketHooks.h"
+#include "cardgame/table/CardTicketHooks.h"
 #include "cardgame/table/LayerCardTable.h"
-#include "core/GameState.h"
 #include "engine/base/RandomSource.h"
 
 namespace peaks::cardgame {
 
 namespace {
 constexpr int kPasses = 30, kCardsPerEvent = 5, kChance = 29;
+constexpr int kMerge = 0;  // the first of a card's ticket counts
 
 // A plain card with nothing else on it.
 bool isBare(const CardData& d) {
@@ -21,15 +21,13 @@ bool isBare(const CardData& d) {
 }
 
 int ticketValue(int kind) {
-    return kind == static_cast<int>(TicketKind::Merge) ? engine::rand() % 4 + 1 : engine::rand() % 7;
+    return kind == kMerge ? engine::rand() % 4 + 1 : engine::rand() % 7;
 }
 }  // namespace
 
-EventTicketHooks& eventTicketHooks() { return gameState<EventTicketHooks>(); }
-
 void LayerCardTable::placeEventTickets() {
-    for (int kind = 0; kind < kTicketKindCount; ++kind) {
-        const auto& running = eventTicketHooks().events[kind].isRunning;
+    for (int kind = 0; kind < TicketsAttachment::kKinds; ++kind) {
+        const auto& running = cardTicketHooks().isRunning[static_cast<size_t>(kind)];
         if (!running || !running()) continue;
         int chosen = 0;
         for (int pass = 0; pass < kPasses && chosen < kCardsPerEvent; ++pass) {
@@ -38,7 +36,7 @@ void LayerCardTable::placeEventTickets() {
                 NodeCard* node = nodeOf(card);
                 auto* tickets = node ? node->attachment<TicketsAttachment>() : nullptr;
                 if (tickets == nullptr || !isBare(card->data)) continue;
-                if (kind != static_cast<int>(TicketKind::Merge) && !tickets->canTake()) continue;
+                if (kind != kMerge && !tickets->canTake()) continue;
                 if (engine::rand() % 100 > kChance) continue;
                 tickets->counts[kind] = ticketValue(kind);
                 ++chosen;
@@ -46,21 +44,6 @@ void LayerCardTable::placeEventTickets() {
             }
         }
     }
-}
-
-void LayerCardTable::collectCardTickets(NodeCard* card) {
-    auto* tickets = card ? card->attachment<TicketsAttachment>() : nullptr;
-    if (tickets == nullptr) return;
-    const engine::Vec2 world = card->getParent() ? card->getParent()->convertToWorldSpace(card->getPosition()) : card->getPosition();
-    bool changed = false;
-    for (int kind = 0; kind < kTicketKindCount; ++kind) {
-        const int n = tickets->counts[kind];
-        if (n <= 0) continue;
-        tickets->counts[kind] = 0;
-        changed = true;
-        if (const auto& collect = eventTicketHooks().events[kind].collect) collect(world, n);
-    }
-    if (changed) card->refreshView();
 }
 
 }  // namespace peaks::cardgame

@@ -17,6 +17,7 @@
 #include "names/NoticeNames.h"
 #include "names/PoolNames.h"
 #include "store/StoreNames.h"
+#include "store/express/TreasureExpressGuides.h"
 
 namespace peaks::store {
 
@@ -76,6 +77,9 @@ bool LayerSaleTreasureExpress::init() {
         icon->setScale(kSlotIconScale);
         slots_[i]->addChild(icon, -1);
     }
+    ui::afterDelay(this, 1.0f / 3.0f, [this] {
+        if (const auto& guide = treasureExpressGuides().onSpinButton) guide(spinButton_);
+    });
     return true;
 }
 
@@ -127,7 +131,8 @@ void LayerSaleTreasureExpress::refreshView() {
     if (pointer_ != nullptr && at >= 0 && at < TreasureExpress::kWheelSlots && slots_[at] != nullptr)
         pointer_->setPosition(slots_[at]->getPosition());
     const bool full = prizes > TreasureExpress::kSeats - 1;
-    const bool busy = spinning_ || trainAway_;
+    // A bought train waits for its popup's button before it leaves; nothing else moves meanwhile.
+    const bool busy = spinning_ || trainAway_ || !departing_.empty();
     if (buyButton_ != nullptr) buyButton_->setEnabled(full && !busy);
     if (refreshButton_ != nullptr) refreshButton_->setEnabled(full && !busy);
     if (spinButton_ != nullptr) spinButton_->setEnabled(!full && !busy);
@@ -247,6 +252,7 @@ void LayerSaleTreasureExpress::stopOn(int slot) {
         spinning_ = false;
         setPlayButtons(true);
         refreshView();
+        if (const auto& guide = treasureExpressGuides().onTrain) guide(train_);
     };
     engine::Node* icon = ItemManager::getNode(TreasureExpress::rewardItem(slot), TreasureExpress::getRewardCount(slot), 5, false);
     engine::Node* holder = seatHolders_[seat];

@@ -4,7 +4,7 @@
 #include "cardgame/layers/LayerGameUI.h"
 #include "cardgame/layers/LevelQuitHooks.h"
 #include "cardgame/layers/LevelWonHooks.h"
-#include "cardgame/table/EventTicketHooks.h"
+#include "cardgame/table/CardTicketHooks.h"
 #include "core/HomeHooks.h"
 #include "core/PurchasePoll.h"
 #include "core/StringPool.h"
@@ -23,16 +23,18 @@ namespace peaks::store {
 namespace {
 // Among the won layer's event panels the express comes ninth.
 constexpr int kWonPanelOrder = 8;
+// The express's place among a card's ticket counts.
+constexpr size_t kCardTicketKind = 4;
 // Right of the table, under the HUD's top row.
 const engine::Vec2 kHudCounterAt{1200, 560};
 
 void installLevelTickets() {
-    using cardgame::TicketKind;
-    cardgame::eventTicketHooks().events[static_cast<int>(TicketKind::TreasureExpress)] = {
-        TreasureExpress::isRunning, [](const engine::Vec2& world, int n) {
-            if (auto* counter = NodeTreasureExpressTicket::current()) counter->addTickets(world, n);
-            else NodeTreasureExpressTicket::count() += n;
-        }};
+    cardgame::CardTicketHooks& tickets = cardgame::cardTicketHooks();
+    tickets.isRunning[kCardTicketKind] = TreasureExpress::isRunning;
+    tickets.collect[kCardTicketKind] = [](int n, const engine::Vec2& world) {
+        if (auto* counter = NodeTreasureExpressTicket::current()) counter->addTickets(world, n);
+        else NodeTreasureExpressTicket::count() += n;
+    };
     cardgame::hudHooks().onSetUp.push_back([](cardgame::LayerGameUI& hud) {
         engine::Node* place = engine::Node::create();
         place->setPosition(kHudCounterAt);

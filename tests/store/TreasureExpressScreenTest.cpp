@@ -21,6 +21,7 @@
 #include "store/express/LayerSaleTreasureExpress.h"
 #include "store/express/LayerSaleTreasureExpressComplete.h"
 #include "store/express/TreasureExpress.h"
+#include "store/express/TreasureExpressGuides.h"
 #include "store/express/TreasureExpressIcon.h"
 #include "support/StoreFixture.h"
 
@@ -157,6 +158,26 @@ TEST_F(TreasureExpressScreenTest, AFullTrainIsBoughtByTapsAndLeavesWithItsPrizes
     EXPECT_TRUE(screen->spinButton()->isEnabled());
     EXPECT_TRUE(screen->closeButton()->isEnabled());
     EXPECT_FALSE(screen->buyButton()->isEnabled());
+}
+
+// The guide layer is offered the spin button once the screen is open and the train after a landing.
+TEST_F(TreasureExpressScreenTest, TheGuidesAreOfferedTheSpinButtonAndTheTrain) {
+    std::vector<engine::Node*> offered;
+    treasureExpressGuides().onSpinButton = [&](engine::Node* node) {
+        offered.push_back(node);
+        return true;
+    };
+    treasureExpressGuides().onTrain = [&](engine::Node* node) {
+        offered.push_back(node);
+        return false;
+    };
+    setRecord("10*1*8*0*0*0*0*0*1");
+    LayerSaleTreasureExpress* screen = open();
+    ASSERT_EQ(offered.size(), 1u);
+    EXPECT_EQ(offered[0], screen->spinButton());
+    spinOnce(screen);
+    ASSERT_EQ(offered.size(), 2u);
+    EXPECT_EQ(offered[1], screen->train());
 }
 
 struct IconCase {
