@@ -1,7 +1,7 @@
 #include "cardgame/cards/CardSkeleton.h"
 
 #include "engine/base/Ref.h"
-#include "engine/sprites/Sprite.h"
+#include "engine/platform/FileUtils.h"
 
 namespace peaks::cardgame {
 
@@ -12,17 +12,19 @@ CardSkeleton* CardSkeleton::create(const std::string& skelFile, const std::strin
 bool CardSkeleton::init(const std::string& skelFile, const std::string& atlasFile, float scale) {
     if (!PlaceholderNode::init("skeleton", skelFile, atlasFile)) return false;
     setScale(scale);
+    auto* files = engine::FileUtils::getInstance();
+    if (files->isFileExist(skelFile) && files->isFileExist(atlasFile)) {
+        skeleton_ = engine::SkeletonAnimation::createWithFile(skelFile, atlasFile);
+        if (skeleton_ != nullptr) addChild(skeleton_);
+    }
     return true;
 }
 
-void CardSkeleton::showPicture(const std::string& frame, const engine::Vec2& offset) {
-    engine::Sprite* picture = engine::Sprite::createWithSpriteFrameName(frame);
-    if (picture == nullptr) return;
-    picture->setPosition(offset);
-    addChild(picture);
-}
-
 void CardSkeleton::setAnimation(const std::string& name, bool loop) {
+    if (skeleton_ != nullptr) {
+        skeleton_->setAnimation(0, name, loop);
+        return;
+    }
     // A new animation drops what was queued behind the old one.
     for (int i = 0; i < queued_; ++i) unschedule("queued" + std::to_string(i));
     queued_ = 0;
@@ -31,6 +33,10 @@ void CardSkeleton::setAnimation(const std::string& name, bool loop) {
 }
 
 void CardSkeleton::addAnimation(const std::string& name, bool loop, float delay) {
+    if (skeleton_ != nullptr) {
+        skeleton_->addAnimation(0, name, loop, delay);
+        return;
+    }
     const std::string key = "queued" + std::to_string(queued_++);
     scheduleOnce(
         [this, name, loop](float) {
@@ -38,6 +44,16 @@ void CardSkeleton::addAnimation(const std::string& name, bool loop, float delay)
             loop_ = loop;
         },
         delay, key);
+}
+
+std::string CardSkeleton::getAnimation() const {
+    return skeleton_ != nullptr ? skeleton_->getCurrentAnimationName(0) : animation_;
+}
+
+bool CardSkeleton::isLooping() const {
+    if (skeleton_ == nullptr) return loop_;
+    const engine::TrackEntry* entry = skeleton_->getCurrent(0);
+    return entry != nullptr && entry->getLoop();
 }
 
 }  // namespace peaks::cardgame

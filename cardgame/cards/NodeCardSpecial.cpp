@@ -136,8 +136,6 @@ void NodeCardMole::initComposition() {
     CardSkeleton* mole =
         CardSkeleton::create("the_second/the_fossil/mole.skel", "the_second/the_fossil/mole.atlas", 1.0f);
     mole->setAnimation("mole_1", true);
-    // The face's hole lies below the skeleton's place; the picture stands in it.
-    mole->showPicture("costume/mole.png", engine::Vec2(19.5f, -40.0f));
     mole->setPosition(25, 115);
     moleSkeleton = mole;
     if (facePanel) facePanel->addChild(mole, 0, "mole");

@@ -147,7 +147,6 @@ void LayerCardTable::woodpeckerRemoveCard(NodeCard* played) {
     playEffect(sfx::browser_accessiblequickly_tha_stream);
     CardSkeleton* bird = CardSkeleton::create("the_second/the_subscript/woodpecker.skel",
                                               "the_second/the_subscript/woodpecker.atlas", 0.9f);
-    bird->showPicture("costume/woodpecker.png");
     bird->setPosition(played->getPosition() + Vec2(65, 30));
     if (Node* parent = target->getParent()) parent->addChild(bird, 101);
     bird->setAnimation("fly_up", false);

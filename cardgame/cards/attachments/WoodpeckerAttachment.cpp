@@ -23,7 +23,6 @@ void WoodpeckerAttachment::refresh(Node* panel) {
     if (word > 0 && !bird) {
         CardSkeleton* skeleton = CardSkeleton::create("the_second/the_subscript/woodpecker.skel",
                                                       "the_second/the_subscript/woodpecker.atlas", 0.9f);
-        skeleton->showPicture("costume/woodpecker.png");
         skeleton->setPosition(65, 30);
         panel->addChild(skeleton, 0, name);
         if (card_.coverIds.empty()) skeleton->addAnimation("fly_stop", true, 0.83333f);
