@@ -141,21 +141,29 @@ void AutoTry::press(engine::Node* node) {
 }
 
 bool AutoTry::tapCard(NodeCard* card) {
-    LayerCardTable* t = table();
-    engine::Node* target = card->touchButton ? static_cast<engine::Node*>(card->touchButton) : card;
-    const engine::Vec2 at = target->convertToWorldSpaceAR(engine::Vec2(0, 0));
-    const long long before = pilesState(t);
-    auto* events = engine::Director::getInstance()->getEventDispatcher();
-    events->injectTouchBegan(0, at);
-    events->injectTouchEnded(0, at);
-    ++taps_;
-    step();
-    if (pilesState(t) == before && t->pendingSteps() == 0) {
-        reason = "a tap on a playable card did nothing";
+    if (card == nullptr) {
+        reason = "a card of the table has no picture";
         return false;
     }
-    ++moves;
-    return true;
+    LayerCardTable* t = table();
+    engine::Node* target = card->touchButton ? static_cast<engine::Node*>(card->touchButton) : card;
+    const long long before = pilesState(t);
+    auto* events = engine::Director::getInstance()->getEventDispatcher();
+    // A card still on its way off the table may lie over the one tapped; a player taps again.
+    for (int attempt = 0; attempt < kTapAttempts; ++attempt) {
+        if (attempt > 0) waitFor([] { return false; }, kTapRetrySeconds);
+        const engine::Vec2 at = target->convertToWorldSpaceAR(engine::Vec2(0, 0));
+        events->injectTouchBegan(0, at);
+        events->injectTouchEnded(0, at);
+        ++taps_;
+        step();
+        if (pilesState(t) != before || t->pendingSteps() > 0) {
+            ++moves;
+            return true;
+        }
+    }
+    reason = "a tap on a playable card did nothing";
+    return false;
 }
 
 AutoTry::End AutoTry::play() {
@@ -179,6 +187,7 @@ AutoTry::End AutoTry::play() {
 // False when the try ends here (reason set when stuck).
 bool AutoTry::takeTurn() {
     LayerCardTable* t = table();
+    if (shown(t->guide)) return followGuide(t->guide);
     const TableModel& model = t->model();
     const std::vector<TableCard*> matches = rankedMatches(model);
     if (!matches.empty()) {
@@ -190,6 +199,14 @@ bool AutoTry::takeTurn() {
     if (!model.stock.empty()) return tapCard(t->nodeOf(model.stock.front()));
     if (careful_ && buyFiveCards()) return true;
     return leaveLevel();
+}
+
+// A guide over the table takes the one tap it shows, on the lit card or anywhere.
+bool AutoTry::followGuide(LayerGuide* guide) {
+    press(shown(guide->cardHighlight) ? static_cast<engine::Node*>(guide->cardHighlight) : guide->touchZone);
+    if (!shown(guide)) return true;
+    reason = "the guide did not take the tap";
+    return false;
 }
 
 // At a fork the careful player plays the best match; when that leaves no match it takes the play

@@ -10,6 +10,7 @@ namespace peaks::cardgame {
 class SceneGame;
 class LayerCardTable;
 class NodeCard;
+class LayerGuide;
 
 // One try of a level on a running card-game scene, played by injected touches on the real cards
 // and HUD buttons until the level is won, lost (the lost layer is up, or the level was left before
@@ -56,6 +57,8 @@ public:
     static constexpr float kFrame = 1.0f / 60.0f;
     static constexpr float kMaxSettleSeconds = 30.0f;
     static constexpr int kMaxTaps = 600;
+    static constexpr int kTapAttempts = 3;
+    static constexpr float kTapRetrySeconds = 1.0f;
     // The careful player's limits in one try.
     static constexpr int kMaxUndos = 3;
     static constexpr int kMaxAdd5s = 1;
@@ -64,6 +67,7 @@ public:
 private:
     bool takeTurn();
     bool tapCard(NodeCard* card);
+    bool followGuide(LayerGuide* guide);
     bool lookAheadWithUndo(long long forkMark);
     bool buyFiveCards();
     bool leaveLevel();

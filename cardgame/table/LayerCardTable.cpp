@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "cardgame/LevelData.h"
 #include "cardgame/LevelSession.h"
@@ -30,6 +31,8 @@ bool LayerCardTable::init() {
     LevelData::get().loadLevel(model_.currentLevel);
     measureSpread();
     model_.clearPiles();
+    steps_ = engine::Node::create();
+    addChild(steps_);
     startLevel();
     countLevelPlay();
     scheduleUpdate();
@@ -61,6 +64,16 @@ void LayerCardTable::removeNodes(const std::vector<TableModel::Card>& pile) {
 }
 
 void LayerCardTable::onRestartGame() {
+    // A step of the try before must not reach the cards of the new deal (or the freed old ones).
+    steps_->removeAllChildren();
+    pendingSteps_ = 0;
+    // Cards that were leaving the table took their removal with those steps.
+    std::vector<engine::Node*> leaving;
+    for (engine::Node* child : getChildren()) {
+        auto* card = dynamic_cast<NodeCard*>(child);
+        if (card != nullptr && nodeOf(card->state().get()) != card) leaving.push_back(card);
+    }
+    for (engine::Node* card : leaving) card->removeFromParent();
     startLevel();
     countLevelPlay();
     if (hud) hud->reset();
@@ -120,7 +133,7 @@ int LayerCardTable::stockSlotZOrder(int index) const {
 
 void LayerCardTable::runAfter(float delay, std::function<void()> fn) {
     ++pendingSteps_;
-    ui::afterDelay(this, delay, [this, fn = std::move(fn)] {
+    ui::afterDelay(steps_, delay, [this, fn = std::move(fn)] {
         --pendingSteps_;
         fn();
     });

@@ -211,6 +211,8 @@ private:
     bool clearCheckDue_ = false;
     TableShake shake_;
     int magnetSoundId_ = -1;
+    // Holds the waiting steps, so a restart drops those of the try before.
+    engine::Node* steps_ = nullptr;
 };
 
 }  // namespace peaks::cardgame

@@ -78,6 +78,8 @@ bool LayerCardTable::spendOnAttachment(NodeCard* card) {
             // The bomb leaves the table with its bomb and uncovers what it covered.
             removeTableCard(card);
             forget(card->state().get());
+            // On its way off it must not take the taps meant for the cards it uncovered.
+            cardops::setTouchEnabled(card, false);
             playEffect(sfx::browser_accessiblequickly_eul_tool);
             card->runAction(Sequence::create(JumpTo::create(0.5f, Vec2(74.0f, -347.0f), 200.0f, 1), RemoveSelf::create()));
         }

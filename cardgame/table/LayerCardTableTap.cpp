@@ -167,6 +167,8 @@ NodeCard* LayerCardTable::catchByTumbler(NodeCard* card) {
         // Its last catch: the tumbler leaves and uncovers what it covered.
         removeTableCard(tumbler);
         forget(caught.get());
+        // While it plays out, taps go to the cards it uncovered.
+        cardops::setTouchEnabled(tumbler, false);
         runAfter(2.0f, [tumbler] { tumbler->removeFromParent(); });
     }
     return tumbler;

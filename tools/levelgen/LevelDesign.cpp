@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 #include <utility>
 
 #include "Mechanics.h"
@@ -96,8 +97,13 @@ struct Card {
     bool special = false;  // carries a mechanic already
 };
 
-void placeMechanic(const Mechanic& m, bool intro, const Layout& layout, std::vector<Card>& cards, Rng& rng) {
-    Placement where = intro && m.placement == Placement::Any ? Placement::Free : m.placement;
+// A mechanic's first level shows it on two cards; the levels after it keep teaching it on one card
+// where the player sees it, before it mixes freely with the others.
+enum class Stage { Intro, Teaching, Open };
+constexpr int kTeachingLevels = 10;
+
+void placeMechanic(const Mechanic& m, Stage stage, const Layout& layout, std::vector<Card>& cards, Rng& rng) {
+    const Placement where = stage != Stage::Open && m.placement == Placement::Any ? Placement::Free : m.placement;
     std::vector<int> candidates;
     for (int k = 0; k < static_cast<int>(cards.size()); ++k) {
         const bool free = layout.coveredBy[k].empty();
@@ -105,7 +111,7 @@ void placeMechanic(const Mechanic& m, bool intro, const Layout& layout, std::vec
         if ((where == Placement::Free && !free) || (where == Placement::Covered && free)) continue;
         candidates.push_back(k);
     }
-    int count = intro ? 2 : rng.range(1, 1 + static_cast<int>(cards.size()) / 20);
+    int count = stage == Stage::Intro ? 2 : stage == Stage::Teaching ? 1 : rng.range(1, 1 + static_cast<int>(cards.size()) / 20);
     while (count-- > 0 && !candidates.empty()) {
         const int pick = rng.range(0, static_cast<int>(candidates.size()) - 1);
         Card& c = cards[candidates[pick]];
@@ -114,6 +120,63 @@ void placeMechanic(const Mechanic& m, bool intro, const Layout& layout, std::vec
         if (m.type >= 0) c.t = m.type;
         if (m.numMin >= 0) c.num = rng.range(m.numMin, m.numMax);
         if (m.key) c.marks.push_back({m.key, rng.range(m.minValue, m.maxValue)});
+    }
+}
+
+const Mechanic* mechanicNamed(std::string_view name) {
+    for (const Mechanic& m : kMechanics)
+        if (name == m.name) return &m;
+    return nullptr;
+}
+
+// A mechanic that only another clears comes with it: flowers wilt only in a windmill's wind, a
+// mole leaves only to a mole remover. Without its companion switched on it is left out.
+const Mechanic* companionOf(const Mechanic& m) {
+    if (std::string_view(m.name) == "flowers") return mechanicNamed("windmill");
+    if (std::string_view(m.name) == "mole") return mechanicNamed("mole_remover");
+    return nullptr;
+}
+
+bool usable(const Mechanic& m, int level) {
+    if (!m.enabled || level < m.firstLevel) return false;
+    const Mechanic* companion = companionOf(m);
+    return companion == nullptr || companion->enabled;
+}
+
+// Open mechanics on one desk: one early, up to three by the last levels.
+int openMechanicsCap(int level) { return std::min(3, 1 + level / 1500); }
+
+void placeMechanics(int level, int deskIndex, const Layout& layout, std::vector<Card>& cards, Rng& rng) {
+    std::vector<std::pair<const Mechanic*, Stage>> chosen;
+    std::vector<const Mechanic*> open;
+    for (const Mechanic& m : kMechanics) {
+        if (!usable(m, level)) continue;
+        const int age = level - m.firstLevel;
+        if (age == 0) {
+            if (deskIndex == 0) chosen.push_back({&m, Stage::Intro});
+        } else if (age < kTeachingLevels) {
+            if (rng.chance(0.5)) chosen.push_back({&m, Stage::Teaching});
+        } else {
+            open.push_back(&m);
+        }
+    }
+    for (size_t k = open.size(); k > 1; --k) std::swap(open[k - 1], open[rng.range(0, static_cast<int>(k) - 1)]);
+    int taken = 0;
+    for (const Mechanic* m : open) {
+        if (taken >= openMechanicsCap(level)) break;
+        if (!rng.chance(std::min(0.5, 0.2 + (level - m->firstLevel) / 2000.0))) continue;
+        chosen.push_back({m, Stage::Open});
+        ++taken;
+    }
+    std::vector<const Mechanic*> placed;
+    auto place = [&](const Mechanic& m, Stage stage) {
+        if (std::find(placed.begin(), placed.end(), &m) != placed.end()) return;
+        placed.push_back(&m);
+        placeMechanic(m, stage, layout, cards, rng);
+    };
+    for (const auto& [m, stage] : chosen) {
+        place(*m, stage);
+        if (const Mechanic* companion = companionOf(*m)) place(*companion, stage);
     }
 }
 
@@ -138,14 +201,7 @@ cJSON* deskJson(int level, int deskIndex, const Layout& layout, Rng& rng) {
         }
     }
 
-    for (const Mechanic& m : kMechanics) {
-        if (!m.enabled || level < m.firstLevel) continue;
-        const bool intro = level == m.firstLevel;
-        if (intro && deskIndex > 0) continue;
-        if (intro || rng.chance(std::min(0.5, 0.2 + (level - m.firstLevel) / 2000.0))) {
-            placeMechanic(m, intro, layout, cards, rng);
-        }
-    }
+    placeMechanics(level, deskIndex, layout, cards, rng);
 
     const int lastDeal = 12 + n / 5;
     cJSON* desk = cJSON_CreateArray();
@@ -192,8 +248,9 @@ std::string designLevel(int level, std::uint64_t seed, const std::vector<Layout>
         deskCards.push_back(deskJson(level, d, layout, rng));
     }
 
-    // Generous stock early, about 45% of the cards by the last levels.
-    const double stockShare = level <= 10 ? 1.0 : 0.95 - 0.5 * h;
+    // Generous stock early, about 70% of the cards by the last levels, where attachments and
+    // special cards take matches of their own.
+    const double stockShare = level <= 10 ? 1.0 : 0.98 - 0.28 * h;
     const int stock = level <= 3 ? 20 : std::clamp(static_cast<int>(std::lround(total * stockShare)) + rng.range(-1, 1), 8, 40);
 
     // A card played as the k-th of a run scores 100 (k + 1), so runs averaging about 1, 3 and 5
