@@ -214,17 +214,18 @@ bool AutoTry::followGuide(LayerGuide* guide) {
 bool AutoTry::lookAheadWithUndo(long long forkMark) {
     triedFork_ = forkMark;
     LayerCardTable* t = table();
-    const std::vector<TableCard*> matches = rankedMatches(t->model());
-    TableCard* second = matches[1];
-    if (!tapCard(t->nodeOf(matches.front()))) return false;
+    TableCard* first = rankedMatches(t->model()).front();
+    if (!tapCard(t->nodeOf(first))) return false;
     if (!settle()) {
         reason = "table never settled";
         return false;
     }
-    if (won() || lost() || !rankedMatches(t->model()).empty() || !t->canUndo()) return true;
+    // Only a plain play of that card is taken back (not a match spent on an attachment).
+    const auto& waste = t->model().waste();
+    if (won() || lost() || !rankedMatches(t->model()).empty() || !t->canUndo() || waste.back().get() != first) return true;
     ItemGameUndo* undo = t->hud ? t->hud->undoButton : nullptr;
     const bool affordable = ItemManager::getCount(kItemUndo) >= 1 || ItemCoinsCount::count() >= LevelData::get().getUndoCost(0);
-    if (!shown(undo) || !affordable || !t->model().isOnTable(second)) return true;
+    if (!shown(undo) || !affordable) return true;
     const long long before = pilesState(t);
     press(undo->button);
     if (!settle()) {
@@ -233,8 +234,9 @@ bool AutoTry::lookAheadWithUndo(long long forkMark) {
     }
     if (pilesState(t) == before) return true;  // the undo was refused; play on
     ++undos;
-    if (!t->model().isOnTable(second) || !t->model().canPlay(*second)) return true;
-    return tapCard(t->nodeOf(second));
+    for (TableCard* other : rankedMatches(t->model()))
+        if (other != first) return tapCard(t->nodeOf(other));
+    return true;
 }
 
 bool AutoTry::buyFiveCards() {

@@ -121,28 +121,32 @@ TEST_F(GeneratedLevels, CardsFitTheTableArea) {
     }
 }
 
-// Numbers stay open (-1) for the dynamic difficulty; only the first levels set the free cards'
-// numbers so that they run on from the first stock card.
+// Plain cards take their numbers from the table, but for the free cards of the teaching levels
+// and the cards of any number. A special card is one of a mechanic switched on by this level, and
+// may set its number (an add-cards card sets how many it adds).
 TEST_F(GeneratedLevels, NumbersAreLeftToTheTable) {
     for (int level : sample()) {
         load(level);
         for (const std::vector<CardData>& desk : desks()) {
             for (const CardData& c : desk) {
-                // A special card is one of a mechanic switched on by this level, and may set its number.
                 if (c.type > 3) {
                     EXPECT_TRUE(std::any_of(std::begin(levelgen::kMechanics), std::end(levelgen::kMechanics),
                                             [&](const levelgen::Mechanic& m) {
                                                 return m.enabled && m.type == c.type && level >= m.firstLevel;
                                             }))
                         << level << " card " << c.id << " type " << c.type;
+                    if (c.type == CardType::AddNum) {
+                        EXPECT_GE(c.num, 1) << level;
+                        EXPECT_LE(c.num, 3) << level;
+                    }
                     continue;
                 }
                 EXPECT_GE(c.type, 0) << level;
-                if (level > 3 || !c.coverIds.empty()) {
-                    EXPECT_EQ(c.num, -1) << level << " card " << c.id;
-                } else {
+                if (level <= 3 && c.coverIds.empty()) {
                     EXPECT_GE(c.num, 0) << level;
                     EXPECT_LE(c.num, 12) << level;
+                } else {
+                    EXPECT_TRUE(c.num == -1 || c.num == 100) << level << " card " << c.id << " num " << c.num;
                 }
             }
         }

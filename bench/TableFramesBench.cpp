@@ -1,0 +1,106 @@
+// The busiest frames of a running card table, each one headless frame: the deal of a 60-card
+// level (every frame from the scene change until the table takes taps) and the win cascade that
+// pays its stock out (every frame until the won layer is on its way). Reported: the mean and the
+// slowest frame and the allocations a frame.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+
+#include "AllocCount.h"
+#include "GameWorld.h"
+#include "cardgame/autoplay/TableIdle.h"
+#include "cardgame/scene/SceneGame.h"
+#include "cardgame/table/LayerCardTable.h"
+#include "core/LevelProgress.h"
+#include "engine/director/Director.h"
+#include "engine/scene/Scene.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using peaks::cardgame::LayerCardTable;
+
+constexpr float kFrame = 1.0f / 60.0f;
+constexpr int kMaxFrames = 1200;
+
+struct FrameStats {
+    double sumMs = 0, slowestMs = 0;
+    double allocations = 0;
+    int frames = 0;
+
+    template <class Done>
+    void run(engine::Director* d, Done done) {
+        for (int i = 0; i < kMaxFrames && !done(); ++i) {
+            const std::size_t before = allocationCount();
+            const auto start = Clock::now();
+            d->step(kFrame);
+            const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+            allocations += static_cast<double>(allocationCount() - before);
+            sumMs += ms;
+            slowestMs = std::max(slowestMs, ms);
+            ++frames;
+        }
+    }
+    void report(benchmark::State& state) const {
+        const double n = std::max(1, frames);
+        state.counters["mean_frame_ms"] = sumMs / n;
+        state.counters["slowest_frame_ms"] = slowestMs;
+        state.counters["allocs_per_frame"] = allocations / n;
+        state.counters["frames"] = frames;
+    }
+};
+
+// Enters the level's scene; the frame of the scene change is not counted.
+LayerCardTable* enter(engine::Director* d, int level) {
+    peaks::setCurrentLevel(level);
+    d->replaceScene(peaks::cardgame::SceneGame::createScene());
+    d->step(kFrame);
+    return peaks::cardgame::tableOf(d->getRunningScene());
+}
+
+void BM_DealFrames(benchmark::State& state) {
+    GameWorld world;
+    const int level = GameWorld::findLevel(60);
+    if (level == 0) {
+        state.SkipWithError("no such level");
+        return;
+    }
+    engine::Director* d = engine::Director::getInstance();
+    d->runWithScene(engine::Scene::create());
+    d->step(kFrame);
+    FrameStats stats;
+    for (auto _ : state) {
+        LayerCardTable* table = enter(d, level);
+        stats.run(d, [table] { return peaks::cardgame::isTableIdle(table); });
+    }
+    stats.report(state);
+}
+
+void BM_WinCascadeFrames(benchmark::State& state) {
+    GameWorld world;
+    const int level = GameWorld::findLevel(60);
+    if (level == 0) {
+        state.SkipWithError("no such level");
+        return;
+    }
+    engine::Director* d = engine::Director::getInstance();
+    d->runWithScene(engine::Scene::create());
+    d->step(kFrame);
+    FrameStats stats;
+    for (auto _ : state) {
+        state.PauseTiming();
+        LayerCardTable* table = enter(d, level);
+        for (int i = 0; i < kMaxFrames && !peaks::cardgame::isTableIdle(table); ++i) d->step(kFrame);
+        state.ResumeTiming();
+        // The whole stock is paid out, as when the last table card has gone.
+        table->playWinCascade();
+        stats.run(d, [table] { return table->winReached; });
+    }
+    stats.report(state);
+}
+
+BENCHMARK(BM_DealFrames)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WinCascadeFrames)->Iterations(5)->Unit(benchmark::kMillisecond);
+
+}  // namespace

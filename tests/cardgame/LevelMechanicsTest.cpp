@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+#include <cjson/cJSON.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cardgame/LevelFileFormat.h"
+#include "engine/base/Engine.h"
+#include "engine/platform/FileUtils.h"
+#include "support/GameNamespaces.h"
+#include "tools/levelgen/Mechanics.h"
+
+namespace {
+
+using Json = std::unique_ptr<cJSON, decltype(&cJSON_Delete)>;
+
+// A built level file as the generator wrote it.
+Json levelFile(int level) {
+    std::vector<unsigned char> bytes = engine::FileUtils::getInstance()->getDataFromFile(levelFilePath(level));
+    std::string text(bytes.begin(), bytes.end());
+    scrambleLevelBytes(text);
+    return Json(cJSON_Parse(text.c_str()), cJSON_Delete);
+}
+
+bool carries(const cJSON* card, const levelgen::Mechanic& m) {
+    if (m.type >= 0) {
+        const cJSON* t = cJSON_GetObjectItem(card, "t");
+        return t != nullptr && t->valueint == m.type;
+    }
+    if (m.key != nullptr) return cJSON_GetObjectItem(card, m.key) != nullptr;
+    const cJSON* num = cJSON_GetObjectItem(cJSON_GetObjectItem(card, "special"), "num");
+    return num != nullptr && num->valueint >= m.numMin && num->valueint <= m.numMax;
+}
+
+// The cards of the main desk that carry a mechanic, and whether each lies free.
+std::vector<bool> carriers(int level, const levelgen::Mechanic& m) {
+    std::vector<bool> free;
+    Json root = levelFile(level);
+    const cJSON* card = nullptr;
+    cJSON_ArrayForEach(card, cJSON_GetObjectItem(root.get(), "desk")) {
+        if (carries(card, m)) free.push_back(cJSON_GetArraySize(cJSON_GetObjectItem(card, "o")) == 0);
+    }
+    return free;
+}
+
+class LevelMechanics : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::resetEngine();
+        engine::FileUtils::getInstance()->setAssetRoot(PEAKS_ASSET_DIR);
+    }
+    void TearDown() override { engine::resetEngine(); }
+};
+
+// Each mechanic the table plays comes first on its own level, on two cards, free ones when it may
+// lie anywhere, so the player meets it where the guide can show it.
+TEST_F(LevelMechanics, EachStartsOnItsFirstLevelOnFewFreeCards) {
+    int checked = 0;
+    for (const levelgen::Mechanic& m : levelgen::kMechanics) {
+        if (!m.enabled) continue;
+        ++checked;
+        for (int level = std::max(1, m.firstLevel - 3); level < m.firstLevel; ++level)
+            EXPECT_TRUE(carriers(level, m).empty()) << m.name << " already on level " << level;
+        const std::vector<bool> first = carriers(m.firstLevel, m);
+        EXPECT_GE(first.size(), 1u) << m.name;
+        EXPECT_LE(first.size(), 2u) << m.name;
+        if (m.placement == levelgen::Placement::Any)
+            EXPECT_TRUE(std::all_of(first.begin(), first.end(), [](bool f) { return f; })) << m.name;
+        if (m.placement == levelgen::Placement::Covered)
+            EXPECT_TRUE(std::none_of(first.begin(), first.end(), [](bool f) { return f; })) << m.name;
+    }
+    EXPECT_GE(checked, 15);
+}
+
+// A mechanic that only another clears (flowers, a mole) never comes without it.
+TEST_F(LevelMechanics, FlowersAndMolesComeOnlyWithWhatClearsThem) {
+    auto row = [](std::string_view name) {
+        return *std::find_if(std::begin(levelgen::kMechanics), std::end(levelgen::kMechanics),
+                             [&](const levelgen::Mechanic& m) { return name == m.name; });
+    };
+    const std::pair<std::string_view, std::string_view> pairs[] = {{"flowers", "windmill"}, {"mole", "mole_remover"}};
+    for (const auto& [needy, clearer] : pairs) {
+        const levelgen::Mechanic& a = row(needy);
+        const levelgen::Mechanic& b = row(clearer);
+        for (int level = a.firstLevel; level <= kLevelFileCount; level += 97) {
+            if (carriers(level, a).empty()) continue;
+            EXPECT_TRUE(b.enabled) << needy << " on level " << level;
+            EXPECT_FALSE(carriers(level, b).empty()) << needy << " without " << clearer << " on level " << level;
+        }
+    }
+}
+
+}  // namespace
