@@ -220,6 +220,21 @@ TEST_F(Table, AWinWithAnEmptyStockOpensTheWonLayerAtOnce) {
     EXPECT_EQ(LevelSession::get().leftCardsCount, 0);
 }
 
+// A step the try before was still waiting for never reaches the new deal.
+TEST_F(Table, ARestartDropsTheStepsOfTheTryBefore) {
+    writeLevel(30, levelJson(kTwoPairs, 3));
+    LayerCardTable* t = start(30);
+    bool ran = false;
+    t->runAfter(1.0f, [&ran] { ran = true; });
+    EXPECT_EQ(t->pendingSteps(), 1);
+    engine::NotificationCenter::getInstance()->postNotification("restart_game");
+    seconds(2.0f);
+    EXPECT_FALSE(ran);
+    settle(t);
+    EXPECT_EQ(t->pendingSteps(), 0);
+    EXPECT_EQ(tableNodes(t).size(), 4u);
+}
+
 TEST_F(Table, RestartDealsAgainAndCountsATry) {
     writeLevel(30, levelJson(kTwoPairs, 3));
     LayerCardTable* t = start(30);

@@ -250,7 +250,7 @@ std::string designLevel(int level, std::uint64_t seed, const std::vector<Layout>
 
     // Generous stock early, about 70% of the cards by the last levels, where attachments and
     // special cards take matches of their own.
-    const double stockShare = level <= 10 ? 1.0 : 0.96 - 0.28 * h;
+    const double stockShare = level <= 10 ? 1.0 : 0.94 - 0.28 * h;
     const int stock = level <= 3 ? 20 : std::clamp(static_cast<int>(std::lround(total * stockShare)) + rng.range(-1, 1), 8, 40);
 
     // A card played as the k-th of a run scores 100 (k + 1), so runs averaging about 1, 3 and 5

@@ -36,7 +36,7 @@ inline constexpr Mechanic kMechanics[] = {
     {"volcano",         241,   true,  8,    nullptr, 0, 0,  -1, -1,  Placement::Covered},
     {"countdown",       281,   true,  -1,   "h",   5,  9,   -1, -1,  Placement::Any},
     {"snow",            321,   true,  -1,   "sf",  4,  7,   -1, -1,  Placement::Any},
-    {"tumbler",         361,   true,  -1,   "tu",  3,  5,   -1, -1,  Placement::Covered},
+    {"tumbler",         361,   true,  -1,   "tu",  2,  3,   -1, -1,  Placement::Covered},
     {"windmill",        401,   true,  23,   nullptr, 0, 0,  -1, -1,  Placement::Covered},
     {"flowers",         401,   false, -1,   "fl",  1,  1,   -1, -1,  Placement::Any},
     {"two_faced",       451,   true,  30,   nullptr, 0, 0,  -1, -1,  Placement::Any},

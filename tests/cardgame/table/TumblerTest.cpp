@@ -50,4 +50,27 @@ INSTANTIATE_TEST_SUITE_P(Colours, Tumbler,
                                            TumblerCase{"red_lets_black_pass", 4, 2, 4, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The tumbler leaves the table under the loop that found it: the card after it in table order
+// keeps its picture and still plays, and the leaving tumbler takes no tap meant for it.
+TEST_F(TableTest, TheCardAfterALeavingTumblerKeepsItsPictureAndPlays) {
+    writeLevel(40, levelJson("[{\"id\":1,\"t\":3,\"special\":{\"num\":4},\"x\":-200,\"y\":100},"
+                             "{\"id\":2,\"t\":2,\"special\":{\"num\":9},\"x\":0,\"y\":100,\"z\":5,\"tu\":1},"
+                             "{\"id\":3,\"t\":0,\"special\":{\"num\":5},\"x\":0,\"y\":100}]",
+                             3));
+    LayerCardTable* t = start(40);
+    ASSERT_NE(t, nullptr);
+    wasteNodes(t).back()->setNumberAndSuit(3, 0);
+    t->onCardTapped(cardById(t, 1));
+    frames(2);
+    ASSERT_EQ(t->model().table.size(), 1u) << "the tumbler took its last catch and left";
+    NodeCard* five = t->nodeOf(t->model().table.front());
+    ASSERT_NE(five, nullptr) << "the card after the tumbler still has its picture";
+    EXPECT_EQ(five->cardData.id, 3);
+    seconds(0.6f);  // the 4 has landed; the tumbler plays its leaving for 2 s more, over the 5
+    tap(five->touchButton);
+    settle(t);
+    EXPECT_TRUE(t->model().table.empty());
+    EXPECT_EQ(wasteNodes(t).back(), five);
+}
+
 }  // namespace
