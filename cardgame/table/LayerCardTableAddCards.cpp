@@ -132,7 +132,10 @@ void LayerCardTable::addThreeCardsToStock() {
         card->setLocalZOrder(stockSlotZOrder(static_cast<int>(j)));
         const Vec2 slot = stockSlotPosition(static_cast<int>(j));
         if (std::find(added.begin(), added.end(), card) == added.end()) {
+            // A card of an earlier insert may still be on its way, small: it goes to its slot whole.
             card->stopAllActions();
+            card->setScale(1.0f);
+            card->setRotation(0.0f);
             card->runAction(Sequence::create(DelayTime::create(0.8f), MoveTo::create(0.3f, slot)));
             continue;
         }

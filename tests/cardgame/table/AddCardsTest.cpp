@@ -78,4 +78,19 @@ INSTANTIATE_TEST_SUITE_P(Kinds, AddCards,
                              return n;
                          });
 
+// A second insert of three cards while the first three are still on their way: every stock card
+// ends whole on its slot, none left shrunk to nothing (which no tap could reach).
+TEST_F(TableTest, TwoThreeCardInsertsLeaveEveryStockCardWhole) {
+    writeLevel(40, levelJson("[{\"id\":1,\"t\":0,\"special\":{\"num\":4},\"x\":0,\"y\":100}]", 3));
+    LayerCardTable* t = start(40);
+    ASSERT_NE(t, nullptr);
+    t->addThreeCardsToStock();
+    seconds(0.5f);
+    t->addThreeCardsToStock();
+    settle(t);
+    seconds(4.0f);
+    ASSERT_GE(stockNodes(t).size(), 8u);
+    for (NodeCard* card : stockNodes(t)) EXPECT_FLOAT_EQ(card->getScale(), 1.0f) << card->cardData.id;
+}
+
 }  // namespace
