@@ -1,13 +1,12 @@
 // The busiest frames of a running card table, each one headless frame: the deal of a 60-card
 // level (every frame from the scene change until the table takes taps) and the win cascade that
 // pays its stock out (every frame until the won layer is on its way). Reported: the mean and the
-// slowest frame and the allocations a frame.
+// slowest frame.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 
-#include "AllocCount.h"
 #include "GameWorld.h"
 #include "cardgame/autoplay/TableIdle.h"
 #include "cardgame/scene/SceneGame.h"
@@ -26,17 +25,14 @@ constexpr int kMaxFrames = 1200;
 
 struct FrameStats {
     double sumMs = 0, slowestMs = 0;
-    double allocations = 0;
     int frames = 0;
 
     template <class Done>
     void run(engine::Director* d, Done done) {
         for (int i = 0; i < kMaxFrames && !done(); ++i) {
-            const std::size_t before = allocationCount();
             const auto start = Clock::now();
             d->step(kFrame);
             const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-            allocations += static_cast<double>(allocationCount() - before);
             sumMs += ms;
             slowestMs = std::max(slowestMs, ms);
             ++frames;
@@ -46,7 +42,6 @@ struct FrameStats {
         const double n = std::max(1, frames);
         state.counters["mean_frame_ms"] = sumMs / n;
         state.counters["slowest_frame_ms"] = slowestMs;
-        state.counters["allocs_per_frame"] = allocations / n;
         state.counters["frames"] = frames;
     }
 };
