@@ -33,14 +33,16 @@ constexpr float kMiddleToSlotSeconds = 0.7f;
 void LayerCardTable::leaveAddCards(NodeCard* card, float wait) {
     cardops::setTouchEnabled(card, false);
     card->setLocalZOrder(50);
-    runAfter(wait, [this, card] {
+    // The callbacks hold the card: another effect may take it off the table in the meantime.
+    runAfter(wait, [this, held = engine::RefPtr<NodeCard>(card)] {
+        NodeCard* card = held.get();
         removeTableCard(card);
         playEffect(sfx::browser_accessiblequickly_sis_grandma);
         card->runAction(Sequence::create(Spawn::create(MoveTo::create(0.5f, Vec2(0, 0)), ScaleTo::create(0.5f, 1.1f)),
                                          ScaleTo::create(0.2f, 1.5f)));
         const bool dice = card->cardData.type == CardType::AddRand;
         if (dice) cardkit::playOnce(card->timeline, 100, 160);
-        runAfter(0.7f + (dice ? 1.1f : 0.0f), [this, card] { countDownAddCards(card); });
+        runAfter(0.7f + (dice ? 1.1f : 0.0f), [this, held] { countDownAddCards(held.get()); });
     });
 }
 
@@ -53,18 +55,19 @@ void LayerCardTable::countDownAddCards(NodeCard* card) {
         insertStockCard();
         if (d.num > 0) {
             card->runAction(Sequence::create(ScaleTo::create(0.25f, 1.1f), ScaleTo::create(0.25f, 1.5f)));
-            runAfter(0.5f, [this, card] { countDownAddCards(card); });
+            runAfter(0.5f, [this, held = engine::RefPtr<NodeCard>(card)] { countDownAddCards(held.get()); });
             return;
         }
     }
     // Paid out (or nothing to pay): the card fades away and the stock settles on its slots.
     card->runAction(Sequence::create(ScaleTo::create(0.2f, 1.1f),
                                      Spawn::create(FadeOut::create(0.5f), ScaleTo::create(0.5f, 0.3f)), Hide::create()));
-    runAfter(1.2f, [this, card] {
+    runAfter(1.2f, [this, held = engine::RefPtr<NodeCard>(card)] {
+        NodeCard* card = held.get();
         const auto& stock = model_.stock;
         for (size_t i = 0; i < stock.size(); ++i) {
             NodeCard* other = nodeOf(stock[i]);
-            if (other->getPositionY() == -247.0f) other->setPosition(stockSlotPosition(static_cast<int>(i)));
+            if (other != nullptr && other->getPositionY() == -247.0f) other->setPosition(stockSlotPosition(static_cast<int>(i)));
         }
         forget(card->state().get());
         card->removeFromParent();
@@ -129,6 +132,7 @@ void LayerCardTable::addThreeCardsToStock() {
     const auto& stock = model_.stock;
     for (size_t j = 0; j < stock.size(); ++j) {
         NodeCard* card = nodeOf(stock[j]);
+        if (card == nullptr) continue;
         card->setLocalZOrder(stockSlotZOrder(static_cast<int>(j)));
         const Vec2 slot = stockSlotPosition(static_cast<int>(j));
         if (std::find(added.begin(), added.end(), card) == added.end()) {

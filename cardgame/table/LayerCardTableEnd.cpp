@@ -61,6 +61,7 @@ void LayerCardTable::undoStockCard() {
     const auto& stock = model_.stock;
     for (size_t j = 1; j < stock.size(); ++j) {
         NodeCard* other = nodeOf(stock[j]);
+        if (other == nullptr) continue;
         other->stopAllActions();
         tablemotion::moveTo(other, 19.0f / 60.0f, stockSlotPosition(static_cast<int>(j)));
     }
@@ -104,6 +105,7 @@ void LayerCardTable::playWinCascade() {
     }
     for (size_t i = 0; i < stock.size(); ++i) {
         NodeCard* card = nodeOf(stock[i]);
+        if (card == nullptr) continue;
         card->stopAllActions();
         card->setRotation(0.0f);
         card->setScale(1.0f);
@@ -115,6 +117,7 @@ void LayerCardTable::playWinCascade() {
 void LayerCardTable::cascadeStep(size_t index) {
     if (index >= model_.stock.size()) return;
     NodeCard* card = nodeOf(model_.stock[index]);
+    if (card == nullptr) return;
     // A stock card shows its face as it turns, so it needs the number a draw would have given it.
     if (card->cardData.num < 0 && card->state()->isPlainSuit())
         card->setNumberAndSuit(model_.getFieldNum(false), engine::rand() % 4);

@@ -44,7 +44,7 @@ void LayerCardTable::addStockCards(int count, float delay) {
     }
     const auto& stock = model_.stock;
     for (size_t k = 0; k < stock.size() && k < first + static_cast<size_t>(std::max(count, 0)); ++k) {
-        nodeOf(stock[k])->setLocalZOrder(stockSlotZOrder(static_cast<int>(k)));
+        if (NodeCard* card = nodeOf(stock[k])) card->setLocalZOrder(stockSlotZOrder(static_cast<int>(k)));
     }
 }
 
@@ -58,6 +58,7 @@ void LayerCardTable::insertStockCard() {
     const auto& stock = model_.stock;
     for (size_t j = 0; j < stock.size(); ++j) {
         NodeCard* other = nodeOf(stock[j]);
+        if (other == nullptr) continue;
         other->setLocalZOrder(stockSlotZOrder(static_cast<int>(j)));
         const engine::Vec2 slot = stockSlotPosition(static_cast<int>(j));
         if (other == card) continue;
@@ -107,7 +108,7 @@ void LayerCardTable::restackStock(float duration) {
     const auto& stock = model_.stock;
     for (size_t j = 0; j < stock.size(); ++j) {
         NodeCard* card = nodeOf(stock[j]);
-        if (card->getPositionY() != -247.0f) continue;
+        if (card == nullptr || card->getPositionY() != -247.0f) continue;
         card->stopAllActions();
         tablemotion::moveTo(card, duration, stockSlotPosition(static_cast<int>(j)));
     }

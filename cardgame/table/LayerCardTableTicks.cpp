@@ -82,7 +82,7 @@ void LayerCardTable::takeStockPenalty() {
         const auto& stock = model_.stock;
         for (size_t i = 0; i < stock.size(); ++i) {
             NodeCard* other = nodeOf(stock[i]);
-            if (other->getPositionY() != -247.0f) continue;
+            if (other == nullptr || other->getPositionY() != -247.0f) continue;
             other->stopAllActions();
             tablemotion::moveTo(other, 0.33333334f, stockSlotPosition(static_cast<int>(i)));
         }
