@@ -104,10 +104,23 @@ engine::Node* LayerGuide::finger(engine::Node* parent, int z, float scale) {
 void LayerGuide::showTapGuide(int textId, int lines, float panelY, float fingerRotation, engine::Node* target,
                               const std::vector<engine::Node*>& others, float fingerX, float fingerY) {
     if (target == nullptr || touchZone == nullptr) return;
-    const engine::Vec2 world = target->convertToWorldSpace(target->getAnchorPointInPoints());
+    setText(textId, lines, panelY);
+    showSpotlight(target, others, target->convertToWorldSpace(target->getAnchorPointInPoints()), fingerRotation, fingerX,
+                  fingerY);
+}
+
+void LayerGuide::showTapGuide(const std::string& text, int lines, float panelY, float fingerRotation, engine::Node* target,
+                              const engine::Vec2& world, float fingerX, float fingerY) {
+    if (target == nullptr || touchZone == nullptr) return;
+    setLabelText(textLabel, text, lines);
+    if (textPanel != nullptr) textPanel->setPositionY(panelY);
+    showSpotlight(target, {}, world, fingerRotation, fingerX, fingerY);
+}
+
+void LayerGuide::showSpotlight(engine::Node* target, const std::vector<engine::Node*>& others, const engine::Vec2& world,
+                               float fingerRotation, float fingerX, float fingerY) {
     const engine::Vec2 at = touchZone->getParent()->convertToNodeSpace(world);
     if (dimLayer != nullptr) dimLayer->setOpacity(kDimAlpha);
-    setText(textId, lines, panelY);
     if (cardHighlight != nullptr) cardHighlight->setVisible(false);
     touchZone->setVisible(true);
     touchZone->stopAllActions();
@@ -207,6 +220,7 @@ void LayerGuide::onButtonTouch(engine::ui::Widget* sender) {
             if (cardTable != nullptr) cardTable->undo();
             return;
         case kClose:
+        case kDone:
             removeBoth();
             setVisible(false);
             return;

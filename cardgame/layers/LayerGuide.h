@@ -27,7 +27,7 @@ class LayerPlayLevel;
 // it then hands on by the tag of the button that took it.
 class LayerGuide : public ui::Screen {
 public:
-    enum Tag { kTapCard = 0, kUndo = 1, kClose = 2, kBooster = 3, kPassOn = 8 };
+    enum Tag { kTapCard = 0, kUndo = 1, kClose = 2, kBooster = 3, kDone = 6, kPassOn = 8 };
 
     ENGINE_CREATE_FUNC(LayerGuide)
     bool init() override;
@@ -40,6 +40,9 @@ public:
     // A spotlight guide over target (and up to two more nodes) whose tap is passed on to what lies there.
     void showTapGuide(int textId, int lines, float panelY, float fingerRotation, engine::Node* target,
                       const std::vector<engine::Node*>& others, float fingerX, float fingerY);
+    // The same over target alone with a text of its own, the zone and finger at a world point.
+    void showTapGuide(const std::string& text, int lines, float panelY, float fingerRotation, engine::Node* target,
+                      const engine::Vec2& world, float fingerX, float fingerY);
     // A guide on a copy of a table card, shown in the given pose.
     void showCardGuide(NodeCard* card, ShowType pose);
     // One ended touch on the touch zone or the card highlight.
@@ -88,6 +91,8 @@ private:
     // A card guide for the levels whose guide shows once a run.
     bool showLevelCardGuide(int level, bool& shown, NodeCard* card, int textId, int lines, float panelY, bool pulse);
     void setText(int textId, int lines, float panelY);
+    void showSpotlight(engine::Node* target, const std::vector<engine::Node*>& others, const engine::Vec2& world,
+                       float fingerRotation, float fingerX, float fingerY);
     void setHighlightPulsing(bool pulsing);
     static void pulse(engine::Node* node);
     // The finger under parent, made when missing.

@@ -17,6 +17,7 @@
 #include "store/express/NodeTreasureExpressTicket.h"
 #include "store/express/TreasureExpress.h"
 #include "store/express/TreasureExpressIcon.h"
+#include "store/express/TreasureExpressTutorial.h"
 
 namespace peaks::store {
 
@@ -71,6 +72,7 @@ void installTreasureExpress() {
         if (auto* icon = TreasureExpressIcon::create()) icon->bindIconNode(place, scene);
     };
     installLevelTickets();
+    installTreasureExpressTutorial();
 }
 
 }  // namespace peaks::store
