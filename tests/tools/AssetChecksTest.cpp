@@ -7,42 +7,15 @@
 #include <string>
 #include <vector>
 
+#include "support/ToolScratch.h"
+
 namespace fs = std::filesystem;
 
 namespace {
 
-const std::string kTools = std::string(PEAKS_BINARY_DIR) + "/tools/";
-
-std::string readFile(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-class AssetChecks : public ::testing::Test {
+class AssetChecks : public ToolScratchTest {
 protected:
-    void SetUp() override {
-        char tmpl[] = "/tmp/peaks-assetchecks-XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
-        dir = tmpl;
-    }
-    void TearDown() override { fs::remove_all(dir); }
-
-    void write(const std::string& name, const std::string& text) {
-        fs::create_directories((dir / name).parent_path());
-        std::ofstream(dir / name, std::ios::binary) << text;
-    }
-    // Exit code of a tool run with arguments relative to the scratch dir; its messages go to `errors`.
-    int run(const std::string& tool, const std::string& args) {
-        const std::string cmd = "cd " + dir.string() + " && " + kTools + tool + " " + args + " 2>err.txt";
-        const int status = std::system(cmd.c_str());
-        errors = readFile(dir / "err.txt");
-        return WEXITSTATUS(status);
-    }
-
-    fs::path dir;
-    std::string errors;
+    int run(const std::string& tool, const std::string& args) { return runTool(tool, args); }
 };
 
 struct PictureCase {

@@ -6,38 +6,15 @@
 #include <sstream>
 #include <string>
 
+#include "support/ToolScratch.h"
+
 namespace fs = std::filesystem;
 
 namespace {
 
-std::string readFile(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-class EffectBuild : public ::testing::Test {
+class EffectBuild : public ToolScratchTest {
 protected:
-    void SetUp() override {
-        char tmpl[] = "/tmp/peaks-effectbuild-XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
-        dir = tmpl;
-    }
-    void TearDown() override { fs::remove_all(dir); }
-    void write(const std::string& name, const std::string& text) {
-        fs::create_directories((dir / name).parent_path());
-        std::ofstream(dir / name, std::ios::binary) << text;
-    }
-    int run() {
-        const std::string cmd = "cd " + dir.string() + " && " + PEAKS_BINARY_DIR +
-                                "/tools/effectbuild/effectbuild src out code.txt stamp frames.txt 2>err.txt";
-        const int status = std::system(cmd.c_str());
-        errors = readFile(dir / "err.txt");
-        return WEXITSTATUS(status);
-    }
-    fs::path dir;
-    std::string errors;
+    int run() { return runTool("effectbuild/effectbuild", "src out code.txt stamp frames.txt"); }
 };
 
 struct Case {
