@@ -54,16 +54,24 @@ LayerCardTable* enter(engine::Director* d, int level) {
     return peaks::cardgame::tableOf(d->getRunningScene());
 }
 
-void BM_DealFrames(benchmark::State& state) {
-    GameWorld world;
+// A 60-card level and a running director with an empty scene to leave; 0 when there is no such level.
+int prepare(benchmark::State& state) {
     const int level = GameWorld::findLevel(60);
     if (level == 0) {
         state.SkipWithError("no such level");
-        return;
+        return 0;
     }
     engine::Director* d = engine::Director::getInstance();
     d->runWithScene(engine::Scene::create());
     d->step(kFrame);
+    return level;
+}
+
+void BM_DealFrames(benchmark::State& state) {
+    GameWorld world;
+    const int level = prepare(state);
+    if (level == 0) return;
+    engine::Director* d = engine::Director::getInstance();
     FrameStats stats;
     for (auto _ : state) {
         LayerCardTable* table = enter(d, level);
@@ -74,14 +82,9 @@ void BM_DealFrames(benchmark::State& state) {
 
 void BM_WinCascadeFrames(benchmark::State& state) {
     GameWorld world;
-    const int level = GameWorld::findLevel(60);
-    if (level == 0) {
-        state.SkipWithError("no such level");
-        return;
-    }
+    const int level = prepare(state);
+    if (level == 0) return;
     engine::Director* d = engine::Director::getInstance();
-    d->runWithScene(engine::Scene::create());
-    d->step(kFrame);
     FrameStats stats;
     for (auto _ : state) {
         state.PauseTiming();
