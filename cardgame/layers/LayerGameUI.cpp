@@ -57,6 +57,7 @@ bool LayerGameUI::init(LayerCardTable* cardTable) {
         addChild(counter.node);
         coinsCount = engine::createWithInit<ItemCoinsCount>();
         if (coinsCount != nullptr) coinsCount->bindIconNode(counter.node, this);
+        coinsButton = ui::Screen::child<engine::ui::Widget>(counter.node, {pool::widget_button});
     }
     keysCounter = NodeGameKeys::create();
     starBar = ItemStarProgress::create();
@@ -97,6 +98,7 @@ bool LayerGameUI::init(LayerCardTable* cardTable) {
         quitButton->refreshView();
     });
     for (const auto& setUp : hudHooks().onSetUp) setUp(*this);
+    scheduleUpdate();
     return true;
 }
 
@@ -110,12 +112,16 @@ void LayerGameUI::bindSettingsButton() {
         LayerSetting::state().type = LayerSetting::kLevel;
         if (auto* panel = LayerSetting::create()) addChild(panel, 0, "LayerSetting");
     });
-    scheduleUpdate();
 }
 
 void LayerGameUI::update(float) {
-    // While the table is locked the button takes no touch at all, not even its press.
-    if (settingsButton != nullptr) settingsButton->setTouchEnabled(!LevelSession::get().isForbid);
+    // While the table is locked the buttons take no touch at all, not even their press.
+    const bool open = !LevelSession::get().isForbid;
+    for (engine::ui::Button* button :
+         {settingsButton, undoButton->button, add5Button->button, wildButton->button, quitButton->button})
+        if (button != nullptr) button->setTouchEnabled(open);
+    // No coin store over the deal, a booster or the win cascade.
+    if (coinsButton != nullptr) coinsButton->setTouchEnabled(open);
 }
 
 LayerGameUI::~LayerGameUI() { engine::NotificationCenter::getInstance()->removeAllObservers(this); }

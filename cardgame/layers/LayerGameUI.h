@@ -3,6 +3,7 @@
 
 namespace engine::ui {
 class Button;
+class Widget;
 }
 
 namespace peaks {
@@ -44,6 +45,8 @@ public:
     NodeGameKeys* keysCounter = nullptr;
     ItemCoinsCount* coinsCount = nullptr;
     engine::ui::Button* settingsButton = nullptr;
+    // The coin counter's button, which asks for the coin store.
+    engine::ui::Widget* coinsButton = nullptr;
 
 private:
     void bindSettingsButton();

@@ -1,12 +1,14 @@
 #include "cardgame/layers/QuitFlow.h"
 
 #include <string>
+#include <vector>
 
 #include "cardgame/LevelSession.h"
 #include "cardgame/layers/LayerConfirmQuitLevel.h"
 #include "cardgame/layers/LayerQuitLevel.h"
 #include "cardgame/layers/LayerWatchAddCards.h"
 #include "core/Sound.h"
+#include "core/ui/PopupScreen.h"
 #include "names/SoundNames.h"
 
 namespace peaks::cardgame {
@@ -16,12 +18,15 @@ engine::Node* addPopup(engine::Node* hud, engine::Node* popup, const std::string
     if (popup != nullptr) hud->addChild(popup, 0, name);
     return popup;
 }
+
+std::vector<std::string> quitPopupNames() {
+    return {LayerWatchAddCards::nodeName(), LayerQuitLevel::kNodeName, LayerConfirmQuitLevel::kNodeName};
+}
 }  // namespace
 
 engine::Node* openQuitFlow(engine::Node* hud) {
     if (hud == nullptr || LevelSession::get().isForbid) return nullptr;
-    for (const std::string& name : {LayerWatchAddCards::nodeName(), std::string(LayerQuitLevel::kNodeName),
-                                    std::string(LayerConfirmQuitLevel::kNodeName)})
+    for (const std::string& name : quitPopupNames())
         if (hud->getChildByName(name) != nullptr) return nullptr;
 
     if (LayerWatchAddCards::isOfferAvailable() || LayerWatchAddCards::isAdd5Available())
@@ -38,6 +43,14 @@ engine::Node* openQuitPopup(engine::Node* hud) {
         return addPopup(hud, LayerQuitLevel::create(), LayerQuitLevel::kNodeName);
     }
     return addPopup(hud, LayerConfirmQuitLevel::create(), LayerConfirmQuitLevel::kNodeName);
+}
+
+void closeQuitFlow(engine::Node* hud) {
+    if (hud == nullptr) return;
+    std::vector<std::string> names = quitPopupNames();
+    names.emplace_back("LayerSetting");
+    for (const std::string& name : names)
+        if (auto* popup = dynamic_cast<ui::PopupScreen*>(hud->getChildByName(name))) popup->close();
 }
 
 }  // namespace peaks::cardgame

@@ -13,5 +13,8 @@ namespace peaks::cardgame {
 engine::Node* openQuitFlow(engine::Node* hud);
 // The quit popup alone, or the confirm-quit popup when quitting loses progress (the settings' quit).
 engine::Node* openQuitPopup(engine::Node* hud);
+// A lost level ends every way out of it: the popups above and the settings panel close, so none
+// is left behind the lost layer to act on the next try.
+void closeQuitFlow(engine::Node* hud);
 
 }  // namespace peaks::cardgame

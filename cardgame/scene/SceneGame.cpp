@@ -3,6 +3,7 @@
 #include "cardgame/layers/LayerGameUI.h"
 #include "cardgame/layers/LayerLose.h"
 #include "cardgame/layers/LayerWatchAddCards.h"
+#include "cardgame/layers/QuitFlow.h"
 #include "cardgame/scene/LayerGame.h"
 #include "cardgame/table/LayerCardTable.h"
 #include "core/CoinStore.h"
@@ -53,6 +54,7 @@ void SceneGame::onGoToLevel() {
 void SceneGame::onShowLose() {
     // A second loss in the same pass (two bombs, or a bomb during the quit popup) books nothing more.
     if (getChildByName("LayerLose") != nullptr) return;
+    if (gameLayer != nullptr) closeQuitFlow(gameLayer->hud);
     LayerLose* lose = LayerLose::create();
     if (lose != nullptr) addChild(lose, 0, "LayerLose");
 }

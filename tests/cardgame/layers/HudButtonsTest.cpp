@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
+#include <vector>
 
 #include "cardgame/LevelSession.h"
 #include "cardgame/cards/NodeCard.h"
 #include "cardgame/layers/ItemGameAdd5.h"
 #include "cardgame/layers/ItemGameUndo.h"
+#include "cardgame/layers/ItemGameWild.h"
 #include "cardgame/layers/ItemQuitGame.h"
 #include "cardgame/layers/LayerGameUI.h"
 #include "cardgame/layers/LayerConfirmQuitLevel.h"
@@ -257,3 +259,45 @@ TEST_F(HudButtons, SettingsDoNothingWhileTheTableIsLocked) {
 }
 
 }  // namespace
+
+// While the table is locked (the deal, a booster, a lost level) the four buttons and the coin
+// counter take no touch: no press look, no payment, no popup, no coin store.
+TEST_F(HudButtons, TheButtonsAndTheCoinCounterTakeNoTouchWhileTheTableIsLocked) {
+    LayerCardTable* t = startLevel(1);
+    ASSERT_NE(t, nullptr);
+    setOwned(kItemUndo, 0);
+    setOwned(kItemFiveMoreCards, 0);
+    setOwned(kItemWildCard, 0);
+    setCoins(5000);
+    playACard(t);
+    frames(1);
+    for (engine::Node* item : std::vector<engine::Node*>{hud()->undoButton, hud()->add5Button, hud()->wildButton, hud()->quitButton})
+        ASSERT_TRUE(item->isVisible());
+    const std::vector<engine::ui::Widget*> buttons = {hud()->undoButton->button, hud()->add5Button->button,
+                                                      hud()->wildButton->button, hud()->quitButton->button,
+                                                      hud()->coinsButton};
+    const size_t waste = t->model().waste().size(), children = hud()->getChildren().size();
+    watchStore();
+
+    LevelSession::get().isForbid = 1;
+    frames(1);
+    auto* events = engine::Director::getInstance()->getEventDispatcher();
+    for (engine::ui::Widget* b : buttons) {
+        events->injectTouchBegan(0, testdriver::centreOf(b));
+        frames(1);
+        EXPECT_FLOAT_EQ(b->getScale(), 1.0f) << "no press look";
+        events->injectTouchEnded(0, testdriver::centreOf(b));
+        frames(1);
+    }
+    seconds(1.0f);
+    EXPECT_EQ(ItemCoinsCount::count(), 5000);
+    EXPECT_EQ(t->model().waste().size(), waste);
+    EXPECT_TRUE(t->model().stock.empty());
+    EXPECT_EQ(hud()->getChildren().size(), children) << "no popup opened";
+    EXPECT_EQ(storeNotices(), 0) << "the coin counter asks for no store";
+
+    LevelSession::get().isForbid = 0;
+    frames(1);
+    tap(hud()->coinsButton);
+    EXPECT_EQ(storeNotices(), 1) << "once the table is open again it does";
+}
