@@ -1,5 +1,6 @@
 #include "cardgame/layers/ItemGameAdd5.h"
 
+#include "cardgame/layers/HudButtonShow.h"
 #include "cardgame/LevelData.h"
 #include "cardgame/LevelSession.h"
 #include "cardgame/table/LayerCardTable.h"
@@ -21,6 +22,7 @@ namespace peaks::cardgame {
 namespace {
 constexpr int kAddedCards = 5;
 constexpr int kLeftRow = 15;  // " left": the row brings its own blank after the count
+constexpr int kShownFrame = 15;
 }  // namespace
 
 bool outOfCardsButtonsShown(const LayerCardTable& table) {
@@ -34,13 +36,14 @@ bool ItemGameAdd5::init(LayerCardTable* table) {
     table_ = table;
     button = onButton({pool::button}, [this] { onAdd5(); });
     label = textChild(button);
+    layout_.pause(kShownFrame);
     setVisible(false);
     scheduleUpdate();
     return true;
 }
 
 void ItemGameAdd5::update(float) {
-    if (table_ != nullptr) setVisible(outOfCardsButtonsShown(*table_));
+    if (table_ != nullptr) showHudButton(*this, outOfCardsButtonsShown(*table_), kShownFrame);
 }
 
 void ItemGameAdd5::onAdd5() {

@@ -1,5 +1,6 @@
 #include "cardgame/layers/ItemGameUndo.h"
 
+#include "cardgame/layers/HudButtonShow.h"
 #include "cardgame/LevelData.h"
 #include "cardgame/LevelSession.h"
 #include "cardgame/table/LayerCardTable.h"
@@ -20,6 +21,7 @@ namespace peaks::cardgame {
 
 namespace {
 constexpr int kLeftRow = 15;  // " left": the row brings its own blank after the count
+constexpr int kShownFrame = 15;
 }  // namespace
 
 ItemGameUndo* ItemGameUndo::create(LayerCardTable* table) { return engine::createWithInit<ItemGameUndo>(table); }
@@ -29,13 +31,15 @@ bool ItemGameUndo::init(LayerCardTable* table) {
     table_ = table;
     button = onButton({pool::button}, [this] { onUndo(); });
     label = textChild(button);
+    // At rest at full size, so a copy of the button shows it whole.
+    layout_.pause(kShownFrame);
     setVisible(false);
     scheduleUpdate();
     return true;
 }
 
 void ItemGameUndo::update(float) {
-    if (table_ != nullptr) setVisible(currentLevel() >= 2 && table_->canUndo() && !table_->isLevelOver());
+    if (table_ != nullptr) showHudButton(*this, currentLevel() >= 2 && table_->canUndo() && !table_->isLevelOver(), kShownFrame);
 }
 
 void ItemGameUndo::onUndo() {

@@ -1,5 +1,6 @@
 #include "cardgame/layers/ItemQuitGame.h"
 
+#include "cardgame/layers/HudButtonShow.h"
 #include "cardgame/layers/ItemGameAdd5.h"
 #include "cardgame/layers/QuitFlow.h"
 #include "core/LabelText.h"
@@ -10,6 +11,7 @@ namespace peaks::cardgame {
 
 namespace {
 constexpr int kQuitRow = 16;
+constexpr int kShownFrame = 30;
 }  // namespace
 
 ItemQuitGame* ItemQuitGame::create(engine::Node* hud, LayerCardTable* table) {
@@ -22,6 +24,7 @@ bool ItemQuitGame::init(engine::Node* hud, LayerCardTable* table) {
     table_ = table;
     button = onButton({pool::button}, [this] { openQuitFlow(hud_); });
     label = textChild(button);
+    layout_.pause(kShownFrame);
     setVisible(false);
     scheduleUpdate();
     return true;
@@ -32,7 +35,7 @@ void ItemQuitGame::refreshView() {
 }
 
 void ItemQuitGame::update(float) {
-    if (table_ != nullptr) setVisible(outOfCardsButtonsShown(*table_));
+    if (table_ != nullptr) showHudButton(*this, outOfCardsButtonsShown(*table_), kShownFrame);
 }
 
 }  // namespace peaks::cardgame

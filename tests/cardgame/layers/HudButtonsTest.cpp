@@ -301,3 +301,32 @@ TEST_F(HudButtons, TheButtonsAndTheCoinCounterTakeNoTouchWhileTheTableIsLocked) 
     tap(hud()->coinsButton);
     EXPECT_EQ(storeNotices(), 1) << "once the table is open again it does";
 }
+
+// A button that comes into view pops in from nothing with its timeline and stands at full size.
+TEST_F(HudButtons, UndoAdd5AndQuitPopInWhenTheyShow) {
+    LayerCardTable* t = startLevel(1);
+    ASSERT_NE(t, nullptr);
+    playACard(t);
+    frames(1);
+    struct Pop {
+        ui::Screen* item;
+        engine::ui::Button* button;
+        int restFrame;
+    };
+    for (const Pop& p : {Pop{hud()->undoButton, hud()->undoButton->button, 15},
+                         Pop{hud()->add5Button, hud()->add5Button->button, 15},
+                         Pop{hud()->quitButton, hud()->quitButton->button, 30}}) {
+        ASSERT_NE(p.item->timeline(), nullptr);
+        ASSERT_TRUE(p.item->isVisible());
+        EXPECT_FLOAT_EQ(p.button->getScale(), 1.0f);
+        p.item->setVisible(false);  // as if it had gone
+        frames(2);
+        ASSERT_TRUE(p.item->isVisible()) << "the table still asks for it";
+        EXPECT_EQ(p.item->timeline()->getStartFrame(), 0);
+        EXPECT_EQ(p.item->timeline()->getEndFrame(), p.restFrame);
+        EXPECT_LT(p.button->getScale(), 0.5f) << "it starts small";
+        seconds(0.6f);
+        EXPECT_EQ(p.item->timeline()->getCurrentFrame(), p.restFrame);
+        EXPECT_FLOAT_EQ(p.button->getScale(), 1.0f);
+    }
+}

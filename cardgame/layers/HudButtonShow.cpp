@@ -1,0 +1,13 @@
+#include "cardgame/layers/HudButtonShow.h"
+
+namespace peaks::cardgame {
+
+void showHudButton(ui::Screen& button, bool shown, int restFrame) {
+    if (shown == button.isVisible()) return;
+    button.setVisible(shown);
+    if (!shown) return;
+    button.refreshView();
+    if (engine::ActionTimeline* timeline = button.timeline()) timeline->gotoFrameAndPlay(0, restFrame, false);
+}
+
+}  // namespace peaks::cardgame
