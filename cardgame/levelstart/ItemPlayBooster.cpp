@@ -46,11 +46,17 @@ void ItemPlayBooster::bindIconNode(ui::LoadedLayout bound, engine::Node* parent)
     engine::Node* root = layout.node;
     button = dynamic_cast<engine::ui::Button*>(poolChild(root, kSlotButton));
     if (button != nullptr) {
+        // The toggle grows under the finger instead of the buttons' grey press.
+        button->setPressLookEnabled(false);
         button->addTouchEventListener([this](engine::Ref*, engine::ui::Widget::TouchEventType type) {
-            if (type == engine::ui::Widget::TouchEventType::BEGAN)
+            if (type == engine::ui::Widget::TouchEventType::BEGAN) {
                 layout.node->runAction(engine::ScaleTo::create(kPressSeconds, kPressScale));
-            else if (type == engine::ui::Widget::TouchEventType::ENDED)
+            } else if (type == engine::ui::Widget::TouchEventType::ENDED) {
                 onTap();
+            } else if (type == engine::ui::Widget::TouchEventType::CANCELED) {
+                // A finger that slid away chooses nothing, and must not leave the toggle grown.
+                layout.node->runAction(engine::ScaleTo::create(kPressSeconds, 1.0f));
+            }
         });
     }
     baseImage = poolChild(root, kSlotBase);

@@ -173,3 +173,90 @@ TEST_F(LevelStart, AWatchedVideoDrawsOneBoosterAndStartsTheLevel) {
 }
 
 }  // namespace
+
+namespace {
+
+struct ToggleCase {
+    const char* name;
+    int owned;
+    int timerSeconds;  // of the booster's timed form
+    bool selected;
+    ItemPlayBooster::State state;
+    bool base, highlight, price, count, check, timer, enabled;
+    const char* text;  // of the one panel with a text, "" for none
+};
+
+class ToggleStates : public LevelStart, public ::testing::WithParamInterface<ToggleCase> {};
+
+TEST_P(ToggleStates, EachStateShowsItsOwnParts) {
+    const ToggleCase& c = GetParam();
+    ItemManager::addCount(4, c.owned - ItemManager::getCount(4));
+    if (c.timerSeconds > 0) ItemManager::addUnlimitedTime(8, c.timerSeconds);
+    LayerPlayLevel* popup = open(30);
+    ItemPlayBooster* t = popup->toggles[1];
+    if (c.selected) LayerPlayLevel::select(4, true);
+    t->refreshView();
+    EXPECT_EQ(t->state(), c.state);
+    EXPECT_EQ(t->baseImage->isVisible(), c.base);
+    EXPECT_EQ(t->highlightFrame->isVisible(), c.highlight);
+    EXPECT_EQ(t->pricePanel->isVisible(), c.price);
+    EXPECT_EQ(t->countPanel->isVisible(), c.count);
+    EXPECT_EQ(t->checkMark->isVisible(), c.check);
+    EXPECT_EQ(t->timerPanel->isVisible(), c.timer);
+    EXPECT_EQ(t->button->isEnabled(), c.enabled);
+    EXPECT_EQ(t->boosterIcon->getOpacity(), 255);
+    const engine::ui::Text* label = c.price ? t->priceLabel : c.count ? t->countLabel : c.timer ? t->timerLabel : nullptr;
+    if (label != nullptr) EXPECT_EQ(label->getString(), c.text);
+}
+
+using S = ItemPlayBooster::State;
+INSTANTIATE_TEST_SUITE_P(
+    States, ToggleStates,
+    ::testing::Values(
+        //          name        owned timer sel   state         base   high   price  count  check  timer  enabled text
+        ToggleCase{"none",      0,    0,    false, S::NoneOwned, true,  false, true,  false, false, false, true,  "3000"},
+        ToggleCase{"owned",     2,    0,    false, S::Owned,     true,  false, false, true,  false, false, true,  "2"},
+        ToggleCase{"selected",  2,    0,    true,  S::Selected,  false, true,  false, false, true,  false, true,  ""},
+        ToggleCase{"timer",     0,    90,   false, S::TimerRuns, false, true,  false, false, false, true,  false, "01:30"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+// A timed booster that runs out while the popup is open stays chosen, and a tap can then unchoose it.
+TEST_F(LevelStart, ATimerThatEndsKeepsTheChoiceUntilATapUndoesIt) {
+    ItemManager::addCount(3, -ItemManager::getCount(3));
+    ItemManager::addUnlimitedTime(7, 60);
+    LayerPlayLevel* popup = open(30);
+    ItemPlayBooster* t = popup->toggles[0];
+    ASSERT_EQ(t->state(), ItemPlayBooster::State::TimerRuns);
+    ItemManager::addUnlimitedTime(7, -ItemManager::getUnlimitedLeftTime(7));
+    seconds(1.1f);
+    EXPECT_EQ(t->state(), ItemPlayBooster::State::Selected);
+    EXPECT_TRUE(t->checkMark->isVisible());
+    EXPECT_TRUE(t->button->isEnabled());
+    tap(t->button);
+    EXPECT_FALSE(LayerPlayLevel::selected(3));
+    EXPECT_EQ(t->state(), ItemPlayBooster::State::NoneOwned);
+}
+
+// A finger on a toggle grows it a little, without the grey press of other buttons; it comes back to its size when the finger lifts or
+// slides away, and only a lifted finger chooses.
+TEST_F(LevelStart, APressGrowsTheToggleAndEveryEndOfTheTouchBringsItBack) {
+    ItemManager::addCount(3, 1 - ItemManager::getCount(3));
+    LayerPlayLevel* popup = open(30);
+    ItemPlayBooster* t = popup->toggles[0];
+    auto* events = engine::Director::getInstance()->getEventDispatcher();
+    for (bool lifted : {false, true}) {
+        const engine::Vec2 at = testdriver::centreOf(t->button);
+        events->injectTouchBegan(0, at);
+        seconds(0.2f);
+        EXPECT_FLOAT_EQ(t->layout.node->getScale(), 1.05f);
+        EXPECT_FLOAT_EQ(t->button->getScale(), 1.0f) << "the toggle has no button press look";
+        EXPECT_EQ(t->button->getColor(), engine::Color3B::WHITE) << "and turns no grey";
+        if (lifted) events->injectTouchEnded(0, at);
+        else events->injectTouchCancelled(0, at);
+        seconds(0.2f);
+        EXPECT_FLOAT_EQ(t->layout.node->getScale(), 1.0f) << (lifted ? "lifted" : "slid away");
+        EXPECT_EQ(LayerPlayLevel::selected(3), lifted);
+    }
+}
