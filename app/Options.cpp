@@ -42,6 +42,8 @@ const std::vector<OptionRow>& optionRows() {
              return toNumber(v.substr(0, dash), o.autoplayFirst) && toNumber(v.substr(dash + 1), o.autoplayLast) &&
                     o.autoplayFirst >= 1 && o.autoplayLast >= o.autoplayFirst;
          }},
+        {"--every", "N", "with --autoplay, play only every N-th level of the range",
+         [](Options& o, const std::string& v) { return toNumber(v, o.autoplayEvery) && o.autoplayEvery >= 1; }},
         {"--host-log", "FILE", "write the host's log of queries, messages and events",
          [](Options& o, const std::string& v) { o.hostLog = v; return !v.empty(); }},
         {"--wide", nullptr, "report a wide screen",

@@ -19,6 +19,8 @@ struct Options {
     // Plays these levels headless with the automatic player and prints the results.
     int autoplayFirst = -1;
     int autoplayLast = -1;
+    // Of that range only FIRST and every N-th level after it: an even sample of a long range.
+    int autoplayEvery = 1;
     // The desktop host's log of queries, messages and analytics events.
     std::string hostLog;
     // Device values the desktop host reports; unset ones come from PEAKS_WIDE / PEAKS_LANG, the language else from LANG.

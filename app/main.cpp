@@ -126,7 +126,7 @@ int main(int argc, char** argv) {
         setUpAutoplayView(d);
         GameApplication::setUpAssets();
         int stuck = 0;
-        for (const auto& r : AutoPlayer::playRange(opt.autoplayFirst, opt.autoplayLast, std::cout))
+        for (const auto& r : AutoPlayer::playRange(opt.autoplayFirst, opt.autoplayLast, std::cout, opt.autoplayEvery))
             stuck += r.end == peaks::cardgame::AutoPlayResult::End::Stuck;
         // A table that stopped answering is a fault of the game, so the run fails.
         if (stuck > 0) {

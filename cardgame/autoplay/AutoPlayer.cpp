@@ -9,6 +9,9 @@
 #include "cardgame/levelstart/LayerPlayLevel.h"
 #include "cardgame/scene/SceneGame.h"
 #include "cardgame/table/LayerCardTable.h"
+#include "core/GameItem.h"
+#include "core/ItemCoinsCount.h"
+#include "core/ItemManager.h"
 #include "core/KeyValue.h"
 #include "core/LevelProgress.h"
 #include "core/StringPool.h"
@@ -24,6 +27,14 @@ namespace {
 using End = AutoPlayResult::End;
 
 constexpr int kFullLives = 5;
+// What the player holds when a level starts: a new player's coins and no owned boosters, so a
+// level plays the same whichever levels came before it in the run.
+constexpr int kPurse = 5000;
+
+void startPurse() {
+    ItemCoinsCount::addCount(kPurse - ItemCoinsCount::count());
+    for (int item : {kItemWildCard, kItemUndo, kItemFiveMoreCards}) ItemManager::addCount(item, -ItemManager::getCount(item));
+}
 
 End endOf(AutoTry::End e) { return e == AutoTry::End::Won ? End::Won : (e == AutoTry::End::Lost ? End::Lost : End::Stuck); }
 
@@ -65,6 +76,7 @@ AutoPlayResult AutoPlayer::playLevel(int level, int maxTries) {
     // Each level of a run starts as a level never tried before.
     setIntValue(keys::level_play_times, 0);
     LayerLives::setLives(kFullLives);
+    startPurse();
 
     SceneGame* scene = enterNewScene();
     if (scene == nullptr) {
@@ -79,6 +91,7 @@ AutoPlayResult AutoPlayer::playLevel(int level, int maxTries) {
         result.moves = driver.moves;
         result.undos += driver.undos;
         result.add5s += driver.add5s;
+        result.wilds += driver.wilds;
         result.seconds += driver.seconds;
         result.reason = driver.reason;
         if (LayerCardTable* t = driver.table()) {
@@ -110,18 +123,19 @@ AutoPlayResult AutoPlayer::playLevel(int level, int maxTries) {
 
 std::string AutoPlayer::describe(const AutoPlayResult& r) {
     char line[200];
-    std::snprintf(line, sizeof line, "level %d: %s try %d moves %d stock %d table %d undo %d add5 %d time %.1fs", r.level,
-                  endName(r.end), r.tries, r.moves, r.stockLeft, r.tableLeft, r.undos, r.add5s,
+    std::snprintf(line, sizeof line, "level %d: %s try %d moves %d stock %d table %d undo %d add5 %d wild %d time %.1fs",
+                  r.level, endName(r.end), r.tries, r.moves, r.stockLeft, r.tableLeft, r.undos, r.add5s, r.wilds,
                   static_cast<double>(r.seconds));
     std::string text = line;
     if (!r.reason.empty()) text += " (" + r.reason + ")";
     return text;
 }
 
-std::vector<AutoPlayResult> AutoPlayer::playRange(int first, int last, std::ostream& out) {
+std::vector<AutoPlayResult> AutoPlayer::playRange(int first, int last, std::ostream& out, int every) {
     std::vector<AutoPlayResult> results;
+    const int stride = every < 1 ? 1 : every;
     // A wide counter, so a range that ends at the largest int still stops.
-    for (long long next = first; next <= last; ++next) {
+    for (long long next = first; next <= last; next += stride) {
         AutoPlayResult r = playLevel(static_cast<int>(next));
         out << describe(r) << "\n";
         results.push_back(r);

@@ -15,8 +15,9 @@ struct AutoPlayResult {
     int moves = 0;      // taps that changed the piles, in the last try
     int stockLeft = 0;  // stock cards left at the end
     int tableLeft = 0;  // table cards left at the end
-    int undos = 0;      // undos and +5 purchases of all tries
+    int undos = 0;      // undos, +5 purchases and wild cards of all tries
     int add5s = 0;
+    int wilds = 0;
     float seconds = 0;  // table time of all tries
     std::string reason;  // why a stuck level was given up
 };
@@ -26,14 +27,15 @@ public:
     // Plays `level` from its deal, up to maxTries tries. The first try is greedy with no booster:
     // a table match that uncovers the most cards (the first of equals), else a card that acts on a
     // tap, else a stock draw, else it quits through the HUD. Later tries are careful: undo looks
-    // one play ahead at a fork and +5 buys cards when few table cards are left. A lost try is
+    // one play ahead at a fork, the wild card plays on when no move is left and the stock is nearly
+    // spent, and +5 buys cards when few table cards are left. A lost try is
     // retried through the lost layer's retry button and the level-start popup, so the tries
     // counter of the level rises. The director must have a view; the asset search paths must
     // reach the level files.
     static AutoPlayResult playLevel(int level, int maxTries = kMaxTries);
-    // Plays first..last, writes one line per level and the figures of each band, and returns the
-    // results; a stuck level is in them as End::Stuck.
-    static std::vector<AutoPlayResult> playRange(int first, int last, std::ostream& out);
+    // Plays first..last (first and every `every`-th level after it), writes one line per level and
+    // the figures of each band, and returns the results; a stuck level is in them as End::Stuck.
+    static std::vector<AutoPlayResult> playRange(int first, int last, std::ostream& out, int every = 1);
     static std::string describe(const AutoPlayResult& r);
 
     static constexpr int kMaxTries = 5;

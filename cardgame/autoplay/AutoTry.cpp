@@ -9,6 +9,7 @@
 #include "cardgame/cards/NodeCard.h"
 #include "cardgame/layers/ItemGameAdd5.h"
 #include "cardgame/layers/ItemGameUndo.h"
+#include "cardgame/layers/ItemGameWild.h"
 #include "cardgame/layers/ItemQuitGame.h"
 #include "cardgame/layers/LayerConfirmQuitLevel.h"
 #include "cardgame/layers/LayerGameUI.h"
@@ -16,9 +17,11 @@
 #include "cardgame/layers/LayerQuitLevel.h"
 #include "cardgame/layers/LayerWatchAddCards.h"
 #include "cardgame/layers/LayerWin.h"
+#include "cardgame/model/MatchRule.h"
 #include "cardgame/scene/LayerGame.h"
 #include "cardgame/scene/SceneGame.h"
 #include "cardgame/table/LayerCardTable.h"
+#include "core/GameItem.h"
 #include "core/ItemCoinsCount.h"
 #include "core/ItemManager.h"
 #include "engine/director/Director.h"
@@ -75,6 +78,14 @@ TableCard* tapActivated(const TableModel& model) {
         }
     }
     return nullptr;
+}
+
+// Some free card would go onto a wild card on the waste.
+bool wildWouldPlay(const TableModel& model) {
+    CardData wild;
+    wild.type = CardType::Wild;
+    return std::any_of(model.table.begin(), model.table.end(),
+                       [&](const auto& c) { return c->isUncovered() && canPlayOn(c->data, wild); });
 }
 
 // A fingerprint of the piles: a tap that changes none of it did nothing.
@@ -196,6 +207,7 @@ bool AutoTry::takeTurn() {
         return tapCard(t->nodeOf(matches.front()));
     }
     if (TableCard* special = tapActivated(model)) return tapCard(t->nodeOf(special));
+    if (careful_ && model.stock.size() <= static_cast<size_t>(kWildStockLeft) && useWildCard()) return true;
     if (!model.stock.empty()) return tapCard(t->nodeOf(model.stock.front()));
     if (careful_ && buyFiveCards()) return true;
     return leaveLevel();
@@ -207,6 +219,26 @@ bool AutoTry::followGuide(LayerGuide* guide) {
     if (!shown(guide)) return true;
     reason = "the guide did not take the tap";
     return false;
+}
+
+// Stuck with the stock nearly spent, the careful player puts a wild card on the waste through the
+// HUD's wild button, when a free card would take it and an owned wild or the coins pay for it.
+bool AutoTry::useWildCard() {
+    LayerCardTable* t = table();
+    ItemGameWild* wild = t->hud ? t->hud->wildButton : nullptr;
+    if (wilds >= kMaxWilds || !shown(wild) || !wildWouldPlay(t->model())) return false;
+    const bool affordable = ItemManager::getCount(kItemWildCard) >= 1 || ItemCoinsCount::count() >= LevelData::get().wildCost;
+    if (!affordable) return false;
+    const size_t before = t->model().waste().size();
+    press(wild->button);
+    if (!settle()) {
+        reason = "table never settled";
+        return false;
+    }
+    const auto& waste = t->model().waste();
+    if (waste.size() <= before || waste.back()->data.type != CardType::Wild) return false;
+    ++wilds;
+    return true;
 }
 
 // At a fork the careful player plays the best match; when that leaves no match it takes the play

@@ -19,8 +19,9 @@ class AutoTry {
 public:
     enum class End { Won, Lost, Stuck };
 
-    // A careful try also spends undo (to look one play ahead at a fork) and +5 (when few table
-    // cards are left) through the HUD; a greedy one uses no booster.
+    // A careful try also spends undo (to look one play ahead at a fork), the wild card (out of moves
+    // with the stock nearly spent) and +5 (when few table cards are left) through the HUD; a greedy
+    // one uses no booster.
     AutoTry(SceneGame* scene, bool careful) : scene_(scene), careful_(careful) {}
 
     End play();
@@ -49,6 +50,7 @@ public:
     int moves = 0;
     int undos = 0;
     int add5s = 0;
+    int wilds = 0;
     // Out of moves before any play: the level was given up without the lost layer.
     bool leftUnplayed = false;
     float seconds = 0;
@@ -63,12 +65,15 @@ public:
     static constexpr int kMaxUndos = 3;
     static constexpr int kMaxAdd5s = 1;
     static constexpr int kAdd5TableCards = 8;
+    static constexpr int kMaxWilds = 1;
+    static constexpr int kWildStockLeft = 1;
 
 private:
     bool takeTurn();
     bool tapCard(NodeCard* card);
     bool followGuide(LayerGuide* guide);
     bool lookAheadWithUndo(long long forkMark);
+    bool useWildCard();
     bool buyFiveCards();
     bool leaveLevel();
 

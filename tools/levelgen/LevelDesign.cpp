@@ -43,7 +43,8 @@ int deskCount(int level) {
 int targetCards(int level, double h, Rng& rng) {
     if (level <= 3) return 19 + level;
     if (level <= 10) return 20 + level / 2;
-    return std::clamp(static_cast<int>(std::lround(22 + 36 * h)) + rng.range(-3, 3), 20, 60);
+    // Past about 52 cards a table outgrows what its stock can clear.
+    return std::clamp(static_cast<int>(std::lround(22 + 30 * h)) + rng.range(-3, 3), 20, 52);
 }
 
 // Picks a layout family (the classic peaks more often), then the variant of it that comes nearest
@@ -95,6 +96,7 @@ struct Card {
     int num = -1;   // absent: the number is chosen when the card comes into play
     std::vector<std::pair<const char*, int>> marks;
     bool special = false;  // carries a mechanic already
+    const Mechanic* mechanic = nullptr;
 };
 
 // A mechanic's first level shows it on two cards; the levels after it keep teaching it on one card
@@ -102,25 +104,42 @@ struct Card {
 enum class Stage { Intro, Teaching, Open };
 constexpr int kTeachingLevels = 10;
 
-void placeMechanic(const Mechanic& m, Stage stage, const Layout& layout, std::vector<Card>& cards, Rng& rng) {
+// The slots lying under a slot, directly or through others.
+std::vector<bool> beneath(const Layout& layout, const std::vector<bool>& tops) {
+    std::vector<bool> under(layout.slots.size(), false);
+    // Deal order puts lower layers first, so walking it backwards sees every cover before its card.
+    for (int k = static_cast<int>(layout.slots.size()) - 1; k >= 0; --k)
+        for (int b : layout.coveredBy[k])
+            if (tops[b] || under[b]) under[k] = true;
+    return under;
+}
+
+// Places a mechanic on `count` cards (a count of its stage when negative), never on a slot marked
+// in `avoid`; the slots it took.
+std::vector<int> placeMechanic(const Mechanic& m, Stage stage, const Layout& layout, std::vector<Card>& cards, Rng& rng,
+                               int count = -1, const std::vector<bool>* avoid = nullptr) {
     const Placement where = stage != Stage::Open && m.placement == Placement::Any ? Placement::Free : m.placement;
     std::vector<int> candidates;
     for (int k = 0; k < static_cast<int>(cards.size()); ++k) {
         const bool free = layout.coveredBy[k].empty();
-        if (cards[k].special) continue;
+        if (cards[k].special || (avoid && (*avoid)[k])) continue;
         if ((where == Placement::Free && !free) || (where == Placement::Covered && free)) continue;
         candidates.push_back(k);
     }
-    int count = stage == Stage::Intro ? 2 : stage == Stage::Teaching ? 1 : rng.range(1, 1 + static_cast<int>(cards.size()) / 20);
+    if (count < 0) count = stage == Stage::Intro ? 2 : stage == Stage::Teaching ? 1 : rng.range(1, 1 + static_cast<int>(cards.size()) / 20);
+    std::vector<int> taken;
     while (count-- > 0 && !candidates.empty()) {
         const int pick = rng.range(0, static_cast<int>(candidates.size()) - 1);
         Card& c = cards[candidates[pick]];
+        taken.push_back(candidates[pick]);
         candidates.erase(candidates.begin() + pick);
         c.special = true;
+        c.mechanic = &m;
         if (m.type >= 0) c.t = m.type;
         if (m.numMin >= 0) c.num = rng.range(m.numMin, m.numMax);
         if (m.key) c.marks.push_back({m.key, rng.range(m.minValue, m.maxValue)});
     }
+    return taken;
 }
 
 const Mechanic* mechanicNamed(std::string_view name) {
@@ -137,6 +156,15 @@ const Mechanic* companionOf(const Mechanic& m) {
     return nullptr;
 }
 
+bool isNamed(const Mechanic& m, std::string_view name) { return name == m.name; }
+
+// A mole remover leaves the table only by hitting a mole, so removers come only with moles, one
+// for each.
+bool comesOnlyAsCompanion(const Mechanic& m) { return isNamed(m, "mole_remover"); }
+
+// A volcano or a sun may take a mole without its remover, or the remover without its mole.
+bool clashesWithMoles(const Mechanic& m) { return isNamed(m, "volcano") || isNamed(m, "sun"); }
+
 bool usable(const Mechanic& m, int level) {
     if (!m.enabled || level < m.firstLevel) return false;
     const Mechanic* companion = companionOf(m);
@@ -150,7 +178,7 @@ void placeMechanics(int level, int deskIndex, const Layout& layout, std::vector<
     std::vector<std::pair<const Mechanic*, Stage>> chosen;
     std::vector<const Mechanic*> open;
     for (const Mechanic& m : kMechanics) {
-        if (!usable(m, level)) continue;
+        if (!usable(m, level) || comesOnlyAsCompanion(m)) continue;
         const int age = level - m.firstLevel;
         if (age == 0) {
             if (deskIndex == 0) chosen.push_back({&m, Stage::Intro});
@@ -168,16 +196,48 @@ void placeMechanics(int level, int deskIndex, const Layout& layout, std::vector<
         chosen.push_back({m, Stage::Open});
         ++taken;
     }
+    const bool moles = std::any_of(chosen.begin(), chosen.end(), [](const auto& c) { return isNamed(*c.first, "mole"); });
+    if (moles) {
+        chosen.erase(std::remove_if(chosen.begin(), chosen.end(), [](const auto& c) { return clashesWithMoles(*c.first); }),
+                     chosen.end());
+    }
     std::vector<const Mechanic*> placed;
-    auto place = [&](const Mechanic& m, Stage stage) {
-        if (std::find(placed.begin(), placed.end(), &m) != placed.end()) return;
+    auto place = [&](const Mechanic& m, Stage stage) -> std::vector<int> {
+        if (std::find(placed.begin(), placed.end(), &m) != placed.end()) return {};
         placed.push_back(&m);
-        placeMechanic(m, stage, layout, cards, rng);
+        return placeMechanic(m, stage, layout, cards, rng);
     };
     for (const auto& [m, stage] : chosen) {
-        place(*m, stage);
-        if (const Mechanic* companion = companionOf(*m)) place(*companion, stage);
+        const std::vector<int> slots = place(*m, stage);
+        const Mechanic* companion = companionOf(*m);
+        if (companion == nullptr) continue;
+        if (!comesOnlyAsCompanion(*companion)) {
+            place(*companion, stage);
+            continue;
+        }
+        // One remover a mole, none under a mole, where it could never be reached, and none deeper
+        // than one card, so it turns up while moles still block the table; a mole left without a
+        // remover turns back into a plain card.
+        std::vector<bool> moleAt(cards.size(), false);
+        for (int k : slots) moleAt[k] = true;
+        std::vector<bool> avoid = beneath(layout, moleAt);
+        for (size_t k = 0; k < avoid.size(); ++k)
+            for (int b : layout.coveredBy[k])
+                if (!layout.coveredBy[b].empty()) avoid[k] = true;
+        const size_t removers = placeMechanic(*companion, stage, layout, cards, rng, static_cast<int>(slots.size()), &avoid).size();
+        for (size_t k = removers; k < slots.size(); ++k) cards[slots[k]] = Card{};
     }
+}
+
+// Every card gets its suit here, as from a shuffled deck, so each suit comes about equally often:
+// a card without one would take the one suit the loader gives all such cards read in a second,
+// and a bottle wanting another suit could then never fill.
+void dealSuits(std::vector<Card>& cards, Rng& rng) {
+    std::vector<int> suits(cards.size());
+    for (size_t k = 0; k < suits.size(); ++k) suits[k] = static_cast<int>(k % 4);
+    for (size_t k = suits.size(); k > 1; --k) std::swap(suits[k - 1], suits[rng.range(0, static_cast<int>(k) - 1)]);
+    for (size_t k = 0; k < cards.size(); ++k)
+        if (cards[k].t < 0) cards[k].t = suits[k];
 }
 
 cJSON* intArray(const std::vector<int>& values) {
@@ -186,7 +246,19 @@ cJSON* intArray(const std::vector<int>& values) {
     return a;
 }
 
-cJSON* deskJson(int level, int deskIndex, const Layout& layout, Rng& rng) {
+// Stock cards a mechanic's card asks for beyond a plain card's share: an attachment spends
+// matches or blocks a card for a while, a bottle takes three cards of its suit, a mole blocks the
+// cards under it until a remover turns up. Cards that clear or add cards ask for none.
+int extraStock(const Mechanic* m) {
+    if (m == nullptr) return 0;
+    for (const char* name : {"bottle", "mole", "mole_remover"})
+        if (isNamed(*m, name)) return 2;
+    for (const char* name : {"wheat", "bomb", "leaves", "countdown", "snow", "sandglass", "medusa", "tumbler", "locked", "two_faced"})
+        if (isNamed(*m, name)) return 1;
+    return 0;
+}
+
+cJSON* deskJson(int level, int deskIndex, const Layout& layout, Rng& rng, int& stockAsked) {
     const int n = static_cast<int>(layout.slots.size());
     std::vector<Card> cards(n);
 
@@ -202,6 +274,8 @@ cJSON* deskJson(int level, int deskIndex, const Layout& layout, Rng& rng) {
     }
 
     placeMechanics(level, deskIndex, layout, cards, rng);
+    dealSuits(cards, rng);
+    for (const Card& c : cards) stockAsked += extraStock(c.mechanic);
 
     const int lastDeal = 12 + n / 5;
     cJSON* desk = cJSON_CreateArray();
@@ -237,21 +311,23 @@ std::string designLevel(int level, std::uint64_t seed, const std::vector<Layout>
     const double h = hardness(level);
     const int desks = deskCount(level);
     const int target = targetCards(level, h, rng);
-    const int perDesk = desks == 1 ? target : std::clamp(static_cast<int>(std::lround(target * (desks == 2 ? 0.65 : 0.5))), 20, 40);
+    // The desks of a level share one stock, so they share its card count too.
+    const int perDesk = std::max(20, static_cast<int>(std::lround(static_cast<double>(target) / desks)));
     const double coveredTarget = 0.5 + 0.3 * h;
 
     std::vector<cJSON*> deskCards;
-    int total = 0;
+    int total = 0, stockAsked = 0;
     for (int d = 0; d < desks; ++d) {
         const Layout& layout = chooseLayout(catalog, perDesk, coveredTarget, level <= 30 ? 6 : 3, rng);
         total += static_cast<int>(layout.slots.size());
-        deskCards.push_back(deskJson(level, d, layout, rng));
+        deskCards.push_back(deskJson(level, d, layout, rng, stockAsked));
     }
 
-    // Generous stock early, about 70% of the cards by the last levels, where attachments and
-    // special cards take matches of their own.
-    const double stockShare = level <= 10 ? 1.0 : 0.94 - 0.28 * h;
-    const int stock = level <= 3 ? 20 : std::clamp(static_cast<int>(std::lround(total * stockShare)) + rng.range(-1, 1), 8, 40);
+    // Generous stock early, falling to about 60% of the cards by the last levels, and the cards
+    // the mechanics ask for on top.
+    const double stockShare = level <= 10 ? 1.0 : 0.90 - 0.30 * h;
+    const int stock = level <= 3 ? 20
+                                 : std::clamp(static_cast<int>(std::lround(total * stockShare)) + stockAsked + rng.range(-1, 1), 8, 40);
 
     // A card played as the k-th of a run scores 100 (k + 1), so runs averaging about 1, 3 and 5
     // cards reach one, two and three stars; stock cards left over add to the last two.

@@ -49,7 +49,7 @@ inline constexpr Mechanic kMechanics[] = {
     {"wild_red",        801,   true,  24,   nullptr, 0, 0,  -1, -1,  Placement::Covered},
     {"wild_black",      801,   true,  25,   nullptr, 0, 0,  -1, -1,  Placement::Covered},
     {"locked",          851,   true,  31,   nullptr, 0, 0,  -1, -1,  Placement::Any},
-    {"bottle",          901,   true,  29,   nullptr, 0, 0,  -1, -1,  Placement::Any},
+    {"bottle",          901,   true,  29,   nullptr, 0, 0,  -1, -1,  Placement::Free},
     {"sun",             951,   true,  26,   "sn",  5,  8,   -1, -1,  Placement::Any},
     {"any_number",      131,   true,  -1,   nullptr, 0, 0,  100, 100, Placement::Any},
 };
