@@ -1,6 +1,7 @@
 #include "engine/actions/ActionStore.h"
 
 #include <algorithm>
+#include <limits>
 #include <typeinfo>
 
 #include "engine/actions/ActionInterval.h"
@@ -18,9 +19,13 @@ const T* exactly(const Action* a) {
     return a && typeid(*a) == typeid(T) ? static_cast<const T*>(a) : nullptr;
 }
 
-float progress(const ActionStore::Part& p, double elapsed) {
-    if (p.duration <= 0 || elapsed + kEpsilon >= p.duration) return 1.0f;
-    return static_cast<float>(elapsed / p.duration);
+constexpr size_t kPartsKept = 4;
+constexpr double kNever = -std::numeric_limits<double>::infinity();
+
+// The objects' progressAt, over the running part's length.
+float progress(float duration, double elapsed) {
+    if (duration <= 0 || elapsed + kEpsilon >= duration) return 1.0f;
+    return static_cast<float>(elapsed / duration);
 }
 
 }  // namespace
@@ -103,226 +108,303 @@ struct ActionStore::Reader {
     }
 };
 
-ActionStore::ActionStore() { runs_.reserve(1024); }
+ActionStore::ActionStore() {
+    hot_.reserve(1024);
+    cold_.reserve(1024);
+    pendingHot_.reserve(64);
+    pendingCold_.reserve(64);
+    spareParts_.reserve(1024);
+}
 
 ActionStore::~ActionStore() = default;
 
+void ActionStore::recycle(std::vector<Part>& parts) {
+    parts.clear();
+    if (parts.capacity() > 0) spareParts_.push_back(std::move(parts));
+}
+
 bool ActionStore::tryAdd(Action* action, Node* target, bool paused) {
-    std::vector<Part> parts;
-    Run r;
-    if (!Reader::action(action, parts, r.mode, r.times, r.cycle) || parts.empty()) return false;
-    r.target = target;
-    r.handle = action;
-    r.count = static_cast<uint32_t>(parts.size());
-    r.parts = std::make_unique<Part[]>(parts.size());
-    std::copy(parts.begin(), parts.end(), r.parts.get());
-    r.paused = paused;
+    Cold c;
+    if (!spareParts_.empty()) {
+        c.parts = std::move(spareParts_.back());
+        spareParts_.pop_back();
+    } else {
+        // Room for the usual short sequences, so a reused list seldom has to grow.
+        c.parts.reserve(kPartsKept);
+    }
+    if (!Reader::action(action, c.parts, c.mode, c.times, c.cycle) || c.parts.empty()) {
+        recycle(c.parts);
+        return false;
+    }
+    Hot h;
+    h.target = target;
+    h.flags = static_cast<uint8_t>((paused ? kPaused : 0) | (c.mode == Mode::Repeat ? kRepeat : 0));
+    c.handle = action;
     // Reads the first part's start values now, as the object did when it was started.
-    startCycle(r);
-    action->flatSlot_ = static_cast<long>(runs_.size() + pending_.size());
-    (stepping_ ? pending_ : runs_).push_back(std::move(r));
+    startCycle(h, c);
+    rebound(h, c);
+    action->flatSlot_ = static_cast<long>(hot_.size() + pendingHot_.size());
+    if (stepping_) {
+        pendingHot_.push_back(h);
+        pendingCold_.push_back(std::move(c));
+    } else {
+        hot_.push_back(h);
+        cold_.push_back(std::move(c));
+    }
     return true;
 }
 
-ActionStore::Run* ActionStore::find(const Action* action) {
-    if (!action || action->flatSlot_ < 0) return nullptr;
+bool ActionStore::find(const Action* action, Hot*& hot, Cold*& cold) {
+    if (!action || action->flatSlot_ < 0) return false;
     const auto slot = static_cast<size_t>(action->flatSlot_);
-    if (slot < runs_.size()) return &runs_[slot];
-    return slot - runs_.size() < pending_.size() ? &pending_[slot - runs_.size()] : nullptr;
+    if (slot < hot_.size()) {
+        hot = &hot_[slot];
+        cold = &cold_[slot];
+        return true;
+    }
+    if (slot - hot_.size() >= pendingHot_.size()) return false;
+    hot = &pendingHot_[slot - hot_.size()];
+    cold = &pendingCold_[slot - hot_.size()];
+    return true;
 }
 
 void ActionStore::remove(Action* action) {
-    Run* r = find(action);
-    if (!r || r->dead) return;
-    r->dead = true;
-    r->handle->flatSlot_ = -1;
-    r->handle = nullptr;
-    r->target = nullptr;
+    Hot* h;
+    Cold* c;
+    if (!find(action, h, c) || (h->flags & kDead)) return;
+    h->flags |= kDead;
+    c->handle->flatSlot_ = -1;
+    c->handle = nullptr;
+    h->target = nullptr;
+    // Its parts go to the next record at once; a record being stepped keeps them until
+    // the compaction.
+    if (!stepping_) recycle(c->parts);
     ++dead_;
 }
 
 void ActionStore::setPaused(Action* action, bool paused) {
-    if (Run* r = find(action)) r->paused = paused;
+    Hot* h;
+    Cold* c;
+    if (!find(action, h, c)) return;
+    h->flags = static_cast<uint8_t>(paused ? h->flags | kPaused : h->flags & ~kPaused);
 }
 
 void ActionStore::step(float dt, std::vector<Action*>& finished) {
     // Compacting moves records, so it waits for here, where none is being stepped.
-    if (dead_ * 2 > runs_.size()) compact();
+    if (dead_ * 2 > hot_.size()) compact();
     stepping_ = true;
-    const size_t count = runs_.size();
+    const size_t count = hot_.size();
+    Hot* const hot = hot_.data();
     for (size_t i = 0; i < count; ++i) {
         // Nodes are scattered on the heap: fetch the first line of those a few records ahead.
-        if (i + 8 < count) __builtin_prefetch(runs_[i + 8].target);
-        Run& r = runs_[i];
-        if (r.dead || r.paused || r.done) continue;
-        r.elapsed += dt;
+        if (i + 16 < count) __builtin_prefetch(hot[i + 16].target, 1);
+        Hot& h = hot[i];
+        if (h.flags & kIdle) continue;
+        h.elapsed += dt;
         // Most frames only move the running part on: the same tests as advance() makes on
         // its way to that part, taken here at once.
-        double inCycle = r.elapsed;
-        bool within = true;
-        if (r.mode == Mode::Forever) {
-            within = r.cycle > 0 && r.elapsed + kEpsilon < r.cycle;
-        } else if (r.mode == Mode::Repeat) {
-            within = r.cycle > 0 && r.elapsed + kEpsilon < (r.loops + 1) * r.cycle;
-            inCycle = r.elapsed - r.loops * r.cycle;
+        if (h.elapsed + kEpsilon < h.bound) {
+            if (!(h.flags & kRepeat)) {
+                apply(h, cold_[i], progress(h.duration, h.elapsed - h.begin));
+                continue;
+            }
+            const Cold& c = cold_[i];
+            const double inCycle = h.elapsed - c.base;
+            if (inCycle + kEpsilon < c.end) {
+                apply(h, c, progress(h.duration, inCycle - h.begin));
+                continue;
+            }
         }
-        if (within && r.started && inCycle + kEpsilon < r.part.end) {
-            apply(r, progress(r.part, inCycle - r.part.begin));
-            continue;
-        }
-        advance(r);
-        if (r.done && !r.dead) finished.push_back(r.handle);
+        advance(h, cold_[i]);
+        if ((h.flags & (kDone | kDead)) == kDone) finished.push_back(cold_[i].handle);
     }
     stepping_ = false;
-    for (Run& r : pending_) runs_.push_back(std::move(r));
-    pending_.clear();
+    for (size_t i = 0; i < pendingHot_.size(); ++i) {
+        hot_.push_back(pendingHot_[i]);
+        cold_.push_back(std::move(pendingCold_[i]));
+    }
+    pendingHot_.clear();
+    pendingCold_.clear();
 }
 
 void ActionStore::compact() {
     size_t w = 0;
-    for (size_t i = 0; i < runs_.size(); ++i) {
-        if (runs_[i].dead) continue;
-        if (w != i) runs_[w] = std::move(runs_[i]);
-        runs_[w].handle->flatSlot_ = static_cast<long>(w);
+    for (size_t i = 0; i < hot_.size(); ++i) {
+        if (hot_[i].flags & kDead) {
+            recycle(cold_[i].parts);
+            continue;
+        }
+        if (w != i) {
+            hot_[w] = hot_[i];
+            cold_[w] = std::move(cold_[i]);
+        }
+        cold_[w].handle->flatSlot_ = static_cast<long>(w);
         ++w;
     }
-    runs_.resize(w);
+    hot_.resize(w);
+    cold_.resize(w);
     dead_ = 0;
+}
+
+// Where the frames that only move the running part on end: the tests step() takes at once.
+void ActionStore::rebound(Hot& h, Cold& c) {
+    h.bound = kNever;
+    if (!c.started || (h.flags & (kDone | kDead))) return;
+    switch (c.mode) {
+        case Mode::Once:
+            h.bound = c.end;
+            return;
+        case Mode::Repeat:
+            c.base = c.loops * c.cycle;
+            if (c.cycle > 0) h.bound = (c.loops + 1) * c.cycle;
+            return;
+        case Mode::Forever:
+            // Below both the cycle's end and the part's: a NaN end never takes the short way.
+            if (c.cycle > 0 && c.end == c.end) h.bound = std::min(c.cycle, c.end);
+            return;
+    }
 }
 
 // The same steps as the objects: a sequence's ActionInterval::step, Repeat::seekParts and
 // RepeatForever::step, over the flattened parts.
-void ActionStore::advance(Run& r) {
-    switch (r.mode) {
+void ActionStore::advance(Hot& h, Cold& c) {
+    const auto count = static_cast<uint32_t>(c.parts.size());
+    switch (c.mode) {
         case Mode::Once:
-            seekCycle(r, r.elapsed);
-            r.done = r.current >= r.count;
-            return;
+            seekCycle(h, c, h.elapsed);
+            if (c.current >= count) h.flags |= kDone;
+            break;
         case Mode::Repeat: {
-            const double d = r.cycle;
-            while (r.loops < r.times && (d <= 0 || r.elapsed + kEpsilon >= (r.loops + 1) * d)) {
-                seekCycle(r, d);
-                if (r.dead) return;
-                if (++r.loops < r.times) startCycle(r);
+            const double d = c.cycle;
+            while (c.loops < c.times && (d <= 0 || h.elapsed + kEpsilon >= (c.loops + 1) * d)) {
+                seekCycle(h, c, d);
+                if (h.flags & kDead) return;
+                if (++c.loops < c.times) startCycle(h, c);
             }
-            if (r.loops < r.times) seekCycle(r, r.elapsed - r.loops * d);
-            r.done = r.loops >= r.times;
-            return;
+            if (c.loops < c.times) seekCycle(h, c, h.elapsed - c.loops * d);
+            if (c.loops >= c.times) h.flags |= kDone;
+            break;
         }
         case Mode::Forever: {
-            const double d = r.cycle;
-            if (d > 0 && r.elapsed + kEpsilon < d) {
-                seekCycle(r, r.elapsed);
-                return;
+            const double d = c.cycle;
+            if (d > 0 && h.elapsed + kEpsilon < d) {
+                seekCycle(h, c, h.elapsed);
+                break;
             }
             if (d <= 0) {
                 // A zero-length cycle runs once a frame.
-                seekCycle(r, 0);
-                if (r.dead) return;
-                startCycle(r);
-                r.elapsed = 0;
-                return;
+                seekCycle(h, c, 0);
+                if (h.flags & kDead) return;
+                startCycle(h, c);
+                h.elapsed = 0;
+                break;
             }
-            while (r.elapsed + kEpsilon >= d) {
-                seekCycle(r, d);
-                if (r.dead) return;
-                startCycle(r);
-                r.elapsed = std::max(0.0, r.elapsed - d);
+            while (h.elapsed + kEpsilon >= d) {
+                seekCycle(h, c, d);
+                if (h.flags & kDead) return;
+                startCycle(h, c);
+                h.elapsed = std::max(0.0, h.elapsed - d);
             }
-            seekCycle(r, r.elapsed);
-            return;
+            seekCycle(h, c, h.elapsed);
+            break;
         }
     }
+    rebound(h, c);
 }
 
 // Sequence::seekOn: ends parts up to `elapsed` and starts the ones that follow.
-void ActionStore::seekCycle(Run& r, double elapsed) {
-    while (r.current < r.count) {
-        if (!r.started) startPart(r);
-        if (elapsed + kEpsilon < r.part.end) {
-            apply(r, progress(r.part, elapsed - r.part.begin));
+void ActionStore::seekCycle(Hot& h, Cold& c, double elapsed) {
+    while (c.current < c.parts.size()) {
+        if (!c.started) startPart(h, c);
+        if (elapsed + kEpsilon < c.end) {
+            apply(h, c, progress(h.duration, elapsed - h.begin));
             return;
         }
-        apply(r, 1.0f);
-        if (r.dead) return;
-        ++r.current;
-        r.started = false;
+        apply(h, c, 1.0f);
+        if (h.flags & kDead) return;
+        ++c.current;
+        c.started = false;
     }
 }
 
-void ActionStore::startCycle(Run& r) {
-    r.current = 0;
-    startPart(r);
+void ActionStore::startCycle(Hot& h, Cold& c) {
+    c.current = 0;
+    startPart(h, c);
 }
 
-void ActionStore::startPart(Run& r) {
-    r.part = r.parts[r.current];
-    r.started = true;
-    Node* n = r.target;
-    switch (r.part.kind) {
+void ActionStore::startPart(Hot& h, Cold& c) {
+    const Part& p = c.parts[c.current];
+    c.started = true;
+    c.end = p.end;
+    h.begin = p.begin;
+    h.duration = p.duration;
+    h.kind = p.kind;
+    Node* n = h.target;
+    switch (p.kind) {
         case Kind::MoveBy:
-            r.start = r.previous = n->getPosition();
-            r.delta = r.part.value;
+            h.start = h.previous = n->getPosition();
+            h.delta = p.value;
             break;
         case Kind::MoveTo:
-            r.start = r.previous = n->getPosition();
-            r.delta = r.part.value - n->getPosition();
+            h.start = h.previous = n->getPosition();
+            h.delta = p.value - n->getPosition();
             break;
         case Kind::ScaleTo:
         case Kind::ScaleBy: {
             const float sx = n->getScaleX(), sy = n->getScaleY();
-            r.start = Vec2(sx, sy);
-            r.delta = r.part.kind == Kind::ScaleTo ? Vec2(r.part.value.x - sx, r.part.value.y - sy)
-                                                   : Vec2(sx * r.part.value.x - sx, sy * r.part.value.y - sy);
+            h.start = Vec2(sx, sy);
+            h.delta = p.kind == Kind::ScaleTo ? Vec2(p.value.x - sx, p.value.y - sy)
+                                              : Vec2(sx * p.value.x - sx, sy * p.value.y - sy);
             break;
         }
         case Kind::FadeTo:
-            r.fromOpacity = n->getOpacity();
+            h.fromOpacity = n->getOpacity();
+            h.toOpacity = static_cast<uint8_t>(p.value.x);
             break;
         case Kind::RotateTo:
-            actionmath::turnTo(n->getRotation3D().z, r.part.value.x, r.start.x, r.delta.x);
+            actionmath::turnTo(n->getRotation3D().z, p.value.x, h.start.x, h.delta.x);
             break;
         case Kind::RotateBy:
-            r.start.x = n->getRotation3D().z;
-            r.delta.x = r.part.value.x;
+            h.start.x = n->getRotation3D().z;
+            h.delta.x = p.value.x;
             break;
         case Kind::TintTo:
-            r.from = n->getColor();
+            c.fromColor = n->getColor();
+            c.toColor = p.color;
             break;
         case Kind::Delay:
             break;
     }
 }
 
-void ActionStore::apply(Run& r, float t) {
-    Node* n = r.target;
-    switch (r.part.kind) {
+void ActionStore::apply(Hot& h, const Cold& c, float t) {
+    Node* n = h.target;
+    switch (h.kind) {
         case Kind::MoveBy:
         case Kind::MoveTo: {
             // Takes over whatever else moved the node since this part's last frame.
             const Vec2& current = n->getPosition();
-            r.start += current - r.previous;
-            r.previous = r.start + r.delta * t;
-            n->setPosition(r.previous);
+            h.start += current - h.previous;
+            h.previous = h.start + h.delta * t;
+            n->setPosition(h.previous);
             break;
         }
         case Kind::ScaleTo:
         case Kind::ScaleBy:
-            n->setScale(r.start.x + r.delta.x * t, r.start.y + r.delta.y * t);
+            n->setScale(h.start.x + h.delta.x * t, h.start.y + h.delta.y * t);
             break;
-        case Kind::FadeTo: {
-            const auto to = static_cast<uint8_t>(r.part.value.x);
-            n->setOpacity(actionmath::toByte(r.fromOpacity + (float(to) - float(r.fromOpacity)) * t));
+        case Kind::FadeTo:
+            n->setOpacity(actionmath::toByte(h.fromOpacity + (float(h.toOpacity) - float(h.fromOpacity)) * t));
             break;
-        }
         case Kind::RotateTo:
         case Kind::RotateBy:
-            n->setRotation(r.start.x + r.delta.x * t);
+            n->setRotation(h.start.x + h.delta.x * t);
             break;
         case Kind::TintTo: {
             auto mix = [t](uint8_t a, uint8_t b) { return actionmath::toByte(a + (float(b) - float(a)) * t); };
-            const Color3B& to = r.part.color;
-            n->setColor(Color3B(mix(r.from.r, to.r), mix(r.from.g, to.g), mix(r.from.b, to.b)));
+            const Color3B& from = c.fromColor;
+            const Color3B& to = c.toColor;
+            n->setColor(Color3B(mix(from.r, to.r), mix(from.g, to.g), mix(from.b, to.b)));
             break;
         }
         case Kind::Delay:

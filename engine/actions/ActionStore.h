@@ -1,7 +1,6 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <vector>
 
 #include "engine/base/Types.h"
@@ -14,8 +13,7 @@ class Node;
 // The action manager's flat path. The built-in interval actions (move, scale, fade, rotate,
 // delay, tint) alone, in a sequence, repeated or repeated forever are run here as plain
 // records stepped in one loop, instead of through their objects; the action object stays the
-// handle that screens hold, tag and stop. Records keep the running part's settings inline,
-// so a frame touches only the record and its node. The values set match the objects' own.
+// handle that screens hold, tag and stop. The values set match the objects' own.
 class ActionStore {
 public:
     ActionStore();
@@ -33,7 +31,7 @@ public:
     // Steps every record; actions that ended are appended to `finished`, for the manager to
     // remove. Records added meanwhile wait for the next step.
     void step(float dt, std::vector<Action*>& finished);
-    size_t size() const { return runs_.size() + pending_.size() - dead_; }
+    size_t size() const { return hot_.size() + pendingHot_.size() - dead_; }
 
     enum class Kind : uint8_t { Delay, MoveBy, MoveTo, ScaleTo, ScaleBy, FadeTo, RotateTo, RotateBy, TintTo };
     struct Part {
@@ -47,42 +45,59 @@ public:
 
 private:
     struct Reader;
-    // What a frame reads comes first: with the running part inline, a frame that only moves
-    // a part on touches the first two cache lines of the record and the node.
-    struct Run {
-        bool started = false;  // the current part has read its start values
-        bool paused = false;
-        bool done = false;
-        bool dead = false;
-        Mode mode = Mode::Once;
-        uint8_t fromOpacity = 0;
-        Color3B from;
+    enum Flags : uint8_t { kPaused = 1, kDone = 2, kDead = 4, kRepeat = 8 };
+    static constexpr uint8_t kIdle = kPaused | kDone | kDead;
+
+    // What every frame reads and writes, one cache line a record: most frames only move
+    // the running part on, and touch nothing else but the node.
+    struct alignas(64) Hot {
         Node* target = nullptr;
         double elapsed = 0;
-        double cycle = 0;  // length of one cycle
-        Part part;         // the running part, copied in when it starts
+        // The running part moves on without a hand-over while elapsed (plus the frame
+        // epsilon) stays below this; minus infinity sends every frame the long way.
+        double bound = 0;
+        double begin = 0;  // the running part's start in the cycle
+        float duration = 0;
+        Kind kind = Kind::Delay;
+        uint8_t flags = 0;
+        uint8_t fromOpacity = 0, toOpacity = 0;
         Vec2 start, previous, delta;
-        // Read when a part or a cycle ends.
-        uint32_t count = 0;    // parts in one cycle
-        uint32_t current = 0;  // the running part
-        uint32_t loops = 0;    // cycles ended (Repeat)
-        uint32_t times = 0;    // cycles in all (Repeat)
+    };
+    static_assert(sizeof(Hot) == 64, "a record's hot part is one cache line");
+
+    // Read when a part or a cycle ends, kept beside the hot array at the same index.
+    struct Cold {
         Action* handle = nullptr;
-        std::unique_ptr<Part[]> parts;
+        std::vector<Part> parts;  // one cycle
+        double cycle = 0;         // length of one cycle
+        double base = 0;          // Repeat: where the running cycle began
+        double end = 0;           // the running part's end in the cycle
+        uint32_t current = 0;     // the running part
+        uint32_t loops = 0;       // cycles ended (Repeat)
+        uint32_t times = 0;       // cycles in all (Repeat)
+        Mode mode = Mode::Once;
+        bool started = false;  // the current part has read its start values
+        Color3B fromColor, toColor;
     };
 
-    Run* find(const Action* action);
+    bool find(const Action* action, Hot*& hot, Cold*& cold);
     // One frame of a record whose elapsed time has been moved on.
-    void advance(Run& r);
-    void seekCycle(Run& r, double elapsed);
-    void startCycle(Run& r);
-    void startPart(Run& r);
-    void apply(Run& r, float t);
+    void advance(Hot& h, Cold& c);
+    void seekCycle(Hot& h, Cold& c, double elapsed);
+    void startCycle(Hot& h, Cold& c);
+    void startPart(Hot& h, Cold& c);
+    static void rebound(Hot& h, Cold& c);
+    static void apply(Hot& h, const Cold& c, float t);
     void compact();
+    void recycle(std::vector<Part>& parts);
 
-    std::vector<Run> runs_;
+    std::vector<Hot> hot_;
+    std::vector<Cold> cold_;
     // Added during a step; appended after it.
-    std::vector<Run> pending_;
+    std::vector<Hot> pendingHot_;
+    std::vector<Cold> pendingCold_;
+    // Part lists of ended records, kept for the next ones so that adding does not allocate.
+    std::vector<std::vector<Part>> spareParts_;
     size_t dead_ = 0;
     bool stepping_ = false;
 };

@@ -7,6 +7,7 @@
 #include "engine/actions/ActionManager.h"
 #include "engine/director/Director.h"
 #include "engine/events/EventDispatcher.h"
+#include "engine/scene/NodeArena.h"
 #include "engine/scene/Scene.h"
 #include "engine/scheduler/Scheduler.h"
 
@@ -31,6 +32,10 @@ void forEachChildKeptAlive(const std::vector<Node*>& children, Fn fn) {
     }
 }
 }  // namespace
+
+void* Node::operator new(std::size_t size) { return nodearena::allocate(size); }
+
+void Node::operator delete(void* p, std::size_t size) noexcept { nodearena::release(p, size); }
 
 Node::Node()
     : scheduler_(Director::getInstance()->getScheduler()),
@@ -66,10 +71,6 @@ Ref* Node::getComponent(const std::string& name) const {
     return nullptr;
 }
 
-void Node::setPosition(const Vec2& p) {
-    position_ = p;
-    transformDirty_ = true;
-}
 void Node::setAnchorPoint(const Vec2& p) {
     anchorPoint_ = p;
     transformDirty_ = true;
@@ -80,26 +81,6 @@ void Node::setContentSize(const Size& s) {
 }
 void Node::setIgnoreAnchorPointForPosition(bool ignore) {
     ignoreAnchor_ = ignore;
-    transformDirty_ = true;
-}
-void Node::setScale(float s) {
-    scaleX_ = scaleY_ = s;
-    transformDirty_ = true;
-}
-void Node::setScale(float sx, float sy) {
-    setScaleX(sx);
-    setScaleY(sy);
-}
-void Node::setScaleX(float s) {
-    scaleX_ = s;
-    transformDirty_ = true;
-}
-void Node::setScaleY(float s) {
-    scaleY_ = s;
-    transformDirty_ = true;
-}
-void Node::setRotation(float degrees) {
-    rotation_ = degrees;
     transformDirty_ = true;
 }
 void Node::setRotation3D(const Vec3& r) {
@@ -119,7 +100,9 @@ void Node::setSkewY(float degrees) {
 
 void Node::setOpacity(uint8_t o) {
     opacity_ = o;
-    uint8_t parentOpacity = (parent_ && parent_->cascadeOpacity_) ? parent_->displayedOpacity_ : 255;
+    const uint8_t parentOpacity = (parent_ && parent_->cascadeOpacity_) ? parent_->displayedOpacity_ : 255;
+    // The children's displayed values follow this node's: unchanged, they need nothing.
+    if (static_cast<uint8_t>(o * parentOpacity / 255) == displayedOpacity_) return;
     updateDisplayedOpacity(parentOpacity);
 }
 
@@ -131,7 +114,10 @@ void Node::updateDisplayedOpacity(uint8_t parentOpacity) {
 
 void Node::setColor(const Color3B& c) {
     color_ = c;
-    Color3B parentColor = (parent_ && parent_->cascadeColor_) ? parent_->displayedColor_ : Color3B::WHITE;
+    const Color3B parentColor = (parent_ && parent_->cascadeColor_) ? parent_->displayedColor_ : Color3B::WHITE;
+    const Color3B shown(static_cast<uint8_t>(c.r * parentColor.r / 255), static_cast<uint8_t>(c.g * parentColor.g / 255),
+                        static_cast<uint8_t>(c.b * parentColor.b / 255));
+    if (shown == displayedColor_) return;
     updateDisplayedColor(parentColor);
 }
 
@@ -400,9 +386,14 @@ void Node::visit(Renderer* renderer, const AffineTransform& parentTransform) {
     AffineTransform t = parentTransform * getNodeToParentTransform();
     sortAllChildren();
     size_t i = 0;
-    for (; i < children_.size() && children_[i]->localZ_ < 0; ++i) children_[i]->visit(renderer, t);
+    for (; i < children_.size() && children_[i]->localZ_ < 0; ++i)
+        if (!children_[i]->isEmptyLeaf()) children_[i]->visit(renderer, t);
     draw(renderer, t);
-    for (; i < children_.size(); ++i) children_[i]->visit(renderer, t);
+    for (; i < children_.size(); ++i) {
+        // Children of a wide node are scattered on the heap: fetch a few ahead.
+        if (i + 4 < children_.size()) __builtin_prefetch(children_[i + 4]);
+        if (!children_[i]->isEmptyLeaf()) children_[i]->visit(renderer, t);
+    }
 }
 
 }  // namespace engine

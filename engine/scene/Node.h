@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
@@ -19,16 +20,21 @@ class Scheduler;
     static T* create() { return ::engine::createWithInit<T>(); }
 
 // A node of the scene tree. Children are retained by their parent; actions and
-// scheduled callbacks of a node run only while it is part of the running scene.
-class Node : public Ref {
+// scheduled callbacks of a node run only while it is part of the running scene. Nodes start
+// on a cache line of their own, so what a frame touches of one is one line.
+class alignas(64) Node : public Ref {
 public:
     static constexpr int INVALID_TAG = -1;
 
     ENGINE_CREATE_FUNC(Node)
     virtual bool init() { return true; }
 
-    // Geometry.
-    virtual void setPosition(const Vec2& p);
+    // Geometry. The setters actions call every frame are plain writes of the value and the
+    // dirty flag (not virtual: nothing overrides them).
+    void setPosition(const Vec2& p) {
+        position_ = p;
+        transformDirty_ = true;
+    }
     void setPosition(float x, float y) { setPosition(Vec2(x, y)); }
     const Vec2& getPosition() const { return position_; }
     void setPositionX(float x) { setPosition(Vec2(x, position_.y)); }
@@ -45,15 +51,22 @@ public:
     void setIgnoreAnchorPointForPosition(bool ignore);
     bool isIgnoreAnchorPointForPosition() const { return ignoreAnchor_; }
 
-    virtual void setScale(float s);
-    void setScale(float sx, float sy);
-    virtual void setScaleX(float s);
-    virtual void setScaleY(float s);
+    void setScale(float s) { setScale(s, s); }
+    void setScale(float sx, float sy) {
+        scaleX_ = sx;
+        scaleY_ = sy;
+        transformDirty_ = true;
+    }
+    void setScaleX(float s) { setScale(s, scaleY_); }
+    void setScaleY(float s) { setScale(scaleX_, s); }
     float getScale() const { return scaleX_; }
     float getScaleX() const { return scaleX_; }
     float getScaleY() const { return scaleY_; }
     // Degrees, clockwise, as the editor shows them.
-    virtual void setRotation(float degrees);
+    void setRotation(float degrees) {
+        rotation_ = degrees;
+        transformDirty_ = true;
+    }
     float getRotation() const { return rotation_; }
     // Rotations about the x, y and z axes; x and y fold the node flat in this 2D view.
     void setRotation3D(const Vec3& r);
@@ -67,19 +80,19 @@ public:
     bool isVisible() const { return visible_; }
 
     // Opacity and colour; a node passes its displayed values on to its children
-    // when cascading is on (the default).
-    virtual void setOpacity(uint8_t o);
+    // when cascading is on (the default), and only when they changed.
+    void setOpacity(uint8_t o);
     uint8_t getOpacity() const { return opacity_; }
     uint8_t getDisplayedOpacity() const { return displayedOpacity_; }
-    virtual void setColor(const Color3B& c);
+    void setColor(const Color3B& c);
     const Color3B& getColor() const { return color_; }
     const Color3B& getDisplayedColor() const { return displayedColor_; }
     void setCascadeOpacityEnabled(bool on);
     bool isCascadeOpacityEnabled() const { return cascadeOpacity_; }
     void setCascadeColorEnabled(bool on);
     bool isCascadeColorEnabled() const { return cascadeColor_; }
-    virtual void updateDisplayedOpacity(uint8_t parentOpacity);
-    virtual void updateDisplayedColor(const Color3B& parentColor);
+    void updateDisplayedOpacity(uint8_t parentOpacity);
+    void updateDisplayedColor(const Color3B& parentColor);
 
     // Identity.
     void setTag(int tag) { tag_ = tag; }
@@ -173,8 +186,11 @@ public:
     Rect getBoundingBox() const;
 
     // Drawing: visit sorts the children, draws those below zero, itself, then the rest.
+    // A child without children whose draw is this empty one is passed over without a visit
+    // (so an override of draw does not call this one, and a class that draws in its own
+    // visit keeps a child, as the scroll view keeps its content).
     virtual void visit(Renderer* renderer, const AffineTransform& parentTransform);
-    virtual void draw(Renderer* renderer, const AffineTransform& transform) {}
+    virtual void draw(Renderer* renderer, const AffineTransform& transform) { drawsNothing_ = true; }
 
     Scheduler* getScheduler() const { return scheduler_; }
     ActionManager* getActionManager() const { return actionManager_; }
@@ -183,10 +199,14 @@ public:
 
     Node();
     ~Node() override;
+    // Nodes and their subclasses live in the node arena.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* p, std::size_t size) noexcept;
 
 protected:
     void insertChild(Node* child, int z);
     void detachChild(Node* child, bool cleanup);
+    bool isEmptyLeaf() const { return drawsNothing_ && children_.empty(); }
     // Subclasses that write the geometry fields directly call this.
     void markTransformDirty() { transformDirty_ = true; }
 
@@ -200,6 +220,8 @@ protected:
     mutable bool transformDirty_ = true;
     uint8_t opacity_ = 255, displayedOpacity_ = 255;
     bool cascadeOpacity_ = true, cascadeColor_ = true;
+    // Set by the empty draw once it ran: such a node has nothing of its own to draw.
+    bool drawsNothing_ = false;
     Node* parent_ = nullptr;
     std::vector<Node*> children_;
     Vec2 anchorPoint_;

@@ -1,5 +1,6 @@
 #include <cstdlib>
 #include <new>
+#include <vector>
 
 #include "engine/actions/ActionEase.h"
 #include "engine/actions/ActionInstant.h"
@@ -86,6 +87,53 @@ TEST_F(ActionsAlloc, FramesOfFlatActionsAndScheduledCallbacksAllocateNothing) {
     EXPECT_EQ(allocations, 0);
     EXPECT_GT(ticks, 250);
     EXPECT_EQ(director()->getActionManager()->getNumberOfRunningActions(), 100u);
+}
+
+TEST_F(ActionsAlloc, FlatActionsAddedAndEndedEveryFrameAllocateNothingOnceWarm) {
+    Scene* scene = Scene::create();
+    director()->runWithScene(scene);
+    frames(1);
+    std::vector<Node*> nodes;
+    for (int i = 0; i < 40; ++i) {
+        Node* n = Node::create();
+        scene->addChild(n);
+        n->runAction(RepeatForever::create(Sequence::create(MoveBy::create(0.3f, {5, 0}), FadeTo::create(0.2f, 90))));
+        nodes.push_back(n);
+    }
+    // Made before the counting: the store's own work is what is counted. Each lasts at most
+    // 12 frames and is run again only after 30.
+    std::vector<RefPtr<Action>> pool;
+    for (int i = 0; i < 90; ++i) {
+        const float d = 0.05f * static_cast<float>(i % 4 + 1);
+        if (i % 3 == 0)
+            pool.emplace_back(Sequence::create(MoveBy::create(d, {1, 1}), FadeTo::create(0.05f, 10), DelayTime::create(0.02f)));
+        else if (i % 3 == 1)
+            pool.emplace_back(Repeat::create(ScaleTo::create(d / 2, 1.5f), 2));
+        else
+            pool.emplace_back(RotateBy::create(d, 30));
+    }
+    // Some are started from inside the action manager's own update, by an object action.
+    size_t next = 0;
+    Node* driver = Node::create();
+    scene->addChild(driver);
+    driver->runAction(RepeatForever::create(Sequence::create(
+        DelayTime::create(1.0f / 60), CallFunc::create([&] { nodes[next % nodes.size()]->runAction(pool[next % pool.size()].get()), ++next; }))));
+    auto frame = [&](int i) {
+        for (int k = 0; k < 2; ++k, ++next) nodes[(next + 7) % nodes.size()]->runAction(pool[next % pool.size()].get());
+        director()->getActionManager()->update(1.0f / 60 + (i % 5 == 0 ? 0.02f : 0));
+    };
+    for (int i = 0; i < 120; ++i) frame(i);
+    ActionManager* manager = director()->getActionManager();
+    const size_t running = manager->getNumberOfRunningActions();
+    const size_t started = next;
+    allocations = 0;
+    counting = true;
+    for (int i = 0; i < 300; ++i) frame(i);
+    counting = false;
+    EXPECT_EQ(allocations, 0);
+    EXPECT_GT(next - started, 800u) << "about three started a frame";
+    // As many end as start: the running set stays the same size give or take a frame's worth.
+    EXPECT_NEAR(static_cast<double>(manager->getNumberOfRunningActions()), static_cast<double>(running), 40);
 }
 
 }  // namespace

@@ -66,7 +66,9 @@ protected:
         scene_ = SceneGame::createScene();
         EXPECT_NE(scene_, nullptr);
         if (scene_ == nullptr) return nullptr;
-        director()->runWithScene(scene_);
+        // A second start replaces the running scene: run would keep the old one, and the
+        // new one would be freed at the end of the frame while the test still reads it.
+        director()->replaceScene(scene_);
         LayerCardTable* t = scene_->gameLayer->table;
         settle(t);
         return t;
