@@ -84,6 +84,14 @@ const std::vector<Row>& rows() {
          [](const Results& r) { return counter(r, "BM_SpecialCardFrame/0", "frame_ms"); }, "ms", 0.5, true},
         {"one frame of a magnet pull (mean over the pull)",
          [](const Results& r) { return counter(r, "BM_SpecialCardFrame/1", "frame_ms"); }, "ms", 0.5, true},
+        {"frames of that deal that allocated (per deal)",
+         [](const Results& r) { return counter(r, "BM_DealFrames", "allocating_frames"); }, "frames", 0, true},
+        {"frames of that cascade that allocated (per cascade)",
+         [](const Results& r) { return counter(r, "BM_WinCascadeFrames", "allocating_frames"); }, "frames", 0, true},
+        {"frames of the volcano eruption that allocated",
+         [](const Results& r) { return counter(r, "BM_SpecialCardFrame/0", "allocating_frames"); }, "frames", 0, true},
+        {"frames of the magnet pull that allocated",
+         [](const Results& r) { return counter(r, "BM_SpecialCardFrame/1", "allocating_frames"); }, "frames", 0, true},
     };
     return table;
 }

@@ -7,9 +7,8 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdlib>
-#include <new>
 
+#include "AllocationCount.h"
 #include "GameWorld.h"
 #include "cardgame/LevelSession.h"
 #include "cardgame/cards/NodeCard.h"
@@ -19,27 +18,6 @@
 #include "core/LevelProgress.h"
 #include "engine/director/Director.h"
 #include "engine/scene/Scene.h"
-
-namespace {
-bool counting = false;
-long allocations = 0;
-}  // namespace
-
-// Counts heap allocations while `counting` is set.
-void* operator new(std::size_t n) {
-    if (counting) ++allocations;
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new(std::size_t n, const std::nothrow_t&) noexcept {
-    if (counting) ++allocations;
-    return std::malloc(n ? n : 1);
-}
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
 
 namespace {
 
@@ -109,12 +87,11 @@ void BM_SpecialCardFrame(benchmark::State& state) {
         const size_t before = t->model().table.size();
         t->onCardTapped(special);
         for (int i = 0; i < 60 * 10 && (i == 0 || !settled(t)); ++i) {
-            allocations = 0;
-            counting = true;
+            alloccount::start();
             const auto start = Clock::now();
             d->step(kFrame);
             const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-            counting = false;
+            const long allocations = alloccount::stop();
             total += ms;
             slowest = std::max(slowest, ms);
             frames += 1;

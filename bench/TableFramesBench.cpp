@@ -1,12 +1,13 @@
 // The busiest frames of a running card table, each one headless frame: the deal of a 60-card
 // level (every frame from the scene change until the table takes taps) and the win cascade that
 // pays its stock out (every frame until the won layer is on its way). Reported: the mean and the
-// slowest frame.
+// slowest frame, and the frames that allocated.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 
+#include "AllocationCount.h"
 #include "GameWorld.h"
 #include "cardgame/autoplay/TableIdle.h"
 #include "cardgame/scene/SceneGame.h"
@@ -25,14 +26,19 @@ constexpr int kMaxFrames = 1200;
 
 struct FrameStats {
     double sumMs = 0, slowestMs = 0;
-    int frames = 0;
+    int frames = 0, allocatingFrames = 0;
+    long allocations = 0;
 
     template <class Done>
     void run(engine::Director* d, Done done) {
         for (int i = 0; i < kMaxFrames && !done(); ++i) {
+            alloccount::start();
             const auto start = Clock::now();
             d->step(kFrame);
             const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+            const long made = alloccount::stop();
+            allocations += made;
+            if (made > 0) ++allocatingFrames;
             sumMs += ms;
             slowestMs = std::max(slowestMs, ms);
             ++frames;
@@ -43,6 +49,8 @@ struct FrameStats {
         state.counters["mean_frame_ms"] = sumMs / n;
         state.counters["slowest_frame_ms"] = slowestMs;
         state.counters["frames"] = frames;
+        state.counters["allocating_frames"] = benchmark::Counter(allocatingFrames, benchmark::Counter::kAvgIterations);
+        state.counters["allocations_per_frame"] = static_cast<double>(allocations) / n;
     }
 };
 

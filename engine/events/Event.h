@@ -24,13 +24,14 @@ private:
 class EventTouch : public Event {
 public:
     enum class EventCode { BEGAN, MOVED, ENDED, CANCELLED };
-    EventTouch(EventCode code, std::vector<Touch*> touches) : Event(Type::TOUCH), code_(code), touches_(std::move(touches)) {}
+    // The list is the dispatcher's and outlives the event.
+    EventTouch(EventCode code, const std::vector<Touch*>& touches) : Event(Type::TOUCH), code_(code), touches_(touches) {}
     EventCode getEventCode() const { return code_; }
     const std::vector<Touch*>& getTouches() const { return touches_; }
 
 private:
     EventCode code_;
-    std::vector<Touch*> touches_;
+    const std::vector<Touch*>& touches_;
 };
 
 class EventKeyboard : public Event {
@@ -47,11 +48,12 @@ private:
 
 class EventCustom : public Event {
 public:
-    explicit EventCustom(std::string name) : Event(Type::CUSTOM), name_(std::move(name)) {}
+    // The name is the dispatcher's caller's and outlives the event.
+    explicit EventCustom(const std::string& name) : Event(Type::CUSTOM), name_(name) {}
     const std::string& getEventName() const { return name_; }
 
 private:
-    std::string name_;
+    const std::string& name_;
 };
 
 }  // namespace engine

@@ -108,64 +108,90 @@ void EventDispatcher::pauseEventListenersForTarget(Node* node) { setPausedForTar
 
 void EventDispatcher::resumeEventListenersForTarget(Node* node) { setPausedForTarget(node, false); }
 
-EventDispatcher::ShownNodes EventDispatcher::shownNodesInVisitOrder() const {
-    ShownNodes order;
+EventDispatcher::ScratchLease::ScratchLease(EventDispatcher& d) : d_(d) {
+    if (d_.scratchInUse_ == d_.scratch_.size()) d_.scratch_.push_back(std::make_unique<Scratch>());
+    s_ = d_.scratch_[d_.scratchInUse_++].get();
+}
+
+EventDispatcher::ScratchLease::~ScratchLease() {
+    // Emptied, not freed: clear() keeps the room for the next event.
+    s_->shown.byNode.clear();
+    s_->kids.clear();
+    s_->keyed.clear();
+    s_->ordered.clear();
+    s_->touches.clear();
+    s_->held.clear();
+    s_->points.clear();
+    --d_.scratchInUse_;
+}
+
+const size_t* EventDispatcher::ShownNodes::find(const Node* n) const {
+    auto it = std::lower_bound(byNode.begin(), byNode.end(), n,
+                               [](const std::pair<const Node*, size_t>& e, const Node* key) { return e.first < key; });
+    return it != byNode.end() && it->first == n ? &it->second : nullptr;
+}
+
+void EventDispatcher::shownNodesInVisitOrder(Scratch& s) const {
     Scene* root = Director::getInstance()->getRunningScene();
-    if (!root) return order;
-    // Same order as Node::visit, without re-sorting the live child lists.
-    auto walk = [&order](auto&& self, const Node* n) -> void {
+    if (!root) return;
+    auto& order = s.shown.byNode;
+    auto& kids = s.kids;
+    // Same order as Node::visit, without re-sorting the live child lists. Siblings never share
+    // an order of arrival, so the sort needs no stability (and so no buffer).
+    auto walk = [&order, &kids](auto&& self, const Node* n) -> void {
         if (!n->isVisible()) return;
-        std::vector<const Node*> kids(n->getChildren().begin(), n->getChildren().end());
-        std::stable_sort(kids.begin(), kids.end(), [](const Node* a, const Node* b) {
+        const size_t first = kids.size();
+        kids.insert(kids.end(), n->getChildren().begin(), n->getChildren().end());
+        std::sort(kids.begin() + static_cast<std::ptrdiff_t>(first), kids.end(), [](const Node* a, const Node* b) {
             return a->getLocalZOrder() != b->getLocalZOrder() ? a->getLocalZOrder() < b->getLocalZOrder()
                                                               : a->getOrderOfArrival() < b->getOrderOfArrival();
         });
-        size_t i = 0;
-        for (; i < kids.size() && kids[i]->getLocalZOrder() < 0; ++i) self(self, kids[i]);
-        order.emplace(n, order.size());
-        for (; i < kids.size(); ++i) self(self, kids[i]);
+        const size_t end = kids.size();
+        // By index: the walk below appends to the same stack.
+        size_t i = first;
+        for (; i < end && kids[i]->getLocalZOrder() < 0; ++i) self(self, kids[i]);
+        order.emplace_back(n, order.size());
+        for (; i < end; ++i) self(self, kids[i]);
+        kids.resize(first);
     };
     walk(walk, root);
-    return order;
+    std::sort(order.begin(), order.end());
 }
 
-std::vector<EventListener*> EventDispatcher::orderedListeners(EventListener::Type type, const ShownNodes& shown) const {
-    struct Keyed {
-        EventListener* l;
-        int group;
-        long long key;
-    };
-    std::vector<Keyed> keyed;
+void EventDispatcher::orderedListeners(EventListener::Type type, Scratch& s) const {
+    auto& keyed = s.keyed;
     for (EventListener* l : listeners_) {
         if (l->type_ != type) continue;
         if (l->node_) {
-            auto it = shown.find(l->node_);
+            const size_t* place = s.shown.find(l->node_);
             // Front first; listeners of nodes not shown go last (they only see their claimed touches).
-            long long key = it == shown.end() ? 1 : -static_cast<long long>(it->second);
-            keyed.push_back({l, 1, key});
+            long long key = place == nullptr ? 1 : -static_cast<long long>(*place);
+            keyed.push_back({l, 1, key, l->seq_});
         } else {
-            keyed.push_back({l, l->fixedPriority_ < 0 ? 0 : 2, l->fixedPriority_});
+            keyed.push_back({l, l->fixedPriority_ < 0 ? 0 : 2, l->fixedPriority_, l->seq_});
         }
     }
-    std::stable_sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
-        return a.group != b.group ? a.group < b.group : a.key < b.key;
+    // Equal places keep the order of adding: the sequence number settles them.
+    std::sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
+        if (a.group != b.group) return a.group < b.group;
+        return a.key != b.key ? a.key < b.key : a.seq < b.seq;
     });
-    std::vector<EventListener*> out;
-    out.reserve(keyed.size());
-    for (const Keyed& k : keyed) out.push_back(k.l);
-    return out;
+    for (const Keyed& k : keyed) s.ordered.push_back(k.l);
 }
 
 bool EventDispatcher::isOffered(const EventListener* l, const ShownNodes& shown, const DispatchScope& scope) const {
     if (!l->registered_ || l->seq_ >= scope.firstNewSeq || !l->enabled_ || l->paused_) return false;
     if (!l->node_) return true;
-    return l->node_->isRunning() && shown.count(l->node_) > 0;
+    return l->node_->isRunning() && shown.find(l->node_) != nullptr;
 }
 
 void EventDispatcher::dispatchTouches(EventTouch& event) {
     DispatchScope scope(*this);
-    ShownNodes shown = shownNodesInVisitOrder();
-    std::vector<EventListener*> ordered = orderedListeners(EventListener::Type::TOUCH_ONE_BY_ONE, shown);
+    ScratchLease scratch(*this);
+    shownNodesInVisitOrder(*scratch);
+    orderedListeners(EventListener::Type::TOUCH_ONE_BY_ONE, *scratch);
+    const ShownNodes& shown = scratch->shown;
+    const std::vector<EventListener*>& ordered = scratch->ordered;
     const auto code = event.getEventCode();
     for (Touch* touch : event.getTouches()) {
         for (EventListener* base : ordered) {
@@ -195,21 +221,38 @@ void EventDispatcher::dispatchTouches(EventTouch& event) {
     }
 }
 
+Touch* EventDispatcher::newTouch(int id, const Vec2& designPoint) {
+    for (auto& spare : spareTouches_) {
+        // Reused only once no callback still holds it.
+        if (spare->getReferenceCount() != 1) continue;
+        spare->reset(id, designPoint);
+        return spare.get();
+    }
+    auto* t = new Touch(id, designPoint);
+    spareTouches_.emplace_back(t);
+    t->release();
+    return t;
+}
+
 void EventDispatcher::handleTouches(EventTouch::EventCode code, const std::vector<int>& ids,
                                     const std::vector<Vec2>& designPoints) {
+    touchesAt(code, ids.data(), designPoints.data(), std::min(ids.size(), designPoints.size()));
+}
+
+void EventDispatcher::touchesAt(EventTouch::EventCode code, const int* ids, const Vec2* designPoints, size_t n) {
     const bool finishing = code == EventTouch::EventCode::ENDED || code == EventTouch::EventCode::CANCELLED;
-    std::vector<RefPtr<Touch>> held;
-    std::vector<Touch*> touches;
-    size_t n = std::min(ids.size(), designPoints.size());
+    ScratchLease scratch(*this);
+    auto& held = scratch->held;
+    auto& touches = scratch->touches;
     for (size_t i = 0; i < n; ++i) {
         int id = ids[i];
-        auto it = activeTouches_.find(id);
+        auto it = std::find_if(activeTouches_.begin(), activeTouches_.end(),
+                               [id](const std::pair<int, RefPtr<Touch>>& a) { return a.first == id; });
         Touch* t = nullptr;
         if (code == EventTouch::EventCode::BEGAN) {
             if (it != activeTouches_.end()) continue;
-            t = new Touch(id, designPoints[i]);
-            activeTouches_.emplace(id, RefPtr<Touch>(t));
-            t->release();
+            t = newTouch(id, designPoints[i]);
+            activeTouches_.emplace_back(id, RefPtr<Touch>(t));
         } else {
             if (it == activeTouches_.end()) continue;
             t = it->second.get();
@@ -218,7 +261,11 @@ void EventDispatcher::handleTouches(EventTouch::EventCode code, const std::vecto
         held.emplace_back(t);
         touches.push_back(t);
         // Forget a finished id before dispatching, so a callback may start a new touch with it.
-        if (finishing) activeTouches_.erase(id);
+        if (finishing) {
+            auto gone = std::find_if(activeTouches_.begin(), activeTouches_.end(),
+                                     [id](const std::pair<int, RefPtr<Touch>>& a) { return a.first == id; });
+            activeTouches_.erase(gone);
+        }
     }
     if (touches.empty()) return;
     EventTouch event(code, touches);
@@ -236,36 +283,43 @@ void EventDispatcher::handleTouches(EventTouch::EventCode code, const std::vecto
     }
 }
 
-void EventDispatcher::injectTouchBegan(int id, const Vec2& p) { handleTouches(EventTouch::EventCode::BEGAN, {id}, {p}); }
-void EventDispatcher::injectTouchMoved(int id, const Vec2& p) { handleTouches(EventTouch::EventCode::MOVED, {id}, {p}); }
-void EventDispatcher::injectTouchEnded(int id, const Vec2& p) { handleTouches(EventTouch::EventCode::ENDED, {id}, {p}); }
+void EventDispatcher::injectTouchBegan(int id, const Vec2& p) { touchesAt(EventTouch::EventCode::BEGAN, &id, &p, 1); }
+void EventDispatcher::injectTouchMoved(int id, const Vec2& p) { touchesAt(EventTouch::EventCode::MOVED, &id, &p, 1); }
+void EventDispatcher::injectTouchEnded(int id, const Vec2& p) { touchesAt(EventTouch::EventCode::ENDED, &id, &p, 1); }
 void EventDispatcher::injectTouchCancelled(int id, const Vec2& p) {
-    handleTouches(EventTouch::EventCode::CANCELLED, {id}, {p});
+    touchesAt(EventTouch::EventCode::CANCELLED, &id, &p, 1);
 }
 
 void EventDispatcher::handleFrameTouches(EventTouch::EventCode code, const std::vector<int>& ids,
                                          const std::vector<Vec2>& pixels) {
+    frameTouchesAt(code, ids.data(), pixels.data(), std::min(ids.size(), pixels.size()));
+}
+
+void EventDispatcher::frameTouchesAt(EventTouch::EventCode code, const int* ids, const Vec2* pixels, size_t n) {
     Director* d = Director::getInstance();
     GLView* view = d->getOpenGLView();
     float height = d->getWinSize().height;
-    std::vector<Vec2> points;
-    points.reserve(pixels.size());
-    for (const Vec2& p : pixels) points.push_back(view ? view->frameToDesign(p) : Vec2(p.x, height - p.y));
-    handleTouches(code, ids, points);
+    ScratchLease scratch(*this);
+    auto& points = scratch->points;
+    for (size_t i = 0; i < n; ++i)
+        points.push_back(view ? view->frameToDesign(pixels[i]) : Vec2(pixels[i].x, height - pixels[i].y));
+    touchesAt(code, ids, points.data(), n);
 }
 
 void EventDispatcher::injectFrameTap(const Vec2& pixel, int id) {
-    handleFrameTouches(EventTouch::EventCode::BEGAN, {id}, {pixel});
-    handleFrameTouches(EventTouch::EventCode::ENDED, {id}, {pixel});
+    frameTouchesAt(EventTouch::EventCode::BEGAN, &id, &pixel, 1);
+    frameTouchesAt(EventTouch::EventCode::ENDED, &id, &pixel, 1);
 }
 
 void EventDispatcher::handleKey(KeyCode code, bool pressed) {
     if (!enabled_) return;
     DispatchScope scope(*this);
-    ShownNodes shown = shownNodesInVisitOrder();
+    ScratchLease scratch(*this);
+    shownNodesInVisitOrder(*scratch);
+    orderedListeners(EventListener::Type::KEYBOARD, *scratch);
     EventKeyboard event(code, pressed);
-    for (EventListener* base : orderedListeners(EventListener::Type::KEYBOARD, shown)) {
-        if (!isOffered(base, shown, scope)) continue;
+    for (EventListener* base : scratch->ordered) {
+        if (!isOffered(base, scratch->shown, scope)) continue;
         auto* l = static_cast<EventListenerKeyboard*>(base);
         auto& cb = pressed ? l->onKeyPressed : l->onKeyReleased;
         if (cb) cb(code, &event);
@@ -275,11 +329,13 @@ void EventDispatcher::handleKey(KeyCode code, bool pressed) {
 void EventDispatcher::dispatchCustomEvent(const std::string& eventName) {
     if (!enabled_) return;
     DispatchScope scope(*this);
-    ShownNodes shown = shownNodesInVisitOrder();
+    ScratchLease scratch(*this);
+    shownNodesInVisitOrder(*scratch);
+    orderedListeners(EventListener::Type::CUSTOM, *scratch);
     EventCustom event(eventName);
-    for (EventListener* base : orderedListeners(EventListener::Type::CUSTOM, shown)) {
+    for (EventListener* base : scratch->ordered) {
         auto* l = static_cast<EventListenerCustom*>(base);
-        if (l->name_ != eventName || !isOffered(l, shown, scope)) continue;
+        if (l->name_ != eventName || !isOffered(l, scratch->shown, scope)) continue;
         if (l->callback_) l->callback_(&event);
     }
 }

@@ -1,8 +1,9 @@
 #pragma once
 #include <cstdint>
-#include <map>
+#include <memory>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/base/Ref.h"
@@ -27,6 +28,9 @@ class Node;
 //
 // Listeners may be added or removed from inside a callback: a new one waits for the
 // next event, a removed one is offered nothing more.
+//
+// Once warm, a dispatch allocates nothing of its own: its lists live in scratch kept per
+// nesting depth (a callback may dispatch again), and finished touches are kept for reuse.
 class EventDispatcher {
 public:
     EventDispatcher() = default;
@@ -65,7 +69,42 @@ public:
     void handleKey(KeyCode code, bool pressed);
 
 private:
-    using ShownNodes = std::unordered_map<const Node*, size_t>;
+    // The shown nodes of the running scene with their place in visit order, sorted by node.
+    struct ShownNodes {
+        std::vector<std::pair<const Node*, size_t>> byNode;
+        // The node's place; null when it is not shown.
+        const size_t* find(const Node* n) const;
+    };
+    struct Keyed {
+        EventListener* l;
+        int group;
+        long long key;
+        uint64_t seq;
+    };
+    // The lists of one dispatch, kept from event to event so their room is reused.
+    struct Scratch {
+        ShownNodes shown;
+        std::vector<const Node*> kids;
+        std::vector<Keyed> keyed;
+        std::vector<EventListener*> ordered;
+        std::vector<Touch*> touches;
+        std::vector<RefPtr<Touch>> held;
+        std::vector<Vec2> points;
+    };
+    // Lends the scratch of the next depth for as long as it lives.
+    class ScratchLease {
+    public:
+        explicit ScratchLease(EventDispatcher& d);
+        ~ScratchLease();
+        ScratchLease(const ScratchLease&) = delete;
+        ScratchLease& operator=(const ScratchLease&) = delete;
+        Scratch& operator*() const { return *s_; }
+        Scratch* operator->() const { return s_; }
+
+    private:
+        EventDispatcher& d_;
+        Scratch* s_;
+    };
 
     // One dispatch works on a copy of the list taken at its start; listeners added
     // later carry a higher sequence number and are left out of it.
@@ -79,10 +118,15 @@ private:
     };
 
     void addListener(EventListener* listener);
-    ShownNodes shownNodesInVisitOrder() const;
-    std::vector<EventListener*> orderedListeners(EventListener::Type type, const ShownNodes& shown) const;
+    // Fills s.shown (s.kids is the walk's stack).
+    void shownNodesInVisitOrder(Scratch& s) const;
+    // Fills s.ordered from s.shown.
+    void orderedListeners(EventListener::Type type, Scratch& s) const;
     bool isOffered(const EventListener* l, const ShownNodes& shown, const DispatchScope& scope) const;
     void dispatchTouches(EventTouch& event);
+    void touchesAt(EventTouch::EventCode code, const int* ids, const Vec2* designPoints, size_t n);
+    void frameTouchesAt(EventTouch::EventCode code, const int* ids, const Vec2* pixels, size_t n);
+    Touch* newTouch(int id, const Vec2& designPoint);
     // Unregisters and takes the listener off the list; the reference goes into `out`.
     void unlink(EventListener* l, std::vector<EventListener*>& out);
     void releaseAll(std::vector<EventListener*>& gone);
@@ -98,7 +142,12 @@ private:
     int dispatching_ = 0;
     uint64_t nextSeq_ = 0;
     bool enabled_ = true;
-    std::map<int, RefPtr<Touch>> activeTouches_;
+    // The touches that are down, by id.
+    std::vector<std::pair<int, RefPtr<Touch>>> activeTouches_;
+    // Finished touches, reused for the next finger down once nothing else holds them.
+    std::vector<RefPtr<Touch>> spareTouches_;
+    std::vector<std::unique_ptr<Scratch>> scratch_;
+    size_t scratchInUse_ = 0;
 };
 
 }  // namespace engine

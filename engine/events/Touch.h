@@ -10,6 +10,12 @@ class Touch : public Ref {
 public:
     Touch(int id, const Vec2& designPoint) : id_(id), location_(designPoint), previous_(designPoint), start_(designPoint) {}
 
+    // Starts the object over as a new finger down, so a finished touch can be reused.
+    void reset(int id, const Vec2& designPoint) {
+        id_ = id;
+        location_ = previous_ = start_ = designPoint;
+    }
+
     int getId() const { return id_; }
     Vec2 getLocation() const { return location_; }
     Vec2 getPreviousLocation() const { return previous_; }

@@ -29,32 +29,45 @@ FontCache::FontCache() {
 
 FontCache::~FontCache() {
     if (!ttfReady_) return;
-    for (auto& [key, font] : fonts_)
-        if (font) TTF_CloseFont(font);
+    for (auto& [path, sizes] : fonts_)
+        for (auto& [size, font] : sizes)
+            if (font) TTF_CloseFont(font);
     TTF_Quit();
 }
 
 TTF_Font* FontCache::open(const std::string& fullPath, int pixelSize) {
     if (fullPath.empty() || !ttfReady_) return nullptr;
-    auto key = std::make_pair(fullPath, pixelSize);
-    auto it = fonts_.find(key);
-    if (it != fonts_.end()) return it->second;
+    auto file = fonts_.find(fullPath);
+    if (file == fonts_.end()) file = fonts_.emplace(fullPath, std::map<int, TTF_Font*>()).first;
+    auto it = file->second.find(pixelSize);
+    if (it != file->second.end()) return it->second;
     TTF_Font* font = TTF_OpenFont(fullPath.c_str(), pixelSize);
     // Failures are remembered too, so a broken file is not reread on every measure.
-    fonts_[key] = font;
+    file->second.emplace(pixelSize, font);
     return font;
 }
 
-bool FontCache::isFontAvailable(const std::string& fontFile) {
-    return open(FileUtils::getInstance()->fullPathForFilename(fontFile), 12) != nullptr;
+const std::string& FontCache::resolve(std::string_view fontFile) {
+    if (pathsGeneration_ != FileUtils::pathsGeneration()) {
+        paths_.clear();
+        pathsGeneration_ = FileUtils::pathsGeneration();
+    }
+    auto it = paths_.find(fontFile);
+    if (it != paths_.end()) return it->second;
+    std::string name(fontFile);
+    lookedUp_ = FileUtils::getInstance()->fullPathForFilename(name);
+    if (lookedUp_.empty()) return lookedUp_;
+    return paths_.emplace(std::move(name), std::move(lookedUp_)).first->second;
 }
+
+bool FontCache::isFontAvailable(const std::string& fontFile) { return open(resolve(fontFile), 12) != nullptr; }
 
 TTF_Font* FontCache::getFont(const std::string& fontFile, int pixelSize, std::string* usedPath) {
     pixelSize = std::max(1, pixelSize);
-    FileUtils* files = FileUtils::getInstance();
-    const std::string candidates[] = {files->fullPathForFilename(fontFile), files->fullPathForFilename(kDefaultFontFile),
-                                      files->fullPathForFilename(kSystemFontPath)};
-    for (const std::string& path : candidates) {
+    // The fallbacks are looked up only when the font before them does not open.
+    for (std::string_view file : {std::string_view(fontFile), std::string_view(kDefaultFontFile),
+                                  std::string_view(kSystemFontPath)}) {
+        const std::string& path = resolve(file);
         if (TTF_Font* f = open(path, pixelSize)) {
             if (usedPath) *usedPath = path;
             return f;

@@ -1,7 +1,7 @@
 #pragma once
 #include <map>
 #include <string>
-#include <utility>
+#include <string_view>
 
 struct _TTF_Font;
 typedef struct _TTF_Font TTF_Font;
@@ -29,8 +29,15 @@ public:
 private:
     FontCache();
     TTF_Font* open(const std::string& fullPath, int pixelSize);
+    // The full path of a font file, "" when missing. Found paths are kept (labels ask on every
+    // layout, so a lookup must cost no path search and no string); misses are searched again.
+    const std::string& resolve(std::string_view fontFile);
     bool ttfReady_ = false;
-    std::map<std::pair<std::string, int>, TTF_Font*> fonts_;
+    // By full path, then pixel size; failures are kept as null.
+    std::map<std::string, std::map<int, TTF_Font*>, std::less<>> fonts_;
+    std::map<std::string, std::string, std::less<>> paths_;
+    unsigned long long pathsGeneration_ = 0;
+    std::string lookedUp_;
 };
 
 }  // namespace engine

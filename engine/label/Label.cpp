@@ -123,6 +123,8 @@ void Label::setString(const std::string& text) {
 }
 
 void Label::setTTFConfig(const TTFConfig& config) {
+    // The same font again changes nothing (texts set their language's font on every change).
+    if (config.fontFilePath == config_.fontFilePath && config.fontSize == config_.fontSize) return;
     config_ = config;
     relayout();
 }

@@ -72,19 +72,30 @@ void FileUtils::destroyInstance() {
     s_instance = nullptr;
 }
 
+namespace {
+unsigned long long s_pathsGeneration = 0;
+}
+
+unsigned long long FileUtils::pathsGeneration() { return s_pathsGeneration; }
+
+void FileUtils::forgetFound() {
+    found_.clear();
+    ++s_pathsGeneration;
+}
+
 void FileUtils::setAssetRoot(const std::string& dir) {
     root_ = dir;
-    found_.clear();
+    forgetFound();
 }
 
 void FileUtils::addSearchPath(const std::string& path) {
     searchPaths_.push_back(path);
-    found_.clear();
+    forgetFound();
 }
 
 void FileUtils::setSearchPaths(const std::vector<std::string>& paths) {
     searchPaths_ = paths;
-    found_.clear();
+    forgetFound();
 }
 
 std::string FileUtils::fullPathForFilename(const std::string& name) const {

@@ -21,6 +21,9 @@ public:
     // Absolute path of an existing file, or "" when none is found. Absolute names pass through.
     // Found paths are remembered until the root or the search paths change.
     std::string fullPathForFilename(const std::string& name) const;
+    // Changes whenever a remembered path may no longer hold (root or search paths changed, in
+    // any instance), so callers that keep paths themselves know when to drop them.
+    static unsigned long long pathsGeneration();
     bool isFileExist(const std::string& name) const;
     // Whole file; an absent file reads as empty.
     std::vector<unsigned char> getDataFromFile(const std::string& name) const;
@@ -31,6 +34,7 @@ public:
 
 private:
     std::string searchFor(const std::string& name) const;
+    void forgetFound();
 
     std::string root_;
     std::vector<std::string> searchPaths_;

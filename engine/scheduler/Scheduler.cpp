@@ -13,6 +13,7 @@ constexpr double kEpsilon = 1e-6;
 Scheduler::Scheduler() {
     updates_.reserve(64);
     timers_.reserve(256);
+    pausedTargets_.reserve(256);
 }
 
 Scheduler::~Scheduler() {
@@ -21,6 +22,7 @@ Scheduler::~Scheduler() {
     auto updates = std::move(updates_), pendingUpdates = std::move(pendingUpdates_);
     auto timers = std::move(timers_), pendingTimers = std::move(pendingTimers_);
     auto functions = std::move(functions_);
+    auto running = std::move(running_);
 }
 
 void Scheduler::scheduleUpdate(void* target, int priority, SchedulerFunc fn, bool paused) {
@@ -80,7 +82,7 @@ void Scheduler::unscheduleAllForTarget(void* target) {
         for (auto& t : *list)
             if (t.target == target) t.removed = true;
     unscheduleUpdate(target);
-    pausedTargets_.erase(target);
+    forgetPaused(target);
 }
 
 void Scheduler::unscheduleAll() {
@@ -99,8 +101,14 @@ bool Scheduler::isScheduled(const std::string& key, const void* target) const {
     return false;
 }
 
+void Scheduler::forgetPaused(void* target) {
+    auto it = std::lower_bound(pausedTargets_.begin(), pausedTargets_.end(), target);
+    if (it != pausedTargets_.end() && *it == target) pausedTargets_.erase(it);
+}
+
 void Scheduler::pauseTarget(void* target) {
-    pausedTargets_[target] = true;
+    auto it = std::lower_bound(pausedTargets_.begin(), pausedTargets_.end(), target);
+    if (it == pausedTargets_.end() || *it != target) pausedTargets_.insert(it, target);
     for (auto* list : {&timers_, &pendingTimers_})
         for (auto& t : *list)
             if (t.target == target) t.paused = true;
@@ -110,7 +118,7 @@ void Scheduler::pauseTarget(void* target) {
 }
 
 void Scheduler::resumeTarget(void* target) {
-    pausedTargets_.erase(target);
+    forgetPaused(target);
     for (auto* list : {&timers_, &pendingTimers_})
         for (auto& t : *list)
             if (t.target == target) t.paused = false;
@@ -119,16 +127,19 @@ void Scheduler::resumeTarget(void* target) {
             if (e.target == target) e.paused = false;
 }
 
-bool Scheduler::isTargetPaused(void* target) const { return pausedTargets_.count(target) != 0; }
+bool Scheduler::isTargetPaused(void* target) const {
+    return std::binary_search(pausedTargets_.begin(), pausedTargets_.end(), target);
+}
 
 void Scheduler::performFunctionInCocosThread(std::function<void()> fn) { functions_.push_back(std::move(fn)); }
 
 void Scheduler::update(float dtIn) {
     double dt = static_cast<double>(dtIn) * timeScale_;
     if (!functions_.empty()) {
-        std::vector<std::function<void()>> fns;
-        fns.swap(functions_);
-        for (auto& f : fns) f();
+        // A function may queue more for the next update; both lists keep their room.
+        running_.swap(functions_);
+        for (auto& f : running_) f();
+        running_.clear();
     }
     updating_ = true;
     // Index loops: callbacks may append to the pending lists but never to these vectors.

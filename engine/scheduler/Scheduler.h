@@ -1,7 +1,6 @@
 #pragma once
 #include <functional>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -69,13 +68,18 @@ private:
         bool removed;
     };
     void sweep();
+    void forgetPaused(void* target);
 
     std::vector<UpdateEntry> updates_;
     std::vector<UpdateEntry> pendingUpdates_;
     std::vector<Timer> timers_;
     std::vector<Timer> pendingTimers_;
     std::vector<std::function<void()>> functions_;
-    std::unordered_map<void*, bool> pausedTargets_;
+    // The batch of functions_ being run; kept so its room is reused.
+    std::vector<std::function<void()>> running_;
+    // Sorted, so a lookup bisects; a vector keeps its room, where a node-based set allocates on
+    // every pause (every node that leaves the scene pauses).
+    std::vector<void*> pausedTargets_;
     bool updating_ = false;
     bool dirty_ = false;
     unsigned long long order_ = 0;

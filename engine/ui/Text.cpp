@@ -35,6 +35,7 @@ void Text::setFontSize(float size) {
 }
 
 void Text::setFontName(const std::string& fontFile) {
+    if (label_->getTTFConfig().fontFilePath == fontFile) return;
     TTFConfig c = label_->getTTFConfig();
     c.fontFilePath = fontFile;
     label_->setTTFConfig(c);

@@ -1,13 +1,16 @@
 #include <cstdlib>
 #include <new>
+#include <string>
 #include <vector>
 
 #include "engine/actions/ActionEase.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/actions/ActionManager.h"
+#include "engine/events/EventDispatcher.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
+#include "engine/scheduler/Scheduler.h"
 #include "support/EngineFixture.h"
 
 // Counts heap allocations while `counting` is set (this test binary only).
@@ -134,6 +137,109 @@ TEST_F(ActionsAlloc, FlatActionsAddedAndEndedEveryFrameAllocateNothingOnceWarm) 
     EXPECT_GT(next - started, 800u) << "about three started a frame";
     // As many end as start: the running set stays the same size give or take a frame's worth.
     EXPECT_NEAR(static_cast<double>(manager->getNumberOfRunningActions()), static_cast<double>(running), 40);
+}
+
+TEST_F(ActionsAlloc, SchedulerFramesWithNodesLeavingAndComingBackAllocateNothing) {
+    Scene* scene = Scene::create();
+    director()->runWithScene(scene);
+    frames(1);
+    int ticks = 0, updates = 0, queued = 0;
+    std::vector<RefPtr<Node>> nodes;
+    for (int i = 0; i < 40; ++i) {
+        Node* n = Node::create();
+        nodes.emplace_back(n);
+        scene->addChild(n);
+        n->schedule([&ticks](float) { ++ticks; }, 0.05f * static_cast<float>(i % 4), "tick");
+    }
+    Scheduler* scheduler = director()->getScheduler();
+    for (int i = 0; i < 40; ++i) scheduler->scheduleUpdate(nodes[i].get(), i % 3, [&updates](float) { ++updates; });
+    // Every frame a quarter of the nodes leave the scene (pausing them) and the last quarter
+    // comes back (resuming them), and a function is queued for the next frame.
+    auto frame = [&](int f) {
+        for (int i = 0; i < 10; ++i) nodes[(f * 10 + i) % 40]->removeFromParentAndCleanup(false);
+        for (int i = 0; i < 10; ++i) scene->addChild(nodes[(f * 10 + 30 + i) % 40].get());
+        scheduler->performFunctionInCocosThread([&queued] { ++queued; });
+        frames(1);
+    };
+    for (int f = 0; f < 8; ++f) frame(f);
+    const int ticksBefore = ticks, updatesBefore = updates;
+    allocations = 0;
+    counting = true;
+    for (int f = 8; f < 208; ++f) frame(f);
+    counting = false;
+    EXPECT_EQ(allocations, 0);
+    EXPECT_EQ(queued, 208);
+    EXPECT_GT(ticks - ticksBefore, 200 * 10);
+    EXPECT_GT(updates - updatesBefore, 200 * 20);
+    // The nodes out of the scene stayed paused, the ones in it ran.
+    for (auto& n : nodes) EXPECT_EQ(scheduler->isTargetPaused(n.get()), n->getParent() == nullptr);
+}
+
+TEST_F(ActionsAlloc, DispatchingTouchesKeysAndEventsAllocatesNothing) {
+    Scene* scene = Scene::create();
+    director()->runWithScene(scene);
+    frames(1);
+    auto* events = director()->getEventDispatcher();
+    std::vector<int> began, moved, ended;
+    int keys = 0, custom = 0, fixed = 0;
+    // A tree of nodes, each bound to a listener; one in the middle claims the touch.
+    Node* back = Node::create();
+    scene->addChild(back, 1);
+    for (int i = 0; i < 12; ++i) {
+        Node* n = Node::create();
+        (i % 2 ? back : scene)->addChild(n, i - 4);
+        auto* l = EventListenerTouchOneByOne::create();
+        l->setSwallowTouches(true);
+        l->onTouchBegan = [&began, i](Touch*, Event*) {
+            began.push_back(i);
+            return i == 7;
+        };
+        l->onTouchMoved = [&moved, i](Touch*, Event*) { moved.push_back(i); };
+        l->onTouchEnded = [&ended, i](Touch*, Event*) { ended.push_back(i); };
+        events->addEventListenerWithSceneGraphPriority(l, n);
+        auto* k = EventListenerKeyboard::create();
+        k->onKeyPressed = [&keys](KeyCode, Event*) { ++keys; };
+        events->addEventListenerWithSceneGraphPriority(k, n);
+    }
+    auto* first = EventListenerTouchOneByOne::create();
+    first->onTouchBegan = [&fixed](Touch*, Event*) { return ++fixed < 0; };
+    events->addEventListenerWithFixedPriority(first, -1);
+    // A name longer than a short string's own room.
+    const std::string name = "a_custom_event_with_a_long_name";
+    events->addEventListenerWithFixedPriority(EventListenerCustom::create(name, [&custom](EventCustom*) { ++custom; }), 1);
+    auto drag = [&](int finger) {
+        events->injectTouchBegan(finger, Vec2(10, 10));
+        for (int i = 0; i < 5; ++i) {
+            frames(1);
+            events->injectTouchMoved(finger, Vec2(10.0f + static_cast<float>(i), 10));
+        }
+        events->injectFrameTap(Vec2(300, 200), finger + 1);
+        events->injectTouchEnded(finger, Vec2(20, 10));
+        events->handleKey(KeyCode::KEY_BACK, true);
+        events->dispatchCustomEvent(name);
+        frames(1);
+    };
+    drag(0);
+    began.reserve(4096);
+    moved.reserve(4096);
+    ended.reserve(4096);
+    began.clear();
+    moved.clear();
+    ended.clear();
+    allocations = 0;
+    counting = true;
+    for (int i = 0; i < 40; ++i) drag(i % 3);
+    counting = false;
+    EXPECT_EQ(allocations, 0);
+    // Front to back in draw order until the claimant swallows; a tap's touch goes the same way.
+    const std::vector<int> order = {10, 8, 6, 11, 9, 7};
+    ASSERT_EQ(began.size(), 40u * 2 * order.size());
+    for (size_t i = 0; i < began.size(); ++i) EXPECT_EQ(began[i], order[i % order.size()]) << i;
+    EXPECT_EQ(moved, std::vector<int>(40 * 5, 7));
+    EXPECT_EQ(ended, std::vector<int>(40 * 2, 7));
+    EXPECT_EQ(keys, 41 * 12);
+    EXPECT_EQ(custom, 41);
+    EXPECT_EQ(fixed, 41 * 2);
 }
 
 }  // namespace

@@ -134,6 +134,26 @@ TEST_F(LabelTest, MissingOrBrokenFontFallsBackToTheDefaultFont) {
     EXPECT_FALSE(Label::createWithTTF("Play 7", kFont, 28)->isUsingFallbackFont());
 }
 
+TEST_F(LabelTest, AFontIsFoundAgainWhereverTheSearchPathsNowPointAndOnceItIsWritten) {
+    TempDir first, second;
+    const std::string font = TempDir::read(FileUtils::getInstance()->fullPathForFilename(kFont));
+    ASSERT_FALSE(font.empty());
+    auto* files = FileUtils::getInstance();
+    files->addSearchPath(first.path());
+    // Missing at first: the default font; written later: found on the next layout.
+    EXPECT_TRUE(Label::createWithTTF("7", "late/face.ttf", 20)->isUsingFallbackFont());
+    const std::string inFirst = first.write("late/face.ttf", font);
+    Label* found = Label::createWithTTF("7", "late/face.ttf", 20);
+    EXPECT_FALSE(found->isUsingFallbackFont());
+    EXPECT_EQ(found->getUsedFontPath(), inFirst);
+    // The same name under other search paths is the file there, not the one found before.
+    const std::string inSecond = second.write("late/face.ttf", font);
+    files->setSearchPaths({second.path()});
+    EXPECT_EQ(Label::createWithTTF("7", "late/face.ttf", 21)->getUsedFontPath(), inSecond);
+    found->setString("8");
+    EXPECT_EQ(found->getUsedFontPath(), inSecond);
+}
+
 TEST_F(LabelTest, InkShowsInTheTextColourInsideTheLabelBox) {
     Scene* scene = Scene::create();
     Label* l = Label::createWithTTF("HELLO", kFont, 60);
