@@ -49,12 +49,24 @@ bool FontCache::isFontAvailable(const std::string& fontFile) {
     return open(FileUtils::getInstance()->fullPathForFilename(fontFile), 12) != nullptr;
 }
 
+int FontCache::textWidth(TTF_Font* font, const std::string& text) {
+    if (!font || text.empty()) return 0;
+    // Bounded: a run that shows ever new texts (a count going up) starts over now and then.
+    constexpr size_t kMaxWidths = 8192;
+    if (widths_.size() >= kMaxWidths) widths_.clear();
+    if (auto it = widths_.find(WidthView{font, text}); it != widths_.end()) return it->second;
+    int w = 0, h = 0;
+    if (TTF_SizeUTF8(font, text.c_str(), &w, &h) != 0) w = 0;
+    widths_.emplace(WidthKey{font, text}, w);
+    return w;
+}
+
 TTF_Font* FontCache::getFont(const std::string& fontFile, int pixelSize, std::string* usedPath) {
     pixelSize = std::max(1, pixelSize);
     FileUtils* files = FileUtils::getInstance();
-    const std::string candidates[] = {files->fullPathForFilename(fontFile), files->fullPathForFilename(kDefaultFontFile),
-                                      files->fullPathForFilename(kSystemFontPath)};
-    for (const std::string& path : candidates) {
+    // A fallback is looked for only when the font before it failed: a label measures often.
+    for (const char* name : {fontFile.c_str(), kDefaultFontFile, kSystemFontPath}) {
+        const std::string path = files->fullPathForFilename(name);
         if (TTF_Font* f = open(path, pixelSize)) {
             if (usedPath) *usedPath = path;
             return f;

@@ -66,6 +66,9 @@ private:
     sqlite3* db_ = nullptr;
     sqlite3_stmt* upsert_ = nullptr;
     sqlite3_stmt* erase_ = nullptr;
+    // Prepared once: a frame's commit then parses no SQL.
+    sqlite3_stmt* begin_ = nullptr;
+    sqlite3_stmt* end_ = nullptr;
     std::map<std::string, Value, std::less<>> values_;
     // Changes since the last commit; no value means deleted.
     std::map<std::string, std::optional<Value>, std::less<>> pending_;
