@@ -112,18 +112,30 @@ EventDispatcher::ShownNodes EventDispatcher::shownNodesInVisitOrder() const {
     ShownNodes order;
     Scene* root = Director::getInstance()->getRunningScene();
     if (!root) return order;
+    // Only nodes with listeners are asked about, so only they are kept; the count of every shown
+    // node visited keeps their order.
+    order.reserve(byNode_.size());
+    size_t visited = 0;
+    // Every level's children are sorted in one shared buffer (rarely needed: children are mostly
+    // kept in order already), so a walk allocates no list per node.
+    std::vector<const Node*> kids;
+    auto before = [](const Node* a, const Node* b) {
+        return a->getLocalZOrder() != b->getLocalZOrder() ? a->getLocalZOrder() < b->getLocalZOrder()
+                                                          : a->getOrderOfArrival() < b->getOrderOfArrival();
+    };
     // Same order as Node::visit, without re-sorting the live child lists.
-    auto walk = [&order](auto&& self, const Node* n) -> void {
+    auto walk = [&](auto&& self, const Node* n) -> void {
         if (!n->isVisible()) return;
-        std::vector<const Node*> kids(n->getChildren().begin(), n->getChildren().end());
-        std::stable_sort(kids.begin(), kids.end(), [](const Node* a, const Node* b) {
-            return a->getLocalZOrder() != b->getLocalZOrder() ? a->getLocalZOrder() < b->getLocalZOrder()
-                                                              : a->getOrderOfArrival() < b->getOrderOfArrival();
-        });
-        size_t i = 0;
+        const size_t first = kids.size();
+        kids.insert(kids.end(), n->getChildren().begin(), n->getChildren().end());
+        if (!std::is_sorted(kids.begin() + first, kids.end(), before))
+            std::stable_sort(kids.begin() + first, kids.end(), before);
+        size_t i = first;
         for (; i < kids.size() && kids[i]->getLocalZOrder() < 0; ++i) self(self, kids[i]);
-        order.emplace(n, order.size());
+        if (byNode_.count(n) > 0) order.emplace(n, visited);
+        ++visited;
         for (; i < kids.size(); ++i) self(self, kids[i]);
+        kids.resize(first);
     };
     walk(walk, root);
     return order;
