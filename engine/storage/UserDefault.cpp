@@ -166,6 +166,8 @@ std::string UserDefault::getDataDirectory() {
 UserDefault::~UserDefault() { closeDb(); }
 
 void UserDefault::closeDb() {
+    // The second connection closes first, so the last one to close takes the final checkpoint.
+    checkpointer_.stop();
     sqlite3_finalize(upsert_);
     sqlite3_finalize(erase_);
     sqlite3_finalize(begin_);
@@ -266,6 +268,16 @@ UserDefault::OpenResult UserDefault::tryOpen() {
     rc = sqlite3_prepare_v3(db_, "DELETE FROM kv WHERE key = ?1", -1, SQLITE_PREPARE_PERSISTENT, &erase_,
                             nullptr);
     if (rc != SQLITE_OK) return fail(rc);
+    // Without the thread the connection checkpoints on its own, at commits (SQLite's default).
+    if (checkpointer_.start(path_)) {
+        sqlite3_wal_hook(
+            db_,
+            [](void* self, sqlite3*, const char*, int pages) {
+                static_cast<WalCheckpointer*>(self)->logLength(pages);
+                return SQLITE_OK;
+            },
+            &checkpointer_);
+    }
     rc = sqlite3_prepare_v3(db_, "BEGIN IMMEDIATE", -1, SQLITE_PREPARE_PERSISTENT, &begin_, nullptr);
     if (rc != SQLITE_OK) return fail(rc);
     rc = sqlite3_prepare_v3(db_, "COMMIT", -1, SQLITE_PREPARE_PERSISTENT, &end_, nullptr);
