@@ -21,6 +21,7 @@
 #include "engine/base/RandomSource.h"
 #include "engine/director/Director.h"
 #include "engine/director/GLView.h"
+#include "engine/render/Renderer.h"
 #include "engine/platform/DesktopWindow.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/scheduler/Scheduler.h"
@@ -42,6 +43,8 @@ void setUpAutoplayView(engine::Director* d) {
     engine::GLView* view = engine::GLView::createWithFrameSize("peaks", engine::Size(1280, kHeight));
     view->setDesignResolutionSize(1280, kHeight, engine::ResolutionPolicy::EXACT_FIT);
     d->setOpenGLView(view);
+    // Nothing draws, so no picture is decoded ahead (the start-up sheet alone is 16 MiB).
+    d->setRenderer(nullptr);
 }
 
 host::DesktopHostOptions hostOptions(const app::Options& opt) {

@@ -136,21 +136,26 @@ void EventDispatcher::shownNodesInVisitOrder(Scratch& s) const {
     if (!root) return;
     auto& order = s.shown.byNode;
     auto& kids = s.kids;
-    // Same order as Node::visit, without re-sorting the live child lists. Siblings never share
-    // an order of arrival, so the sort needs no stability (and so no buffer).
-    auto walk = [&order, &kids](auto&& self, const Node* n) -> void {
+    auto before = [](const Node* a, const Node* b) {
+        return a->getLocalZOrder() != b->getLocalZOrder() ? a->getLocalZOrder() < b->getLocalZOrder()
+                                                          : a->getOrderOfArrival() < b->getOrderOfArrival();
+    };
+    // Only nodes with listeners are kept; the count of every shown node visited keeps their order.
+    size_t visited = 0;
+    // Same order as Node::visit, without re-sorting the live child lists. Children are mostly in
+    // order already; siblings never share an order of arrival, so the sort needs no stability.
+    auto walk = [&](auto&& self, const Node* n) -> void {
         if (!n->isVisible()) return;
         const size_t first = kids.size();
         kids.insert(kids.end(), n->getChildren().begin(), n->getChildren().end());
-        std::sort(kids.begin() + static_cast<std::ptrdiff_t>(first), kids.end(), [](const Node* a, const Node* b) {
-            return a->getLocalZOrder() != b->getLocalZOrder() ? a->getLocalZOrder() < b->getLocalZOrder()
-                                                              : a->getOrderOfArrival() < b->getOrderOfArrival();
-        });
+        const auto from = kids.begin() + static_cast<std::ptrdiff_t>(first);
+        if (!std::is_sorted(from, kids.end(), before)) std::sort(from, kids.end(), before);
         const size_t end = kids.size();
         // By index: the walk below appends to the same stack.
         size_t i = first;
         for (; i < end && kids[i]->getLocalZOrder() < 0; ++i) self(self, kids[i]);
-        order.emplace_back(n, order.size());
+        if (byNode_.count(n) > 0) order.emplace_back(n, visited);
+        ++visited;
         for (; i < end; ++i) self(self, kids[i]);
         kids.resize(first);
     };

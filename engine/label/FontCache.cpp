@@ -62,6 +62,18 @@ const std::string& FontCache::resolve(std::string_view fontFile) {
 
 bool FontCache::isFontAvailable(const std::string& fontFile) { return open(resolve(fontFile), 12) != nullptr; }
 
+int FontCache::textWidth(TTF_Font* font, const std::string& text) {
+    if (!font || text.empty()) return 0;
+    // Bounded: a run that shows ever new texts (a count going up) starts over now and then.
+    constexpr size_t kMaxWidths = 8192;
+    if (widths_.size() >= kMaxWidths) widths_.clear();
+    if (auto it = widths_.find(WidthView{font, text}); it != widths_.end()) return it->second;
+    int w = 0, h = 0;
+    if (TTF_SizeUTF8(font, text.c_str(), &w, &h) != 0) w = 0;
+    widths_.emplace(WidthKey{font, text}, w);
+    return w;
+}
+
 TTF_Font* FontCache::getFont(const std::string& fontFile, int pixelSize, std::string* usedPath) {
     pixelSize = std::max(1, pixelSize);
     // The fallbacks are looked up only when the font before them does not open.

@@ -2,6 +2,8 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <utility>
 
 struct _TTF_Font;
 typedef struct _TTF_Font TTF_Font;
@@ -23,6 +25,10 @@ public:
     TTF_Font* getFont(const std::string& fontFile, int pixelSize, std::string* usedPath = nullptr);
     // Whether the file itself (not a fallback) opens as a font.
     bool isFontAvailable(const std::string& fontFile);
+    // The width of one line of `text` in a font this cache opened; 0 for no font, no text or a
+    // text the font cannot measure. Widths are remembered, as labels measure the same texts
+    // again (a wrapped label every prefix of its text).
+    int textWidth(TTF_Font* font, const std::string& text);
 
     ~FontCache();
 
@@ -38,6 +44,32 @@ private:
     std::map<std::string, std::string, std::less<>> paths_;
     unsigned long long pathsGeneration_ = 0;
     std::string lookedUp_;
+    // Widths by font and text, looked up without copying the text.
+    struct WidthKey {
+        TTF_Font* font;
+        std::string text;
+    };
+    struct WidthView {
+        TTF_Font* font;
+        std::string_view text;
+    };
+    struct WidthHash {
+        using is_transparent = void;
+        size_t operator()(const WidthView& k) const {
+            return std::hash<std::string_view>()(k.text) ^ (std::hash<const void*>()(k.font) * 31);
+        }
+        size_t operator()(const WidthKey& k) const { return (*this)(WidthView{k.font, k.text}); }
+    };
+    struct WidthEqual {
+        using is_transparent = void;
+        static WidthView view(const WidthKey& k) { return {k.font, k.text}; }
+        static WidthView view(const WidthView& k) { return k; }
+        template <class A, class B>
+        bool operator()(const A& a, const B& b) const {
+            return view(a).font == view(b).font && view(a).text == view(b).text;
+        }
+    };
+    std::unordered_map<WidthKey, int, WidthHash, WidthEqual> widths_;
 };
 
 }  // namespace engine

@@ -27,12 +27,7 @@ size_t codePointLength(unsigned char lead) {
     return 1;  // a stray continuation byte stands alone
 }
 
-int measure(TTF_Font* font, const std::string& s) {
-    if (!font || s.empty()) return 0;
-    int w = 0, h = 0;
-    if (TTF_SizeUTF8(font, s.c_str(), &w, &h) != 0) return 0;
-    return w;
-}
+int measure(TTF_Font* font, const std::string& s) { return FontCache::getInstance()->textWidth(font, s); }
 
 std::string trimRightSpaces(const std::string& s) {
     size_t end = s.find_last_not_of(' ');

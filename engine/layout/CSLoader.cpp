@@ -1,10 +1,10 @@
 #include "engine/layout/CSLoader.h"
 
 #include <cjson/cJSON.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cstdint>
-#include <filesystem>
 #include <map>
 #include <string_view>
 #include <unordered_map>
@@ -49,9 +49,10 @@ Json parseLayoutFile(const std::string& fullPath) {
 
 // Each file is parsed once per full path (damaged ones too) until engine::resetEngine(),
 // which drops the cache, or until the file changes on disk; nodes are built from the kept tree.
+// One stat a use tells a changed file (its time or size) from the kept one.
 struct CachedLayout {
-    std::filesystem::file_time_type written;
-    std::uintmax_t size = 0;
+    timespec written{};
+    off_t size = 0;
     Json root;
 };
 using LayoutCache = std::unordered_map<std::string, CachedLayout>;
@@ -68,14 +69,12 @@ LayoutCache& layoutCache() {
 Json readLayoutFile(const std::string& file, std::string& fullPath) {
     fullPath = FileUtils::getInstance()->fullPathForFilename(file);
     if (fullPath.empty()) return nullptr;
-    std::error_code ec;
-    const auto written = std::filesystem::last_write_time(fullPath, ec);
-    const auto size = ec ? 0 : std::filesystem::file_size(fullPath, ec);
-    if (ec) return nullptr;
+    struct stat info {};
+    if (::stat(fullPath.c_str(), &info) != 0) return nullptr;
     CachedLayout& entry = layoutCache()[fullPath];
-    if (!entry.root || entry.written != written || entry.size != size) {
-        entry = {written, size, parseLayoutFile(fullPath)};
-    }
+    const bool same = entry.root && entry.size == info.st_size && entry.written.tv_sec == info.st_mtim.tv_sec &&
+                      entry.written.tv_nsec == info.st_mtim.tv_nsec;
+    if (!same) entry = {info.st_mtim, info.st_size, parseLayoutFile(fullPath)};
     return entry.root;
 }
 

@@ -91,6 +91,13 @@ int execStatement(sqlite3* db, const char* sql) {
     return rc == SQLITE_DONE ? SQLITE_OK : rc;
 }
 
+// Runs a prepared statement that returns no rows and leaves it ready for the next run.
+bool runPrepared(sqlite3_stmt* st) {
+    const int rc = sqlite3_step(st);
+    sqlite3_reset(st);
+    return rc == SQLITE_DONE;
+}
+
 // Renames the store (and its WAL companions, so they stay a pair) to the first free
 // "<path>.damaged-<n>"; nothing is deleted so the player's data can still be recovered.
 bool moveAside(const std::string& path) {
@@ -159,9 +166,13 @@ std::string UserDefault::getDataDirectory() {
 UserDefault::~UserDefault() { closeDb(); }
 
 void UserDefault::closeDb() {
+    // The second connection closes first, so the last one to close takes the final checkpoint.
+    checkpointer_.stop();
     sqlite3_finalize(upsert_);
     sqlite3_finalize(erase_);
-    upsert_ = erase_ = nullptr;
+    sqlite3_finalize(begin_);
+    sqlite3_finalize(end_);
+    upsert_ = erase_ = begin_ = end_ = nullptr;
     if (db_) sqlite3_close(db_);
     db_ = nullptr;
 }
@@ -257,6 +268,20 @@ UserDefault::OpenResult UserDefault::tryOpen() {
     rc = sqlite3_prepare_v3(db_, "DELETE FROM kv WHERE key = ?1", -1, SQLITE_PREPARE_PERSISTENT, &erase_,
                             nullptr);
     if (rc != SQLITE_OK) return fail(rc);
+    // Without the thread the connection checkpoints on its own, at commits (SQLite's default).
+    if (checkpointer_.start(path_)) {
+        sqlite3_wal_hook(
+            db_,
+            [](void* self, sqlite3*, const char*, int pages) {
+                static_cast<WalCheckpointer*>(self)->logLength(pages);
+                return SQLITE_OK;
+            },
+            &checkpointer_);
+    }
+    rc = sqlite3_prepare_v3(db_, "BEGIN IMMEDIATE", -1, SQLITE_PREPARE_PERSISTENT, &begin_, nullptr);
+    if (rc != SQLITE_OK) return fail(rc);
+    rc = sqlite3_prepare_v3(db_, "COMMIT", -1, SQLITE_PREPARE_PERSISTENT, &end_, nullptr);
+    if (rc != SQLITE_OK) return fail(rc);
     return OpenResult::Ok;
 }
 
@@ -298,9 +323,9 @@ bool UserDefault::commit() {
         pending_.clear();
         return false;
     }
-    bool ok = execStatement(db_, "BEGIN IMMEDIATE") == SQLITE_OK;
+    bool ok = runPrepared(begin_);
     for (auto it = pending_.begin(); ok && it != pending_.end(); ++it) ok = writeRow(it->first, it->second);
-    ok = ok && execStatement(db_, "COMMIT") == SQLITE_OK;
+    ok = ok && runPrepared(end_);
     if (!ok) {
         // Reported once per run of failures, not every frame.
         if (!lastCommitFailed_)

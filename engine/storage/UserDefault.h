@@ -4,6 +4,8 @@
 #include <string>
 #include <variant>
 
+#include "engine/storage/WalCheckpointer.h"
+
 struct sqlite3;
 struct sqlite3_stmt;
 
@@ -15,7 +17,8 @@ namespace engine {
 // a frame makes at most one commit, however many values it changed. A killed process
 // loses only the writes of the frame it was in; a committed write survives it (WAL).
 // A power cut may also lose the last commits before the last checkpoint (synchronous=NORMAL),
-// but never leaves the file damaged.
+// but never leaves the file damaged. Checkpoints run on a thread of their own, so a commit never
+// waits for the disk.
 // The file is "<data dir>/userdefault.sqlite"; the data dir is $PEAKS_DATA_DIR when set,
 // else the user's data directory (XDG_DATA_HOME or ~/.local/share)/peaks.
 // A damaged file is renamed aside ("userdefault.sqlite.damaged-<n>") and the store starts empty.
@@ -66,10 +69,15 @@ private:
     sqlite3* db_ = nullptr;
     sqlite3_stmt* upsert_ = nullptr;
     sqlite3_stmt* erase_ = nullptr;
+    // Prepared once: a frame's commit then parses no SQL.
+    sqlite3_stmt* begin_ = nullptr;
+    sqlite3_stmt* end_ = nullptr;
     std::map<std::string, Value, std::less<>> values_;
     // Changes since the last commit; no value means deleted.
     std::map<std::string, std::optional<Value>, std::less<>> pending_;
     bool lastCommitFailed_ = false;
+    // Takes the checkpoints (and their disk syncs) off the thread that commits.
+    WalCheckpointer checkpointer_;
 };
 
 }  // namespace engine

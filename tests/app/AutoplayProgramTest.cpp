@@ -1,4 +1,10 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <future>
@@ -64,6 +70,38 @@ TEST(AutoplayProgram, TheSameSeedPlaysTheSameTwoHundredLevels) {
     EXPECT_EQ(std::count(a.out.begin(), a.out.end(), '\n'), 202) << "a line a level and one a band";
     EXPECT_EQ(a.out, b.out);
     EXPECT_NE(a.out, c.out) << "the seed reaches the deal";
+}
+
+// The peak memory, in MiB, of a run of the program; negative when it did not end well.
+double peakMib(std::vector<std::string> args) {
+    args.insert(args.begin(), std::string(PEAKS_BINARY_DIR) + "/peaks");
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    std::vector<std::string> env = {"SDL_AUDIODRIVER=dummy", "SDL_VIDEODRIVER=offscreen"};
+    for (char** e = environ; *e != nullptr; ++e) env.emplace_back(*e);
+    std::vector<char*> envp;
+    for (auto& e : env) envp.push_back(e.data());
+    envp.push_back(nullptr);
+    posix_spawn_file_actions_t quiet;
+    posix_spawn_file_actions_init(&quiet);
+    posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
+    pid_t pid = 0;
+    const int rc = posix_spawn(&pid, argv[0], &quiet, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&quiet);
+    int status = 0;
+    rusage usage{};
+    if (rc != 0 || wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return -1;
+    return static_cast<double>(usage.ru_maxrss) / 1024;  // kilobytes on Linux
+}
+
+// The headless player draws nothing, so it decodes no picture: twenty levels stay far below what
+// the start-up sheet alone (16 MiB decoded) and a decoded table felt (8 MiB) would add.
+TEST(AutoplayProgram, TwentyLevelsStayWithinTheirMemory) {
+    const double peak = peakMib({"--autoplay", "1-20", "--seed", "1"});
+    ASSERT_GT(peak, 0) << "the run failed";
+    EXPECT_LT(peak, 40.0);
 }
 
 }  // namespace

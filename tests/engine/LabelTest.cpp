@@ -1,5 +1,6 @@
 #include <SDL.h>
 #include <SDL_image.h>
+#include <SDL_ttf.h>
 #include <gtest/gtest.h>
 #include <cmath>
 
@@ -87,6 +88,27 @@ TEST_F(LabelTest, LinesBreakAtNewlinesAndAtTheWrapWidth) {
             EXPECT_LE(l->getContentSize().width, c.maxWidth) << c.text;
         }
     }
+}
+
+// Remembered widths are the font's own, per font and size, and stay right once the cache has
+// started over (a run of ever new texts, like a rising count, fills it).
+TEST_F(LabelTest, RememberedWidthsAreTheFontsOwn) {
+    FontCache* fonts = FontCache::getInstance();
+    TTF_Font* small = fonts->getFont(kFont, 20);
+    TTF_Font* big = fonts->getFont(kFont, 40);
+    ASSERT_TRUE(small && big);
+    auto direct = [](TTF_Font* f, const std::string& t) {
+        int w = 0, h = 0;
+        return t.empty() || TTF_SizeUTF8(f, t.c_str(), &w, &h) != 0 ? 0 : w;
+    };
+    const std::string texts[] = {"", "1", "Level 42", "Coins 12,345", "\xE7\xAC\xAC 3 \xE5\x85\xB3", "a long line of words to measure"};
+    for (int pass = 0; pass < 2; ++pass) {
+        for (const std::string& t : texts)
+            for (TTF_Font* f : {small, big}) EXPECT_EQ(fonts->textWidth(f, t), direct(f, t)) << t << " pass " << pass;
+        for (int n = 0; n < 10000; ++n) fonts->textWidth(small, std::to_string(n));
+    }
+    EXPECT_EQ(fonts->textWidth(nullptr, "Level 42"), 0);
+    EXPECT_GT(fonts->textWidth(big, "Level 42"), fonts->textWidth(small, "Level 42"));
 }
 
 TEST_F(LabelTest, DimensionsFixTheContentSize) {

@@ -6,6 +6,7 @@
 #include "cardgame/autoplay/AutoPlayer.h"
 #include "cardgame/model/TableDifficulty.h"
 #include "core/KeyValue.h"
+#include "engine/render/TextureCache.h"
 #include "names/KeyNames.h"
 #include "support/GameNamespaces.h"
 #include "support/TableFixture.h"
@@ -64,6 +65,31 @@ TEST_F(AutoPlayerTest, TheSummaryCountsTriesPerBand) {
     EXPECT_NE(out.str().find("levels 30-31: first try won 1 of 2 (50.0%), within 5 tries 1, mean tries to win 1.00, stuck 0\n"),
               std::string::npos)
         << out.str();
+}
+
+// Nothing of a played level stays behind: once the next level runs, the last one's scene is freed
+// (no leaked reference keeps its nodes) and the pictures held are the same as after the first.
+TEST_F(AutoPlayerTest, APlayedLevelLeavesNothingBehind) {
+    struct Watched : engine::Node {
+        bool* gone = nullptr;
+        ~Watched() override {
+            if (gone) *gone = true;
+        }
+    };
+    writeLevel(31, levelJson("[{\"id\":1,\"t\":5,\"x\":0,\"y\":100}]", 1, kCombos));
+    ASSERT_EQ(AutoPlayer::playLevel(31).end, AutoPlayResult::End::Won);
+    const size_t textures = engine::TextureCache::getInstance()->getTextureCount();
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        bool gone = false;
+        auto* watched = engine::createWithInit<Watched>();
+        watched->gone = &gone;
+        director()->getRunningScene()->addChild(watched);
+        ASSERT_EQ(AutoPlayer::playLevel(31).end, AutoPlayResult::End::Won);
+        frames(1);
+        EXPECT_TRUE(gone) << "the last level's scene is still held";
+        EXPECT_EQ(engine::TextureCache::getInstance()->getTextureCount(), textures);
+    }
 }
 
 }  // namespace
