@@ -250,9 +250,18 @@ TableModel::Card TableModel::undoTablePlay(std::vector<TableCard*>& coveredAgain
         other->covers.push_back(card->data.id);
         if (other->covers.size() == 1) coveredAgain.push_back(other.get());
     }
+    // A card a special card played while another still lay on it goes back under that card;
+    // the covers of cards gone from the table for good are dropped, or it would never come free.
+    auto& own = card->covers;
+    own.erase(std::remove_if(own.begin(), own.end(), [this](int id) { return !holdsId(id); }), own.end());
     waste_.pop_back();
     undoRecords_.pop_back();
     return card;
+}
+
+bool TableModel::holdsId(int id) const {
+    const auto same = [id](const Card& c) { return c->data.id == id; };
+    return std::any_of(table.begin(), table.end(), same) || std::any_of(reserved_.begin(), reserved_.end(), same);
 }
 
 TableModel::Card TableModel::undoDraw() {

@@ -104,6 +104,8 @@ private:
     std::vector<TableCard*> reveal(int leavingId, std::vector<std::weak_ptr<TableCard>>& uncoveredFrom);
     void pushWaste(const Card& card, std::vector<std::weak_ptr<TableCard>> uncoveredFrom);
     void eraseFromTable(const TableCard* card);
+    // A card of this id lies on the table or is on its way off it.
+    bool holdsId(int id) const;
 
     std::vector<Card> waste_;
     std::vector<Card> reserved_;

@@ -15,12 +15,14 @@
 #include "cardgame/table/CardOps.h"
 #include "cardgame/table/CardTicketHooks.h"
 #include "cardgame/table/LayerCardTable.h"
+#include "core/ActionHelpers.h"
 #include "core/ItemCoinsCount.h"
 #include "core/Sound.h"
 #include "engine/actions/ActionEase.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/base/RandomSource.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/sprites/Sprite.h"
 #include "names/PoolNames.h"
 #include "names/SoundNames.h"
@@ -37,6 +39,8 @@ constexpr int kCoinCardPayout = 100;
 const Vec2 kBottleMouth(0, 50);
 
 // A layout with its timeline under the table, hidden until its flight starts.
+constexpr const char* kWildMakerSparks = "zero/host_build_in.plist";
+
 Node* hiddenEffect(Node* table, PoolSlot slot, const Vec2& at, ActionTimeline** timeline) {
     Node* node = cardkit::loadLayout(slot);
     if (node == nullptr) return nullptr;
@@ -184,6 +188,12 @@ void LayerCardTable::makeRandomCardWild(NodeCard* played) {
     NodeCard* target = nodeOf(chosen);
     if (target == nullptr) return;
     LevelSession::get().isForbid = 1;
+    if (ParticleSystem* sparks = addParticleEffect(this, kWildMakerSparks, played->getPosition(), Vec2(0.5f, 0.5f), 0.7f)) {
+        sparks->setLocalZOrder(100);
+        sparks->setVisible(false);
+        sparks->runAction(Sequence::create(Show::create(), JumpTo::create(0.8f, target->getPosition(), 200.0f, 1),
+                                           Hide::create(), RemoveSelf::create()));
+    }
     ActionTimeline* timeline = nullptr;
     if (Node* spark = hiddenEffect(this, pool::effects_played_cards_b_csb, played->getPosition(), &timeline)) {
         spark->runAction(Sequence::create(Show::create(), CallFunc::create([timeline] {

@@ -36,6 +36,8 @@ void LayerCardTable::undoTableCard() {
     if (!taken) return;
     NodeCard* card = nodeOf(taken);
     for (TableCard* other : coveredAgain) cardops::playAnimation(nodeOf(other), kCardTurnDown);
+    // Played from under a card still there: it goes back face down.
+    if (!taken->isUncovered()) cardops::playAnimation(card, kCardTurnDown);
     card->setLocalZOrder(100);
     if (!model_.waste().empty()) nodeOf(model_.waste().back())->setVisible(true);
     const CardData& d = cardops::data(card);

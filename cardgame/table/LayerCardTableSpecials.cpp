@@ -12,6 +12,7 @@
 #include "cardgame/model/SpecialTargets.h"
 #include "cardgame/table/CardOps.h"
 #include "cardgame/table/LayerCardTable.h"
+#include "core/ActionHelpers.h"
 #include "core/Sound.h"
 #include "core/StringPool.h"
 #include "core/Utils.h"
@@ -19,6 +20,7 @@
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/audio/AudioEngine.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/sprites/Sprite.h"
 #include "names/PoolNames.h"
 #include "names/SoundNames.h"
@@ -30,6 +32,7 @@ using namespace engine;
 namespace {
 
 constexpr int kVolcanoSpread = 20, kMagnetSpread = 10;
+constexpr const char* kRockTrail = "zero/host_beef.plist";
 
 // The wait before the l-th card of a volcano or sun is hit.
 float hitDelay(size_t l) { return (35.0f * static_cast<float>(l) + 35.0f) / 60.0f; }
@@ -93,7 +96,14 @@ void LayerCardTable::eruptVolcano(NodeCard* volcano) {
             rock->setVisible(false);
             addChild(rock, z + 1);
             rock->runAction(Sequence::create(
-                DelayTime::create(hitDelay(l)), Show::create(), MoveTo::create(1.0f, at), CallFunc::create([this, at, z] {
+                DelayTime::create(hitDelay(l)), Show::create(), CallFunc::create([this, at, z] {
+                    // The rock's fiery trail follows it down to the card.
+                    if (ParticleSystem* trail = addParticleEffect(this, kRockTrail, at + Vec2(300, 600), Vec2(0.5f, 0.5f), 0.8f)) {
+                        trail->setLocalZOrder(z + 1);
+                        trail->runAction(Sequence::create(MoveTo::create(1.0f, at), RemoveSelf::create()));
+                    }
+                }),
+                MoveTo::create(1.0f, at), CallFunc::create([this, at, z] {
                     playEffect(sfx::card_volcano_explode);
                     showEffect(this, "browser_accessiblequickly_jour_blue.csb", 35, z + 1, at.x, at.y);
                 }),

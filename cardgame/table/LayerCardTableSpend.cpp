@@ -11,9 +11,11 @@
 #include "cardgame/cards/attachments/WheatAttachment.h"
 #include "cardgame/table/CardOps.h"
 #include "cardgame/table/LayerCardTable.h"
+#include "core/ActionHelpers.h"
 #include "core/Sound.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
+#include "engine/particles/ParticleSystem.h"
 #include "names/PoolNames.h"
 #include "names/SoundNames.h"
 
@@ -22,6 +24,8 @@ namespace peaks::cardgame {
 using namespace engine;
 
 namespace {
+
+constexpr const char* kUnlockBits = "zero/host_bit.plist";
 
 enum class Spend { None, Wheat, Leaf, Countdown, Ice, Bomb, Stone };
 
@@ -95,6 +99,10 @@ void LayerCardTable::unlockCard(NodeCard* card) {
     if (top.type < 0 || top.type > 3 || top.num < 0 || top.num > 12) return;
     const int suit = top.type, number = top.num;
     LevelSession::get().isForbid = 1;
+    if (ParticleSystem* bits = addParticleEffect(this, kUnlockBits, wastePosition(), Vec2(0.5f, 0.5f), 1.0f)) {
+        bits->setLocalZOrder(100);
+        bits->runAction(Sequence::create(MoveTo::create(0.5f, card->getPosition()), DelayTime::create(0.5f), RemoveSelf::create()));
+    }
     if (Node* flight = cardkit::loadLayout(pool::attachments_broken_match_csb)) {
         ActionTimeline* timeline = cardkit::runTimeline(flight, pool::attachments_broken_match_csb);
         flight->setPosition(wastePosition());

@@ -93,4 +93,72 @@ TEST_F(LevelMechanics, FlowersAndMolesComeOnlyWithWhatClearsThem) {
     }
 }
 
+// Every desk of a level file: the main one, then the spare ones.
+std::vector<const cJSON*> desks(const cJSON* root) {
+    std::vector<const cJSON*> out = {cJSON_GetObjectItem(root, "desk")};
+    const cJSON* spare = nullptr;
+    cJSON_ArrayForEach(spare, cJSON_GetObjectItem(cJSON_GetObjectItem(root, "spare"), "desks")) {
+        out.push_back(cJSON_GetObjectItem(spare, "desk"));
+    }
+    return out;
+}
+
+int intItem(const cJSON* card, const char* key) {
+    const cJSON* item = cJSON_GetObjectItem(card, key);
+    return item ? item->valueint : 0;
+}
+
+// Whether the card of id `upper` lies on the card of id `lower`, directly or over others.
+bool liesOver(const cJSON* desk, int upper, int lower) {
+    std::vector<int> open = {lower}, seen;
+    while (!open.empty()) {
+        const int id = open.back();
+        open.pop_back();
+        if (std::find(seen.begin(), seen.end(), id) != seen.end()) continue;
+        seen.push_back(id);
+        const cJSON* card = nullptr;
+        cJSON_ArrayForEach(card, desk) {
+            if (intItem(card, "id") != id) continue;
+            const cJSON* on = nullptr;
+            cJSON_ArrayForEach(on, cJSON_GetObjectItem(card, "o")) {
+                if (on->valueint == upper) return true;
+                open.push_back(on->valueint);
+            }
+        }
+    }
+    return false;
+}
+
+// Flowers wilt only in the wind of a windmill tapped while they lie free: so every flower card is
+// free from the deal on, and its desk has a windmill that no flower card lies over and that no
+// volcano or sun can take away first.
+TEST_F(LevelMechanics, FlowersLieFreeWithAWindmillNothingElseTakes) {
+    int flowerDesks = 0;
+    for (int level = 1; level <= kLevelFileCount; ++level) {
+        Json root = levelFile(level);
+        ASSERT_NE(root, nullptr) << level;
+        for (const cJSON* desk : desks(root.get())) {
+            std::vector<int> flowers, windmills;
+            bool taker = false;
+            const cJSON* card = nullptr;
+            cJSON_ArrayForEach(card, desk) {
+                const int t = intItem(card, "t"), id = intItem(card, "id");
+                if (intItem(card, "fl") > 0) {
+                    flowers.push_back(id);
+                    EXPECT_EQ(cJSON_GetArraySize(cJSON_GetObjectItem(card, "o")), 0) << "covered flowers on level " << level;
+                }
+                if (t == 23) windmills.push_back(id);
+                taker = taker || t == 8 || t == 26;
+            }
+            if (flowers.empty()) continue;
+            ++flowerDesks;
+            EXPECT_FALSE(windmills.empty()) << "flowers without a windmill on level " << level;
+            EXPECT_FALSE(taker) << "a volcano or sun beside flowers on level " << level;
+            for (int w : windmills)
+                for (int f : flowers) EXPECT_FALSE(liesOver(desk, f, w)) << "flowers over the windmill on level " << level;
+        }
+    }
+    EXPECT_GE(flowerDesks, 100) << "flowers are played";
+}
+
 }  // namespace

@@ -114,6 +114,24 @@ std::vector<bool> beneath(const Layout& layout, const std::vector<bool>& tops) {
     return under;
 }
 
+bool isNamed(const Mechanic& m, std::string_view name);
+
+bool carries(const Card& c, std::string_view name) { return c.mechanic != nullptr && isNamed(*c.mechanic, name); }
+
+// Flowers wilt only in a windmill's wind: a flower card lying over a windmill would keep both on
+// the table for ever, so neither goes where it would.
+bool blocksWindmill(const Mechanic& m, const Layout& layout, const std::vector<Card>& cards, int k) {
+    const bool flowers = isNamed(m, "flowers");
+    if (!flowers && !isNamed(m, "windmill")) return false;
+    std::vector<bool> tops(cards.size(), false);
+    for (size_t j = 0; j < cards.size(); ++j) tops[j] = flowers ? static_cast<int>(j) == k : carries(cards[j], "flowers");
+    const std::vector<bool> under = beneath(layout, tops);
+    if (!flowers) return under[k];
+    for (size_t j = 0; j < cards.size(); ++j)
+        if (under[j] && carries(cards[j], "windmill")) return true;
+    return false;
+}
+
 // Places a mechanic on `count` cards (a count of its stage when negative), never on a slot marked
 // in `avoid`; the slots it took.
 std::vector<int> placeMechanic(const Mechanic& m, Stage stage, const Layout& layout, std::vector<Card>& cards, Rng& rng,
@@ -124,6 +142,7 @@ std::vector<int> placeMechanic(const Mechanic& m, Stage stage, const Layout& lay
         const bool free = layout.coveredBy[k].empty();
         if (cards[k].special || (avoid && (*avoid)[k])) continue;
         if ((where == Placement::Free && !free) || (where == Placement::Covered && free)) continue;
+        if (blocksWindmill(m, layout, cards, k)) continue;
         candidates.push_back(k);
     }
     if (count < 0) count = stage == Stage::Intro ? 2 : stage == Stage::Teaching ? 1 : rng.range(1, 1 + static_cast<int>(cards.size()) / 20);
@@ -162,7 +181,8 @@ bool isNamed(const Mechanic& m, std::string_view name) { return name == m.name; 
 // for each.
 bool comesOnlyAsCompanion(const Mechanic& m) { return isNamed(m, "mole_remover"); }
 
-// A volcano or a sun may take a mole without its remover, or the remover without its mole.
+// A volcano or a sun may take a mole without its remover, or the remover without its mole; or the
+// windmill before its wind has blown the flowers off.
 bool clashesWithMoles(const Mechanic& m) { return isNamed(m, "volcano") || isNamed(m, "sun"); }
 
 bool usable(const Mechanic& m, int level) {
@@ -196,8 +216,9 @@ void placeMechanics(int level, int deskIndex, const Layout& layout, std::vector<
         chosen.push_back({m, Stage::Open});
         ++taken;
     }
-    const bool moles = std::any_of(chosen.begin(), chosen.end(), [](const auto& c) { return isNamed(*c.first, "mole"); });
-    if (moles) {
+    const bool needsItsClearer = std::any_of(chosen.begin(), chosen.end(),
+                                             [](const auto& c) { return isNamed(*c.first, "mole") || isNamed(*c.first, "flowers"); });
+    if (needsItsClearer) {
         chosen.erase(std::remove_if(chosen.begin(), chosen.end(), [](const auto& c) { return clashesWithMoles(*c.first); }),
                      chosen.end());
     }
@@ -227,6 +248,10 @@ void placeMechanics(int level, int deskIndex, const Layout& layout, std::vector<
         const size_t removers = placeMechanic(*companion, stage, layout, cards, rng, static_cast<int>(slots.size()), &avoid).size();
         for (size_t k = removers; k < slots.size(); ++k) cards[slots[k]] = Card{};
     }
+    // Flowers whose windmill found no place turn back into plain cards.
+    if (std::none_of(cards.begin(), cards.end(), [](const Card& c) { return carries(c, "windmill"); }))
+        for (Card& c : cards)
+            if (carries(c, "flowers")) c = Card{};
 }
 
 // Every card gets its suit here, as from a shuffled deck, so each suit comes about equally often:

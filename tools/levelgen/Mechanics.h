@@ -38,7 +38,7 @@ inline constexpr Mechanic kMechanics[] = {
     {"snow",            321,   true,  -1,   "sf",  4,  7,   -1, -1,  Placement::Any},
     {"tumbler",         361,   true,  -1,   "tu",  2,  3,   -1, -1,  Placement::Covered},
     {"windmill",        401,   true,  23,   nullptr, 0, 0,  -1, -1,  Placement::Covered},
-    {"flowers",         401,   false, -1,   "fl",  1,  1,   -1, -1,  Placement::Any},
+    {"flowers",         401,   true,  -1,   "fl",  1,  1,   -1, -1,  Placement::Free},
     {"two_faced",       451,   true,  30,   nullptr, 0, 0,  -1, -1,  Placement::Any},
     {"medusa",          501,   true,  -1,   "st",  3,  6,   -1, -1,  Placement::Any},
     {"magnet",          601,   true,  9,    nullptr, 0, 0,  0,  1,   Placement::Any},

@@ -92,6 +92,30 @@ TEST_F(TableModelTest, UndoAcrossADeskTouchesOnlyCardsStillOnTheTable) {
     EXPECT_EQ(next[1]->covers, std::vector<int>{20});
 }
 
+// A special card plays card 2 while card 1 still lies on it. Taking that play back puts it under
+// card 1 again, unless card 1 has left the table for good meanwhile (pulled, pecked, thrown at).
+TEST_F(TableModelTest, AnUndoneCardPlayedFromUnderAnotherLiesUnderItAgain) {
+    const struct {
+        const char* name;
+        bool coverLeaves;
+        std::vector<int> coversAfterUndo;
+    } cases[] = {{"the cover stays", false, {1}}, {"the cover left for good", true, {}}};
+    for (const auto& c : cases) {
+        model = TableModel();
+        SetUp();
+        const Card one = onTable(1), two = onTable(2);
+        model.reserve(two);
+        model.playToWaste(two);
+        EXPECT_GE(two->data.num, 0) << c.name << ": it shows a number on the waste";
+        if (c.coverLeaves) model.removeFromTable(one.get());
+
+        std::vector<TableCard*> coveredAgain;
+        ASSERT_EQ(model.undoTablePlay(coveredAgain), two) << c.name;
+        model.returnToTable(two);
+        EXPECT_EQ(two->covers, c.coversAfterUndo) << c.name;
+    }
+}
+
 TEST_F(TableModelTest, KeysGoOnTheFreeCardsAndCoversOfMissingCardsAreDropped) {
     const std::vector<Card> desk = {card(1, 4), card(2, 5, {1, 77}), card(3, 6)};
     model.dealDesk(desk, coveringIdsOf(desk), true);
