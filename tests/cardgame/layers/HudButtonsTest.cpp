@@ -330,3 +330,25 @@ TEST_F(HudButtons, UndoAdd5AndQuitPopInWhenTheyShow) {
         EXPECT_FLOAT_EQ(p.button->getScale(), 1.0f);
     }
 }
+
+// The counters of the running events stack down the right edge in their order; a counter whose
+// event is over leaves no gap.
+TEST_F(HudButtons, TicketCountersOfRunningEventsStackDownTheRightEdge) {
+    ASSERT_NE(startLevel(), nullptr);
+    using C = LayerGameUI;
+    engine::Node* wheel = hud()->ticketPlace(C::kWishWheelTickets);
+    engine::Node* express = hud()->ticketPlace(C::kTreasureExpressTickets);
+    engine::Node* merge = hud()->ticketPlace(C::kMergeTickets);
+    ASSERT_EQ(hud()->ticketPlace(C::kWishWheelTickets), wheel) << "one place a counter";
+    EXPECT_EQ(hud()->ticketPlace(C::kTicketCounters), nullptr);
+    express->setVisible(true);  // as while its event runs
+    merge->setVisible(false);
+    hud()->updateRightPlusPositon();
+    EXPECT_EQ(wheel->getPosition(), engine::Vec2(1220, 575));
+    EXPECT_EQ(express->getPosition(), engine::Vec2(1220, 500));
+    merge->setVisible(true);
+    hud()->updateRightPlusPositon();
+    EXPECT_EQ(merge->getPosition(), engine::Vec2(1220, 575));
+    EXPECT_EQ(wheel->getPosition(), engine::Vec2(1220, 500));
+    EXPECT_EQ(express->getPosition(), engine::Vec2(1220, 425));
+}
