@@ -95,7 +95,8 @@ public:
     int shapeFirstPos = -1;
 
     // Undo and the end of a desk or level (end file).
-    bool canUndo() const { return model_.canUndo(); }
+    // A move is taken back once its card has landed on the waste.
+    bool canUndo() const;
     bool isLevelOver() const { return levelOver_; }
     void undo();
     void undoTableCard();

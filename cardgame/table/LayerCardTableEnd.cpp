@@ -16,8 +16,16 @@
 
 namespace peaks::cardgame {
 
+bool LayerCardTable::canUndo() const {
+    if (!model_.canUndo()) return false;
+    const NodeCard* top = nodeOf(model_.waste().back());
+    return top == nullptr || !top->isMoving;
+}
+
 void LayerCardTable::undo() {
     if (model_.waste().empty()) return;
+    // Its landing would lay a card sent home in flight back on the waste.
+    if (const NodeCard* top = nodeOf(model_.waste().back()); top != nullptr && top->isMoving) return;
     const CardOrigin origin = model_.waste().back()->origin;
     if (origin == kOriginTable) {
         hideIdleHint();
