@@ -6,6 +6,7 @@
 #include "cardgame/layers/ItemStarProgress.h"
 #include "cardgame/layers/LayerGameUI.h"
 #include "cardgame/layers/LayerWin.h"
+#include "cardgame/layers/QuitFlow.h"
 #include "cardgame/table/CardOps.h"
 #include "cardgame/table/LayerCardTable.h"
 #include "cardgame/table/TableMotion.h"
@@ -105,6 +106,9 @@ void LayerCardTable::checkTableCleared() {
 void LayerCardTable::playWinCascade() {
     LevelSession::get().isForbid = 1;
     levelOver_ = true;
+    levelWon_ = true;
+    // A quit popup opened while the last card flew must not quit the won level.
+    if (hud) closeQuitFlow(hud);
     const auto& stock = model_.stock;
     LevelSession::get().leftCardsCount = static_cast<int>(stock.size());
     if (stock.empty()) {
