@@ -390,3 +390,28 @@ TEST_F(HudButtons, UndoWaitsUntilThePlayedCardHasLanded) {
     EXPECT_EQ(card->getPosition(), engine::Vec2(card->cardData.x, card->cardData.y));
     EXPECT_EQ(ItemManager::getCount(kItemUndo), 4);
 }
+
+// Once the last table card is played the level is won: the tray's buttons go at once, so no coins
+// go on cards or a wild the level no longer needs.
+TEST_F(HudButtons, TheTraysButtonsGoOnceTheLastTableCardIsPlayed) {
+    LayerCardTable* t = startLevel(1);
+    ASSERT_NE(t, nullptr);
+    setOwned(kItemFiveMoreCards, 0);
+    setOwned(kItemWildCard, 0);
+    setCoins(5000);
+    playACard(t);
+    seconds(0.6f);
+    for (engine::Node* item : std::vector<engine::Node*>{hud()->undoButton, hud()->add5Button, hud()->wildButton, hud()->quitButton})
+        ASSERT_TRUE(item->isVisible());
+
+    NodeCard* last = tableNodes(t).front();
+    wasteNodes(t).back()->setNumberAndSuit((last->cardData.num + 12) % 13, 0);
+    tap(last);
+    ASSERT_TRUE(t->model().table.empty());
+    for (engine::Node* item : std::vector<engine::Node*>{hud()->undoButton, hud()->add5Button, hud()->wildButton, hud()->quitButton})
+        EXPECT_FALSE(item->isVisible());
+    hud()->add5Button->onAdd5();
+    hud()->wildButton->onWild();
+    EXPECT_EQ(ItemCoinsCount::count(), 5000);
+    EXPECT_TRUE(t->model().stock.empty());
+}
