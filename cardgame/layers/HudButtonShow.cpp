@@ -1,6 +1,10 @@
 #include "cardgame/layers/HudButtonShow.h"
 
+#include "cardgame/table/LayerCardTable.h"
+
 namespace peaks::cardgame {
+
+bool isLevelInPlay(const LayerCardTable& table) { return !table.isLevelOver() && !table.model().isCleared(); }
 
 void showHudButton(ui::Screen& button, bool shown, int restFrame) {
     if (shown == button.isVisible()) return;

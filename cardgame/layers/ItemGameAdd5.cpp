@@ -26,7 +26,7 @@ constexpr int kShownFrame = 15;
 }  // namespace
 
 bool outOfCardsButtonsShown(const LayerCardTable& table) {
-    return currentLevel() >= 2 && table.model().stock.empty() && !table.isLevelOver();
+    return currentLevel() >= 2 && table.model().stock.empty() && isLevelInPlay(table);
 }
 
 ItemGameAdd5* ItemGameAdd5::create(LayerCardTable* table) { return engine::createWithInit<ItemGameAdd5>(table); }

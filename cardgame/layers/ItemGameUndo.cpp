@@ -39,7 +39,7 @@ bool ItemGameUndo::init(LayerCardTable* table) {
 }
 
 void ItemGameUndo::update(float) {
-    if (table_ != nullptr) showHudButton(*this, currentLevel() >= 2 && table_->canUndo() && !table_->isLevelOver(), kShownFrame);
+    if (table_ != nullptr) showHudButton(*this, currentLevel() >= 2 && table_->canUndo() && isLevelInPlay(*table_), kShownFrame);
 }
 
 void ItemGameUndo::onUndo() {

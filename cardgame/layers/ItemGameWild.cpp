@@ -1,5 +1,6 @@
 #include "cardgame/layers/ItemGameWild.h"
 
+#include "cardgame/layers/HudButtonShow.h"
 #include "cardgame/LevelData.h"
 #include "cardgame/LevelSession.h"
 #include "cardgame/table/LayerCardTable.h"
@@ -37,7 +38,7 @@ bool ItemGameWild::init(LayerCardTable* table) {
 }
 
 void ItemGameWild::update(float) {
-    if (table_ != nullptr) setVisible(currentLevel() >= kFromLevel && !table_->isLevelOver());
+    if (table_ != nullptr) setVisible(currentLevel() >= kFromLevel && isLevelInPlay(*table_));
 }
 
 void ItemGameWild::onWild() {

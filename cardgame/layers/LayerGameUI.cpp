@@ -1,5 +1,7 @@
 #include "cardgame/layers/LayerGameUI.h"
 
+#include <iterator>
+
 #include "cardgame/LevelData.h"
 #include "cardgame/LevelSession.h"
 #include "cardgame/layers/HudHooks.h"
@@ -15,6 +17,7 @@
 #include "core/LevelProgress.h"
 #include "core/Notices.h"
 #include "core/Sound.h"
+#include "core/StringPool.h"
 #include "core/Utils.h"
 #include "core/settings/LayerSetting.h"
 #include "core/ui/LoadedLayout.h"
@@ -38,6 +41,11 @@ const engine::Vec2 kCoinsAt{215, 664};
 const engine::Vec2 kStarBarAt{511, 676};
 const engine::Vec2 kKeysAt{1000, 664};
 const engine::Vec2 kSettingsAt{1220, 664};
+// The event ticket counters stack down the right edge, under the settings.
+constexpr float kTicketsX = 1220.0f, kTicketsTopY = 575.0f, kTicketsStep = 75.0f;
+constexpr PoolSlot kTicketPlaceNames[] = {pool::node_2046x, pool::node_2047x, pool::node_2048x, pool::node_2049x,
+                                          pool::set_up_placeholder};
+static_assert(std::size(kTicketPlaceNames) == LayerGameUI::kTicketCounters);
 // The streak bar on the tray's left, clear of the stock.
 const engine::Vec2 kStreakAt{8, 85};
 // The first levels teach the plain game: no streak bar.
@@ -98,6 +106,7 @@ bool LayerGameUI::init(LayerCardTable* cardTable) {
         quitButton->refreshView();
     });
     for (const auto& setUp : hudHooks().onSetUp) setUp(*this);
+    updateRightPlusPositon();
     scheduleUpdate();
     return true;
 }
@@ -130,6 +139,26 @@ void LayerGameUI::reset() {
     streakBar->resetForTry();
     starBar->resetForLevel();
     for (const auto& clear : hudHooks().onReset) clear();
+}
+
+engine::Node* LayerGameUI::ticketPlace(TicketCounter counter) {
+    if (counter < 0 || counter >= kTicketCounters) return nullptr;
+    engine::Node*& place = ticketPlaces_[static_cast<size_t>(counter)];
+    if (place == nullptr) {
+        place = engine::Node::create();
+        addChild(place, 0, getPoolString(kTicketPlaceNames[counter]));
+    }
+    return place;
+}
+
+void LayerGameUI::updateRightPlusPositon() {
+    const float wide = isWideScreen() ? ui::Screen::kWideShift : 0.0f;
+    int k = 0;
+    for (engine::Node* place : ticketPlaces_) {
+        if (place == nullptr || !place->isVisible()) continue;
+        place->setPosition(kTicketsX + wide, kTicketsTopY - kTicketsStep * static_cast<float>(k));
+        ++k;
+    }
 }
 
 void LayerGameUI::showKeysLeft(int keysLeft) {

@@ -1,4 +1,6 @@
 #pragma once
+#include <array>
+
 #include "engine/scene/Scene.h"
 
 namespace engine::ui {
@@ -34,6 +36,13 @@ public:
     // The key counter shows the keys still to collect on this desk.
     void showKeysLeft(int keysLeft);
 
+    // The ticket counters of the events, in the order they stack down the right edge.
+    enum TicketCounter { kMagicPairTickets, kMonkeyRunTickets, kMergeTickets, kWishWheelTickets, kTreasureExpressTickets, kTicketCounters };
+    // The place an event binds its counter to (the counter shows it while the event runs).
+    engine::Node* ticketPlace(TicketCounter counter);
+    // Stacks the shown counters from the top, in their order, with no gap for a hidden one.
+    void updateRightPlusPositon();
+
     int currentLevel = 1;
     LayerCardTable* table = nullptr;
     ItemGameUndo* undoButton = nullptr;
@@ -50,6 +59,7 @@ public:
 
 private:
     void bindSettingsButton();
+    std::array<engine::Node*, kTicketCounters> ticketPlaces_{};
 };
 
 }  // namespace peaks::cardgame

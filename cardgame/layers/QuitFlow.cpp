@@ -7,6 +7,7 @@
 #include "cardgame/layers/LayerConfirmQuitLevel.h"
 #include "cardgame/layers/LayerQuitLevel.h"
 #include "cardgame/layers/LayerWatchAddCards.h"
+#include "cardgame/table/LayerCardTable.h"
 #include "core/Sound.h"
 #include "core/ui/PopupScreen.h"
 #include "names/SoundNames.h"
@@ -19,13 +20,19 @@ engine::Node* addPopup(engine::Node* hud, engine::Node* popup, const std::string
     return popup;
 }
 
+// The level is decided: its last card is played, or it is lost or won.
+bool isDecided() {
+    const LayerCardTable* table = LayerCardTable::getInstance();
+    return table != nullptr && (table->model().isCleared() || table->isLevelOver());
+}
+
 std::vector<std::string> quitPopupNames() {
     return {LayerWatchAddCards::nodeName(), LayerQuitLevel::kNodeName, LayerConfirmQuitLevel::kNodeName};
 }
 }  // namespace
 
 engine::Node* openQuitFlow(engine::Node* hud) {
-    if (hud == nullptr || LevelSession::get().isForbid) return nullptr;
+    if (hud == nullptr || LevelSession::get().isForbid || isDecided()) return nullptr;
     for (const std::string& name : quitPopupNames())
         if (hud->getChildByName(name) != nullptr) return nullptr;
 
@@ -35,7 +42,7 @@ engine::Node* openQuitFlow(engine::Node* hud) {
 }
 
 engine::Node* openQuitPopup(engine::Node* hud) {
-    if (hud == nullptr || hud->getChildByName(LayerQuitLevel::kNodeName) != nullptr ||
+    if (hud == nullptr || isDecided() || hud->getChildByName(LayerQuitLevel::kNodeName) != nullptr ||
         hud->getChildByName(LayerConfirmQuitLevel::kNodeName) != nullptr)
         return nullptr;
     if (!LayerConfirmQuitLevel::hasProgressToLose()) {

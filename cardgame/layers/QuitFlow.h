@@ -8,7 +8,8 @@ namespace peaks::cardgame {
 
 // What the in-level quit button does, on the HUD it belongs to: the out-of-cards offer while it
 // may open, else the plain quit popup, or the confirm-quit popup when this level has progress
-// that quitting loses. Nothing while the table's input is locked or one of these is open.
+// that quitting loses. Nothing while the table's input is locked, once the last table card is
+// played (the level is won) or while one of these is open.
 // Returns the popup it opened, or nullptr.
 engine::Node* openQuitFlow(engine::Node* hud);
 // The quit popup alone, or the confirm-quit popup when quitting loses progress (the settings' quit).

@@ -54,6 +54,8 @@ void SceneGame::onGoToLevel() {
 void SceneGame::onShowLose() {
     // A second loss in the same pass (two bombs, or a bomb during the quit popup) books nothing more.
     if (getChildByName("LayerLose") != nullptr) return;
+    // A won level stays won, whatever still asks for its loss.
+    if (gameLayer != nullptr && gameLayer->table != nullptr && gameLayer->table->isLevelWon()) return;
     if (gameLayer != nullptr) closeQuitFlow(gameLayer->hud);
     LayerLose* lose = LayerLose::create();
     if (lose != nullptr) addChild(lose, 0, "LayerLose");

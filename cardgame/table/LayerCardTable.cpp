@@ -83,6 +83,7 @@ void LayerCardTable::onRestartGame() {
 void LayerCardTable::startLevel() {
     LevelSession::get().isForbid = 1;
     levelOver_ = false;
+    levelWon_ = false;
     clearCheckDue_ = false;
     endShake();
     LevelSession::get().streakCoinsCount = 0;

@@ -95,8 +95,11 @@ public:
     int shapeFirstPos = -1;
 
     // Undo and the end of a desk or level (end file).
-    bool canUndo() const { return model_.canUndo(); }
+    // A move is taken back once its card has landed on the waste.
+    bool canUndo() const;
     bool isLevelOver() const { return levelOver_; }
+    // The win cascade has begun: nothing may lose or leave the level any more.
+    bool isLevelWon() const { return levelWon_; }
     void undo();
     void undoTableCard();
     void undoStockCard();
@@ -193,6 +196,7 @@ private:
     std::unordered_map<const TableCard*, NodeCard*> nodes_;
     // Set when the win cascade starts: nothing still landing may open input again.
     bool levelOver_ = false;
+    bool levelWon_ = false;
     int pendingSteps_ = 0;
     int dealSoundId_ = -1;
     // How far this level's cards are spread sideways (deal file).

@@ -6,6 +6,7 @@
 #include "cardgame/layers/ItemStarProgress.h"
 #include "cardgame/layers/LayerGameUI.h"
 #include "cardgame/layers/LayerWin.h"
+#include "cardgame/layers/QuitFlow.h"
 #include "cardgame/table/CardOps.h"
 #include "cardgame/table/LayerCardTable.h"
 #include "cardgame/table/TableMotion.h"
@@ -16,8 +17,16 @@
 
 namespace peaks::cardgame {
 
+bool LayerCardTable::canUndo() const {
+    if (!model_.canUndo()) return false;
+    const NodeCard* top = nodeOf(model_.waste().back());
+    return top == nullptr || !top->isMoving;
+}
+
 void LayerCardTable::undo() {
     if (model_.waste().empty()) return;
+    // Its landing would lay a card sent home in flight back on the waste.
+    if (const NodeCard* top = nodeOf(model_.waste().back()); top != nullptr && top->isMoving) return;
     const CardOrigin origin = model_.waste().back()->origin;
     if (origin == kOriginTable) {
         hideIdleHint();
@@ -99,6 +108,9 @@ void LayerCardTable::checkTableCleared() {
 void LayerCardTable::playWinCascade() {
     LevelSession::get().isForbid = 1;
     levelOver_ = true;
+    levelWon_ = true;
+    // A quit popup opened while the last card flew must not quit the won level.
+    if (hud) closeQuitFlow(hud);
     const auto& stock = model_.stock;
     LevelSession::get().leftCardsCount = static_cast<int>(stock.size());
     if (stock.empty()) {

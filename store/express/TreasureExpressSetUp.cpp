@@ -26,8 +26,6 @@ namespace {
 constexpr int kWonPanelOrder = 8;
 // The express's place among a card's ticket counts.
 constexpr size_t kCardTicketKind = 4;
-// Right of the table, under the HUD's top row.
-const engine::Vec2 kHudCounterAt{1200, 560};
 
 void installLevelTickets() {
     cardgame::CardTicketHooks& tickets = cardgame::cardTicketHooks();
@@ -37,9 +35,7 @@ void installLevelTickets() {
         else NodeTreasureExpressTicket::count() += n;
     };
     cardgame::hudHooks().onSetUp.push_back([](cardgame::LayerGameUI& hud) {
-        engine::Node* place = engine::Node::create();
-        place->setPosition(kHudCounterAt);
-        hud.addChild(place, 0, getPoolString(pool::set_up_placeholder));
+        engine::Node* place = hud.ticketPlace(cardgame::LayerGameUI::kTreasureExpressTickets);
         if (auto* counter = NodeTreasureExpressTicket::create()) counter->bindIconNode(place, &hud);
     });
     cardgame::hudHooks().onReset.push_back([] {

@@ -5,8 +5,11 @@
 #include "cardgame/cards/NodeCard.h"
 #include "cardgame/layers/LayerGameUI.h"
 #include "cardgame/table/CardOps.h"
+#include "core/ItemCoinsCount.h"
 #include "core/KeyValue.h"
+#include "core/LayerNoticePopup.h"
 #include "core/SceneRouter.h"
+#include "core/StoreProduct.h"
 #include "core/settings/LayerSetting.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/SilentAudioBackend.h"
@@ -16,6 +19,7 @@
 #include "engine/sprites/Sprite.h"
 #include "home/SceneHome.h"
 #include "names/KeyNames.h"
+#include "store/LayerStoreCoins.h"
 #include "support/GameNamespaces.h"
 #include "support/TableFixture.h"
 
@@ -172,3 +176,38 @@ INSTANTIATE_TEST_SUITE_P(Switch, SceneMusic, ::testing::Bool(),
                          [](const auto& info) { return info.param ? std::string("On") : std::string("Off"); });
 
 }  // namespace
+
+namespace {
+
+int notices(engine::Node* scene) {
+    int n = 0;
+    for (engine::Node* child : scene->getChildren())
+        n += dynamic_cast<LayerNoticePopup*>(child) != nullptr && child->getLocalZOrder() == 10;
+    return n;
+}
+
+}  // namespace
+
+// Bought coin packs arrive during a level, one a second with a notice each; other purchases wait
+// for the home scene.
+TEST_F(Scene, ItsSecondTickGrantsPendingCoinPacksOneAtATimeAndNothingElse) {
+    writeLevel(12, levelJson(kOnePair, 3));
+    ASSERT_NE(start(12), nullptr);
+    constexpr int kTicketPack = 26;
+    setItemBought(3, true);
+    setItemBought(1, true);
+    setItemBought(kTicketPack, true);
+    const int coins = ItemCoinsCount::count();
+    const int before = notices(scene_);
+    seconds(1.05f);
+    EXPECT_EQ(ItemCoinsCount::count(), coins + store::LayerStoreCoins::coinsCount[0]) << "the first pack first";
+    EXPECT_EQ(notices(scene_), before + 1);
+    seconds(1.0f);
+    EXPECT_EQ(ItemCoinsCount::count(), coins + store::LayerStoreCoins::coinsCount[0] + store::LayerStoreCoins::coinsCount[2]);
+    EXPECT_EQ(notices(scene_), before + 2);
+    seconds(2.0f);
+    EXPECT_FALSE(isItemBought(1));
+    EXPECT_FALSE(isItemBought(3));
+    EXPECT_TRUE(isItemBought(kTicketPack)) << "left for the home scene";
+    EXPECT_EQ(notices(scene_), before + 2);
+}

@@ -270,7 +270,7 @@ TEST_F(HudButtons, TheButtonsAndTheCoinCounterTakeNoTouchWhileTheTableIsLocked) 
     setOwned(kItemWildCard, 0);
     setCoins(5000);
     playACard(t);
-    frames(1);
+    seconds(0.6f);  // the undo button pops in once the card has landed
     for (engine::Node* item : std::vector<engine::Node*>{hud()->undoButton, hud()->add5Button, hud()->wildButton, hud()->quitButton})
         ASSERT_TRUE(item->isVisible());
     const std::vector<engine::ui::Widget*> buttons = {hud()->undoButton->button, hud()->add5Button->button,
@@ -307,7 +307,7 @@ TEST_F(HudButtons, UndoAdd5AndQuitPopInWhenTheyShow) {
     LayerCardTable* t = startLevel(1);
     ASSERT_NE(t, nullptr);
     playACard(t);
-    frames(1);
+    seconds(0.6f);  // the undo button pops in once the card has landed
     struct Pop {
         ui::Screen* item;
         engine::ui::Button* button;
@@ -329,4 +329,89 @@ TEST_F(HudButtons, UndoAdd5AndQuitPopInWhenTheyShow) {
         EXPECT_EQ(p.item->timeline()->getCurrentFrame(), p.restFrame);
         EXPECT_FLOAT_EQ(p.button->getScale(), 1.0f);
     }
+}
+
+// The counters of the running events stack down the right edge in their order; a counter whose
+// event is over leaves no gap.
+TEST_F(HudButtons, TicketCountersOfRunningEventsStackDownTheRightEdge) {
+    ASSERT_NE(startLevel(), nullptr);
+    using C = LayerGameUI;
+    engine::Node* wheel = hud()->ticketPlace(C::kWishWheelTickets);
+    engine::Node* express = hud()->ticketPlace(C::kTreasureExpressTickets);
+    engine::Node* merge = hud()->ticketPlace(C::kMergeTickets);
+    ASSERT_EQ(hud()->ticketPlace(C::kWishWheelTickets), wheel) << "one place a counter";
+    EXPECT_EQ(hud()->ticketPlace(C::kTicketCounters), nullptr);
+    express->setVisible(true);  // as while its event runs
+    merge->setVisible(false);
+    hud()->updateRightPlusPositon();
+    EXPECT_EQ(wheel->getPosition(), engine::Vec2(1220, 575));
+    EXPECT_EQ(express->getPosition(), engine::Vec2(1220, 500));
+    merge->setVisible(true);
+    hud()->updateRightPlusPositon();
+    EXPECT_EQ(merge->getPosition(), engine::Vec2(1220, 575));
+    EXPECT_EQ(wheel->getPosition(), engine::Vec2(1220, 500));
+    EXPECT_EQ(express->getPosition(), engine::Vec2(1220, 425));
+}
+
+// A move is taken back only once it has landed: an undo while the played card is still flying
+// would send it home only for its landing to lay it on the waste again, shown where it is not.
+TEST_F(HudButtons, UndoWaitsUntilThePlayedCardHasLanded) {
+    setIntValue(keys::miss_guide, 1);
+    // Three free cards, so two moves leave the level going on.
+    writeLevel(12, levelJson("[{\"id\":1,\"t\":0,\"special\":{\"num\":4},\"x\":-200,\"y\":100,\"z\":1},"
+                             "{\"id\":2,\"t\":2,\"special\":{\"num\":6},\"x\":0,\"y\":100,\"z\":1},"
+                             "{\"id\":3,\"t\":3,\"special\":{\"num\":10},\"x\":200,\"y\":100,\"z\":1}]",
+                             3));
+    LayerCardTable* t = start(12);
+    ASSERT_NE(t, nullptr);
+    setOwned(kItemUndo, 5);
+    playACard(t);
+    frames(1);
+    ASSERT_TRUE(hud()->undoButton->isVisible());
+
+    NodeCard* card = cardById(t, 2);
+    ASSERT_NE(card, nullptr);
+    wasteNodes(t).back()->setNumberAndSuit((card->cardData.num + 12) % 13, 0);
+    tap(card);
+    ASSERT_EQ(cardById(t, 2), nullptr) << "the tap played it";
+    EXPECT_FALSE(t->canUndo()) << "still flying";
+    EXPECT_FALSE(hud()->undoButton->isVisible());
+    hud()->undoButton->onUndo();
+    EXPECT_EQ(ItemManager::getCount(kItemUndo), 5) << "nothing spent on a refused undo";
+
+    settle(t);
+    frames(1);
+    EXPECT_EQ(card->getPosition(), LayerCardTable::wastePosition());
+    ASSERT_TRUE(hud()->undoButton->isVisible());
+    tap(hud()->undoButton->button);
+    settle(t);
+    seconds(0.5f);
+    EXPECT_EQ(cardById(t, 2), card);
+    EXPECT_EQ(card->getPosition(), engine::Vec2(card->cardData.x, card->cardData.y));
+    EXPECT_EQ(ItemManager::getCount(kItemUndo), 4);
+}
+
+// Once the last table card is played the level is won: the tray's buttons go at once, so no coins
+// go on cards or a wild the level no longer needs.
+TEST_F(HudButtons, TheTraysButtonsGoOnceTheLastTableCardIsPlayed) {
+    LayerCardTable* t = startLevel(1);
+    ASSERT_NE(t, nullptr);
+    setOwned(kItemFiveMoreCards, 0);
+    setOwned(kItemWildCard, 0);
+    setCoins(5000);
+    playACard(t);
+    seconds(0.6f);
+    for (engine::Node* item : std::vector<engine::Node*>{hud()->undoButton, hud()->add5Button, hud()->wildButton, hud()->quitButton})
+        ASSERT_TRUE(item->isVisible());
+
+    NodeCard* last = tableNodes(t).front();
+    wasteNodes(t).back()->setNumberAndSuit((last->cardData.num + 12) % 13, 0);
+    tap(last);
+    ASSERT_TRUE(t->model().table.empty());
+    for (engine::Node* item : std::vector<engine::Node*>{hud()->undoButton, hud()->add5Button, hud()->wildButton, hud()->quitButton})
+        EXPECT_FALSE(item->isVisible());
+    hud()->add5Button->onAdd5();
+    hud()->wildButton->onWild();
+    EXPECT_EQ(ItemCoinsCount::count(), 5000);
+    EXPECT_TRUE(t->model().stock.empty());
 }

@@ -7,6 +7,7 @@
 #include "cardgame/LevelSession.h"
 #include "cardgame/cards/NodeCard.h"
 #include "cardgame/layers/LayerConfirmQuitLevel.h"
+#include "cardgame/layers/ItemQuitGame.h"
 #include "cardgame/layers/LayerGameUI.h"
 #include "cardgame/layers/LayerLose.h"
 #include "cardgame/layers/LayerQuitLevel.h"
@@ -395,5 +396,54 @@ TEST_F(QuitFlow, AFeatureOutsideTheCardGameWithoutACountLosesNothing) {
     levelQuitHooks().counts[static_cast<int>(QuitLoss::TreasureExpressTickets)] = [] { return 1; };
     EXPECT_TRUE(LayerConfirmQuitLevel::hasProgressToLose());
 }
+
+}  // namespace
+
+namespace {
+
+// The last table card is still flying when the player, out of stock cards, presses quit or the
+// settings' quit: the level is won by then, so neither opens a popup that could lose or leave it,
+// and a loss asked for once the win has begun books nothing.
+class WinningQuit : public QuitFlow, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(WinningQuit, NoQuitLosesOrLeavesALevelWhoseLastCardIsPlayed) {
+    const bool played = GetParam();  // a played level would quit as a loss, an unplayed one go home
+    setIntValue(keys::miss_guide, 1);  // the draw misses a card: its guide is taught already
+    writeLevel(30, levelJson("[{\"id\":1,\"t\":0,\"special\":{\"num\":3},\"x\":-200,\"y\":100,\"z\":1},"
+                             "{\"id\":2,\"t\":2,\"special\":{\"num\":8},\"x\":0,\"y\":100,\"z\":1}]",
+                             played ? 2 : 1, played ? "\"continuousRewardCoins\":[10]" : ""));
+    LayerCardTable* t = start(30);
+    ASSERT_NE(t, nullptr);
+    if (played) {
+        tap(stockNodes(t).front());
+        settle(t);
+    }
+    wasteNodes(t).back()->setNumberAndSuit(2, 0);
+    tap(cardById(t, 1));
+    settle(t);
+    frames(1);
+    auto* quitButton = dynamic_cast<LayerGameUI*>(hud())->quitButton;
+    ASSERT_TRUE(quitButton->isVisible());
+    wasteNodes(t).back()->setNumberAndSuit(7, 0);
+    tap(cardById(t, 2));
+    ASSERT_TRUE(t->model().table.empty()) << "the last card is on its way";
+    ASSERT_FALSE(t->isLevelOver());
+    tap(quitButton->button);
+    EXPECT_EQ(openQuitPopup(hud()), nullptr) << "the settings' way out";
+    seconds(0.5f);
+    for (const std::string& name : {LayerWatchAddCards::nodeName(), std::string(LayerQuitLevel::kNodeName),
+                                    std::string(LayerConfirmQuitLevel::kNodeName)})
+        EXPECT_EQ(hud()->getChildByName(name), nullptr) << name;
+
+    seconds(2.0f);
+    ASSERT_TRUE(t->isLevelWon());
+    engine::NotificationCenter::getInstance()->postNotification("show_lose");
+    seconds(4.0f);
+    ASSERT_EQ(director()->getRunningScene(), scene_) << "no quit home";
+    EXPECT_EQ(loseLayer(), nullptr);
+    EXPECT_TRUE(t->winReached);
+}
+
+INSTANTIATE_TEST_SUITE_P(PlayedOrNot, WinningQuit, ::testing::Bool());
 
 }  // namespace
