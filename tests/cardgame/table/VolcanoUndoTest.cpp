@@ -28,6 +28,7 @@ protected:
         ItemManager::addCount(kItemUndo, 1);
         ItemGameUndo* undo = scene_->gameLayer->hud->undoButton;
         ASSERT_TRUE(undo->isVisible());
+        seconds(0.5f);  // it pops in first
         tap(undo->button);
         settle(scene_->gameLayer->table);
         seconds(0.2f);  // the card's turn outlasts its flight back
