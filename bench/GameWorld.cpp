@@ -49,6 +49,42 @@ int GameWorld::findLevel(int cards) {
     return 0;
 }
 
+int GameWorld::levelWithCards(int cards) {
+    if (const int level = findLevel(cards)) return level;
+    // The generator keeps tables smaller; the frames are judged on a table this full.
+    auto& model = peaks::cardgame::LevelData::get();
+    int largest = 0;
+    size_t most = 0;
+    for (int level = 1; level <= peaks::cardgame::kLevelFileCount; ++level) {
+        model.cards.clear();
+        model.loadLevel(level);
+        if (model.cards.size() > most) most = model.cards.size(), largest = level;
+    }
+    if (largest == 0) return 0;
+    shadowLevel(largest, [cards](cJSON* root) {
+        cJSON* desk = cJSON_GetObjectItemCaseSensitive(root, "desk");
+        const int n = cJSON_GetArraySize(desk);
+        int nextId = 0;
+        cJSON* card = nullptr;
+        cJSON_ArrayForEach(card, desk) {
+            if (const cJSON* id = cJSON_GetObjectItemCaseSensitive(card, "id"); cJSON_IsNumber(id))
+                nextId = std::max(nextId, id->valueint + 1);
+        }
+        // Copies lie a little aside of their originals and on nothing, so each is free.
+        for (int k = 0; n > 0 && cJSON_GetArraySize(desk) < cards; ++k) {
+            cJSON* copy = cJSON_Duplicate(cJSON_GetArrayItem(desk, k % n), true);
+            cJSON_DeleteItemFromObjectCaseSensitive(copy, "o");
+            cJSON_DeleteItemFromObjectCaseSensitive(copy, "id");
+            cJSON_AddNumberToObject(copy, "id", nextId++);
+            if (cJSON* x = cJSON_GetObjectItemCaseSensitive(copy, "x"); cJSON_IsNumber(x)) cJSON_SetNumberValue(x, x->valuedouble + 12);
+            cJSON_AddItemToArray(desk, copy);
+        }
+    });
+    model.cards.clear();
+    model.loadLevel(largest);
+    return static_cast<int>(model.cards.size()) >= cards ? largest : 0;
+}
+
 void GameWorld::shadowWithSpecialCards(int level) {
     shadowLevel(level, [](cJSON* root) {
         // Wild, add-number, dice, magnet, add-3 and the two coloured wilds.

@@ -16,6 +16,9 @@ public:
 
     // The first level whose main table has at least `cards` cards; 0 when none.
     static int findLevel(int cards);
+    // A level with at least `cards` cards on its main table: the first built one, else the
+    // largest, shadowed with copies of its free-lying cards until it has them; 0 when none.
+    int levelWithCards(int cards);
 
     // Writes a copy of the level's file, searched before the built one, in which every fourth
     // card of the main table is a special card.

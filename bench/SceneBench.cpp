@@ -21,7 +21,7 @@ void BM_DealStart(benchmark::State& state) {
     GameWorld world;
     const bool special = state.range(0) != 0;
     // The built levels of that size have plain cards only; the special variant makes some special.
-    const int level = GameWorld::findLevel(60);
+    const int level = world.levelWithCards(60);
     if (level == 0) {
         state.SkipWithError("no such level");
         return;

@@ -59,7 +59,7 @@ bool settled(const LayerCardTable* t) {
 void BM_SpecialCardFrame(benchmark::State& state) {
     GameWorld world;
     const bool magnet = state.range(0) != 0;
-    const int level = GameWorld::findLevel(60);
+    const int level = world.levelWithCards(60);
     if (level == 0) {
         state.SkipWithError("no such level");
         return;

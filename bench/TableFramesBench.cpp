@@ -63,8 +63,8 @@ LayerCardTable* enter(engine::Director* d, int level) {
 }
 
 // A 60-card level and a running director with an empty scene to leave; 0 when there is no such level.
-int prepare(benchmark::State& state) {
-    const int level = GameWorld::findLevel(60);
+int prepare(benchmark::State& state, GameWorld& world) {
+    const int level = world.levelWithCards(60);
     if (level == 0) {
         state.SkipWithError("no such level");
         return 0;
@@ -77,7 +77,7 @@ int prepare(benchmark::State& state) {
 
 void BM_DealFrames(benchmark::State& state) {
     GameWorld world;
-    const int level = prepare(state);
+    const int level = prepare(state, world);
     if (level == 0) return;
     engine::Director* d = engine::Director::getInstance();
     FrameStats stats;
@@ -90,7 +90,7 @@ void BM_DealFrames(benchmark::State& state) {
 
 void BM_WinCascadeFrames(benchmark::State& state) {
     GameWorld world;
-    const int level = prepare(state);
+    const int level = prepare(state, world);
     if (level == 0) return;
     engine::Director* d = engine::Director::getInstance();
     FrameStats stats;
