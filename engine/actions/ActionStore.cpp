@@ -377,7 +377,7 @@ void ActionStore::startPart(Hot& h, Cold& c) {
     }
 }
 
-void ActionStore::apply(Hot& h, const Cold& c, float t) {
+inline void ActionStore::apply(Hot& h, const Cold& c, float t) {
     Node* n = h.target;
     switch (h.kind) {
         case Kind::MoveBy:

@@ -87,7 +87,7 @@ private:
     void startCycle(Hot& h, Cold& c);
     void startPart(Hot& h, Cold& c);
     static void rebound(Hot& h, Cold& c);
-    static void apply(Hot& h, const Cold& c, float t);
+    [[gnu::always_inline]] static inline void apply(Hot& h, const Cold& c, float t);
     void compact();
     void recycle(std::vector<Part>& parts);
 

@@ -98,16 +98,12 @@ void Node::setSkewY(float degrees) {
     transformDirty_ = true;
 }
 
-void Node::setOpacity(uint8_t o) {
-    opacity_ = o;
-    const uint8_t parentOpacity = (parent_ && parent_->cascadeOpacity_) ? parent_->displayedOpacity_ : 255;
-    // The children's displayed values follow this node's: unchanged, they need nothing.
-    if (static_cast<uint8_t>(o * parentOpacity / 255) == displayedOpacity_) return;
-    updateDisplayedOpacity(parentOpacity);
-}
-
 void Node::updateDisplayedOpacity(uint8_t parentOpacity) {
     displayedOpacity_ = static_cast<uint8_t>(opacity_ * parentOpacity / 255);
+    passOpacityOn();
+}
+
+void Node::passOpacityOn() {
     uint8_t passOn = cascadeOpacity_ ? displayedOpacity_ : 255;
     for (Node* c : children_) c->updateDisplayedOpacity(passOn);
 }

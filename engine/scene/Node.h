@@ -81,7 +81,15 @@ public:
 
     // Opacity and colour; a node passes its displayed values on to its children
     // when cascading is on (the default), and only when they changed.
-    void setOpacity(uint8_t o);
+    void setOpacity(uint8_t o) {
+        opacity_ = o;
+        const uint8_t parentOpacity = (parent_ && parent_->cascadeOpacity_) ? parent_->displayedOpacity_ : 255;
+        const auto shown = static_cast<uint8_t>(o * parentOpacity / 255);
+        // The children's displayed values follow this node's: unchanged, they need nothing.
+        if (shown == displayedOpacity_) return;
+        displayedOpacity_ = shown;
+        if (!children_.empty()) passOpacityOn();
+    }
     uint8_t getOpacity() const { return opacity_; }
     uint8_t getDisplayedOpacity() const { return displayedOpacity_; }
     void setColor(const Color3B& c);
@@ -206,6 +214,7 @@ public:
 protected:
     void insertChild(Node* child, int z);
     void detachChild(Node* child, bool cleanup);
+    void passOpacityOn();
     bool isEmptyLeaf() const { return drawsNothing_ && children_.empty(); }
     // Subclasses that write the geometry fields directly call this.
     void markTransformDirty() { transformDirty_ = true; }

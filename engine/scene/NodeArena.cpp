@@ -5,14 +5,6 @@
 #include <new>
 #include <vector>
 
-#if defined(__SANITIZE_ADDRESS__)
-#define NODE_ARENA_HEAP 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define NODE_ARENA_HEAP 1
-#endif
-#endif
-
 namespace engine::nodearena {
 
 namespace {
@@ -49,11 +41,11 @@ Arena& arena() {
 std::size_t rounded(std::size_t size) { return (size + kLine - 1) / kLine * kLine; }
 
 bool pooled(std::size_t size) {
-#ifdef NODE_ARENA_HEAP
+#if ENGINE_NODE_ARENA_POOLED
+    return size > 0 && size <= kLargest;
+#else
     (void)size;
     return false;
-#else
-    return size > 0 && size <= kLargest;
 #endif
 }
 

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <vector>
 
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
@@ -152,6 +153,73 @@ TEST_F(NodeTree, OpacityAndColourCascade) {
     EXPECT_EQ(child->getDisplayedColor(), Color3B(180, 180, 180));
     parent->setCascadeOpacityEnabled(false);
     EXPECT_EQ(child->getDisplayedOpacity(), 128);
+}
+
+// What a node shows, worked out from the whole chain of parents.
+uint8_t expectedOpacity(const Node* n) {
+    const Node* p = n->getParent();
+    const int above = p && p->isCascadeOpacityEnabled() ? expectedOpacity(p) : 255;
+    return static_cast<uint8_t>(n->getOpacity() * above / 255);
+}
+Color3B expectedColor(const Node* n) {
+    const Node* p = n->getParent();
+    const Color3B above = p && p->isCascadeColorEnabled() ? expectedColor(p) : Color3B::WHITE;
+    const Color3B& c = n->getColor();
+    return Color3B(static_cast<uint8_t>(c.r * above.r / 255), static_cast<uint8_t>(c.g * above.g / 255),
+                   static_cast<uint8_t>(c.b * above.b / 255));
+}
+
+TEST_F(NodeTree, DisplayedOpacityAndColourStayTrueThroughAnyOrderOfChanges) {
+    // A chain of four under a root, and a side branch that nodes move to and from.
+    std::vector<Node*> tree;
+    Node* root = Node::create();
+    root->retain();
+    tree.push_back(root);
+    for (int i = 0; i < 4; ++i) {
+        Node* n = Node::create();
+        tree.back()->addChild(n);
+        tree.push_back(n);
+    }
+    Node* side = Node::create();
+    root->addChild(side);
+    tree.push_back(side);
+    // Values that leave the shown value the same (0 under 0, 255 then 254 under 1) and ones that change it.
+    const uint8_t opacities[] = {0, 255, 1, 254, 128, 128, 3, 0, 200};
+    for (int step = 0; step < 400; ++step) {
+        Node* n = tree[static_cast<size_t>(step * 7 % 6)];
+        switch (step % 5) {
+            case 0:
+            case 1:
+                n->setOpacity(opacities[step % 9]);
+                break;
+            case 2:
+                n->setColor(Color3B(opacities[step % 9], opacities[(step + 4) % 9], 90));
+                break;
+            case 3:
+                if (step % 3 == 0) n->setCascadeOpacityEnabled(!n->isCascadeOpacityEnabled());
+                else n->setCascadeColorEnabled(!n->isCascadeColorEnabled());
+                break;
+            default:
+                // The last of the chain moves between its parent and the side branch.
+                if (Node* last = tree[4]; last->getParent() == tree[3]) {
+                    last->retain();
+                    last->removeFromParentAndCleanup(false);
+                    side->addChild(last);
+                    last->release();
+                } else {
+                    last->retain();
+                    last->removeFromParentAndCleanup(false);
+                    tree[3]->addChild(last);
+                    last->release();
+                }
+                break;
+        }
+        for (size_t i = 0; i < tree.size(); ++i) {
+            ASSERT_EQ(tree[i]->getDisplayedOpacity(), expectedOpacity(tree[i])) << "node " << i << " step " << step;
+            ASSERT_EQ(tree[i]->getDisplayedColor(), expectedColor(tree[i])) << "node " << i << " step " << step;
+        }
+    }
+    root->release();
 }
 
 struct TransformCase {

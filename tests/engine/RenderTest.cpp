@@ -73,6 +73,45 @@ TEST_F(RenderTest, CountsWhatATreeDrawsAndSkipsHiddenBranches) {
     EXPECT_EQ(r.getTotalCount(DrawKind::SolidRect), 2u);
 }
 
+// Draws a solid rect of its own and counts how often it was asked to.
+class CountingLeaf : public Node {
+public:
+    ENGINE_CREATE_FUNC(CountingLeaf)
+    int draws = 0;
+    void draw(Renderer* renderer, const AffineTransform& transform) override {
+        ++draws;
+        renderer->drawSolidRect(transform, Rect(0, 0, 4, 4), Color4B(9, 9, 9, 255), 0);
+    }
+};
+
+TEST_F(RenderTest, EmptyLeavesArePassedOverAndDrawWhatTheyGainLater) {
+    Node* root = Node::create();
+    Node* empty = Node::create();
+    root->addChild(empty);
+    CountingLeaf* leaf = CountingLeaf::create();
+    root->addChild(leaf, -1);
+    NullRenderer r;
+    for (int i = 0; i < 3; ++i) drawInto(r, root);
+    EXPECT_EQ(leaf->draws, 3) << "a node that draws is drawn every frame";
+    EXPECT_EQ(r.getLastFrame().size(), 1u);
+
+    // Moved while it was passed over, then given a child: the child stands where it now is.
+    empty->setPosition(50, 60);
+    empty->setScale(2);
+    empty->addChild(layer(7, 10, 10));
+    drawInto(r, root);
+    ASSERT_EQ(r.count(DrawKind::SolidRect), 2u);
+    const RenderCommand& child = r.getLastFrame().back();
+    EXPECT_EQ(child.quad[0], Vec2(50, 60));
+    EXPECT_EQ(child.quad[2], Vec2(70, 80));
+    EXPECT_EQ(empty->convertToWorldSpace(Vec2(10, 10)), Vec2(70, 80));
+
+    empty->removeAllChildren();
+    drawInto(r, root);
+    EXPECT_EQ(r.getLastFrame().size(), 1u);
+    EXPECT_EQ(leaf->draws, 5);
+}
+
 TEST_F(RenderTest, LocalZDrawsNegativeChildrenUnderTheParent) {
     LayerColor* parent = layer(10);
     parent->setCascadeColorEnabled(false);
