@@ -1,6 +1,7 @@
 #include "cardgame/cards/NodeCard.h"
 
 #include "cardgame/cards/CardNodeKit.h"
+#include "cardgame/cards/FrameNames.h"
 #include "cardgame/cards/attachments/CountdownAttachment.h"
 #include "cardgame/cards/attachments/IceAttachment.h"
 #include "cardgame/cards/attachments/LeavesAttachment.h"
@@ -125,10 +126,14 @@ LayerCardTable* NodeCard::getTable() {
     return table;
 }
 
-std::string NodeCard::suitFrameName(int suit) { return "costume/type_" + std::to_string(suit + 1) + ".png"; }
+const std::string& NodeCard::suitFrameName(int suit) {
+    static const FrameNames names("costume/type_", 1, 4);
+    return names[suit + 1];
+}
 
-std::string NodeCard::numberFrameName(int suit, int number) {
-    return std::string(suit > 1 ? "costume/black_" : "costume/red_") + std::to_string(number + 1) + ".png";
+const std::string& NodeCard::numberFrameName(int suit, int number) {
+    static const FrameNames red("costume/red_", 1, 13), black("costume/black_", 1, 13);
+    return (suit > 1 ? black : red)[number + 1];
 }
 
 void NodeCard::setSuitSprite(engine::Sprite* sprite, int suit) {

@@ -79,8 +79,8 @@ public:
 
     static void setSuitSprite(engine::Sprite* sprite, int suit);
     static void setNumberSprite(engine::Sprite* sprite, int suit, int number);
-    static std::string suitFrameName(int suit);
-    static std::string numberFrameName(int suit, int number);
+    static const std::string& suitFrameName(int suit);
+    static const std::string& numberFrameName(int suit, int number);
 
     // The layout's face panel (119, then 470), where the overlays go.
     engine::Node* getFacePanel() const;

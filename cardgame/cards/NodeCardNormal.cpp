@@ -1,6 +1,7 @@
 #include "cardgame/cards/NodeCardNormal.h"
 
 #include "cardgame/cards/CardNodeKit.h"
+#include "cardgame/cards/FrameNames.h"
 #include "cardgame/cards/attachments/BombAttachment.h"
 #include "cardgame/cards/attachments/CoinsAttachment.h"
 #include "cardgame/cards/attachments/DriftAttachment.h"
@@ -67,7 +68,8 @@ void NodeCardNormal::refreshView() {
 void NodeCardNormal::refreshCornerSuits(int suit) {
     for (engine::Sprite* rank : {numberSprite, miniNumberSprite}) {
         auto* corner = rank ? dynamic_cast<engine::Sprite*>(rank->getChildByName("corner_suit")) : nullptr;
-        if (corner) corner->setSpriteFrame("costume/corner_type_" + std::to_string(suit + 1) + ".png");
+        static const FrameNames corners("costume/corner_type_", 1, 4);
+        if (corner) corner->setSpriteFrame(corners[suit + 1]);
     }
 }
 
@@ -77,15 +79,15 @@ void NodeCardNormal::refreshNumber() {
     if (num == 100) {
         for (engine::Sprite* s : {suitSprite, numberSprite, miniNumberSprite})
             if (s) s->setVisible(false);
-        if (facePanel) facePanel->setSpriteFrame("costume/poker_front" + std::to_string(t) + ".png");
+        static const FrameNames fronts("costume/poker_front", 0, 3);
+        if (facePanel) facePanel->setSpriteFrame(fronts[t]);
         return;
     }
     const bool red = t == 0 || t == 1;
-    if (numberSprite)
-        numberSprite->setSpriteFrame(std::string(red ? "costume/red_" : "costume/black_") + std::to_string(num + 1) + ".png");
-    if (miniNumberSprite)
-        miniNumberSprite->setSpriteFrame(std::string(red ? "costume/minired_" : "costume/miniblack_") +
-                                         std::to_string(num + 1) + ".png");
+    static const FrameNames reds("costume/red_", 1, 13), blacks("costume/black_", 1, 13),
+        miniReds("costume/minired_", 1, 13), miniBlacks("costume/miniblack_", 1, 13);
+    if (numberSprite) numberSprite->setSpriteFrame((red ? reds : blacks)[num + 1]);
+    if (miniNumberSprite) miniNumberSprite->setSpriteFrame((red ? miniReds : miniBlacks)[num + 1]);
 }
 
 }  // namespace peaks::cardgame

@@ -1,7 +1,9 @@
 #include "cardgame/model/TableDifficulty.h"
 
 #include <algorithm>
+#include <array>
 #include <ctime>
+#include <utility>
 
 #include "cardgame/model/MatchRule.h"
 #include "engine/base/RandomSource.h"
@@ -17,7 +19,19 @@ int levelPers(int level) {
     return 0;
 }
 
-constexpr size_t kPoolSize = 100;
+// The longest run of plays through the first n numbers, starting on `from`. The numbers are
+// reordered while it searches and put back, so the search needs no copies.
+int longestRun(int* nums, size_t n, int from, int depth) {
+    int best = depth;
+    for (size_t k = 0; k < n; ++k) {
+        if (!isAdjacentNumber(from, nums[k])) continue;
+        const int next = nums[k];
+        std::swap(nums[k], nums[n - 1]);
+        best = std::max(best, longestRun(nums, n - 1, next, depth + 1));
+        std::swap(nums[k], nums[n - 1]);
+    }
+    return best;
+}
 
 }  // namespace
 
@@ -39,16 +53,14 @@ float TableDifficulty::helpPercentFor(int level, int plays) {
 }
 
 int TableDifficulty::getNumCanRemoveCardsCount(const std::vector<int>& nums, int from, int depth) {
-    if (nums.empty()) return depth;
-    int best = depth;
-    for (size_t k = 0; k < nums.size(); ++k) {
-        if (!isAdjacentNumber(from, nums[k])) continue;
-        std::vector<int> rest = nums;
-        rest.erase(rest.begin() + static_cast<long>(k));
-        const int value = rest.empty() ? depth + 1 : getNumCanRemoveCardsCount(rest, nums[k], depth + 1);
-        best = std::max(best, value);
+    // The table searches a few free numbers at a time: those fit on the stack.
+    std::array<int, 16> few;
+    if (nums.size() <= few.size()) {
+        std::copy(nums.begin(), nums.end(), few.begin());
+        return longestRun(few.data(), nums.size(), from, depth);
     }
-    return best;
+    std::vector<int> many = nums;
+    return longestRun(many.data(), many.size(), from, depth);
 }
 
 void TableDifficulty::refillPool(float idleTime) {

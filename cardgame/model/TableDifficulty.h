@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <vector>
 
 namespace peaks::cardgame {
@@ -7,6 +8,10 @@ namespace peaks::cardgame {
 // lets the player clear the longest run of free cards, and the random pool every such choice draws on.
 class TableDifficulty {
 public:
+    static constexpr size_t kPoolSize = 100;
+    // The pool has its room from the start, so the idle clock's refills never allocate.
+    TableDifficulty() { randomPool.reserve(kPoolSize); }
+
     static float helpPercentFor(int level, int plays);
     // The longest run of plays the numbers allow, starting on `from`.
     static int getNumCanRemoveCardsCount(const std::vector<int>& nums, int from, int depth);

@@ -11,9 +11,12 @@ namespace {
 
 // At most this many free numbers take part in the search, which is exhaustive over them.
 constexpr size_t kMaxSearchNums = 7;
+// More cards than any level deals and adds to its stock.
+constexpr size_t kPileRoom = 192;
 
-std::vector<int> collectNums(const std::vector<TableModel::Card>& cards, bool bombsOnly) {
-    std::vector<int> nums;
+void collectNums(const std::vector<TableModel::Card>& cards, bool bombsOnly, std::vector<int>& nums) {
+    nums.clear();
+    nums.reserve(kMaxSearchNums);
     for (const auto& card : cards) {
         if (nums.size() >= kMaxSearchNums) break;
         const CardData& d = card->data;
@@ -22,7 +25,6 @@ std::vector<int> collectNums(const std::vector<TableModel::Card>& cards, bool bo
         nums.push_back(d.num);
     }
     std::sort(nums.begin(), nums.end());
-    return nums;
 }
 
 }  // namespace
@@ -34,6 +36,10 @@ void TableModel::clearPiles() {
     playable.clear();
     undoRecords_.clear();
     reserved_.clear();
+    // Room for a whole level up front: piles that grow while cards fly would allocate in a frame.
+    waste_.reserve(kPileRoom);
+    undoRecords_.reserve(kPileRoom);
+    playable.reserve(kPileRoom);
 }
 
 void TableModel::clearStockAndWaste() {
@@ -274,12 +280,23 @@ TableModel::Card TableModel::undoDraw() {
 }
 
 int TableModel::getFieldNum(bool forReveal) {
-    return difficulty.getFieldNum(forReveal, getFreeCardNums(), getBombCardNums());
+    // Into lists kept with the model: a number is chosen on every draw and reveal.
+    collectNums(table, false, freeNums_);
+    collectNums(table, true, bombNums_);
+    return difficulty.getFieldNum(forReveal, freeNums_, bombNums_);
 }
 
-std::vector<int> TableModel::getFreeCardNums() const { return collectNums(table, false); }
+std::vector<int> TableModel::getFreeCardNums() const {
+    std::vector<int> nums;
+    collectNums(table, false, nums);
+    return nums;
+}
 
-std::vector<int> TableModel::getBombCardNums() const { return collectNums(table, true); }
+std::vector<int> TableModel::getBombCardNums() const {
+    std::vector<int> nums;
+    collectNums(table, true, nums);
+    return nums;
+}
 
 int TableModel::scriptedDrawNumber(int drawn) const {
     const bool firstDraw = waste_.empty();

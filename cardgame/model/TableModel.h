@@ -111,6 +111,8 @@ private:
     std::vector<Card> reserved_;
     // One record a waste card: the cards whose covers lost its id when it left the table.
     std::vector<std::vector<std::weak_ptr<TableCard>>> undoRecords_;
+    // The free and bomb numbers a field number is chosen from, kept for their room.
+    std::vector<int> freeNums_, bombNums_;
 };
 
 }  // namespace peaks::cardgame

@@ -100,7 +100,8 @@ void FileUtils::setSearchPaths(const std::vector<std::string>& paths) {
 
 std::string FileUtils::fullPathForFilename(const std::string& name) const {
     if (name.empty()) return "";
-    if (fs::path(name).is_absolute()) return searchFor(name);
+    // A path is absolute when it starts at the root; asked on every lookup, so no path object.
+    if (name.front() == '/') return searchFor(name);
     if (auto it = found_.find(name); it != found_.end()) return it->second;
     std::string path = searchFor(name);
     // Misses are not kept: the file may be written later.

@@ -1,5 +1,8 @@
 #include "cardgame/cards/attachments/TicketsAttachment.h"
 
+#include <array>
+#include <string>
+
 #include "cardgame/cards/attachments/AttachmentKit.h"
 #include "core/StringPool.h"
 #include "names/PoolNames.h"
@@ -12,7 +15,13 @@ constexpr PoolSlot kNames[TicketsAttachment::kKinds] = {pool::ticket_merge, pool
 }  // namespace
 
 void TicketsAttachment::refresh(engine::Node* panel) {
-    for (int k = 0; k < kKinds; ++k) attachmentkit::syncAttachment(panel, getPoolString(kNames[k]), counts[k], kLayouts[k]);
+    // Read once: a card's face refreshes while it flies.
+    static const std::array<std::string, kKinds> names = [] {
+        std::array<std::string, kKinds> out;
+        for (int k = 0; k < kKinds; ++k) out[k] = getPoolString(kNames[k]);
+        return out;
+    }();
+    for (int k = 0; k < kKinds; ++k) attachmentkit::syncAttachment(panel, names[k], counts[k], kLayouts[k]);
 }
 
 bool TicketsAttachment::canTake() const {

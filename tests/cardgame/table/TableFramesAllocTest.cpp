@@ -1,0 +1,86 @@
+#include <cstdlib>
+#include <new>
+
+#include "support/TableFixture.h"
+
+// Counts heap allocations while `counting` is set (this test binary only).
+namespace {
+bool counting = false;
+long allocations = 0;
+}  // namespace
+
+void* operator new(std::size_t n) {
+    if (counting) ++allocations;
+    if (void* p = std::malloc(n ? n : 1)) return p;
+    throw std::bad_alloc();
+}
+// The library's nothrow form (stable_sort's buffer) must come from the same heap.
+void* operator new(std::size_t n, const std::nothrow_t&) noexcept {
+    if (counting) ++allocations;
+    return std::malloc(n ? n : 1);
+}
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#pragma GCC diagnostic pop
+
+namespace {
+
+using TableFramesAlloc = TableTest;
+
+// A dealt table waiting for the player runs its frames (the idle clock, the random pool it
+// fills, the scheduler's ticks, the HUD) without allocating.
+TEST_F(TableFramesAlloc, AnIdleTableAllocatesNothingPerFrame) {
+    LayerCardTable* t = start(130);
+    ASSERT_NE(t, nullptr);
+    frames(2);
+    allocations = 0;
+    counting = true;
+    seconds(8);
+    counting = false;
+    EXPECT_EQ(allocations, 0);
+    EXPECT_FALSE(t->isLevelOver());
+    // The pool the idle clock fills is full by now, and play draws on it.
+    EXPECT_EQ(t->model().difficulty.randomPool.size(), TableDifficulty::kPoolSize);
+}
+
+// A number is chosen for every card drawn or turned up, and the idle clock refills the pool those
+// choices draw on every few frames: neither allocates, from a table's first frame on.
+TEST_F(TableFramesAlloc, ChoosingCardNumbersAndRefillingTheirPoolAllocateNothing) {
+    LayerCardTable* t = start(130);
+    ASSERT_NE(t, nullptr);
+    TableDifficulty fresh;
+    const std::vector<int> free = {0, 1, 2, 3, 11, 12, 6};
+    int chosen = 0;
+    allocations = 0;
+    counting = true;
+    for (int i = 0; i < 400; ++i) fresh.refillPool(static_cast<float>(i) / 60.0f);
+    for (int i = 0; i < 50; ++i) chosen += t->model().getFieldNum(i % 2 == 0);
+    const int run = TableDifficulty::getNumCanRemoveCardsCount(free, 4, 0);
+    counting = false;
+    EXPECT_EQ(allocations, 0);
+    EXPECT_EQ(fresh.randomPool.size(), TableDifficulty::kPoolSize);
+    EXPECT_GE(chosen, 0);
+    // 3, 2, 1, 0, 12, 11 from 4: the search is unchanged by searching in place.
+    EXPECT_EQ(run, 6);
+}
+
+// The frames between a draw's start and its landing only step the flight.
+TEST_F(TableFramesAlloc, AStockCardInFlightAllocatesNothingPerFrame) {
+    LayerCardTable* t = start(130);
+    ASSERT_NE(t, nullptr);
+    const size_t waste = t->model().waste().size();
+    ASSERT_FALSE(t->model().stock.empty());
+    t->drawStock(false);
+    frames(1);
+    allocations = 0;
+    counting = true;
+    frames(8);
+    counting = false;
+    EXPECT_EQ(allocations, 0);
+    settle(t);
+    EXPECT_EQ(t->model().waste().size(), waste + 1);
+}
+
+}  // namespace
