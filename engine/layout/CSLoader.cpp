@@ -14,6 +14,7 @@
 #include "engine/director/Director.h"
 #include "engine/layout/ComExtensionData.h"
 #include "engine/layout/LayoutSchema.h"
+#include "engine/layout/NodeDescription.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/Scene.h"
@@ -37,14 +38,23 @@ struct JsonDeleter {
 };
 using Json = std::shared_ptr<const cJSON>;
 
+// A parsed file: its tree, and its node tree described for building.
+struct Layout {
+    Json root;
+    NodeDescription node;  // no object when the file has no node tree
+};
+
 // The parsed file, or null when it is missing, not JSON, not an object or of a later version.
-Json parseLayoutFile(const std::string& fullPath) {
+std::shared_ptr<const Layout> parseLayoutFile(const std::string& fullPath) {
     const std::string text = FileUtils::getInstance()->getStringFromFile(fullPath);
     std::shared_ptr<cJSON> root(cJSON_ParseWithLength(text.data(), text.size()), JsonDeleter());
     if (!root || !cJSON_IsObject(root.get())) return nullptr;
     const cJSON* version = cJSON_GetObjectItemCaseSensitive(root.get(), "version");
     if (version && (!cJSON_IsNumber(version) || version->valueint > kFormatVersion)) return nullptr;
-    return root;
+    auto layout = std::make_shared<Layout>();
+    layout->node = NodeDescription::of(cJSON_GetObjectItemCaseSensitive(root.get(), "node"));
+    layout->root = std::move(root);
+    return layout;
 }
 
 // Each file is parsed once per full path (damaged ones too) until engine::resetEngine(),
@@ -53,7 +63,7 @@ Json parseLayoutFile(const std::string& fullPath) {
 struct CachedLayout {
     timespec written{};
     off_t size = 0;
-    Json root;
+    std::shared_ptr<const Layout> layout;
 };
 using LayoutCache = std::unordered_map<std::string, CachedLayout>;
 
@@ -66,49 +76,50 @@ LayoutCache& layoutCache() {
     });
 }
 
-Json readLayoutFile(const std::string& file, std::string& fullPath) {
+std::shared_ptr<const Layout> readLayoutFile(const std::string& file, std::string& fullPath) {
     fullPath = FileUtils::getInstance()->fullPathForFilename(file);
     if (fullPath.empty()) return nullptr;
     struct stat info {};
     if (::stat(fullPath.c_str(), &info) != 0) return nullptr;
     CachedLayout& entry = layoutCache()[fullPath];
-    const bool same = entry.root && entry.size == info.st_size && entry.written.tv_sec == info.st_mtim.tv_sec &&
+    const bool same = entry.layout && entry.size == info.st_size && entry.written.tv_sec == info.st_mtim.tv_sec &&
                       entry.written.tv_nsec == info.st_mtim.tv_nsec;
     if (!same) entry = {info.st_mtim, info.st_size, parseLayoutFile(fullPath)};
-    return entry.root;
+    return entry.layout;
 }
 
 // --- Field readers: a field of the wrong type counts as absent. ---
 
 const cJSON* field(const cJSON* obj, const char* key) { return cJSON_GetObjectItemCaseSensitive(obj, key); }
 
-bool readNumber(const cJSON* obj, const char* key, float& out) {
-    const cJSON* j = field(obj, key);
+// Each reads a field already found (`j`, null when absent) or looks it up by name.
+bool readNumber(const cJSON* j, float& out) {
     if (!cJSON_IsNumber(j)) return false;
     out = static_cast<float>(j->valuedouble);
     return true;
 }
+bool readNumber(const cJSON* obj, const char* key, float& out) { return readNumber(field(obj, key), out); }
 
-bool readInt(const cJSON* obj, const char* key, int& out) {
-    const cJSON* j = field(obj, key);
+bool readInt(const cJSON* j, int& out) {
     if (!cJSON_IsNumber(j)) return false;
     out = j->valueint;
     return true;
 }
+bool readInt(const cJSON* obj, const char* key, int& out) { return readInt(field(obj, key), out); }
 
-bool readBool(const cJSON* obj, const char* key, bool& out) {
-    const cJSON* j = field(obj, key);
+bool readBool(const cJSON* j, bool& out) {
     if (!cJSON_IsBool(j)) return false;
     out = cJSON_IsTrue(j);
     return true;
 }
+bool readBool(const cJSON* obj, const char* key, bool& out) { return readBool(field(obj, key), out); }
 
-bool readString(const cJSON* obj, const char* key, std::string& out) {
-    const cJSON* j = field(obj, key);
+bool readString(const cJSON* j, std::string& out) {
     if (!cJSON_IsString(j)) return false;
     out = j->valuestring;
     return true;
 }
+bool readString(const cJSON* obj, const char* key, std::string& out) { return readString(field(obj, key), out); }
 
 // An array of `n` numbers.
 bool readNumbers(const cJSON* j, float* out, int n) {
@@ -121,33 +132,34 @@ bool readNumbers(const cJSON* j, float* out, int n) {
     return true;
 }
 
-bool readVec2(const cJSON* obj, const char* key, Vec2& out) {
+bool readVec2(const cJSON* j, Vec2& out) {
     float v[2];
-    if (!readNumbers(field(obj, key), v, 2)) return false;
+    if (!readNumbers(j, v, 2)) return false;
     out = Vec2(v[0], v[1]);
     return true;
 }
+bool readVec2(const cJSON* obj, const char* key, Vec2& out) { return readVec2(field(obj, key), out); }
 
-bool readSize(const cJSON* obj, const char* key, Size& out) {
+bool readSize(const cJSON* j, Size& out) {
     Vec2 v;
-    if (!readVec2(obj, key, v)) return false;
+    if (!readVec2(j, v)) return false;
     out = Size(std::max(0.0f, v.x), std::max(0.0f, v.y));
     return true;
 }
 
 uint8_t clampByte(float v) { return static_cast<uint8_t>(std::clamp(v + 0.5f, 0.0f, 255.0f)); }
 
-bool readColor(const cJSON* obj, const char* key, Color3B& out) {
+bool readColor(const cJSON* j, Color3B& out) {
     float v[3];
-    if (!readNumbers(field(obj, key), v, 3)) return false;
+    if (!readNumbers(j, v, 3)) return false;
     out = Color3B(clampByte(v[0]), clampByte(v[1]), clampByte(v[2]));
     return true;
 }
 
 // [r, g, b] or [r, g, b, a].
-bool readColor4(const cJSON* obj, const char* key, Color4B& out) {
+bool readColor4(const cJSON* j, Color4B& out) {
     float v[4] = {0, 0, 0, 255};
-    if (!readNumbers(field(obj, key), v, 3) && !readNumbers(field(obj, key), v, 4)) return false;
+    if (!readNumbers(j, v, 3) && !readNumbers(j, v, 4)) return false;
     out = Color4B(clampByte(v[0]), clampByte(v[1]), clampByte(v[2]), clampByte(v[3]));
     return true;
 }
@@ -285,8 +297,7 @@ struct ImageRef {
     ui::TextureResType type() const { return frame ? ui::TextureResType::PLIST : ui::TextureResType::LOCAL; }
 };
 
-ImageRef readImage(const cJSON* obj, const char* key) {
-    const cJSON* j = field(obj, key);
+ImageRef readImage(const cJSON* j) {
     ImageRef ref;
     if (cJSON_IsString(j)) {
         ref.name = j->valuestring;
@@ -300,70 +311,67 @@ ImageRef readImage(const cJSON* obj, const char* key) {
 class Builder {
 public:
     // The tree of an opened file; null when the file is damaged.
-    Node* buildFile(const cJSON* root, const std::string& fullPath) {
-        const cJSON* desc = field(root, "node");
-        if (!cJSON_IsObject(desc)) return nullptr;
+    Node* buildFile(const Layout& layout, const std::string& fullPath) {
+        if (!cJSON_IsObject(layout.node.json)) return nullptr;
         openFiles_.push_back(fullPath);
-        Node* node = build(desc);
+        Node* node = build(layout.node);
         openFiles_.pop_back();
         return node;
     }
 
 private:
-    Node* build(const cJSON* desc) {
+    Node* build(const NodeDescription& d) {
         std::string kind = "node";
-        if (field(desc, "kind") && !readString(desc, "kind", kind)) return nullptr;
+        if (d[nodeField("kind")] && !readString(d[nodeField("kind")], kind)) return nullptr;
         if (!contains(kNodeKinds, kind)) return nullptr;
-        Node* node = makeNode(kind, desc);
+        Node* node = makeNode(kind, d);
         if (!node) return nullptr;
-        applyCommon(node, kind, desc);
+        applyCommon(node, kind, d);
         Size inner;
         // After the view's own size, which the inner container may not be smaller than.
-        if (auto* view = dynamic_cast<ui::ScrollView*>(node); view && readSize(desc, "innerSize", inner))
+        if (auto* view = dynamic_cast<ui::ScrollView*>(node); view && readSize(d[nodeField("innerSize")], inner))
             view->setInnerContainerSize(inner);
-        const cJSON* children = field(desc, "children");
-        if (children && !cJSON_IsArray(children)) return nullptr;
-        const cJSON* c = nullptr;
-        cJSON_ArrayForEach(c, children) {
-            if (!cJSON_IsObject(c)) return nullptr;
+        if (d[nodeField("children")] && !cJSON_IsArray(d[nodeField("children")])) return nullptr;
+        for (const NodeDescription& c : d.children) {
+            if (!cJSON_IsObject(c.json)) return nullptr;
             Node* child = build(c);
             if (!child) return nullptr;
             int z = 0;
-            readInt(c, "z", z);
+            readInt(c[nodeField("z")], z);
             node->addChild(child, z);
         }
         return node;
     }
 
-    Node* makeNode(const std::string& kind, const cJSON* desc) {
+    Node* makeNode(const std::string& kind, const NodeDescription& d) {
         std::string file;
-        readString(desc, "file", file);
+        readString(d[nodeField("file")], file);
         if (kind == "node") return Node::create();
         if (kind == "layer") return Layer::create();
         if (kind == "colorlayer") {
             const Size size = Director::getInstance()->getWinSize();
             return LayerColor::create(Color4B(0, 0, 0, 255), size.width, size.height);
         }
-        if (kind == "sprite") return makeSprite(desc);
+        if (kind == "sprite") return makeSprite(d);
         if (kind == "widget") return ui::Widget::create();
         if (kind == "image") {
-            const ImageRef image = readImage(desc, "image");
+            const ImageRef image = readImage(d[nodeField("image")]);
             auto* view = ui::ImageView::create();
             if (view && !image.empty()) view->loadTexture(image.name, image.type());
             return view;
         }
-        if (kind == "button") return makeButton(desc);
-        if (kind == "text") return makeText(desc);
+        if (kind == "button") return makeButton(d);
+        if (kind == "text") return makeText(d);
         if (kind == "bmtext") {
             std::string text;
-            readString(desc, "text", text);
-            return ui::TextBMFont::create(text, fontOf(desc));
+            readString(d[nodeField("text")], text);
+            return ui::TextBMFont::create(text, fontOf(d));
         }
-        if (kind == "loadingbar") return makeLoadingBar(desc);
+        if (kind == "loadingbar") return makeLoadingBar(d);
         if (kind == "scrollview") {
             auto* view = ui::ScrollView::create();
             std::string direction;
-            if (view && readString(desc, "direction", direction)) {
+            if (view && readString(d[nodeField("direction")], direction)) {
                 using D = ui::ScrollView::Direction;
                 view->setDirection(direction == "none"         ? D::NONE
                                    : direction == "horizontal" ? D::HORIZONTAL
@@ -377,16 +385,16 @@ private:
         if (kind == "particle") return ParticleSystem::create(file);
         if (kind == "skeleton") {
             std::string atlas;
-            readString(desc, "atlas", atlas);
+            readString(d[nodeField("atlas")], atlas);
             return SkeletonAnimation::createWithFile(file, atlas, 1.0f);
         }
         return nullptr;
     }
 
-    Node* makeSprite(const cJSON* desc) {
-        const ImageRef image = readImage(desc, "image");
+    Node* makeSprite(const NodeDescription& d) {
+        const ImageRef image = readImage(d[nodeField("image")]);
         Size size = Sprite::kDefaultPlaceholderSize;
-        readSize(desc, "size", size);
+        readSize(d[nodeField("size")], size);
         if (image.empty()) return Sprite::create();
         if (!image.frame) return Sprite::create(image.name, size);
         Sprite* sprite = Sprite::createWithSpriteFrameName(image.name);
@@ -394,54 +402,54 @@ private:
         return sprite;
     }
 
-    static std::string fontOf(const cJSON* desc) {
+    static std::string fontOf(const NodeDescription& d) {
         std::string font;
-        readString(desc, "font", font);
+        readString(d[nodeField("font")], font);
         return font;
     }
 
-    Node* makeButton(const cJSON* desc) {
+    Node* makeButton(const NodeDescription& d) {
         auto* button = ui::Button::create();
         if (!button) return nullptr;
-        const ImageRef normal = readImage(desc, "normal"), pressed = readImage(desc, "pressed"),
-                       disabled = readImage(desc, "disabled");
+        const ImageRef normal = readImage(d[nodeField("normal")]), pressed = readImage(d[nodeField("pressed")]),
+                       disabled = readImage(d[nodeField("disabled")]);
         if (!normal.empty()) button->loadTextureNormal(normal.name, normal.type());
         if (!pressed.empty()) button->loadTexturePressed(pressed.name, pressed.type());
         if (!disabled.empty()) button->loadTextureDisabled(disabled.name, disabled.type());
         return button;
     }
 
-    Node* makeText(const cJSON* desc) {
+    Node* makeText(const NodeDescription& d) {
         std::string text;
-        readString(desc, "text", text);
+        readString(d[nodeField("text")], text);
         float fontSize = 20;
-        readNumber(desc, "fontSize", fontSize);
-        auto* label = ui::Text::create(text, fontOf(desc), fontSize);
+        readNumber(d[nodeField("fontSize")], fontSize);
+        auto* label = ui::Text::create(text, fontOf(d), fontSize);
         if (!label) return nullptr;
         Color4B color;
-        if (readColor4(desc, "textColor", color)) label->setTextColor(color);
+        if (readColor4(d[nodeField("textColor")], color)) label->setTextColor(color);
         std::string align;
-        if (readString(desc, "hAlign", align))
+        if (readString(d[nodeField("hAlign")], align))
             label->setTextHorizontalAlignment(align == "center"  ? TextHAlignment::CENTER
                                               : align == "right" ? TextHAlignment::RIGHT
                                                                  : TextHAlignment::LEFT);
-        if (readString(desc, "vAlign", align))
+        if (readString(d[nodeField("vAlign")], align))
             label->setTextVerticalAlignment(align == "center"   ? TextVAlignment::CENTER
                                             : align == "bottom" ? TextVAlignment::BOTTOM
                                                                 : TextVAlignment::TOP);
         return label;
     }
 
-    Node* makeLoadingBar(const cJSON* desc) {
+    Node* makeLoadingBar(const NodeDescription& d) {
         auto* bar = ui::LoadingBar::create();
         if (!bar) return nullptr;
-        const ImageRef image = readImage(desc, "image");
+        const ImageRef image = readImage(d[nodeField("image")]);
         if (!image.empty()) bar->loadTexture(image.name, image.type());
         std::string direction;
-        if (readString(desc, "direction", direction))
+        if (readString(d[nodeField("direction")], direction))
             bar->setDirection(direction == "right" ? ui::LoadingBar::Direction::RIGHT : ui::LoadingBar::Direction::LEFT);
         float percent = 100;
-        if (readNumber(desc, "percent", percent)) bar->setPercent(percent);
+        if (readNumber(d[nodeField("percent")], percent)) bar->setPercent(percent);
         return bar;
     }
 
@@ -449,45 +457,45 @@ private:
     // node in its place, so the rest of the screen still loads.
     Node* makeNested(const std::string& file) {
         std::string fullPath;
-        Json root = readLayoutFile(file, fullPath);
+        const std::shared_ptr<const Layout> layout = readLayoutFile(file, fullPath);
         const bool looping = std::find(openFiles_.begin(), openFiles_.end(), fullPath) != openFiles_.end();
-        if (!root || looping || static_cast<int>(openFiles_.size()) >= kMaxNesting) return Node::create();
-        Node* node = buildFile(root.get(), fullPath);
+        if (!layout || looping || static_cast<int>(openFiles_.size()) >= kMaxNesting) return Node::create();
+        Node* node = buildFile(*layout, fullPath);
         return node ? node : Node::create();
     }
 
-    void applyCommon(Node* node, const std::string& kind, const cJSON* desc) {
+    void applyCommon(Node* node, const std::string& kind, const NodeDescription& d) {
         std::string name;
-        if (readString(desc, "name", name)) node->setName(name);
+        if (readString(d[nodeField("name")], name)) node->setName(name);
         int tag = 0;
-        if (readInt(desc, "tag", tag)) node->setTag(tag);
+        if (readInt(d[nodeField("tag")], tag)) node->setTag(tag);
         Size size;
         auto* widget = dynamic_cast<ui::Widget*>(node);
         // Sprites take their size from the picture, apart from a missing one's stand-in;
         // a widget given a size keeps it instead of following its picture or text.
-        if (kind != "sprite" && readSize(desc, "size", size)) {
+        if (kind != "sprite" && readSize(d[nodeField("size")], size)) {
             if (widget) widget->ignoreContentAdaptWithSize(false);
             node->setContentSize(size);
         }
         Vec2 v;
-        if (readVec2(desc, "anchor", v)) node->setAnchorPoint(v);
-        if (readVec2(desc, "position", v)) node->setPosition(v);
-        if (readScale(field(desc, "scale"), v)) node->setScale(v.x, v.y);
+        if (readVec2(d[nodeField("anchor")], v)) node->setAnchorPoint(v);
+        if (readVec2(d[nodeField("position")], v)) node->setPosition(v);
+        if (readScale(d[nodeField("scale")], v)) node->setScale(v.x, v.y);
         float f = 0;
-        if (readNumber(desc, "rotation", f)) node->setRotation(f);
-        if (readVec2(desc, "skew", v)) {
+        if (readNumber(d[nodeField("rotation")], f)) node->setRotation(f);
+        if (readVec2(d[nodeField("skew")], v)) {
             node->setSkewX(v.x);
             node->setSkewY(v.y);
         }
         bool b = true;
-        if (readBool(desc, "visible", b)) node->setVisible(b);
-        if (readNumber(desc, "opacity", f)) node->setOpacity(clampByte(f));
+        if (readBool(d[nodeField("visible")], b)) node->setVisible(b);
+        if (readNumber(d[nodeField("opacity")], f)) node->setOpacity(clampByte(f));
         Color3B color;
-        if (readColor(desc, "color", color)) node->setColor(color);
-        if (widget && readBool(desc, "touchEnabled", b)) widget->setTouchEnabled(b);
-        if (widget && readBool(desc, "swallowTouches", b)) widget->setSwallowTouches(b);
+        if (readColor(d[nodeField("color")], color)) node->setColor(color);
+        if (widget && readBool(d[nodeField("touchEnabled")], b)) widget->setTouchEnabled(b);
+        if (widget && readBool(d[nodeField("swallowTouches")], b)) widget->setSwallowTouches(b);
         std::string custom;
-        if (readString(desc, "customProperty", custom))
+        if (readString(d[nodeField("customProperty")], custom))
             node->setComponent(ComExtensionData::COMPONENT_NAME, ComExtensionData::create(custom));
     }
 
@@ -498,9 +506,10 @@ private:
 
 Node* CSLoader::createNode(const std::string& file) {
     std::string fullPath;
-    Json root = readLayoutFile(file, fullPath);
-    if (!root) return nullptr;
-    return Builder().buildFile(root.get(), fullPath);
+    // Held while building: a nested file read meanwhile may replace the cache's entry.
+    const std::shared_ptr<const Layout> layout = readLayoutFile(file, fullPath);
+    if (!layout) return nullptr;
+    return Builder().buildFile(*layout, fullPath);
 }
 
 namespace {
@@ -511,10 +520,10 @@ std::shared_ptr<const TimelineData> loadTimelineData(const std::string& file) {
     auto& cache = timelineCache();
     if (auto it = cache.find(full); it != cache.end()) return it->second;
     std::string fullPath;
-    Json root = readLayoutFile(full, fullPath);
-    if (!root) return nullptr;
+    const std::shared_ptr<const Layout> layout = readLayoutFile(full, fullPath);
+    if (!layout) return nullptr;
     auto data = std::make_shared<TimelineData>();
-    const cJSON* section = field(root.get(), "timeline");
+    const cJSON* section = field(layout->root.get(), "timeline");
     if (section && !readTimeline(section, *data)) return nullptr;
     cache[full] = data;
     return data;

@@ -65,6 +65,29 @@ TEST_F(LayoutTest, WrongTypedFieldsKeepTheirDefaults) {
     EXPECT_EQ(n->getContentSize(), Size(0, 10));
 }
 
+// A file built many times is read from what its first use found: the same tree every time, the
+// first of a repeated field, and a changed file read afresh.
+TEST_F(LayoutTest, RebuildsGiveTheSameTreeAndTheFirstOfARepeatedField) {
+    layout("twice.csb", wrap(R"({"name": "first", "tag": 1, "name": "second", "children": [
+        {"name": "a", "z": 2, "z": 9, "position": [1, 2]}, {"kind": "text", "text": "hi", "name": "b"}]})"));
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        Node* n = CSLoader::createNode("twice.csb");
+        ASSERT_NE(n, nullptr);
+        EXPECT_EQ(n->getName(), "first");
+        EXPECT_EQ(n->getTag(), 1);
+        ASSERT_EQ(n->getChildrenCount(), 2u);
+        EXPECT_EQ(n->getChildByName("a")->getLocalZOrder(), 2);
+        EXPECT_EQ(n->getChildByName("a")->getPosition(), Vec2(1, 2));
+        ASSERT_NE(dynamic_cast<ui::Text*>(n->getChildByName("b")), nullptr);
+        EXPECT_EQ(dynamic_cast<ui::Text*>(n->getChildByName("b"))->getString(), "hi");
+    }
+    layout("twice.csb", wrap(R"({"name": "changed", "children": []})"));
+    ASSERT_NE(CSLoader::createNode("twice.csb"), nullptr);
+    EXPECT_EQ(CSLoader::createNode("twice.csb")->getName(), "changed");
+    EXPECT_EQ(CSLoader::createNode("twice.csb")->getChildrenCount(), 0u);
+}
+
 struct KindCase {
     const char* desc;
     std::function<void(Node*)> check;
