@@ -27,9 +27,10 @@ namespace {
 using End = AutoPlayResult::End;
 
 constexpr int kFullLives = 5;
-// What the player holds when a level starts: a new player's coins and no owned boosters, so a
-// level plays the same whichever levels came before it in the run.
-constexpr int kPurse = 5000;
+// What the player holds when a level starts: coins enough for the boosters of a few careful
+// tries and no owned boosters, the same for every level, so a level plays the same whichever
+// levels came before it in the run.
+constexpr int kPurse = 20000;
 
 void startPurse() {
     ItemCoinsCount::addCount(kPurse - ItemCoinsCount::count());

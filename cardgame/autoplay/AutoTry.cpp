@@ -7,6 +7,7 @@
 #include "cardgame/LevelSession.h"
 #include "cardgame/autoplay/TableIdle.h"
 #include "cardgame/cards/NodeCard.h"
+#include "cardgame/cards/NodeCardCounter.h"
 #include "cardgame/layers/ItemGameAdd5.h"
 #include "cardgame/layers/ItemGameUndo.h"
 #include "cardgame/layers/ItemGameWild.h"
@@ -18,6 +19,7 @@
 #include "cardgame/layers/LayerWatchAddCards.h"
 #include "cardgame/layers/LayerWin.h"
 #include "cardgame/model/MatchRule.h"
+#include "cardgame/model/SpecialTargets.h"
 #include "cardgame/scene/LayerGame.h"
 #include "cardgame/scene/SceneGame.h"
 #include "cardgame/table/LayerCardTable.h"
@@ -43,15 +45,38 @@ int uncoveredBy(const TableModel& model, const TableCard& card) {
     return n;
 }
 
-// The free cards that match the waste, the ones that free most first (the first of equals).
-std::vector<TableCard*> rankedMatches(const TableModel& model) {
-    std::vector<std::pair<int, TableCard*>> found;
+// How soon a card must be matched: a bomb loses the level when its count runs out, a countdown
+// badge takes a stock card each time it does, a bottle fills only with cards of its suit.
+int urgency(const CardData& d, int bottleSuit) {
+    if (d.bomb > 0) return 100 - d.bomb;
+    return d.countdown > 0 || (bottleSuit >= 0 && d.type == bottleSuit) ? 1 : 0;
+}
+
+// The free cards that match the waste, the ones that free most first (the first of equals). The
+// careful player first matches the bombs, the nearest to going off first, then countdown badges
+// and cards of the suit the bottle wants (bottleSuit, or -1 for no bottle).
+std::vector<TableCard*> rankedMatches(const TableModel& model, bool careful = false, int bottleSuit = -1) {
+    struct Found {
+        int urgency;
+        int frees;
+        TableCard* card;
+    };
+    std::vector<Found> found;
     for (const auto& card : model.table)
-        if (card->isUncovered() && model.canPlay(*card)) found.push_back({uncoveredBy(model, *card), card.get()});
-    std::stable_sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+        if (card->isUncovered() && model.canPlay(*card))
+            found.push_back({careful ? urgency(card->data, bottleSuit) : 0, uncoveredBy(model, *card), card.get()});
+    std::stable_sort(found.begin(), found.end(), [](const Found& a, const Found& b) {
+        return a.urgency != b.urgency ? a.urgency > b.urgency : a.frees > b.frees;
+    });
     std::vector<TableCard*> out;
-    for (const auto& entry : found) out.push_back(entry.second);
+    for (const Found& entry : found) out.push_back(entry.card);
     return out;
+}
+
+// The suit the uncovered bottle shows it wants; -1 without one.
+int bottleSuit(const LayerCardTable* t) {
+    const auto* bottle = dynamic_cast<const NodeCardBottle*>(t->nodeOf(targets::firstUncovered(t->model(), CardType::Bottle)));
+    return bottle ? bottle->wantedSuit : -1;
 }
 
 bool moleUncovered(const TableModel& model) {
@@ -200,7 +225,7 @@ bool AutoTry::takeTurn() {
     LayerCardTable* t = table();
     if (shown(t->guide)) return followGuide(t->guide);
     const TableModel& model = t->model();
-    const std::vector<TableCard*> matches = rankedMatches(model);
+    const std::vector<TableCard*> matches = rankedMatches(model, careful_, careful_ ? bottleSuit(t) : -1);
     if (!matches.empty()) {
         const long long mark = pilesState(t);
         if (careful_ && matches.size() >= 2 && undos < kMaxUndos && triedFork_ != mark) return lookAheadWithUndo(mark);
@@ -246,7 +271,7 @@ bool AutoTry::useWildCard() {
 bool AutoTry::lookAheadWithUndo(long long forkMark) {
     triedFork_ = forkMark;
     LayerCardTable* t = table();
-    TableCard* first = rankedMatches(t->model()).front();
+    TableCard* first = rankedMatches(t->model(), true, bottleSuit(t)).front();
     if (!tapCard(t->nodeOf(first))) return false;
     if (!settle()) {
         reason = "table never settled";
@@ -266,7 +291,7 @@ bool AutoTry::lookAheadWithUndo(long long forkMark) {
     }
     if (pilesState(t) == before) return true;  // the undo was refused; play on
     ++undos;
-    for (TableCard* other : rankedMatches(t->model()))
+    for (TableCard* other : rankedMatches(t->model(), true, bottleSuit(t)))
         if (other != first) return tapCard(t->nodeOf(other));
     return true;
 }

@@ -63,9 +63,9 @@ public:
     static constexpr float kTapRetrySeconds = 1.0f;
     // The careful player's limits in one try.
     static constexpr int kMaxUndos = 3;
-    static constexpr int kMaxAdd5s = 1;
-    static constexpr int kAdd5TableCards = 8;
-    static constexpr int kMaxWilds = 1;
+    static constexpr int kMaxAdd5s = 2;
+    static constexpr int kAdd5TableCards = 12;
+    static constexpr int kMaxWilds = 2;
     static constexpr int kWildStockLeft = 1;
 
 private:

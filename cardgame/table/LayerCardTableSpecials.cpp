@@ -266,7 +266,9 @@ void LayerCardTable::fireSunCard(NodeCard* sun) {
         NodeCard* card = nodeOf(taken[i]);
         if (card == nullptr) continue;
         cardops::setTouchEnabled(card, false);
-        runAfter(hitDelay(i), [this, card, z] {
+        // Held by the callback: another effect may take the card off the table before it runs.
+        runAfter(hitDelay(i), [this, card = engine::RefPtr<NodeCard>(card), taken = taken[i], z] {
+            if (!model_.isReserved(taken.get()) || card->getParent() == nullptr) return;
             showEffect(this, "browser_accessiblequickly_race_pleasure.csb", 90, z + 1, card->getPositionX(), card->getPositionY());
             card->setLocalZOrder(100);
             card->runAction(Sequence::create(DelayTime::create(0.5f), RotateBy::create(0.125f, -15.0f),

@@ -41,6 +41,26 @@ TEST(Options, TheSeedIsANumberFromZeroUp) {
     }
 }
 
+// --every takes a stride of 1 or more for the levels --autoplay plays.
+TEST(Options, TheAutoplayStrideIsOneOrMore) {
+    struct Case {
+        const char* value;
+        bool ok;
+        int every;
+    };
+    for (const Case& c : {Case{"9", true, 9}, Case{"1", true, 1}, Case{"0", false, 1}, Case{"-3", false, 1}, Case{"2x", false, 1}}) {
+        SCOPED_TRACE(c.value);
+        Options opt;
+        std::string error;
+        EXPECT_EQ(parse({"--autoplay", "1-100", "--every", c.value}, opt, error), c.ok) << error;
+        if (c.ok) EXPECT_EQ(opt.autoplayEvery, c.every);
+    }
+    Options plain;
+    std::string error;
+    ASSERT_TRUE(parse({"--autoplay", "1-100"}, plain, error));
+    EXPECT_EQ(plain.autoplayEvery, 1);
+}
+
 // Every description starts in one column, two spaces after the widest option and its value.
 TEST(Options, TheHelpKeepsItsColumns) {
     std::istringstream text(usage());

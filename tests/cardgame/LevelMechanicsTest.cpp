@@ -2,11 +2,13 @@
 #include <cjson/cJSON.h>
 
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "cardgame/CardData.h"
 #include "cardgame/LevelFileFormat.h"
 #include "engine/base/Engine.h"
 #include "engine/platform/FileUtils.h"
@@ -162,3 +164,88 @@ TEST_F(LevelMechanics, FlowersLieFreeWithAWindmillNothingElseTakes) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every desk of a level file: the main one, then those under "spare".
+std::vector<const cJSON*> desksOf(const cJSON* root) {
+    std::vector<const cJSON*> out = {cJSON_GetObjectItem(root, "desk")};
+    const cJSON* desk = nullptr;
+    cJSON_ArrayForEach(desk, cJSON_GetObjectItem(cJSON_GetObjectItem(root, "spare"), "desks")) {
+        out.push_back(cJSON_GetObjectItem(desk, "desk"));
+    }
+    return out;
+}
+
+int typeOf(const cJSON* card) {
+    const cJSON* t = cJSON_GetObjectItem(card, "t");
+    return t ? t->valueint : -1;
+}
+
+// For each card of a desk (by index), the indices of the cards lying on it.
+std::vector<std::vector<int>> coversOf(const cJSON* desk) {
+    std::map<int, int> indexOfId;
+    int k = 0;
+    const cJSON* card = nullptr;
+    cJSON_ArrayForEach(card, desk) indexOfId[cJSON_GetObjectItem(card, "id")->valueint] = k++;
+    std::vector<std::vector<int>> covers;
+    cJSON_ArrayForEach(card, desk) {
+        covers.emplace_back();
+        const cJSON* id = nullptr;
+        cJSON_ArrayForEach(id, cJSON_GetObjectItem(card, "o")) covers.back().push_back(indexOfId.at(id->valueint));
+    }
+    return covers;
+}
+
+// Whether card `a` lies under card `b`, directly or through other cards.
+bool liesUnder(const std::vector<std::vector<int>>& covers, int a, int b) {
+    for (int c : covers[a])
+        if (c == b || liesUnder(covers, c, b)) return true;
+    return false;
+}
+
+}  // namespace
+
+// A card that never matches and leaves only by its own rule must be able to leave: one remover a
+// mole, neither under nor over a mole, and no volcano or sun that could take one of a pair; a
+// sun, sandglass, bottle or tumbler, which needs plays after it turns up, under one card at most; one bottle
+// a desk, since only the first fills. And every card is dealt its suit, as from a shuffled deck.
+TEST_F(LevelMechanics, EveryCardThatLeavesByItsOwnRuleCanLeave) {
+    int moleDesks = 0;
+    for (int level = 1; level <= kLevelFileCount; ++level) {
+        Json root = levelFile(level);
+        ASSERT_TRUE(root) << level;
+        for (const cJSON* desk : desksOf(root.get())) {
+            const std::vector<std::vector<int>> covers = coversOf(desk);
+            std::vector<int> moles, removers, suits(4, 0);
+            int clearers = 0, bottles = 0, n = 0;
+            const cJSON* card = nullptr;
+            cJSON_ArrayForEach(card, desk) {
+                const int k = n++;
+                const int t = typeOf(card);
+                ASSERT_GE(t, 0) << "level " << level << " card " << k << " has no suit";
+                if (t <= 3) ++suits[t];
+                if (t == CardType::Mole) moles.push_back(k);
+                if (t == CardType::MoleRemove) removers.push_back(k);
+                if (t == CardType::Volcano || t == CardType::Sunny) ++clearers;
+                if (t == CardType::Bottle) ++bottles;
+                const bool needsPlaysAfter = t == CardType::Sunny || t == CardType::Bottle ||
+                                             cJSON_GetObjectItem(card, "tu") != nullptr ||
+                                             cJSON_GetObjectItem(card, "s") != nullptr;
+                if (needsPlaysAfter) {
+                    for (int c : covers[k]) EXPECT_TRUE(covers[c].empty()) << "level " << level << " card " << k;
+                }
+            }
+            EXPECT_LE(bottles, 1) << level;
+            for (int s : suits) EXPECT_LE(s, (n + 3) / 4) << "level " << level << " suits are uneven";
+            EXPECT_EQ(moles.size(), removers.size()) << level;
+            if (moles.empty()) continue;
+            ++moleDesks;
+            EXPECT_EQ(clearers, 0) << level;
+            for (int m : moles)
+                for (int r : removers)
+                    EXPECT_FALSE(liesUnder(covers, m, r) || liesUnder(covers, r, m)) << "level " << level;
+        }
+    }
+    EXPECT_GT(moleDesks, 100);
+}

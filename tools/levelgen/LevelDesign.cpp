@@ -34,11 +34,8 @@ double hardness(int level) {
     return std::clamp(trend + 0.08 * wave, 0.0, 1.0);
 }
 
-int deskCount(int level) {
-    if (level >= 300 && level % 50 == 25) return 3;
-    if (level >= 40 && level % 10 == 5) return 2;
-    return 1;
-}
+// Desks of one level share the stock; past two they outgrow it.
+int deskCount(int level) { return level >= 40 && level % 10 == 5 ? 2 : 1; }
 
 int targetCards(int level, double h, Rng& rng) {
     if (level <= 3) return 19 + level;
@@ -114,6 +111,17 @@ std::vector<bool> beneath(const Layout& layout, const std::vector<bool>& tops) {
     return under;
 }
 
+// The slots that lie under one of the marked slots or over one, directly or through others.
+std::vector<bool> underOrOver(const Layout& layout, const std::vector<bool>& marked) {
+    std::vector<bool> out = beneath(layout, marked);
+    std::vector<bool> over(out.size(), false);
+    for (size_t k = 0; k < out.size(); ++k)
+        if (marked[k] || over[k])
+            for (int b : layout.coveredBy[k]) over[b] = true;
+    for (size_t k = 0; k < out.size(); ++k) out[k] = out[k] || over[k];
+    return out;
+}
+
 bool isNamed(const Mechanic& m, std::string_view name);
 
 bool carries(const Card& c, std::string_view name) { return c.mechanic != nullptr && isNamed(*c.mechanic, name); }
@@ -134,18 +142,36 @@ bool blocksWindmill(const Mechanic& m, const Layout& layout, const std::vector<C
 
 // Places a mechanic on `count` cards (a count of its stage when negative), never on a slot marked
 // in `avoid`; the slots it took.
+bool isNamed(const Mechanic& m, std::string_view name) { return name == m.name; }
+
+// A sun fires, a sandglass runs out, a bottle fills and a tumbler empties only through plays made
+// after it turns up, so these never lie deeper than under one card, where they would turn up with
+// the table nearly played. Only the first bottle fills, the next one after it, so a desk has one.
+bool turnsUpEarly(const Mechanic& m) {
+    return isNamed(m, "sun") || isNamed(m, "sandglass") || isNamed(m, "bottle") || isNamed(m, "tumbler");
+}
+int mostOnADesk(const Mechanic& m) { return isNamed(m, "bottle") ? 1 : 1 << 20; }
+
+// More than one card between the slot and the top of the table.
+bool deeperThanOne(const Layout& layout, int k) {
+    for (int b : layout.coveredBy[k])
+        if (!layout.coveredBy[b].empty()) return true;
+    return false;
+}
+
 std::vector<int> placeMechanic(const Mechanic& m, Stage stage, const Layout& layout, std::vector<Card>& cards, Rng& rng,
                                int count = -1, const std::vector<bool>* avoid = nullptr) {
     const Placement where = stage != Stage::Open && m.placement == Placement::Any ? Placement::Free : m.placement;
     std::vector<int> candidates;
     for (int k = 0; k < static_cast<int>(cards.size()); ++k) {
         const bool free = layout.coveredBy[k].empty();
-        if (cards[k].special || (avoid && (*avoid)[k])) continue;
+        if (cards[k].special || (avoid && (*avoid)[k]) || (turnsUpEarly(m) && deeperThanOne(layout, k))) continue;
         if ((where == Placement::Free && !free) || (where == Placement::Covered && free)) continue;
         if (blocksWindmill(m, layout, cards, k)) continue;
         candidates.push_back(k);
     }
     if (count < 0) count = stage == Stage::Intro ? 2 : stage == Stage::Teaching ? 1 : rng.range(1, 1 + static_cast<int>(cards.size()) / 20);
+    count = std::min(count, mostOnADesk(m));
     std::vector<int> taken;
     while (count-- > 0 && !candidates.empty()) {
         const int pick = rng.range(0, static_cast<int>(candidates.size()) - 1);
@@ -174,8 +200,6 @@ const Mechanic* companionOf(const Mechanic& m) {
     if (std::string_view(m.name) == "mole") return mechanicNamed("mole_remover");
     return nullptr;
 }
-
-bool isNamed(const Mechanic& m, std::string_view name) { return name == m.name; }
 
 // A mole remover leaves the table only by hitting a mole, so removers come only with moles, one
 // for each.
@@ -236,15 +260,14 @@ void placeMechanics(int level, int deskIndex, const Layout& layout, std::vector<
             place(*companion, stage);
             continue;
         }
-        // One remover a mole, none under a mole, where it could never be reached, and none deeper
-        // than one card, so it turns up while moles still block the table; a mole left without a
-        // remover turns back into a plain card.
+        // One remover a mole, never under or over a mole: it could never be reached, or it would
+        // keep its own mole covered. None deeper than one card, so it turns up while moles still
+        // block the table. A mole left without a remover turns back into a plain card.
         std::vector<bool> moleAt(cards.size(), false);
         for (int k : slots) moleAt[k] = true;
-        std::vector<bool> avoid = beneath(layout, moleAt);
+        std::vector<bool> avoid = underOrOver(layout, moleAt);
         for (size_t k = 0; k < avoid.size(); ++k)
-            for (int b : layout.coveredBy[k])
-                if (!layout.coveredBy[b].empty()) avoid[k] = true;
+            if (deeperThanOne(layout, static_cast<int>(k))) avoid[k] = true;
         const size_t removers = placeMechanic(*companion, stage, layout, cards, rng, static_cast<int>(slots.size()), &avoid).size();
         for (size_t k = removers; k < slots.size(); ++k) cards[slots[k]] = Card{};
     }
@@ -271,14 +294,19 @@ cJSON* intArray(const std::vector<int>& values) {
     return a;
 }
 
-// Stock cards a mechanic's card asks for beyond a plain card's share: an attachment spends
-// matches or blocks a card for a while, a bottle takes three cards of its suit, a mole blocks the
-// cards under it until a remover turns up. Cards that clear or add cards ask for none.
-int extraStock(const Mechanic* m) {
+// Stock cards a mechanic's card asks for beyond a plain card's share: an attachment spends a
+// match on each of its layers, a countdown takes stock cards while it stands, snow and medusa
+// leave ice and stone that take matches of their own, a bottle takes three cards of its suit, a
+// mole blocks the cards under it until a remover turns up, flowers until a windmill's wind.
+// Cards that clear or add cards ask for none.
+int extraStock(const Card& c) {
+    const Mechanic* m = c.mechanic;
     if (m == nullptr) return 0;
-    for (const char* name : {"bottle", "mole", "mole_remover"})
+    if (isNamed(*m, "leaves")) return c.marks.empty() ? 1 : c.marks.front().second;
+    if (isNamed(*m, "countdown")) return 3;
+    for (const char* name : {"bottle", "mole", "mole_remover", "snow", "medusa", "bomb", "flowers"})
         if (isNamed(*m, name)) return 2;
-    for (const char* name : {"wheat", "bomb", "leaves", "countdown", "snow", "sandglass", "medusa", "tumbler", "locked", "two_faced"})
+    for (const char* name : {"wheat", "sandglass", "tumbler", "locked", "two_faced"})
         if (isNamed(*m, name)) return 1;
     return 0;
 }
@@ -294,13 +322,12 @@ cJSON* deskJson(int level, int deskIndex, const Layout& layout, Rng& rng, int& s
             if (!layout.coveredBy[k].empty()) continue;
             next = (next + 1) % 13;
             cards[k].num = next;
-            cards[k].t = rng.range(0, 3);
         }
     }
 
     placeMechanics(level, deskIndex, layout, cards, rng);
     dealSuits(cards, rng);
-    for (const Card& c : cards) stockAsked += extraStock(c.mechanic);
+    for (const Card& c : cards) stockAsked += extraStock(c);
 
     const int lastDeal = 12 + n / 5;
     cJSON* desk = cJSON_CreateArray();
@@ -336,8 +363,9 @@ std::string designLevel(int level, std::uint64_t seed, const std::vector<Layout>
     const double h = hardness(level);
     const int desks = deskCount(level);
     const int target = targetCards(level, h, rng);
-    // The desks of a level share one stock, so they share its card count too.
-    const int perDesk = std::max(20, static_cast<int>(std::lround(static_cast<double>(target) / desks)));
+    // The desks of a level share one stock, and a further desk starts without a run going, so
+    // two desks hold fewer cards together than one would.
+    const int perDesk = desks == 1 ? target : std::max(20, static_cast<int>(std::lround(target * 0.42)));
     const double coveredTarget = 0.5 + 0.3 * h;
 
     std::vector<cJSON*> deskCards;
@@ -350,7 +378,9 @@ std::string designLevel(int level, std::uint64_t seed, const std::vector<Layout>
 
     // Generous stock early, falling to about 60% of the cards by the last levels, and the cards
     // the mechanics ask for on top.
-    const double stockShare = level <= 10 ? 1.0 : 0.90 - 0.30 * h;
+    const double stockShare = level <= 10 ? 1.0 : (level < 100 ? 0.95 : 0.88) - 0.32 * h;
+    // A further desk starts without a run going, so it asks for a few draws more.
+    stockAsked += 7 * (desks - 1);
     const int stock = level <= 3 ? 20
                                  : std::clamp(static_cast<int>(std::lround(total * stockShare)) + stockAsked + rng.range(-1, 1), 8, 40);
 

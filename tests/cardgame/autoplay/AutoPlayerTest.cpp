@@ -5,6 +5,9 @@
 
 #include "cardgame/autoplay/AutoPlayer.h"
 #include "cardgame/model/TableDifficulty.h"
+#include "core/GameItem.h"
+#include "core/ItemCoinsCount.h"
+#include "core/ItemManager.h"
 #include "core/KeyValue.h"
 #include "engine/render/TextureCache.h"
 #include "names/KeyNames.h"
@@ -31,7 +34,7 @@ TEST_F(AutoPlayerTest, RetriesALostLevelThroughTheLostLayer) {
     EXPECT_EQ(r.end, AutoPlayResult::End::Lost) << AutoPlayer::describe(r);
     EXPECT_EQ(r.tries, 3);
     EXPECT_EQ(getIntValue(keys::level_play_times, 0), 3);
-    EXPECT_EQ(r.add5s, 2) << "one +5 in each careful try, none in the greedy first one";
+    EXPECT_EQ(r.add5s, 4) << "two +5 in each careful try, none in the greedy first one";
     EXPECT_EQ(r.tableLeft, 1);
 }
 
@@ -41,6 +44,38 @@ TEST_F(AutoPlayerTest, AGreedyTryBuysNothing) {
     EXPECT_EQ(r.end, AutoPlayResult::End::Lost) << AutoPlayer::describe(r);
     EXPECT_EQ(r.tries, 1);
     EXPECT_EQ(r.add5s + r.undos, 0);
+}
+
+// A free card and no stock: nothing matches it but a wild card. The greedy first try gives the
+// level up; the careful second one taps the HUD's wild button and plays the card onto the wild.
+const char* kOnlyAWildHelps = "[{\"id\":1,\"t\":2,\"special\":{\"num\":6},\"x\":0,\"y\":100}]";
+
+TEST_F(AutoPlayerTest, ACarefulTryPlaysOnTheWildCard) {
+    writeLevel(30, levelJson(kOnlyAWildHelps, 0, kCombos));
+    const AutoPlayResult greedy = AutoPlayer::playLevel(30, 1);
+    EXPECT_EQ(greedy.end, AutoPlayResult::End::Lost) << AutoPlayer::describe(greedy);
+    EXPECT_EQ(greedy.wilds, 0);
+
+    const AutoPlayResult r = AutoPlayer::playLevel(30, 2);
+    EXPECT_EQ(r.end, AutoPlayResult::End::Won) << AutoPlayer::describe(r);
+    EXPECT_EQ(r.tries, 2);
+    EXPECT_EQ(r.wilds, 1);
+    EXPECT_EQ(r.add5s, 0) << "the wild comes before +5";
+}
+
+// Each level starts on the same purse, whatever the levels before it spent or won.
+TEST_F(AutoPlayerTest, EachLevelStartsOnTheSamePurse) {
+    writeLevel(30, levelJson(kOnlyAWildHelps, 0, kCombos));
+    writeLevel(31, levelJson(kNeverWon, 1, kCombos));
+    AutoPlayer::playLevel(31, 3);
+    const int afterSpending = ItemCoinsCount::count();
+    AutoPlayer::playLevel(30, 1);
+    const int first = ItemCoinsCount::count();
+    ItemCoinsCount::addCount(-afterSpending);
+    ItemManager::addCount(kItemWildCard, 3);
+    AutoPlayer::playLevel(30, 1);
+    EXPECT_EQ(ItemCoinsCount::count(), first);
+    EXPECT_EQ(ItemManager::getCount(kItemWildCard), 0);
 }
 
 // Level 1 has no quit button: a table with no move and no card left there is stuck, which the
@@ -90,6 +125,18 @@ TEST_F(AutoPlayerTest, APlayedLevelLeavesNothingBehind) {
         EXPECT_TRUE(gone) << "the last level's scene is still held";
         EXPECT_EQ(engine::TextureCache::getInstance()->getTextureCount(), textures);
     }
+}
+
+// A stride plays the first level and every n-th one after it, and only those reach the summary.
+TEST_F(AutoPlayerTest, AStridePlaysAnEvenSample) {
+    for (int level = 30; level <= 35; ++level) writeLevel(level, levelJson("[{\"id\":1,\"t\":5,\"x\":0,\"y\":100}]", 1, kCombos));
+    std::ostringstream out;
+    const auto results = AutoPlayer::playRange(30, 35, out, 2);
+    ASSERT_EQ(results.size(), 3u);
+    EXPECT_EQ(results[0].level, 30);
+    EXPECT_EQ(results[1].level, 32);
+    EXPECT_EQ(results[2].level, 34);
+    EXPECT_NE(out.str().find("levels 30-34: first try won 3 of 3"), std::string::npos) << out.str();
 }
 
 }  // namespace
