@@ -302,7 +302,8 @@ TEST_F(HudButtons, TheButtonsAndTheCoinCounterTakeNoTouchWhileTheTableIsLocked) 
     EXPECT_EQ(storeNotices(), 1) << "once the table is open again it does";
 }
 
-// A button that comes into view pops in from nothing with its timeline and stands at full size.
+// A button that comes into view pops in with its timeline and stands at full size; it takes a
+// touch all the while.
 TEST_F(HudButtons, UndoAdd5AndQuitPopInWhenTheyShow) {
     LayerCardTable* t = startLevel(1);
     ASSERT_NE(t, nullptr);
@@ -320,11 +321,13 @@ TEST_F(HudButtons, UndoAdd5AndQuitPopInWhenTheyShow) {
         ASSERT_TRUE(p.item->isVisible());
         EXPECT_FLOAT_EQ(p.button->getScale(), 1.0f);
         p.item->setVisible(false);  // as if it had gone
-        frames(2);
+        frames(1);
         ASSERT_TRUE(p.item->isVisible()) << "the table still asks for it";
         EXPECT_EQ(p.item->timeline()->getStartFrame(), 0);
         EXPECT_EQ(p.item->timeline()->getEndFrame(), p.restFrame);
-        EXPECT_LT(p.button->getScale(), 0.5f) << "it starts small";
+        EXPECT_LT(p.button->getScale(), 0.9f) << "it starts smaller";
+        // A finger that comes as the button does is not lost to the pop.
+        EXPECT_TRUE(p.button->hitTest(testdriver::centreOf(p.button))) << "it takes a touch from its first frame";
         seconds(0.6f);
         EXPECT_EQ(p.item->timeline()->getCurrentFrame(), p.restFrame);
         EXPECT_FLOAT_EQ(p.button->getScale(), 1.0f);
