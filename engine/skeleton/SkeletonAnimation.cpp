@@ -190,10 +190,10 @@ void SkeletonAnimation::update(float dt) {
         }
     }
     if (!hasParts()) return;
-    std::vector<std::pair<std::string, float>> playing;
+    playing_.clear();
     for (const auto& [index, t] : tracks_)
-        if (t.current) playing.emplace_back(t.current->name_, t.current->getAnimationTime());
-    rig_.pose(playing);
+        if (t.current) playing_.emplace_back(t.current->name_, t.current->getAnimationTime());
+    rig_.pose(playing_);
 }
 
 void SkeletonAnimation::draw(Renderer* renderer, const AffineTransform& transform) {

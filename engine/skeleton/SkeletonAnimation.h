@@ -2,6 +2,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/base/Ref.h"
@@ -110,6 +111,8 @@ private:
     RefPtr<Texture2D> texture_;
     RefPtr<Label> label_;
     SkeletonRig rig_;
+    // The animations posed this frame, by name; kept so a frame allocates nothing.
+    std::vector<std::pair<std::string_view, float>> playing_;
 };
 
 }  // namespace engine

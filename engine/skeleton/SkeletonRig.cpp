@@ -121,12 +121,9 @@ float SkeletonRig::sample(const std::vector<Key>& keys, float t) {
     return a.value + (b.value - a.value) * eased;
 }
 
-void SkeletonRig::pose(const std::vector<std::pair<std::string, float>>& playing) {
-    struct Pose {
-        Vec2 offset, scale{1, 1};
-        float rotation = 0, opacity = -1;
-    };
-    std::vector<Pose> poses(parts_.size());
+void SkeletonRig::pose(const std::vector<std::pair<std::string_view, float>>& playing) {
+    std::vector<Pose>& poses = poses_;
+    poses.assign(parts_.size(), Pose{});
     for (const auto& [name, time] : playing) {
         auto it = moves_.find(name);
         if (it == moves_.end()) continue;

@@ -1,6 +1,7 @@
 #pragma once
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/base/Types.h"
@@ -45,14 +46,20 @@ public:
     const std::vector<Part>& parts() const { return parts_; }
 
     // Puts every part in its rest pose, then applies the named animations at their times, in order.
-    void pose(const std::vector<std::pair<std::string, float>>& playing);
+    void pose(const std::vector<std::pair<std::string_view, float>>& playing);
     // The value of a move's keys at time t, eased between keys.
     static float sample(const std::vector<Key>& keys, float t);
 
 private:
     std::string sheet_;
     std::vector<Part> parts_;
-    std::map<std::string, std::vector<Move>> moves_;
+    std::map<std::string, std::vector<Move>, std::less<>> moves_;
+    // Kept between frames: posing runs every frame and allocates nothing once sized.
+    struct Pose {
+        Vec2 offset, scale{1, 1};
+        float rotation = 0, opacity = -1;
+    };
+    std::vector<Pose> poses_;
     float scale_ = 1;
 };
 
