@@ -382,11 +382,14 @@ inline void ActionStore::apply(Hot& h, const Cold& c, float t) {
     switch (h.kind) {
         case Kind::MoveBy:
         case Kind::MoveTo: {
-            // Takes over whatever else moved the node since this part's last frame.
-            const Vec2& current = n->getPosition();
-            h.start += current - h.previous;
-            h.previous = h.start + h.delta * t;
-            n->setPosition(h.previous);
+            // Takes over whatever else moved the node since this part's last frame. Worked
+            // out in locals: reading back what was just stored stalls the store.
+            Vec2 start = h.start;
+            start += n->getPosition() - h.previous;
+            const Vec2 next = start + h.delta * t;
+            h.start = start;
+            h.previous = next;
+            n->setPosition(next);
             break;
         }
         case Kind::ScaleTo:
