@@ -16,6 +16,7 @@
 #include "core/LanguageIndex.h"
 #include "core/LevelProgress.h"
 #include "engine/audio/AudioEngine.h"
+#include "engine/audio/MutedAudioBackend.h"
 #include "engine/audio/SdlMixerAudioBackend.h"
 #include "engine/base/Engine.h"
 #include "engine/base/RandomSource.h"
@@ -45,6 +46,8 @@ void setUpAutoplayView(engine::Director* d) {
     d->setOpenGLView(view);
     // Nothing draws, so no picture is decoded ahead (the start-up sheet alone is 16 MiB).
     d->setRenderer(nullptr);
+    // Nothing sounds, and nothing keeps a record of each sound played.
+    engine::AudioEngine::setBackend(std::make_unique<engine::MutedAudioBackend>());
 }
 
 host::DesktopHostOptions hostOptions(const app::Options& opt) {

@@ -97,11 +97,15 @@ double peakMib(std::vector<std::string> args) {
 }
 
 // The headless player draws nothing, so it decodes no picture: twenty levels stay far below what
-// the start-up sheet alone (16 MiB decoded) and a decoded table felt (8 MiB) would add.
-TEST(AutoplayProgram, TwentyLevelsStayWithinTheirMemory) {
-    const double peak = peakMib({"--autoplay", "1-20", "--seed", "1"});
-    ASSERT_GT(peak, 0) << "the run failed";
-    EXPECT_LT(peak, 40.0);
+// the start-up sheet alone (16 MiB decoded) and a decoded table felt (8 MiB) would add. And a
+// played level leaves next to nothing behind: a hundred and eighty more add little.
+TEST(AutoplayProgram, TheRunStaysWithinItsMemory) {
+    const double twenty = peakMib({"--autoplay", "1-20", "--seed", "1"});
+    ASSERT_GT(twenty, 0) << "the run failed";
+    EXPECT_LT(twenty, 40.0);
+    const double twoHundred = peakMib({"--autoplay", "1-200", "--seed", "1"});
+    ASSERT_GT(twoHundred, 0) << "the run failed";
+    EXPECT_LT(twoHundred - twenty, 4.0);
 }
 
 }  // namespace
