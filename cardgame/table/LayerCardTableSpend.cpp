@@ -112,9 +112,11 @@ void LayerCardTable::unlockCard(NodeCard* card) {
                                            MoveTo::create(0.5f, card->getPosition()), DelayTime::create(0.5f),
                                            RemoveSelf::create()));
     }
-    runAfter(0.5f, [this, card, suit, number] {
+    // Held, and opened only while it still lies on the table: another effect may take it meanwhile.
+    runAfter(0.5f, [this, held = engine::RefPtr<NodeCard>(card), suit, number] {
         if (!levelOver_) LevelSession::get().isForbid = 0;
-        card->attachment<LockAttachment>()->unlock(suit, number);
+        if (!model_.isOnTable(held->state().get())) return;
+        if (LockAttachment* lock = held->attachment<LockAttachment>()) lock->unlock(suit, number);
     });
 }
 
