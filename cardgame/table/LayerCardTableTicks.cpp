@@ -133,13 +133,18 @@ void LayerCardTable::freezeCards(NodeCard* snowCard) {
                 Spawn::create(JumpTo::create(0.8f, target->getPosition(), 200.0f, 1), RotateBy::create(0.8f, 360.0f)),
                 Hide::create(), DelayTime::create(0.43333334f), RemoveSelf::create()));
         }
-        runAfter(1.8f, [this, target] {
-            playEffect(sfx::browser_accessiblequickly_dri_late);
-            target->refreshView();
-            IceAttachment* ice = target->attachment<IceAttachment>();
-            cardkit::playOnce(ice->timeline, 0, 25);
+        // Held by the steps: another effect may take the frozen card off the table meanwhile, and
+        // a card gone from the table has its ice's timeline stopped and freed.
+        runAfter(1.8f, [this, held = engine::RefPtr<NodeCard>(target)] {
             LevelSession::get().isForbid = levelOver_ ? 1 : 0;
-            runAfter(0.43333334f, [ice] { cardkit::playLoop(ice->timeline, 25, 230); });
+            if (!model_.isOnTable(held->state().get())) return;
+            playEffect(sfx::browser_accessiblequickly_dri_late);
+            held->refreshView();
+            if (IceAttachment* ice = held->attachment<IceAttachment>()) cardkit::playOnce(ice->timeline, 0, 25);
+            runAfter(0.43333334f, [this, held] {
+                if (!model_.isOnTable(held->state().get())) return;
+                if (IceAttachment* ice = held->attachment<IceAttachment>()) cardkit::playLoop(ice->timeline, 25, 230);
+            });
         });
     }
 }
