@@ -133,16 +133,17 @@ void LayerCardTable::freezeCards(NodeCard* snowCard) {
                 Spawn::create(JumpTo::create(0.8f, target->getPosition(), 200.0f, 1), RotateBy::create(0.8f, 360.0f)),
                 Hide::create(), DelayTime::create(0.43333334f), RemoveSelf::create()));
         }
-        // The callbacks hold the card, and its ice plays only while it lies on the table: a sun of
-        // the same move may take it off the scene meanwhile.
+        // Held by the steps: another effect may take the frozen card off the table meanwhile, and
+        // a card gone from the table has its ice's timeline stopped and freed.
         runAfter(1.8f, [this, held = engine::RefPtr<NodeCard>(target)] {
-            playEffect(sfx::browser_accessiblequickly_dri_late);
             LevelSession::get().isForbid = levelOver_ ? 1 : 0;
             if (!model_.isOnTable(held->state().get())) return;
+            playEffect(sfx::browser_accessiblequickly_dri_late);
             held->refreshView();
-            cardkit::playOnce(held->attachment<IceAttachment>()->timeline, 0, 25);
+            if (IceAttachment* ice = held->attachment<IceAttachment>()) cardkit::playOnce(ice->timeline, 0, 25);
             runAfter(0.43333334f, [this, held] {
-                if (model_.isOnTable(held->state().get())) cardkit::playLoop(held->attachment<IceAttachment>()->timeline, 25, 230);
+                if (!model_.isOnTable(held->state().get())) return;
+                if (IceAttachment* ice = held->attachment<IceAttachment>()) cardkit::playLoop(ice->timeline, 25, 230);
             });
         });
     }
