@@ -126,20 +126,21 @@ void LayerCardTable::freezeCards(NodeCard* snowCard) {
             ball->setVisible(false);
             addChild(ball, 100);
             ball->runAction(Sequence::create(
-                DelayTime::create(1.0f), Show::create(), CallFunc::create([timeline, i] {
-                    cardkit::playOnce(timeline, 0, 60);
+                DelayTime::create(1.0f), Show::create(), CallFunc::create([timeline = engine::RefPtr<ActionTimeline>(timeline), i] {
+                    cardkit::playOnce(timeline.get(), 0, 60);
                     if (i == 0) playEffect(sfx::browser_accessiblequickly_con_flexibility);
                 }),
                 Spawn::create(JumpTo::create(0.8f, target->getPosition(), 200.0f, 1), RotateBy::create(0.8f, 360.0f)),
                 Hide::create(), DelayTime::create(0.43333334f), RemoveSelf::create()));
         }
-        runAfter(1.8f, [this, target] {
+        // Held by the callbacks: the card may leave the table (and be freed) before they run.
+        runAfter(1.8f, [this, target = engine::RefPtr<NodeCard>(target)] {
             playEffect(sfx::browser_accessiblequickly_dri_late);
             target->refreshView();
-            IceAttachment* ice = target->attachment<IceAttachment>();
-            cardkit::playOnce(ice->timeline, 0, 25);
+            engine::RefPtr<ActionTimeline> ice(target->attachment<IceAttachment>()->timeline);
+            cardkit::playOnce(ice.get(), 0, 25);
             LevelSession::get().isForbid = levelOver_ ? 1 : 0;
-            runAfter(0.43333334f, [ice] { cardkit::playLoop(ice->timeline, 25, 230); });
+            runAfter(0.43333334f, [ice] { cardkit::playLoop(ice.get(), 25, 230); });
         });
     }
 }
