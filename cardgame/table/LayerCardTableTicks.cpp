@@ -126,8 +126,8 @@ void LayerCardTable::freezeCards(NodeCard* snowCard) {
             ball->setVisible(false);
             addChild(ball, 100);
             ball->runAction(Sequence::create(
-                DelayTime::create(1.0f), Show::create(), CallFunc::create([timeline, i] {
-                    cardkit::playOnce(timeline, 0, 60);
+                DelayTime::create(1.0f), Show::create(), CallFunc::create([timeline = engine::RefPtr<ActionTimeline>(timeline), i] {
+                    cardkit::playOnce(timeline.get(), 0, 60);
                     if (i == 0) playEffect(sfx::browser_accessiblequickly_con_flexibility);
                 }),
                 Spawn::create(JumpTo::create(0.8f, target->getPosition(), 200.0f, 1), RotateBy::create(0.8f, 360.0f)),

@@ -146,11 +146,14 @@ bool isNamed(const Mechanic& m, std::string_view name) { return name == m.name; 
 
 // A sun fires, a sandglass runs out, a bottle fills and a tumbler empties only through plays made
 // after it turns up, so these never lie deeper than under one card, where they would turn up with
-// the table nearly played. Only the first bottle fills, the next one after it, so a desk has one.
+// the table nearly played; a windmill neither, since the flowers wait for it. Only the first
+// bottle fills, the next one after it, so a desk has one; bombs that tick at once leave too few
+// moves for each, so a desk has two at most.
 bool turnsUpEarly(const Mechanic& m) {
-    return isNamed(m, "sun") || isNamed(m, "sandglass") || isNamed(m, "bottle") || isNamed(m, "tumbler");
+    return isNamed(m, "sun") || isNamed(m, "sandglass") || isNamed(m, "bottle") || isNamed(m, "tumbler") ||
+           isNamed(m, "windmill");
 }
-int mostOnADesk(const Mechanic& m) { return isNamed(m, "bottle") ? 1 : 1 << 20; }
+int mostOnADesk(const Mechanic& m) { return isNamed(m, "bottle") ? 1 : isNamed(m, "bomb") ? 2 : 1 << 20; }
 
 // More than one card between the slot and the top of the table.
 bool deeperThanOne(const Layout& layout, int k) {

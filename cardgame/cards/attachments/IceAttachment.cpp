@@ -34,9 +34,10 @@ void IceAttachment::clear() {
     if (card_.cardData.ice < 1) return;
     card_.cardData.ice = 0;
     if (timeline && node) {
-        ActionTimeline* ice = timeline;
+        // Held by the callback: a redraw of the card may drop the overlay and its timeline first.
+        RefPtr<ActionTimeline> ice(timeline);
         node->runAction(Sequence::create(DelayTime::create(0.3f),
-                                         CallFunc::create([ice] { cardkit::playOnce(ice, 250, 275); }),
+                                         CallFunc::create([ice] { cardkit::playOnce(ice.get(), 250, 275); }),
                                          DelayTime::create(0.5f), RemoveSelf::create()));
     }
     timeline = nullptr;
