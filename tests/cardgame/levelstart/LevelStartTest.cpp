@@ -13,6 +13,7 @@
 #include "core/lives/LayerLives.h"
 #include "engine/base/NotificationCenter.h"
 #include "engine/base/RandomSource.h"
+#include "engine/platform/LocalTime.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "names/PoolNames.h"
@@ -190,6 +191,8 @@ class ToggleStates : public LevelStart, public ::testing::WithParamInterface<Tog
 
 TEST_P(ToggleStates, EachStateShowsItsOwnParts) {
     const ToggleCase& c = GetParam();
+    // A still clock: the timer's text must not roll over a second while the popup opens.
+    engine::LocalTime::setLocal(2026, 6, 1, 12, 0, 0);
     ItemManager::addCount(4, c.owned - ItemManager::getCount(4));
     if (c.timerSeconds > 0) ItemManager::addUnlimitedTime(8, c.timerSeconds);
     LayerPlayLevel* popup = open(30);
