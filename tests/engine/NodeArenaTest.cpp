@@ -48,23 +48,24 @@ struct LargeNode : Node {
 };
 
 TEST_F(NodeArena, NodesMadeInARowLieSideBySideWhateverIsAllocatedBetween) {
+    // Slots freed by earlier tests are taken first, in any order; after them new nodes
+    // follow one another in memory.
     std::vector<Node*> nodes;
     std::vector<std::unique_ptr<std::string>> between;
-    for (int i = 0; i < 50; ++i) {
+    size_t run = 0;
+    for (int i = 0; i < 50000 && run < 50; ++i) {
         Node* n = Node::create();
         n->retain();
+        EXPECT_TRUE(onALine(n)) << i;
+        const bool next = !nodes.empty() && reinterpret_cast<char*>(n) - reinterpret_cast<char*>(nodes.back()) ==
+                                                static_cast<std::ptrdiff_t>(sizeof(Node));
+        run = next ? run + 1 : 0;
         nodes.push_back(n);
         between.push_back(std::make_unique<std::string>(100, 'x'));
     }
-    size_t adjacent = 0;
-    for (size_t i = 0; i < nodes.size(); ++i) {
-        EXPECT_TRUE(onALine(nodes[i])) << i;
-        if (i > 0 && reinterpret_cast<char*>(nodes[i]) - reinterpret_cast<char*>(nodes[i - 1]) ==
-                         static_cast<std::ptrdiff_t>(sizeof(Node)))
-            ++adjacent;
+    if (ENGINE_NODE_ARENA_POOLED) {
+        EXPECT_GE(run, 50u);
     }
-    // All but where a block ends (and where freed slots of earlier tests are taken first).
-    if (ENGINE_NODE_ARENA_POOLED) EXPECT_GE(adjacent, nodes.size() - 5);
     LargeNode* large = LargeNode::create();
     EXPECT_TRUE(onALine(large));
     large->payload[3999] = 1;
