@@ -227,6 +227,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A timed booster that runs out while the popup is open stays chosen, and a tap can then unchoose it.
 TEST_F(LevelStart, ATimerThatEndsKeepsTheChoiceUntilATapUndoesIt) {
+    engine::LocalTime::setLocal(2026, 3, 10, 12, 0, 0);
     ItemManager::addCount(3, -ItemManager::getCount(3));
     ItemManager::addUnlimitedTime(7, 60);
     LayerPlayLevel* popup = open(30);
