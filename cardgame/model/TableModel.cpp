@@ -194,6 +194,10 @@ bool TableModel::replaceOnTable(const TableCard* old, const Card& with) {
     with->covers = (*it)->covers;
     with->hasKey = (*it)->hasKey;
     with->origin = (*it)->origin;
+    // An undo of a play that uncovered the old card must cover its successor again.
+    for (auto& record : undoRecords_)
+        for (auto& weak : record)
+            if (weak.lock().get() == old) weak = with;
     *it = with;
     return true;
 }

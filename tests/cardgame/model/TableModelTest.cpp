@@ -79,6 +79,23 @@ TEST_F(TableModelTest, APlayUncoversItsCardsAndUndoCoversThemAgain) {
     EXPECT_FALSE(model.canUndo()) << "the last waste card is never taken back";
 }
 
+// A card a play uncovered is swapped for another (a wild maker's wild): undoing that play covers
+// the new card, or it would lie free under the card put back on it.
+TEST_F(TableModelTest, UndoCoversACardThatReplacedOneThePlayUncovered) {
+    const Card one = onTable(1), two = onTable(2);
+    model.playToWaste(one);
+    ASSERT_TRUE(two->isUncovered());
+    const Card wild = card(2, two->data.num);
+    wild->data.type = CardType::Wild;
+    ASSERT_TRUE(model.replaceOnTable(two.get(), wild));
+
+    std::vector<TableCard*> coveredAgain;
+    EXPECT_EQ(model.undoTablePlay(coveredAgain), one);
+    EXPECT_EQ(coveredAgain, std::vector<TableCard*>{wild.get()});
+    EXPECT_EQ(wild->covers, std::vector<int>{1});
+    EXPECT_FALSE(wild->isUncovered());
+}
+
 // A card of an earlier desk is gone when a play of that desk is undone on the next one.
 TEST_F(TableModelTest, UndoAcrossADeskTouchesOnlyCardsStillOnTheTable) {
     const Card one = onTable(1);
