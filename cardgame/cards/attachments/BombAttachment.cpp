@@ -57,8 +57,9 @@ void BombAttachment::tick() {
         attachmentkit::playCardEffect(&card_, kExplosionLayout, 75);
         // The level is lost: no tap may still win it in the second before the lose layer.
         LevelSession::get().isForbid = 1;
-        ui::afterDelay(&card_, 1.0f,
-                            [] { postNotice(notice::show_lose); });
+        // Timed on the table, not the card: an effect may swap or take the card within that second.
+        Node* holder = card_.getParent() ? card_.getParent() : &card_;
+        ui::afterDelay(holder, 1.0f, [] { postNotice(notice::show_lose); });
     }
     card_.refreshView();
 }

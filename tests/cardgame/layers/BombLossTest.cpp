@@ -120,4 +120,23 @@ TEST_F(BombLoss, BombsGoingOffUnderTheQuitPopupCloseItForOneLostLayer) {
     EXPECT_EQ(loseLayers(), 1);
 }
 
+// The played card carries a wild-maker mark and its move sets the one bomb off; the bomb's card,
+// the only one left to make wild, is swapped for a wild before the lost layer is due. The loss
+// still comes: a locked table with no lost layer would wait for ever.
+TEST_F(BombLoss, ABombCardMadeWildAfterGoingOffStillLosesTheLevel) {
+    writeLevel(30, levelJson("[{\"id\":1,\"t\":0,\"special\":{\"num\":3},\"ti\":30,\"x\":-200,\"y\":100,\"z\":1},"
+                             "{\"id\":2,\"t\":2,\"special\":{\"num\":8},\"b\":1,\"x\":200,\"y\":100,\"z\":1}]",
+                             6, "\"continuousRewardCoins\":[10]"));
+    LayerCardTable* t = start(30);
+    ASSERT_NE(t, nullptr);
+    NodeCard* bomb = cardById(t, 2);
+    wasteNodes(t).back()->setNumberAndSuit(2, 0);
+    tap(cardById(t, 1));
+    seconds(0.9f);
+    ASSERT_NE(cardById(t, 2), bomb) << "the bomb's card was made wild";
+    EXPECT_EQ(LevelSession::get().isForbid, 1);
+    seconds(1.0f);
+    EXPECT_EQ(loseLayers(), 1);
+}
+
 }  // namespace
