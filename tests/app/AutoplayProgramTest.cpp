@@ -1,12 +1,13 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <spawn.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <future>
 #include <regex>
 #include <sstream>
@@ -90,10 +91,23 @@ double peakMib(std::vector<std::string> args) {
     pid_t pid = 0;
     const int rc = posix_spawn(&pid, argv[0], &quiet, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&quiet);
+    if (rc != 0) return -1;
+    // The child's own high-water mark, read while it runs: the peak that wait4 reports also holds
+    // this test program's size at the spawn, which grows with the tests run before.
+    const std::string statusFile = "/proc/" + std::to_string(pid) + "/status";
+    long peakKib = 0;
     int status = 0;
-    rusage usage{};
-    if (rc != 0 || wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return -1;
-    return static_cast<double>(usage.ru_maxrss) / 1024;  // kilobytes on Linux
+    while (true) {
+        const pid_t done = waitpid(pid, &status, WNOHANG);
+        if (done == pid) break;
+        if (done < 0) return -1;
+        std::ifstream in(statusFile);
+        for (std::string line; std::getline(in, line);)
+            if (line.rfind("VmHWM:", 0) == 0) peakKib = std::max(peakKib, std::strtol(line.c_str() + 6, nullptr, 10));
+        usleep(2000);
+    }
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || peakKib <= 0) return -1;
+    return static_cast<double>(peakKib) / 1024;
 }
 
 // The headless player draws nothing, so it decodes no picture: twenty levels stay far below what
