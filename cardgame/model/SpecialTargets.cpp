@@ -88,7 +88,8 @@ Cards bottleTargets(const TableModel& model) {
 
 Cards wildMakerTargets(const TableModel& model) {
     return shuffledNumbered(model, [](const CardData& d) {
-        return d.wildMaker == 0 && d.sandglass == 0 && d.ice == 0 && d.wheat == 0;
+        // A locked card is left alone too: a wild has no lock to open, so it could never be played.
+        return d.wildMaker == 0 && d.sandglass == 0 && d.ice == 0 && d.wheat == 0 && d.lock == 0;
     });
 }
 

@@ -92,6 +92,18 @@ TEST_F(Targets, WoodpeckerSkipsMarkedCards) {
     EXPECT_EQ(targets::woodpeckerTarget(model)->data.id, 3);
 }
 
+// The wild maker takes a free numbered suit card without a mark that holds it back; a locked card
+// is passed over, as the wild it became could never open its lock.
+TEST_F(Targets, WildMakerPassesOverHeldAndLockedCards) {
+    deal({card(1, 0), card(2, 1), card(3, 2), card(4, 3), card(5, 0), card(6, 1, {7}), card(7, 2)});
+    model.table[0]->data.sandglass = 2;
+    model.table[1]->data.ice = 1;
+    model.table[2]->data.wheat = 1;
+    model.table[3]->data.lock = 1;
+    model.table[6]->data.num = -1;
+    EXPECT_EQ(ids(targets::wildMakerTargets(model)), std::vector<int>{5});
+}
+
 // A taken card is off the table at once but the table is not cleared until it is gone; what it
 // covered is uncovered only then, and an undo of an earlier play still finds the covers right.
 TEST_F(Targets, ReservedCardsKeepTheTableAndTheirCoversTrue) {
