@@ -46,6 +46,7 @@ void TableModel::clearStockAndWaste() {
     stock.clear();
     waste_.clear();
     undoRecords_.clear();
+    deskWasteStart_ = 0;
 }
 
 void TableModel::resetCounters() {
@@ -64,6 +65,7 @@ void TableModel::tick(float dt) {
 void TableModel::dealDesk(std::vector<Card> cards, const std::set<int>& coveringIds, bool keyed) {
     table = std::move(cards);
     reserved_.clear();
+    deskWasteStart_ = waste_.size();
     std::set<int> dealtIds;
     for (const auto& card : table) dealtIds.insert(card->data.id);
     for (const auto& card : table) {
@@ -245,11 +247,12 @@ TableModel::Card TableModel::spendWasteTop() {
 bool TableModel::canUndo() const {
     if (waste_.size() < 2) return false;
     const CardOrigin origin = waste_.back()->origin;
-    return origin == kOriginTable || origin == kOriginStock;
+    if (origin == kOriginTable) return waste_.size() > deskWasteStart_;
+    return origin == kOriginStock;
 }
 
 TableModel::Card TableModel::undoTablePlay(std::vector<TableCard*>& coveredAgain) {
-    if (waste_.empty() || waste_.back()->origin != kOriginTable) return nullptr;
+    if (waste_.size() <= deskWasteStart_ || waste_.back()->origin != kOriginTable) return nullptr;
     Card card = waste_.back();
     if (combo > 0) combo -= 1;
     if (tableMoves > 0) tableMoves -= 1;

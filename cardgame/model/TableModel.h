@@ -111,6 +111,9 @@ private:
     std::vector<Card> reserved_;
     // One record a waste card: the cards whose covers lost its id when it left the table.
     std::vector<std::vector<std::weak_ptr<TableCard>>> undoRecords_;
+    // The waste's size when the current desk was dealt: a move of an earlier desk is not taken back,
+    // as its card would go back among the new desk's cards, under them and out of reach.
+    size_t deskWasteStart_ = 0;
     // The free and bomb numbers a field number is chosen from, kept for their room.
     std::vector<int> freeNums_, bombNums_;
 };

@@ -39,10 +39,10 @@ void LayerCardTable::undo() {
 }
 
 void LayerCardTable::undoTableCard() {
-    if (hud) hud->streakBar->removeCardType();
     std::vector<TableCard*> coveredAgain;
     const TableModel::Card taken = model_.undoTablePlay(coveredAgain);
     if (!taken) return;
+    if (hud) hud->streakBar->removeCardType();
     NodeCard* card = nodeOf(taken);
     for (TableCard* other : coveredAgain) cardops::playAnimation(nodeOf(other), kCardTurnDown);
     // Played from under a card still there: it goes back face down.

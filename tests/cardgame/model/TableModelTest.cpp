@@ -96,17 +96,25 @@ TEST_F(TableModelTest, UndoCoversACardThatReplacedOneThePlayUncovered) {
     EXPECT_FALSE(wild->isUncovered());
 }
 
-// A card of an earlier desk is gone when a play of that desk is undone on the next one.
-TEST_F(TableModelTest, UndoAcrossADeskTouchesOnlyCardsStillOnTheTable) {
+// Once the next desk is dealt, the play that cleared the last one is not taken back: its card
+// would go back among the new desk's cards, under them and out of reach. The new desk's own plays
+// are taken back as before.
+TEST_F(TableModelTest, APlayOfAnEarlierDeskIsNotTakenBack) {
     const Card one = onTable(1);
     model.playToWaste(one);
     const std::vector<Card> next = {card(20, 3), card(21, 8, {20})};
     model.dealDesk(next, coveringIdsOf(next), false);
-
+    EXPECT_FALSE(model.canUndo());
     std::vector<TableCard*> coveredAgain;
-    EXPECT_EQ(model.undoTablePlay(coveredAgain), one);
-    EXPECT_TRUE(coveredAgain.empty());
+    EXPECT_EQ(model.undoTablePlay(coveredAgain), nullptr);
+    EXPECT_EQ(model.waste().back(), one);
+    EXPECT_EQ(model.table.size(), 2u);
+
+    model.playToWaste(next[0]);
+    ASSERT_TRUE(model.canUndo());
+    EXPECT_EQ(model.undoTablePlay(coveredAgain), next[0]);
     EXPECT_EQ(next[1]->covers, std::vector<int>{20});
+    EXPECT_FALSE(model.canUndo()) << "back at the desk's first waste card";
 }
 
 // A special card plays card 2 while card 1 still lies on it. Taking that play back puts it under
