@@ -1,5 +1,3 @@
-#include <cstdlib>
-#include <new>
 #include <string>
 #include <vector>
 
@@ -11,29 +9,11 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "engine/scheduler/Scheduler.h"
+#include "support/CountingNew.h"
 #include "support/EngineFixture.h"
 
-// Counts heap allocations while `counting` is set (this test binary only).
-namespace {
-bool counting = false;
-long allocations = 0;
-}  // namespace
-
-void* operator new(std::size_t n) {
-    if (counting) ++allocations;
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-// The library's nothrow form (stable_sort's buffer) must come from the same heap.
-void* operator new(std::size_t n, const std::nothrow_t&) noexcept {
-    if (counting) ++allocations;
-    return std::malloc(n ? n : 1);
-}
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
+using allocationcount::allocations;
+using allocationcount::counting;
 
 using namespace engine;
 
