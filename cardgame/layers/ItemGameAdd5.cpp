@@ -1,6 +1,5 @@
 #include "cardgame/layers/ItemGameAdd5.h"
 
-#include "cardgame/layers/HudButtonShow.h"
 #include "cardgame/LevelData.h"
 #include "cardgame/LevelSession.h"
 #include "cardgame/table/LayerCardTable.h"
@@ -32,23 +31,19 @@ bool outOfCardsButtonsShown(const LayerCardTable& table) {
 ItemGameAdd5* ItemGameAdd5::create(LayerCardTable* table) { return engine::createWithInit<ItemGameAdd5>(table); }
 
 bool ItemGameAdd5::init(LayerCardTable* table) {
-    if (!ui::Screen::init() || !loadLayout(pool::add5_b_csb)) return false;
+    if (!initButton(pool::add5_b_csb, kShownFrame, [this] { onAdd5(); })) return false;
     table_ = table;
-    button = onButton({pool::button}, [this] { onAdd5(); });
-    label = textChild(button);
-    layout_.pause(kShownFrame);
-    setVisible(false);
     scheduleUpdate();
     return true;
 }
 
 void ItemGameAdd5::update(float) {
-    if (table_ != nullptr) showHudButton(*this, outOfCardsButtonsShown(*table_), kShownFrame);
+    if (table_ != nullptr) showWhen(outOfCardsButtonsShown(*table_));
 }
 
 void ItemGameAdd5::onAdd5() {
-    // Hidden means the cards came already: a second tap must not pay again.
-    if (LevelSession::get().isForbid || table_ == nullptr || !isVisible()) return;
+    // Gone or going means the cards came already: a second tap must not pay again.
+    if (LevelSession::get().isForbid || table_ == nullptr || !isShown()) return;
     playEffect(sfx::browser_accessiblequickly_rva_minkowski);
     if (ItemManager::getCount(kItemFiveMoreCards) >= 1) {
         ItemManager::addCount(kItemFiveMoreCards, -1);
@@ -63,7 +58,8 @@ void ItemGameAdd5::onAdd5() {
         ++purchases;
     }
     table_->addStockCards(kAddedCards, 0);
-    setVisible(false);
+    // The quit button follows on its own frame: the stock holds cards again.
+    hide();
     refreshView();
 }
 

@@ -1,9 +1,5 @@
 #pragma once
-#include "core/ui/Screen.h"
-
-namespace engine::ui {
-class Text;
-}
+#include "cardgame/layers/HudButton.h"
 
 namespace peaks::cardgame {
 
@@ -11,7 +7,7 @@ class LayerCardTable;
 
 // The HUD's +5 button: five more stock cards for an owned item, else for coins, each coin
 // purchase of the level at the next price. It shows while the stock is empty.
-class ItemGameAdd5 : public ui::Screen {
+class ItemGameAdd5 : public HudButton {
 public:
     static ItemGameAdd5* create(LayerCardTable* table);
     bool init(LayerCardTable* table);
@@ -19,8 +15,6 @@ public:
     void update(float dt) override;
     void onAdd5();
 
-    engine::ui::Button* button = nullptr;
-    engine::ui::Text* label = nullptr;
     int purchases = 0;
 
 private:

@@ -1,6 +1,5 @@
 #include "cardgame/layers/ItemGameUndo.h"
 
-#include "cardgame/layers/HudButtonShow.h"
 #include "cardgame/LevelData.h"
 #include "cardgame/LevelSession.h"
 #include "cardgame/table/LayerCardTable.h"
@@ -27,23 +26,22 @@ constexpr int kShownFrame = 15;
 ItemGameUndo* ItemGameUndo::create(LayerCardTable* table) { return engine::createWithInit<ItemGameUndo>(table); }
 
 bool ItemGameUndo::init(LayerCardTable* table) {
-    if (!ui::Screen::init() || !loadLayout(pool::undo_csb)) return false;
+    if (!initButton(pool::undo_csb, kShownFrame, [this] { onUndo(); })) return false;
     table_ = table;
-    button = onButton({pool::button}, [this] { onUndo(); });
-    label = textChild(button);
-    // At rest at full size, so a copy of the button shows it whole.
-    layout_.pause(kShownFrame);
-    setVisible(false);
     scheduleUpdate();
     return true;
 }
 
 void ItemGameUndo::update(float) {
-    if (table_ != nullptr) showHudButton(*this, currentLevel() >= 2 && table_->canUndo() && isLevelInPlay(*table_), kShownFrame);
+    if (table_ == nullptr) return;
+    // It comes once a move has landed and stays while one is left to take back: a play in flight
+    // does not send it away (a tap then is refused for free).
+    const bool undoable = table_->canUndo() || (isShown() && table_->model().canUndo());
+    showWhen(currentLevel() >= 2 && undoable && isLevelInPlay(*table_));
 }
 
 void ItemGameUndo::onUndo() {
-    if (LevelSession::get().isForbid || table_ == nullptr) return;
+    if (LevelSession::get().isForbid || table_ == nullptr || !isShown()) return;
     playEffect(sfx::browser_accessiblequickly_rva_minkowski);
     if (!table_->canUndo()) return;
     if (ItemManager::getCount(kItemUndo) >= 1) {

@@ -1,9 +1,5 @@
 #pragma once
-#include "core/ui/Screen.h"
-
-namespace engine::ui {
-class Text;
-}
+#include "cardgame/layers/HudButton.h"
 
 namespace peaks::cardgame {
 
@@ -11,16 +7,13 @@ class LayerCardTable;
 
 // The HUD's undo button: takes back the last move for an owned undo item, else for coins.
 // From level 2 on it shows while the table has a move to take back and the level goes on.
-class ItemGameUndo : public ui::Screen {
+class ItemGameUndo : public HudButton {
 public:
     static ItemGameUndo* create(LayerCardTable* table);
     bool init(LayerCardTable* table);
     void refreshView() override;
     void update(float dt) override;
     void onUndo();
-
-    engine::ui::Button* button = nullptr;
-    engine::ui::Text* label = nullptr;
 
 private:
     LayerCardTable* table_ = nullptr;

@@ -1,6 +1,6 @@
 #include "cardgame/layers/ItemGameWild.h"
 
-#include "cardgame/layers/HudButtonShow.h"
+#include "cardgame/layers/HudButton.h"
 #include "cardgame/LevelData.h"
 #include "cardgame/LevelSession.h"
 #include "cardgame/table/LayerCardTable.h"

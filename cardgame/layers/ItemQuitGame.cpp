@@ -1,6 +1,5 @@
 #include "cardgame/layers/ItemQuitGame.h"
 
-#include "cardgame/layers/HudButtonShow.h"
 #include "cardgame/layers/ItemGameAdd5.h"
 #include "cardgame/layers/QuitFlow.h"
 #include "core/LabelText.h"
@@ -19,13 +18,9 @@ ItemQuitGame* ItemQuitGame::create(engine::Node* hud, LayerCardTable* table) {
 }
 
 bool ItemQuitGame::init(engine::Node* hud, LayerCardTable* table) {
-    if (!ui::Screen::init() || !loadLayout(pool::quit_b_csb)) return false;
+    if (!initButton(pool::quit_b_csb, kShownFrame, [this] { openQuitFlow(hud_); })) return false;
     hud_ = hud;
     table_ = table;
-    button = onButton({pool::button}, [this] { openQuitFlow(hud_); });
-    label = textChild(button);
-    layout_.pause(kShownFrame);
-    setVisible(false);
     scheduleUpdate();
     return true;
 }
@@ -35,7 +30,7 @@ void ItemQuitGame::refreshView() {
 }
 
 void ItemQuitGame::update(float) {
-    if (table_ != nullptr) showHudButton(*this, outOfCardsButtonsShown(*table_), kShownFrame);
+    if (table_ != nullptr) showWhen(outOfCardsButtonsShown(*table_));
 }
 
 }  // namespace peaks::cardgame

@@ -1,5 +1,6 @@
 #include "cardgame/layers/LayerGameUI.h"
 
+#include <initializer_list>
 #include <iterator>
 
 #include "cardgame/LevelData.h"
@@ -126,9 +127,11 @@ void LayerGameUI::bindSettingsButton() {
 void LayerGameUI::update(float) {
     // While the table is locked the buttons take no touch at all, not even their press.
     const bool open = !LevelSession::get().isForbid;
-    for (engine::ui::Button* button :
-         {settingsButton, undoButton->button, add5Button->button, wildButton->button, quitButton->button})
+    for (engine::ui::Button* button : {settingsButton, wildButton->button})
         if (button != nullptr) button->setTouchEnabled(open);
+    // Nor does a button on its way out.
+    for (HudButton* item : std::initializer_list<HudButton*>{undoButton, add5Button, quitButton})
+        if (item->button != nullptr) item->button->setTouchEnabled(open && item->isShown());
     // No coin store over the deal, a booster or the win cascade.
     if (coinsButton != nullptr) coinsButton->setTouchEnabled(open);
 }

@@ -23,51 +23,11 @@
 #include "names/KeyNames.h"
 #include "names/NoticeNames.h"
 #include "support/GameNamespaces.h"
-#include "support/TableFixture.h"
+#include "support/HudFixture.h"
 
 namespace {
 
-// Two free cards, so one move leaves the level going on.
-const char* kTwoFree =
-    "[{\"id\":1,\"t\":0,\"special\":{\"num\":4},\"x\":-100,\"y\":100,\"z\":2},"
-    "{\"id\":2,\"t\":2,\"special\":{\"num\":6},\"x\":100,\"y\":100,\"z\":2}]";
-
-class HudButtons : public TableTest {
-protected:
-    // bottomNum 1 deals the only stock card onto the waste: the stock starts empty.
-    LayerCardTable* startLevel(int bottomNum = 3) {
-        // Taught already: the draws here miss cards, and the guide would take the taps.
-        setIntValue(keys::miss_guide, 1);
-        writeLevel(12, levelJson(kTwoFree, bottomNum, "\"cancelCost\":[100],\"bottomCardCost\":[300,600,900]"));
-        return start(12);
-    }
-    void setOwned(int kind, int n) { ItemManager::addCount(kind, n - ItemManager::getCount(kind)); }
-    void setCoins(int n) { ItemCoinsCount::addCount(n - ItemCoinsCount::count()); }
-    void emptyStock(LayerCardTable* t) {
-        while (!t->model().stock.empty()) {
-            t->drawStock(false);
-            settle(t);
-        }
-        frames(1);
-    }
-    LayerGameUI* hud() { return scene_->gameLayer->hud; }
-    void playACard(LayerCardTable* t) {
-        NodeCard* card = tableNodes(t).front();
-        wasteNodes(t).back()->setNumberAndSuit((card->cardData.num + 12) % 13, 0);
-        t->onCardTapped(card);
-        settle(t);
-    }
-    int storeNotices() const { return storeNotices_; }
-    void watchStore() {
-        engine::NotificationCenter::getInstance()->addObserver(this, notice::show_coins_store.text,
-                                                               [this] { ++storeNotices_; });
-    }
-    void TearDown() override {
-        engine::NotificationCenter::getInstance()->removeAllObservers(this);
-        TableTest::TearDown();
-    }
-    int storeNotices_ = 0;
-};
+class HudButtons : public HudTest {};
 
 struct UndoCase {
     int owned;
@@ -164,6 +124,9 @@ TEST_P(Add5Button, AddsFiveStockCardsForAnOwnedItemElsePaysOnceElseOpensTheCoinS
     frames(1);
 
     EXPECT_EQ(t->model().stock.size(), c.added ? 5u : 0u);
+    EXPECT_EQ(add5->isShown(), !c.added);
+    EXPECT_EQ(hud()->quitButton->isShown(), !c.added);
+    seconds(0.3f);  // a bought +5 and the quit play their way out
     EXPECT_EQ(add5->isVisible(), !c.added);
     EXPECT_EQ(hud()->quitButton->isVisible(), !c.added);
     EXPECT_EQ(ItemManager::getCount(kItemFiveMoreCards), c.ownedAfter);
@@ -378,9 +341,11 @@ TEST_F(HudButtons, UndoWaitsUntilThePlayedCardHasLanded) {
     tap(card);
     ASSERT_EQ(cardById(t, 2), nullptr) << "the tap played it";
     EXPECT_FALSE(t->canUndo()) << "still flying";
-    EXPECT_FALSE(hud()->undoButton->isVisible());
+    ASSERT_TRUE(hud()->undoButton->isShown()) << "a play in flight leaves the button in place";
+    tap(hud()->undoButton->button);
     hud()->undoButton->onUndo();
     EXPECT_EQ(ItemManager::getCount(kItemUndo), 5) << "nothing spent on a refused undo";
+    EXPECT_EQ(cardById(t, 2), nullptr) << "nothing taken back";
 
     settle(t);
     frames(1);
@@ -411,10 +376,21 @@ TEST_F(HudButtons, TheTraysButtonsGoOnceTheLastTableCardIsPlayed) {
     wasteNodes(t).back()->setNumberAndSuit((last->cardData.num + 12) % 13, 0);
     tap(last);
     ASSERT_TRUE(t->model().table.empty());
-    for (engine::Node* item : std::vector<engine::Node*>{hud()->undoButton, hud()->add5Button, hud()->wildButton, hud()->quitButton})
-        EXPECT_FALSE(item->isVisible());
+    EXPECT_FALSE(hud()->wildButton->isVisible());
+    const std::vector<HudButton*> going{hud()->undoButton, hud()->add5Button, hud()->quitButton};
+    for (HudButton* item : going) {
+        EXPECT_FALSE(item->isShown());
+        EXPECT_FALSE(item->button->isTouchEnabled());
+    }
+    const auto children = hud()->getChildren().size();
+    for (HudButton* item : going) tap(item->button);
     hud()->add5Button->onAdd5();
     hud()->wildButton->onWild();
+    hud()->undoButton->onUndo();
     EXPECT_EQ(ItemCoinsCount::count(), 5000);
     EXPECT_TRUE(t->model().stock.empty());
+    EXPECT_TRUE(t->model().table.empty()) << "the last card stays played";
+    EXPECT_EQ(hud()->getChildren().size(), children) << "no quit popup";
+    seconds(0.3f);
+    for (HudButton* item : going) EXPECT_FALSE(item->isVisible());
 }
