@@ -6,6 +6,7 @@
 #include "cardgame/autoplay/AutoReport.h"
 #include "cardgame/autoplay/AutoTry.h"
 #include "cardgame/layers/LayerLose.h"
+#include "cardgame/levelstart/ItemPlayBooster.h"
 #include "cardgame/levelstart/LayerPlayLevel.h"
 #include "cardgame/scene/SceneGame.h"
 #include "cardgame/table/LayerCardTable.h"
@@ -34,7 +35,9 @@ constexpr int kPurse = 20000;
 
 void startPurse() {
     ItemCoinsCount::addCount(kPurse - ItemCoinsCount::count());
-    for (int item : {kItemWildCard, kItemUndo, kItemFiveMoreCards}) ItemManager::addCount(item, -ItemManager::getCount(item));
+    for (int item : {kItemWildCard, kItemUndo, kItemFiveMoreCards, kItemRemoveBooster, kItemStartWildBooster, kItemDiceBooster,
+                     kItemShapeBooster})
+        ItemManager::addCount(item, -ItemManager::getCount(item));
 }
 
 End endOf(AutoTry::End e) { return e == AutoTry::End::Won ? End::Won : (e == AutoTry::End::Lost ? End::Lost : End::Stuck); }
@@ -52,9 +55,26 @@ SceneGame* enterNewScene() {
     return scene;
 }
 
-// The lost layer's retry, then the level-start popup's play button: the level is dealt again in
-// place. False when either did not answer.
-bool retryInPlace(AutoTry& driver, SceneGame* scene) {
+// Taps the popup's toggle of each booster wanted, as a player would: an owned one is selected, one
+// the purse pays for is bought. None that would open the coin store. The number selected.
+int selectBoosters(AutoTry& driver, LayerPlayLevel* popup, const std::vector<int>& wanted) {
+    int selected = 0;
+    for (int item : wanted) {
+        ItemPlayBooster* toggle = item >= kItemRemoveBooster && item <= kItemShapeBooster ? popup->toggles[item - kItemRemoveBooster] : nullptr;
+        if (toggle == nullptr || toggle->button == nullptr) continue;
+        const ItemPlayBooster::State state = toggle->state();
+        const bool pays = state == ItemPlayBooster::State::Owned ||
+                          (state == ItemPlayBooster::State::NoneOwned && ItemCoinsCount::count() >= ItemManager::getBoosterPrice(item));
+        if (!pays) continue;
+        driver.press(toggle->button);
+        if (LayerPlayLevel::selected(item)) ++selected;
+    }
+    return selected;
+}
+
+// The lost layer's retry, then the level-start popup's boosters and its play button: the level is
+// dealt again in place. False when either did not answer.
+bool retryInPlace(AutoTry& driver, SceneGame* scene, const std::vector<int>& boosters, int& selected) {
     auto* lose = dynamic_cast<LayerLose*>(scene->getChildByName("LayerLose"));
     if (lose == nullptr) return false;
     driver.waitFor([] { return false; }, 0.5f);
@@ -64,6 +84,7 @@ bool retryInPlace(AutoTry& driver, SceneGame* scene) {
     driver.waitFor([&] { return (popup = dynamic_cast<LayerPlayLevel*>(scene->getChildByName(name))) != nullptr; }, 3.0f);
     if (popup == nullptr) return false;
     driver.waitFor([] { return false; }, 0.5f);
+    selected += selectBoosters(driver, popup, boosters);
     driver.press(popup->playButton);
     return driver.waitFor([&] { return scene->getChildByName(name) == nullptr; }, 3.0f);
 }
@@ -87,7 +108,7 @@ AutoPlayResult AutoPlayer::playLevel(int level, int maxTries) {
     scene->retain();
     for (int attempt = 1; attempt <= maxTries; ++attempt) {
         result.tries = attempt;
-        AutoTry driver(scene, attempt > 1);
+        AutoTry driver(scene, AutoTry::careFor(attempt));
         result.end = endOf(driver.play());
         result.moves = driver.moves;
         result.undos += driver.undos;
@@ -95,6 +116,7 @@ AutoPlayResult AutoPlayer::playLevel(int level, int maxTries) {
         result.wilds += driver.wilds;
         result.seconds += driver.seconds;
         result.reason = driver.reason;
+        result.coinsLeft = ItemCoinsCount::count();
         if (LayerCardTable* t = driver.table()) {
             result.stockLeft = static_cast<int>(t->model().stock.size());
             result.tableLeft = static_cast<int>(t->model().table.size());
@@ -112,7 +134,7 @@ AutoPlayResult AutoPlayer::playLevel(int level, int maxTries) {
                 return result;
             }
             scene->retain();
-        } else if (!retryInPlace(driver, scene)) {
+        } else if (!retryInPlace(driver, scene, AutoTry::careFor(attempt + 1).boosters, result.boosters)) {
             result.end = End::Stuck;
             result.reason = "the retry did not deal the level again";
             break;
@@ -123,10 +145,10 @@ AutoPlayResult AutoPlayer::playLevel(int level, int maxTries) {
 }
 
 std::string AutoPlayer::describe(const AutoPlayResult& r) {
-    char line[200];
-    std::snprintf(line, sizeof line, "level %d: %s try %d moves %d stock %d table %d undo %d add5 %d wild %d time %.1fs",
+    char line[220];
+    std::snprintf(line, sizeof line, "level %d: %s try %d moves %d stock %d table %d undo %d add5 %d wild %d boosters %d coins left %d time %.1fs",
                   r.level, endName(r.end), r.tries, r.moves, r.stockLeft, r.tableLeft, r.undos, r.add5s, r.wilds,
-                  static_cast<double>(r.seconds));
+                  r.boosters, r.coinsLeft, static_cast<double>(r.seconds));
     std::string text = line;
     if (!r.reason.empty()) text += " (" + r.reason + ")";
     return text;

@@ -18,6 +18,8 @@ struct AutoPlayResult {
     int undos = 0;      // undos, +5 purchases and wild cards of all tries
     int add5s = 0;
     int wilds = 0;
+    int boosters = 0;   // pre-level boosters selected on the level-start popup, all tries
+    int coinsLeft = 0;  // of the purse the level started on (coins the level paid included)
     float seconds = 0;  // table time of all tries
     std::string reason;  // why a stuck level was given up
 };
@@ -26,12 +28,12 @@ class AutoPlayer {
 public:
     // Plays `level` from its deal, up to maxTries tries. The first try is greedy with no booster:
     // a table match that uncovers the most cards (the first of equals), else a card that acts on a
-    // tap, else a stock draw, else it quits through the HUD. Later tries are careful: undo looks
-    // one play ahead at a fork, the wild card plays on when no move is left and the stock is nearly
-    // spent, and +5 buys cards when few table cards are left. A lost try is
-    // retried through the lost layer's retry button and the level-start popup, so the tries
-    // counter of the level rises. The director must have a view; the asset search paths must
-    // reach the level files.
+    // tap, else a stock draw, else it quits through the HUD. Later tries are careful (see
+    // AutoTry::careFor): they plan runs through the free cards, try the first plays of the best
+    // runs at a fork and take them back with undo, use the wild card and +5, and the late tries
+    // select pre-level boosters on the level-start popup. A lost try is retried through the lost
+    // layer's retry button and the level-start popup, so the tries counter of the level rises.
+    // The director must have a view; the asset search paths must reach the level files.
     static AutoPlayResult playLevel(int level, int maxTries = kMaxTries);
     // Plays first..last (first and every `every`-th level after it), writes one line per level and
     // the figures of each band, and returns the results; a stuck level is in them as End::Stuck.

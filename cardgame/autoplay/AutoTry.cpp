@@ -5,6 +5,7 @@
 
 #include "cardgame/LevelData.h"
 #include "cardgame/LevelSession.h"
+#include "cardgame/autoplay/RunPlanner.h"
 #include "cardgame/autoplay/TableIdle.h"
 #include "cardgame/cards/NodeCard.h"
 #include "cardgame/cards/NodeCardCounter.h"
@@ -45,29 +46,16 @@ int uncoveredBy(const TableModel& model, const TableCard& card) {
     return n;
 }
 
-// How soon a card must be matched: a bomb loses the level when its count runs out, a countdown
-// badge takes a stock card each time it does, a bottle fills only with cards of its suit.
-int urgency(const CardData& d, int bottleSuit) {
-    if (d.bomb > 0) return 100 - d.bomb;
-    return d.countdown > 0 || (bottleSuit >= 0 && d.type == bottleSuit) ? 1 : 0;
-}
-
-// The free cards that match the waste, the ones that free most first (the first of equals). The
-// careful player first matches the bombs, the nearest to going off first, then countdown badges
-// and cards of the suit the bottle wants (bottleSuit, or -1 for no bottle).
-std::vector<TableCard*> rankedMatches(const TableModel& model, bool careful = false, int bottleSuit = -1) {
+// The free cards that match the waste, the ones that free most first (the first of equals).
+std::vector<TableCard*> rankedMatches(const TableModel& model) {
     struct Found {
-        int urgency;
         int frees;
         TableCard* card;
     };
     std::vector<Found> found;
     for (const auto& card : model.table)
-        if (card->isUncovered() && model.canPlay(*card))
-            found.push_back({careful ? urgency(card->data, bottleSuit) : 0, uncoveredBy(model, *card), card.get()});
-    std::stable_sort(found.begin(), found.end(), [](const Found& a, const Found& b) {
-        return a.urgency != b.urgency ? a.urgency > b.urgency : a.frees > b.frees;
-    });
+        if (card->isUncovered() && model.canPlay(*card)) found.push_back({uncoveredBy(model, *card), card.get()});
+    std::stable_sort(found.begin(), found.end(), [](const Found& a, const Found& b) { return a.frees > b.frees; });
     std::vector<TableCard*> out;
     for (const Found& entry : found) out.push_back(entry.card);
     return out;
@@ -77,6 +65,44 @@ std::vector<TableCard*> rankedMatches(const TableModel& model, bool careful = fa
 int bottleSuit(const LayerCardTable* t) {
     const auto* bottle = dynamic_cast<const NodeCardBottle*>(t->nodeOf(targets::firstUncovered(t->model(), CardType::Bottle)));
     return bottle ? bottle->wantedSuit : -1;
+}
+
+// A card of a plain suit and number with nothing on it.
+bool plainCard(const CardData& d) {
+    return d.type >= CardType::Hearts && d.type <= CardType::Spades && d.num >= 0 && d.num <= 12 && d.wheat == 0 &&
+           d.bomb == 0 && d.sandglass == 0 && d.flowers == 0 && d.medusa == 0 && d.stone == 0 && d.drift == 0 &&
+           d.woodpecker == 0 && d.tumbler == 0 && d.sun == 0 && d.snow == 0 && d.ice == 0 && d.wildMaker == 0 &&
+           d.leaves == 0 && d.lock == 0 && d.countdown == 0;
+}
+
+std::vector<const TableCard*> freeCards(const TableModel& model) {
+    std::vector<const TableCard*> out;
+    for (const auto& c : model.table)
+        if (c->isUncovered()) out.push_back(c.get());
+    return out;
+}
+
+// Every card free now that was not before is plain: taking back a play that turned up a special
+// card could not take back what that card set going.
+bool turnedUpPlain(const TableModel& model, const std::vector<const TableCard*>& freeBefore) {
+    for (const TableCard* c : freeCards(model))
+        if (std::find(freeBefore.begin(), freeBefore.end(), c) == freeBefore.end() && !plainCard(c->data)) return false;
+    return true;
+}
+
+// The careful player's order: the first card of the best planned run first.
+std::vector<TableCard*> plannedMatches(const LayerCardTable* t) {
+    std::vector<TableCard*> out;
+    for (const runplan::Choice& c : runplan::rankFirstMoves(t->model(), bottleSuit(t))) out.push_back(c.card);
+    return out;
+}
+
+// An uncovered bomb with a count of kBombCountLeft or less that does not match the waste.
+bool bombAboutToBlow(const TableModel& model) {
+    constexpr int kBombCountLeft = 2;
+    return std::any_of(model.table.begin(), model.table.end(), [&](const auto& c) {
+        return c->isUncovered() && c->data.bomb > 0 && c->data.bomb <= kBombCountLeft && !model.canPlay(*c);
+    });
 }
 
 bool moleUncovered(const TableModel& model) {
@@ -142,6 +168,15 @@ bool tapShownGuide(SceneGame* scene) {
 }
 
 }  // namespace
+
+AutoTry::Care AutoTry::careFor(int attempt) {
+    Care care;
+    if (attempt <= 1) return care;
+    care = {true, 15, 2, 1, 2, 12, {}};
+    if (attempt == 4) care = {true, 25, 2, 1, 2, 12, {kItemRemoveBooster}};
+    if (attempt >= 5) care = {true, 40, 4, 2, 4, 20, {kItemRemoveBooster, kItemStartWildBooster}};
+    return care;
+}
 
 LayerCardTable* AutoTry::table() const { return tableOf(scene_); }
 
@@ -225,16 +260,18 @@ bool AutoTry::takeTurn() {
     LayerCardTable* t = table();
     if (shown(t->guide)) return followGuide(t->guide);
     const TableModel& model = t->model();
-    const std::vector<TableCard*> matches = rankedMatches(model, careful_, careful_ ? bottleSuit(t) : -1);
+    const std::vector<TableCard*> matches = care_.careful ? plannedMatches(t) : rankedMatches(model);
+    // A bomb about to go off that no card on the waste takes: a wild card on the waste lets it play.
+    if (care_.careful && bombAboutToBlow(model) && useWildCard()) return true;
     if (!matches.empty()) {
         const long long mark = pilesState(t);
-        if (careful_ && matches.size() >= 2 && undos < kMaxUndos && triedFork_ != mark) return lookAheadWithUndo(mark);
+        if (care_.careful && matches.size() >= 2 && undos < care_.maxUndos && triedFork_ != mark) return lookAheadWithUndo(mark);
         return tapCard(t->nodeOf(matches.front()));
     }
     if (TableCard* special = tapActivated(model)) return tapCard(t->nodeOf(special));
-    if (careful_ && model.stock.size() <= static_cast<size_t>(kWildStockLeft) && useWildCard()) return true;
+    if (care_.careful && model.stock.size() <= static_cast<size_t>(care_.wildStockLeft) && useWildCard()) return true;
     if (!model.stock.empty()) return tapCard(t->nodeOf(model.stock.front()));
-    if (careful_ && buyFiveCards()) return true;
+    if (care_.careful && buyFiveCards()) return true;
     return leaveLevel();
 }
 
@@ -251,7 +288,7 @@ bool AutoTry::followGuide(LayerGuide* guide) {
 bool AutoTry::useWildCard() {
     LayerCardTable* t = table();
     ItemGameWild* wild = t->hud ? t->hud->wildButton : nullptr;
-    if (wilds >= kMaxWilds || !shown(wild) || !wildWouldPlay(t->model())) return false;
+    if (wilds >= care_.maxWilds || !shown(wild) || !wildWouldPlay(t->model())) return false;
     const bool affordable = ItemManager::getCount(kItemWildCard) >= 1 || ItemCoinsCount::count() >= LevelData::get().wildCost;
     if (!affordable) return false;
     const size_t before = t->model().waste().size();
@@ -266,40 +303,70 @@ bool AutoTry::useWildCard() {
     return true;
 }
 
-// At a fork the careful player plays the best match; when that leaves no match it takes the play
-// back and plays the next one instead.
+// At a fork the careful player tries the first plays of its best planned runs one after another,
+// looks at what each turned up and takes it back with the HUD's undo, then plays the one that
+// left the best run to follow (the last one tried stays when it is the best).
 bool AutoTry::lookAheadWithUndo(long long forkMark) {
     triedFork_ = forkMark;
     LayerCardTable* t = table();
-    TableCard* first = rankedMatches(t->model(), true, bottleSuit(t)).front();
-    if (!tapCard(t->nodeOf(first))) return false;
-    if (!settle()) {
-        reason = "table never settled";
-        return false;
+    std::vector<TableCard*> options = plannedMatches(t);
+    if (options.size() > static_cast<size_t>(kForkOptions)) options.resize(kForkOptions);
+    TableCard* best = options.front();
+    int bestValue = -1;
+    for (size_t k = 0; k < options.size(); ++k) {
+        TableCard* option = options[k];
+        // A take-back leaves the per-move ticks as they are (a drifting number moved on): a card
+        // that no longer matches is passed over.
+        if (!t->model().isOnTable(option) || !t->model().canPlay(*option)) continue;
+        const std::vector<const TableCard*> freeBefore = freeCards(t->model());
+        const size_t tableBefore = t->model().table.size();
+        if (!tapCard(t->nodeOf(option))) return false;
+        if (!settle()) {
+            reason = "table never settled";
+            return false;
+        }
+        // Only a plain play that turned up plain cards and set nothing else going is taken back.
+        const auto& waste = t->model().waste();
+        if (won() || lost() || !t->canUndo() || waste.back().get() != option || !plainCard(option->data) ||
+            t->model().table.size() + 1 != tableBefore || !turnedUpPlain(t->model(), freeBefore))
+            return true;
+        const std::vector<runplan::Choice> next = runplan::rankFirstMoves(t->model(), bottleSuit(t));
+        const int value = next.empty() ? 0 : next.front().score;
+        const bool last = k + 1 == options.size();
+        if (last && value > bestValue) return true;
+        if (value > bestValue) {
+            bestValue = value;
+            best = option;
+        }
+        if (!takeBack()) return true;
     }
-    // Only a plain play of that card is taken back (not a match spent on an attachment).
-    const auto& waste = t->model().waste();
-    if (won() || lost() || !rankedMatches(t->model()).empty() || !t->canUndo() || waste.back().get() != first) return true;
+    // The ticks may have moved the best one out of reach too: then the next turn plans anew.
+    if (!t->model().isOnTable(best) || !t->model().canPlay(*best)) return true;
+    return tapCard(t->nodeOf(best));
+}
+
+// The HUD's undo takes the last play back, when the purse or an owned undo pays and the try's
+// undos are not spent. False when it did not.
+bool AutoTry::takeBack() {
+    LayerCardTable* t = table();
     ItemGameUndo* undo = t->hud ? t->hud->undoButton : nullptr;
     const bool affordable = ItemManager::getCount(kItemUndo) >= 1 || ItemCoinsCount::count() >= LevelData::get().getUndoCost(0);
-    if (!shown(undo) || !affordable) return true;
+    if (undos >= care_.maxUndos || !shown(undo) || !affordable) return false;
     const long long before = pilesState(t);
     press(undo->button);
     if (!settle()) {
         reason = "table never settled";
         return false;
     }
-    if (pilesState(t) == before) return true;  // the undo was refused; play on
+    if (pilesState(t) == before) return false;  // the undo was refused
     ++undos;
-    for (TableCard* other : rankedMatches(t->model(), true, bottleSuit(t)))
-        if (other != first) return tapCard(t->nodeOf(other));
     return true;
 }
 
 bool AutoTry::buyFiveCards() {
     LayerCardTable* t = table();
     ItemGameAdd5* add5 = t->hud ? t->hud->add5Button : nullptr;
-    if (add5s >= kMaxAdd5s || !shown(add5) || t->model().table.size() > static_cast<size_t>(kAdd5TableCards)) return false;
+    if (add5s >= care_.maxAdd5s || !shown(add5) || t->model().table.size() > static_cast<size_t>(care_.add5TableCards)) return false;
     const bool affordable = ItemManager::getCount(kItemFiveMoreCards) >= 1 ||
                             ItemCoinsCount::count() >= LevelData::get().getAdd5Cost(add5->purchases);
     if (!affordable) return false;

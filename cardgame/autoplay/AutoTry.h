@@ -1,5 +1,7 @@
 #pragma once
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace engine {
 class Node;
@@ -19,10 +21,24 @@ class AutoTry {
 public:
     enum class End { Won, Lost, Stuck };
 
-    // A careful try also spends undo (to look one play ahead at a fork), the wild card (out of moves
-    // with the stock nearly spent) and +5 (when few table cards are left) through the HUD; a greedy
-    // one uses no booster.
-    AutoTry(SceneGame* scene, bool careful) : scene_(scene), careful_(careful) {}
+    // What a try may spend through the HUD: undo (to look one play ahead at a fork), the wild card
+    // (out of moves with the stock nearly spent) and +5 (when few table cards are left). A careful
+    // try also plans its runs; a greedy one takes the match that frees most and spends nothing.
+    struct Care {
+        bool careful = false;
+        int maxUndos = 0;
+        int maxWilds = 0;
+        int wildStockLeft = 0;
+        int maxAdd5s = 0;
+        int add5TableCards = 0;
+        // The level-start popup's booster toggles selected before this try is dealt (items 3-6).
+        std::vector<int> boosters;
+    };
+    // Try 1 greedy; tries 2 and 3 careful; try 4 adds the remove booster, and the last try also
+    // the start wild, with more undos, wild cards and +5s.
+    static Care careFor(int attempt);
+
+    AutoTry(SceneGame* scene, Care care) : scene_(scene), care_(std::move(care)) {}
 
     End play();
 
@@ -61,24 +77,21 @@ public:
     static constexpr int kMaxTaps = 600;
     static constexpr int kTapAttempts = 3;
     static constexpr float kTapRetrySeconds = 1.0f;
-    // The careful player's limits in one try.
-    static constexpr int kMaxUndos = 3;
-    static constexpr int kMaxAdd5s = 2;
-    static constexpr int kAdd5TableCards = 12;
-    static constexpr int kMaxWilds = 2;
-    static constexpr int kWildStockLeft = 1;
+    // The first plays a careful player tries at a fork before it chooses.
+    static constexpr int kForkOptions = 3;
 
 private:
     bool takeTurn();
     bool tapCard(NodeCard* card);
     bool followGuide(LayerGuide* guide);
     bool lookAheadWithUndo(long long forkMark);
+    bool takeBack();
     bool useWildCard();
     bool buyFiveCards();
     bool leaveLevel();
 
     SceneGame* scene_;
-    bool careful_;
+    Care care_;
     int taps_ = 0;
     long long triedFork_ = -1;
 };

@@ -33,7 +33,7 @@ TEST(AutoplayProgram, PlaysTheRangeOnAScratchStore) {
     for (std::string line; std::getline(in, line);) lines.push_back(line);
     ASSERT_EQ(lines.size(), 6u);
     const std::regex level(
-        R"(level [1-5]: (won|lost) try [1-5] moves \d+ stock \d+ table \d+ undo \d+ add5 \d+ wild \d+ time [0-9.]+s)");
+        R"(level [1-5]: (won|lost) try [1-5] moves \d+ stock \d+ table \d+ undo \d+ add5 \d+ wild \d+ boosters \d+ coins left \d+ time [0-9.]+s)");
     for (int i = 0; i < 5; ++i) EXPECT_TRUE(std::regex_match(lines[i], level)) << lines[i];
     EXPECT_TRUE(std::regex_match(
         lines[5], std::regex(R"(levels 1-5: first try won \d of 5 \([0-9.]+%\), within 5 tries \d, mean tries to win [0-9.]+, stuck 0)")))
