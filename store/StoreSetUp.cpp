@@ -55,6 +55,9 @@ void installStore() {
         parent->addChild(collect, 3, name);
         return true;
     };
+    levelWonHooks().beforeWinLayerTexts = [](std::vector<ui::ScreenText>& texts) {
+        if (PiggyBank::takesCoins()) LayerPiggyBankCollect::addScreenTexts(texts);
+    };
     installTreasureWheel();
     installMagicalSale();
     installDoubleReward();

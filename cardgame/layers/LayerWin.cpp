@@ -18,6 +18,7 @@
 #include "core/JniBridge.h"
 #include "core/KeyValue.h"
 #include "core/LabelText.h"
+#include "core/Language.h"
 #include "core/LevelProgress.h"
 #include "core/Notices.h"
 #include "core/PoolNodes.h"
@@ -77,6 +78,17 @@ constexpr float kCounterShift = 84;
 }  // namespace
 
 std::string LayerWin::nodeName() { return getPoolString(pool::win_layer); }
+
+void LayerWin::addScreenTexts(std::vector<ui::ScreenText>& texts) {
+    const std::string digits = "0123456789";
+    for (int i = 0; i < 3; ++i)
+        texts.push_back({kSlotPanelFile, {pool::panel_frame, pool::panel, pool::coin_board, kCaptionSlots[i]},
+                         getStringById(kCaptionRows[i])});
+    texts.push_back({kSlotPanelFile, {pool::panel_frame, pool::panel, pool::continue_button}, getStringById(kContinueRow)});
+    texts.push_back({kSlotPanelFile, {pool::panel_frame, pool::panel, kSlotStreakGroup}, digits});
+    texts.push_back({kSlotPanelFile, {pool::panel_frame, pool::panel, kSlotLevelGroup}, digits});
+    texts.push_back({kSlotPanelFile, {pool::panel_frame, pool::panel, pool::coin_board, pool::total_coins_label}, digits});
+}
 
 bool LayerWin::init() {
     if (!PopupScreen::init()) return false;

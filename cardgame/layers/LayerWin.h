@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/ui/PopupScreen.h"
+#include "core/ui/TextWarmUp.h"
 
 namespace engine {
 namespace ui {
@@ -22,6 +23,8 @@ class LayerWin : public ui::PopupScreen {
 public:
     ENGINE_CREATE_FUNC(LayerWin)
     static std::string nodeName();
+    // What it shows: the coin captions, the continue button and the coin counts (any digits).
+    static void addScreenTexts(std::vector<ui::ScreenText>& texts);
     bool init() override;
     // Pays and shows the result; runs once, when the table has added the layer.
     void refreshView() override;

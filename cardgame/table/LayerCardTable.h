@@ -185,6 +185,8 @@ private:
     // missing or still flying.
     NodeCard* spendWasteTopOn(NodeCard* target);
     void cascadeStep(size_t index);
+    // The screens the win opens after the cascade have their texts' fonts and glyphs loaded meanwhile.
+    void warmUpWinTexts();
     // Adds a card node to the layer as the view of its model card.
     void show(NodeCard* card, int z);
     // Takes the nodes of a pile off the layer.

@@ -12,6 +12,7 @@
 #include "cardgame/table/TableMotion.h"
 #include "core/LevelWonHooks.h"
 #include "core/Sound.h"
+#include "core/ui/TextWarmUp.h"
 #include "engine/base/RandomSource.h"
 #include "names/SoundNames.h"
 
@@ -117,6 +118,7 @@ void LayerCardTable::playWinCascade() {
         checkShowPiggyBank();
         return;
     }
+    warmUpWinTexts();
     for (size_t i = 0; i < stock.size(); ++i) {
         NodeCard* card = nodeOf(stock[i]);
         if (card == nullptr) continue;
@@ -126,6 +128,13 @@ void LayerCardTable::playWinCascade() {
         card->setPosition(stockSlotPosition(static_cast<int>(i)));
         runAfter(0.3f * static_cast<float>(i) + 0.3f, [this, i] { cascadeStep(i); });
     }
+}
+
+void LayerCardTable::warmUpWinTexts() {
+    std::vector<ui::ScreenText> texts;
+    if (const auto& before = levelWonHooks().beforeWinLayerTexts) before(texts);
+    LayerWin::addScreenTexts(texts);
+    ui::warmUpTexts(this, std::move(texts));
 }
 
 void LayerCardTable::cascadeStep(size_t index) {

@@ -74,6 +74,16 @@ int FontCache::textWidth(TTF_Font* font, const std::string& text) {
     return w;
 }
 
+void FontCache::loadGlyphs(TTF_Font* font, const std::string& text) {
+    int w = 0, h = 0;
+    if (font && !text.empty()) TTF_SizeUTF8(font, text.c_str(), &w, &h);
+}
+
+void FontCache::loadOutline(TTF_Font* font, char32_t character) {
+    int minX = 0, maxX = 0, minY = 0, maxY = 0, advance = 0;
+    if (font) TTF_GlyphMetrics32(font, static_cast<Uint32>(character), &minX, &maxX, &minY, &maxY, &advance);
+}
+
 TTF_Font* FontCache::getFont(const std::string& fontFile, int pixelSize, std::string* usedPath) {
     pixelSize = std::max(1, pixelSize);
     // The fallbacks are looked up only when the font before them does not open.

@@ -29,6 +29,13 @@ public:
     // text the font cannot measure. Widths are remembered, as labels measure the same texts
     // again (a wrapped label every prefix of its text).
     int textWidth(TTF_Font* font, const std::string& text);
+    // Loads what the first measure of `text` in a font this cache opened costs (the font's
+    // shaping tables, each glyph) without remembering a width, so this cache gains no entry and
+    // nothing is allocated here: a label measuring those glyphs later finds them loaded.
+    void loadGlyphs(TTF_Font* font, const std::string& text);
+    // Loads one character's outline in a font this cache opened, without shaping. The first at a
+    // size also sets the font's hinting up for that size: about half of what a first measure costs.
+    void loadOutline(TTF_Font* font, char32_t character);
 
     ~FontCache();
 

@@ -33,6 +33,9 @@ using namespace layout;
 
 namespace {
 
+// A text node's font size when its file gives none.
+constexpr float kTextFontSize = 20;
+
 struct JsonDeleter {
     void operator()(cJSON* j) const { cJSON_Delete(j); }
 };
@@ -422,7 +425,7 @@ private:
     Node* makeText(const NodeDescription& d) {
         std::string text;
         readString(d[nodeField("text")], text);
-        float fontSize = 20;
+        float fontSize = kTextFontSize;
         readNumber(d[nodeField("fontSize")], fontSize);
         auto* label = ui::Text::create(text, fontOf(d), fontSize);
         if (!label) return nullptr;
@@ -510,6 +513,26 @@ Node* CSLoader::createNode(const std::string& file) {
     const std::shared_ptr<const Layout> layout = readLayoutFile(file, fullPath);
     if (!layout) return nullptr;
     return Builder().buildFile(*layout, fullPath);
+}
+
+float CSLoader::textFontSize(const std::string& file, const std::vector<std::string>& path) {
+    std::string fullPath;
+    const std::shared_ptr<const Layout> layout = readLayoutFile(file, fullPath);
+    if (!layout) return 0;
+    const NodeDescription* d = &layout->node;
+    for (const std::string& name : path) {
+        const auto next = std::find_if(d->children.begin(), d->children.end(), [&name](const NodeDescription& c) {
+            std::string own;
+            return readString(c[nodeField("name")], own) && own == name;
+        });
+        if (next == d->children.end()) return 0;
+        d = &*next;
+    }
+    std::string kind;
+    if (!readString((*d)[nodeField("kind")], kind) || kind != "text") return 0;
+    float fontSize = kTextFontSize;
+    readNumber((*d)[nodeField("fontSize")], fontSize);
+    return fontSize;
 }
 
 namespace {

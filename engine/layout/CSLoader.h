@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "engine/layout/ActionTimeline.h"
 
@@ -20,6 +21,10 @@ public:
     // Timelines of one file share its parsed keys, read once per full path until
     // engine::resetEngine().
     static ActionTimeline* createTimeline(const std::string& file);
+    // The font size the file gives the text node at `path` (node names, from the root's children
+    // down), read from the parsed file with no node built; 0 when the file or node is missing or
+    // the node is no text. A screen loading its fonts ahead learns their sizes here.
+    static float textFontSize(const std::string& file, const std::vector<std::string>& path);
 };
 
 }  // namespace engine

@@ -132,6 +132,13 @@ LayerPiggyBankCollect* LayerPiggyBankCollect::create(std::function<void()> showW
     return nullptr;
 }
 
+void LayerPiggyBankCollect::addScreenTexts(std::vector<ui::ScreenText>& texts) {
+    const std::string digits = "0123456789";
+    texts.push_back({pool::collect_csb, {pool::panel_frame, pool::guide_b}, getStringById(kGuide)});
+    texts.push_back({pool::collect_csb, {pool::panel_frame, pool::node_1806x, pool::node_161x}, digits});
+    texts.push_back({pool::collect_csb, {pool::panel_frame, pool::coin_option, pool::amount_b}, digits});
+}
+
 bool LayerPiggyBankCollect::init() {
     if (!PopupScreen::init()) return false;
     playEffect(kPopupOpenSound);

@@ -1,7 +1,9 @@
 #pragma once
 #include <functional>
+#include <vector>
 
 #include "core/ui/PopupScreen.h"
+#include "core/ui/TextWarmUp.h"
 
 namespace engine::ui {
 class LoadingBar;
@@ -52,6 +54,8 @@ public:
 class LayerPiggyBankCollect : public ui::PopupScreen {
 public:
     static LayerPiggyBankCollect* create(std::function<void()> showWinLayer);
+    // What it shows: the guide and the coin counts (any digits).
+    static void addScreenTexts(std::vector<ui::ScreenText>& texts);
     bool init() override;
     int amount() const { return amount_; }
     engine::ui::Widget* guideCatcher() const { return guideCatcher_; }

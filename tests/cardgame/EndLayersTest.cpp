@@ -35,6 +35,7 @@
 #include "host/TestHost.h"
 #include "names/KeyNames.h"
 #include "support/GameNamespaces.h"
+#include "support/ScreenTexts.h"
 #include "support/TableFixture.h"
 
 namespace {
@@ -413,4 +414,11 @@ TEST_F(EndLayers, AnEventPanelIsGreetedByATrailAndAFlash) {
     EXPECT_EQ(flashes(), 1) << "the flash where it arrived";
     seconds(0.8f);
     EXPECT_EQ(flashes(), 0) << "removed after it played";
+}
+
+// The won layer's texts are loaded while the win cascade plays; each must name one of its labels.
+TEST_F(EndLayers, WonLayerTextsLoadedAheadNameItsLabels) {
+    std::vector<ui::ScreenText> texts;
+    LayerWin::addScreenTexts(texts);
+    expectScreenTextsNameTheirLabels(texts);
 }

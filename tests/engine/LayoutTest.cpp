@@ -1,5 +1,7 @@
 #include <fstream>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "engine/layout/CSLoader.h"
 #include "engine/layout/ComExtensionData.h"
@@ -315,6 +317,43 @@ TEST_F(LayoutTest, ShippedLayoutsLoad) {
         EXPECT_NE(CSLoader::createTimeline(file), nullptr) << file;
     }
     EXPECT_GT(count, 0);
+}
+
+TEST_F(LayoutTest, TextFontSizeIsReadByPathWithNoNodeBuilt) {
+    layout("sizes.csb", wrap(R"({"children": [
+        {"name": "panel", "children": [
+            {"name": "title", "kind": "text", "fontSize": 34},
+            {"name": "plain", "kind": "text"},
+            {"name": "button", "kind": "button", "children": [{"name": "Text", "kind": "text", "fontSize": 26}]},
+            {"name": "title", "kind": "text", "fontSize": 99}]},
+        {"name": "title", "kind": "text", "fontSize": 12}]})"));
+    const struct {
+        std::string file;
+        std::vector<std::string> path;
+        float size;
+    } cases[] = {
+        {"sizes.csb", {"panel", "title"}, 34},  // the first of repeated names, as a lookup finds it
+        {"sizes.csb", {"title"}, 12},
+        {"sizes.csb", {"panel", "plain"}, 20},  // the size a text gets when its file gives none
+        {"sizes.csb", {"panel", "button", "Text"}, 26},
+        {"sizes.csb", {"panel", "button"}, 0},  // no text
+        {"sizes.csb", {"panel"}, 0},
+        {"sizes.csb", {}, 0},
+        {"sizes.csb", {"panel", "absent"}, 0},
+        {"sizes.csb", {"title", "deeper"}, 0},
+        {"absent.csb", {"title"}, 0},
+    };
+    for (const auto& c : cases) {
+        std::string path;
+        for (const auto& name : c.path) path += "/" + name;
+        EXPECT_FLOAT_EQ(CSLoader::textFontSize(c.file, c.path), c.size) << c.file << path;
+    }
+    // The size read is the size a built label gets.
+    Node* root = CSLoader::createNode("sizes.csb");
+    ASSERT_NE(root, nullptr);
+    auto* title = dynamic_cast<ui::Text*>(root->getChildByName("panel")->getChildByName("title"));
+    ASSERT_NE(title, nullptr);
+    EXPECT_FLOAT_EQ(title->getFontSize(), 34);
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "store/piggy/LayerPiggyBankOpen.h"
 #include "store/piggy/PiggyBank.h"
 #include "support/CoreFixture.h"
+#include "support/ScreenTexts.h"
 #include "support/StoreFixture.h"
 #include "support/TableFixture.h"
 
@@ -228,6 +229,14 @@ TEST_F(PiggyLevelsTest, WonLevelsFillThePiggyUntilItIsBoughtByTaps) {
     EXPECT_TRUE(PiggyBank::isBought());
     EXPECT_FALSE(PiggyBank::takesCoins());
     director()->getScheduler()->unscheduleUpdate(this);
+}
+
+// The collect popup's texts are loaded while the win cascade plays; each must name one of its labels.
+TEST_F(PiggyLevelsTest, CollectPopupTextsLoadedAheadNameItsLabels) {
+    loadLanguageTable();
+    std::vector<ui::ScreenText> texts;
+    LayerPiggyBankCollect::addScreenTexts(texts);
+    expectScreenTextsNameTheirLabels(texts);
 }
 
 }  // namespace

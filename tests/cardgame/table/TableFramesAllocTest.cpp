@@ -1,4 +1,7 @@
 #include "support/CountingNew.h"
+#include "cardgame/layers/LayerWin.h"
+#include "core/Language.h"
+#include "core/ui/TextWarmUp.h"
 #include "support/TableFixture.h"
 
 using allocationcount::allocations;
@@ -60,6 +63,33 @@ TEST_F(TableFramesAlloc, AStockCardInFlightAllocatesNothingPerFrame) {
     EXPECT_EQ(allocations, 0);
     settle(t);
     EXPECT_EQ(t->model().waste().size(), waste + 1);
+}
+
+// The won screens' fonts and glyphs load while the win cascade plays, a few a frame. Only reading
+// the layout (its file, tree and timeline) and opening a font new at a size allocate; the frames
+// that load glyphs allocate nothing.
+TEST_F(TableFramesAlloc, LoadingTheWonScreensGlyphsAheadAllocatesOnlyToReadLayoutsAndOpenFonts) {
+    loadLanguageTable();
+    LayerCardTable* t = start(130);
+    ASSERT_NE(t, nullptr);
+    std::vector<ui::ScreenText> texts;
+    LayerWin::addScreenTexts(texts);
+    ui::warmUpTexts(t, texts);
+    int allocating = 0;
+    for (int i = 0; i < 240; ++i) {
+        allocations = 0;
+        counting = true;
+        frames(1);
+        counting = false;
+        allocating += allocations > 0;
+    }
+    EXPECT_GE(allocating, 1) << "the layout is read";
+    EXPECT_LE(allocating, 3 + static_cast<int>(texts.size()));
+    allocations = 0;
+    counting = true;
+    frames(60);
+    counting = false;
+    EXPECT_EQ(allocations, 0) << "done loading";
 }
 
 }  // namespace

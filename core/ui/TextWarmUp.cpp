@@ -1,0 +1,168 @@
+#include "core/ui/TextWarmUp.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <utility>
+
+#include "core/LabelText.h"
+#include "core/StringPool.h"
+#include "core/Utf8.h"
+#include "engine/label/FontCache.h"
+#include "engine/layout/CSLoader.h"
+#include "engine/scene/Node.h"
+
+namespace peaks::ui {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+// Glyphs already loaded cost a few microseconds; a frame loads them until this is spent.
+constexpr auto kFrameBudget = std::chrono::microseconds(150);
+
+size_t codePointLength(unsigned char lead) {
+    if ((lead & 0xE0) == 0xC0) return 2;
+    if ((lead & 0xF0) == 0xE0) return 3;
+    if ((lead & 0xF8) == 0xF0) return 4;
+    return 1;
+}
+
+// One frame's work, or part of one. A layout's file is read first for its labels' sizes; then
+// each font opens and its glyphs load; the tree and timeline come last, so building them opens
+// no font. The heavy pieces (`alone`) take a frame of their own.
+struct Piece {
+    enum class Kind { Sizes, Font, Outline, Glyphs, Tree, Timeline } kind;
+    PoolSlot layout{};
+    std::string fontFile;
+    int pixelSize = 0;
+    std::string text;
+    bool alone = true;
+    char32_t character = 0;
+};
+
+class TextWarmUp : public engine::Node {
+public:
+    static TextWarmUp* create(std::vector<ScreenText> texts) {
+        auto* node = new TextWarmUp();
+        node->texts_ = std::move(texts);
+        node->init();
+        node->autorelease();
+        return node;
+    }
+
+    bool init() override {
+        if (!engine::Node::init()) return false;
+        for (const ScreenText& t : texts_) {
+            const bool seen = std::any_of(pieces_.begin(), pieces_.end(),
+                                          [&](const Piece& p) { return p.layout.index == t.layout.index; });
+            if (!seen) pieces_.push_back({Piece::Kind::Sizes, t.layout});
+        }
+        scheduleUpdate();
+        return true;
+    }
+
+    void update(float) override {
+        const auto start = Clock::now();
+        for (bool first = true; next_ < pieces_.size(); first = false) {
+            const bool alone = pieces_[next_].alone;
+            if (alone && !first) return;
+            load(next_++);
+            if (alone || Clock::now() - start >= kFrameBudget) return;
+        }
+        unscheduleUpdate();
+    }
+
+private:
+    // Reading a file adds pieces, so a piece is read by index, not held.
+    void load(size_t index) {
+        const Piece::Kind kind = pieces_[index].kind;
+        const PoolSlot layout = pieces_[index].layout;
+        engine::FontCache* fonts = engine::FontCache::getInstance();
+        switch (kind) {
+            case Piece::Kind::Sizes:
+                readSizes(layout);
+                break;
+            case Piece::Kind::Font:
+                fonts->getFont(pieces_[index].fontFile, pieces_[index].pixelSize);
+                break;
+            case Piece::Kind::Outline: {
+                const Piece& p = pieces_[index];
+                fonts->loadOutline(fonts->getFont(p.fontFile, p.pixelSize), p.character);
+                break;
+            }
+            case Piece::Kind::Glyphs: {
+                const Piece& p = pieces_[index];
+                fonts->loadGlyphs(fonts->getFont(p.fontFile, p.pixelSize), p.text);
+                break;
+            }
+            case Piece::Kind::Tree:
+                // The loader keeps the parsed file; the nodes go with the frame.
+                engine::CSLoader::createNode(getPoolString(layout));
+                break;
+            case Piece::Kind::Timeline:
+                engine::CSLoader::createTimeline(getPoolString(layout));
+                break;
+        }
+    }
+
+    // Each text of the layout becomes its glyphs one by one in its label's font and size, then
+    // the whole text, for the forms its glyphs take together.
+    void readSizes(PoolSlot layout) {
+        for (const ScreenText& t : texts_) {
+            if (t.layout.index != layout.index || t.text.empty()) continue;
+            const float size = screenTextSize(t);
+            if (size <= 0) continue;
+            const std::string font = getLanguageFontFile(t.text);
+            const int pixels = std::max(1, static_cast<int>(std::lround(size)));
+            for (size_t at = 0; at < t.text.size();) {
+                const size_t len = std::min(codePointLength(static_cast<unsigned char>(t.text[at])), t.text.size() - at);
+                addGlyphs(font, pixels, t.text.substr(at, len));
+                at += len;
+            }
+            addGlyphs(font, pixels, t.text);
+        }
+        pieces_.push_back({Piece::Kind::Tree, layout});
+        pieces_.push_back({Piece::Kind::Timeline, layout});
+    }
+
+    // A font new at a size takes three frames of its own: one opens it, one sets its hinting up
+    // for the size (with a first outline), one loads its shaping tables (with a first measure).
+    void addGlyphs(const std::string& font, int size, std::string text) {
+        std::vector<char32_t> characters;
+        if (!decodeUtf8(text, characters) || characters.empty() || characters[0] < 0x20) return;
+        bool fontSeen = false;
+        for (const Piece& p : pieces_) {
+            if (p.kind != Piece::Kind::Glyphs || p.fontFile != font || p.pixelSize != size) continue;
+            if (p.text == text) return;
+            fontSeen = true;
+        }
+        if (!fontSeen) {
+            pieces_.push_back({Piece::Kind::Font, {}, font, size});
+            pieces_.push_back({Piece::Kind::Outline, {}, font, size, {}, true, characters[0]});
+        }
+        pieces_.push_back({Piece::Kind::Glyphs, {}, font, size, std::move(text), !fontSeen});
+    }
+
+    std::vector<ScreenText> texts_;
+    std::vector<Piece> pieces_;
+    size_t next_ = 0;
+};
+
+}  // namespace
+
+float screenTextSize(const ScreenText& text) {
+    const std::string file = getPoolString(text.layout);
+    std::vector<std::string> path;
+    for (PoolSlot slot : text.path) path.push_back(getPoolString(slot));
+    if (const float size = engine::CSLoader::textFontSize(file, path); size > 0) return size;
+    // A button or panel whose "Text" label shows it.
+    path.emplace_back("Text");
+    return engine::CSLoader::textFontSize(file, path);
+}
+
+void warmUpTexts(engine::Node* owner, std::vector<ScreenText> texts) {
+    if (owner == nullptr || texts.empty()) return;
+    owner->addChild(TextWarmUp::create(std::move(texts)));
+}
+
+}  // namespace peaks::ui
