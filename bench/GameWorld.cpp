@@ -7,10 +7,13 @@
 #include <algorithm>
 #include <array>
 #include <fstream>
+#include <memory>
 
 #include "app/GameApplication.h"
 #include "cardgame/LevelData.h"
 #include "cardgame/LevelFileFormat.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/audio/MutedAudioBackend.h"
 #include "engine/base/Engine.h"
 #include "engine/base/RandomSource.h"
 #include "engine/director/Director.h"
@@ -30,6 +33,8 @@ GameWorld::GameWorld() {
     d->setOpenGLView(view);
     peaks::app::GameApplication::setUpAssets();
     engine::RandomSource::get().fixSeed(7);
+    // As the headless run plays: no record of each sound played.
+    engine::AudioEngine::setBackend(std::make_unique<engine::MutedAudioBackend>());
 }
 
 GameWorld::~GameWorld() {

@@ -132,7 +132,7 @@ int LayerCardTable::stockSlotZOrder(int index) const {
     return static_cast<int>(model_.stock.size()) - index + 60;
 }
 
-void LayerCardTable::runAfter(float delay, std::function<void()> fn) {
+void LayerCardTable::runAfter(float delay, engine::InlineFunction<void()> fn) {
     ++pendingSteps_;
     ui::afterDelay(steps_, delay, [this, fn = std::move(fn)] {
         --pendingSteps_;

@@ -7,6 +7,7 @@
 #include "cardgame/CardData.h"
 #include "cardgame/model/TableModel.h"
 #include "cardgame/table/TableShake.h"
+#include "engine/base/InlineFunction.h"
 #include "engine/scene/Scene.h"
 
 namespace peaks::cardgame {
@@ -136,7 +137,7 @@ public:
 
     // Runs fn after delay seconds of table time, on a timer node of the table; the table counts
     // the steps still waiting so a driver can tell when play has settled.
-    void runAfter(float delay, std::function<void()> fn);
+    void runAfter(float delay, engine::InlineFunction<void()> fn);
     // A cleared table whose check still waits for play to settle counts as a step too.
     int pendingSteps() const { return pendingSteps_ + (clearCheckDue_ ? 1 : 0); }
 

@@ -2,18 +2,13 @@
 
 #include <utility>
 
-#include "engine/actions/ActionInstant.h"
-#include "engine/actions/ActionInterval.h"
 #include "engine/scene/Node.h"
 
 namespace peaks::ui {
 
-void afterDelay(engine::Node* owner, float seconds, std::function<void()> fn) {
+void afterDelay(engine::Node* owner, float seconds, engine::InlineFunction<void(), 64> fn) {
     if (owner == nullptr || !fn) return;
-    auto* helper = engine::Node::create();
-    owner->addChild(helper);
-    helper->runAction(engine::Sequence::create(engine::DelayTime::create(seconds < 0 ? 0 : seconds),
-                                               engine::CallFunc::create(std::move(fn)), engine::RemoveSelf::create()));
+    owner->callAfter(seconds, std::move(fn));
 }
 
 }  // namespace peaks::ui

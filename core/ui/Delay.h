@@ -1,5 +1,5 @@
 #pragma once
-#include <functional>
+#include "engine/base/InlineFunction.h"
 
 namespace engine {
 class Node;
@@ -7,8 +7,9 @@ class Node;
 
 namespace peaks::ui {
 
-// Runs fn after `seconds` of game time on a helper node under owner. The call is dropped when
-// the owner leaves the scene first, so a callback never outlives the node it talks to.
-void afterDelay(engine::Node* owner, float seconds, std::function<void()> fn);
+// Runs fn after `seconds` of game time while owner is in the scene. The call is dropped when
+// the owner is cleaned up or goes first (or its children are all removed), so a callback never
+// outlives the node it talks to. The callback is kept inline, so a delay does not allocate.
+void afterDelay(engine::Node* owner, float seconds, engine::InlineFunction<void(), 64> fn);
 
 }  // namespace peaks::ui

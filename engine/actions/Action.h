@@ -1,4 +1,6 @@
 #pragma once
+#include <cstddef>
+
 #include "engine/base/Ref.h"
 
 namespace engine {
@@ -26,6 +28,10 @@ public:
     Node* getOriginalTarget() const { return originalTarget_; }
     int getTag() const { return tag_; }
     void setTag(int tag) { tag_ = tag; }
+
+    // Actions and their subclasses live in the action pool.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* p, std::size_t size) noexcept;
 
 protected:
     Node* target_ = nullptr;

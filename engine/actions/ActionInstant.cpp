@@ -32,8 +32,8 @@ RemoveSelf* RemoveSelf::create() { return createWithInit<RemoveSelf>(); }
 void RemoveSelf::update(float) { target_->removeFromParentAndCleanup(true); }
 RemoveSelf* RemoveSelf::clone() const { return create(); }
 
-CallFunc* CallFunc::create(std::function<void()> fn) { return createWithInit<CallFunc>(std::move(fn)); }
-bool CallFunc::init(std::function<void()> fn) {
+CallFunc* CallFunc::create(ActionCallback fn) { return createWithInit<CallFunc>(std::move(fn)); }
+bool CallFunc::init(ActionCallback fn) {
     fn_ = std::move(fn);
     return true;
 }
@@ -42,8 +42,8 @@ void CallFunc::update(float) {
 }
 CallFunc* CallFunc::clone() const { return create(fn_); }
 
-CallFuncN* CallFuncN::create(std::function<void(Node*)> fn) { return createWithInit<CallFuncN>(std::move(fn)); }
-bool CallFuncN::init(std::function<void(Node*)> fn) {
+CallFuncN* CallFuncN::create(ActionNodeCallback fn) { return createWithInit<CallFuncN>(std::move(fn)); }
+bool CallFuncN::init(ActionNodeCallback fn) {
     fn_ = std::move(fn);
     return true;
 }

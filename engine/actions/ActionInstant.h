@@ -1,7 +1,6 @@
 #pragma once
-#include <functional>
-
 #include "engine/actions/Action.h"
+#include "engine/base/InlineFunction.h"
 #include "engine/base/Types.h"
 
 namespace engine {
@@ -53,27 +52,31 @@ public:
     RemoveSelf* clone() const override;
 };
 
+// The callbacks keep the captures the game uses inside the action, off the heap.
+using ActionCallback = InlineFunction<void()>;
+using ActionNodeCallback = InlineFunction<void(Node*)>;
+
 class CallFunc : public ActionInstant {
 public:
-    static CallFunc* create(std::function<void()> fn);
-    bool init(std::function<void()> fn);
+    static CallFunc* create(ActionCallback fn);
+    bool init(ActionCallback fn);
     void update(float t) override;
     CallFunc* clone() const override;
 
 private:
-    std::function<void()> fn_;
+    ActionCallback fn_;
 };
 
 // Calls back with the node that runs it.
 class CallFuncN : public ActionInstant {
 public:
-    static CallFuncN* create(std::function<void(Node*)> fn);
-    bool init(std::function<void(Node*)> fn);
+    static CallFuncN* create(ActionNodeCallback fn);
+    bool init(ActionNodeCallback fn);
     void update(float t) override;
     CallFuncN* clone() const override;
 
 private:
-    std::function<void(Node*)> fn_;
+    ActionNodeCallback fn_;
 };
 
 }  // namespace engine

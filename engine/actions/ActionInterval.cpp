@@ -10,18 +10,14 @@ namespace engine {
 
 namespace {
 
-std::vector<FiniteTimeAction*> cloneAll(const std::vector<FiniteTimeAction*>& actions) {
-    std::vector<FiniteTimeAction*> out;
-    out.reserve(actions.size());
-    for (FiniteTimeAction* a : actions) out.push_back(a->clone());
-    return out;
-}
+// The parts of a clone or a reverse while they are made.
+using PartList = std::vector<FiniteTimeAction*, actionpool::Allocator<FiniteTimeAction*>>;
 
-bool retainAll(const std::vector<FiniteTimeAction*>& actions) {
-    if (actions.empty()) return false;
-    for (FiniteTimeAction* a : actions)
-        if (!a) return false;
-    for (FiniteTimeAction* a : actions) a->retain();
+bool retainAll(FiniteTimeAction* const* actions, size_t count) {
+    if (count == 0) return false;
+    for (size_t i = 0; i < count; ++i)
+        if (!actions[i]) return false;
+    for (size_t i = 0; i < count; ++i) actions[i]->retain();
     return true;
 }
 
@@ -37,18 +33,18 @@ using actionmath::turnTo;
 
 // --- Sequence ---
 
-Sequence* Sequence::create(const std::vector<FiniteTimeAction*>& actions) {
-    return createWithInit<Sequence>(actions);
+Sequence* Sequence::create(FiniteTimeAction* const* actions, size_t count) {
+    return createWithInit<Sequence>(actions, count);
 }
 
-bool Sequence::init(const std::vector<FiniteTimeAction*>& actions) {
-    if (!retainAll(actions)) return false;
-    parts_.reserve(actions.size());
+bool Sequence::init(FiniteTimeAction* const* actions, size_t count) {
+    if (!retainAll(actions, count)) return false;
+    parts_.reserve(count);
     double end = 0;
-    for (FiniteTimeAction* a : actions) {
+    for (size_t i = 0; i < count; ++i) {
         double begin = end;
-        end += a->getDuration();
-        parts_.push_back({a, begin, end});
+        end += actions[i]->getDuration();
+        parts_.push_back({actions[i], begin, end});
     }
     return initWithDuration(static_cast<float>(end));
 }
@@ -58,21 +54,21 @@ Sequence::~Sequence() {
 }
 
 Sequence* Sequence::clone() const {
-    std::vector<FiniteTimeAction*> copies;
+    PartList copies;
     copies.reserve(parts_.size());
     for (const Part& p : parts_) copies.push_back(p.action->clone());
-    return create(copies);
+    return create(copies.data(), copies.size());
 }
 
 Sequence* Sequence::reverse() const {
-    std::vector<FiniteTimeAction*> reversed;
+    PartList reversed;
     reversed.reserve(parts_.size());
     for (auto it = parts_.rbegin(); it != parts_.rend(); ++it) {
         FiniteTimeAction* r = it->action->reverse();
         if (!r) return nullptr;
         reversed.push_back(r);
     }
-    return create(reversed);
+    return create(reversed.data(), reversed.size());
 }
 
 void Sequence::startWithTarget(Node* target) {
@@ -122,12 +118,14 @@ void Sequence::seekOn(double elapsed) {
 
 // --- Spawn ---
 
-Spawn* Spawn::create(const std::vector<FiniteTimeAction*>& actions) { return createWithInit<Spawn>(actions); }
+Spawn* Spawn::create(FiniteTimeAction* const* actions, size_t count) {
+    return createWithInit<Spawn>(actions, count);
+}
 
-bool Spawn::init(const std::vector<FiniteTimeAction*>& actions) {
-    if (!retainAll(actions)) return false;
-    actions_ = actions;
-    ended_.assign(actions.size(), 0);
+bool Spawn::init(FiniteTimeAction* const* actions, size_t count) {
+    if (!retainAll(actions, count)) return false;
+    actions_.assign(actions, actions + count);
+    ended_.assign(count, 0);
     float longest = 0;
     for (FiniteTimeAction* a : actions_) longest = std::max(longest, a->getDuration());
     return initWithDuration(longest);
@@ -137,17 +135,22 @@ Spawn::~Spawn() {
     for (FiniteTimeAction* a : actions_) a->release();
 }
 
-Spawn* Spawn::clone() const { return create(cloneAll(actions_)); }
+Spawn* Spawn::clone() const {
+    PartList copies;
+    copies.reserve(actions_.size());
+    for (FiniteTimeAction* a : actions_) copies.push_back(a->clone());
+    return create(copies.data(), copies.size());
+}
 
 Spawn* Spawn::reverse() const {
-    std::vector<FiniteTimeAction*> reversed;
+    PartList reversed;
     reversed.reserve(actions_.size());
     for (FiniteTimeAction* a : actions_) {
         FiniteTimeAction* r = a->reverse();
         if (!r) return nullptr;
         reversed.push_back(r);
     }
-    return create(reversed);
+    return create(reversed.data(), reversed.size());
 }
 
 void Spawn::startWithTarget(Node* target) {

@@ -1,7 +1,9 @@
 #pragma once
+#include <cstddef>
 #include <vector>
 
 #include "engine/actions/Action.h"
+#include "engine/actions/ActionPool.h"
 #include "engine/base/Types.h"
 
 namespace engine {
@@ -15,11 +17,15 @@ class Sequence : public ActionInterval {
 public:
     template <class... More>
     static Sequence* create(FiniteTimeAction* first, FiniteTimeAction* second, More*... more) {
-        return create(std::vector<FiniteTimeAction*>{first, second, more...});
+        FiniteTimeAction* const actions[] = {first, second, more...};
+        return create(actions, sizeof...(More) + 2);
     }
     // Null when the list is empty or holds a null.
-    static Sequence* create(const std::vector<FiniteTimeAction*>& actions);
-    bool init(const std::vector<FiniteTimeAction*>& actions);
+    static Sequence* create(const std::vector<FiniteTimeAction*>& actions) {
+        return create(actions.data(), actions.size());
+    }
+    static Sequence* create(FiniteTimeAction* const* actions, size_t count);
+    bool init(FiniteTimeAction* const* actions, size_t count);
     Sequence() { composite_ = true; }
     ~Sequence() override;
 
@@ -40,7 +46,7 @@ private:
     };
     [[gnu::cold]] void seekOn(double elapsed);
 
-    std::vector<Part> parts_;
+    std::vector<Part, actionpool::Allocator<Part>> parts_;
     size_t current_ = 0;
     bool currentStarted_ = false;
     // A copy of the current part while it runs: most frames only move it on, and need
@@ -53,10 +59,12 @@ class Spawn : public ActionInterval {
 public:
     template <class... More>
     static Spawn* create(FiniteTimeAction* first, FiniteTimeAction* second, More*... more) {
-        return create(std::vector<FiniteTimeAction*>{first, second, more...});
+        FiniteTimeAction* const actions[] = {first, second, more...};
+        return create(actions, sizeof...(More) + 2);
     }
-    static Spawn* create(const std::vector<FiniteTimeAction*>& actions);
-    bool init(const std::vector<FiniteTimeAction*>& actions);
+    static Spawn* create(const std::vector<FiniteTimeAction*>& actions) { return create(actions.data(), actions.size()); }
+    static Spawn* create(FiniteTimeAction* const* actions, size_t count);
+    bool init(FiniteTimeAction* const* actions, size_t count);
     Spawn() { composite_ = true; }
     ~Spawn() override;
 
@@ -71,8 +79,8 @@ protected:
     void seekParts(double elapsed) override;
 
 private:
-    std::vector<FiniteTimeAction*> actions_;
-    std::vector<char> ended_;
+    std::vector<FiniteTimeAction*, actionpool::Allocator<FiniteTimeAction*>> actions_;
+    std::vector<char, actionpool::Allocator<char>> ended_;
     size_t running_ = 0;
 };
 

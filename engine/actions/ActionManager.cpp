@@ -39,6 +39,7 @@ ActionManager::ActionManager() {
     dirtyElements_.reserve(256);
     doomed_.reserve(256);
     released_.reserve(256);
+    calls_.reserve(256);
 }
 
 ActionManager::~ActionManager() { removeAllActions(); }
@@ -96,6 +97,8 @@ void ActionManager::removeAt(size_t ei, size_t i) {
 }
 
 void ActionManager::removeAllActions() {
+    calls_.clear();
+    spentCalls_ = 0;
     for (size_t ei = 0; ei < elements_.size(); ++ei)
         for (size_t i = 0; i < elements_[ei].actions.size(); ++i) removeAt(ei, i);
     sweep();
@@ -199,9 +202,52 @@ void ActionManager::removeFinished(Action* action) {
     }
 }
 
+void ActionManager::callAfter(Node* owner, float seconds, InlineFunction<void(), 64> fn) {
+    if (!owner || !fn) return;
+    // The float a delay action keeps, for the same frame of the call.
+    calls_.push_back({owner, 0, static_cast<double>(seconds < 0 ? 0.0f : seconds), std::move(fn)});
+}
+
+void ActionManager::dropCallsOf(const Node* owner) {
+    // By index: dropping a callback ends its captures, which may make or drop other calls.
+    for (size_t i = 0; i < calls_.size(); ++i) {
+        if (calls_[i].owner != owner) continue;
+        calls_[i].owner = nullptr;
+        ++spentCalls_;
+        InlineFunction<void(), 64> dropped = std::move(calls_[i].fn);
+    }
+}
+
+size_t ActionManager::getNumberOfPendingCalls(const Node* owner) const {
+    size_t n = 0;
+    for (const DelayedCall& c : calls_)
+        if (c.owner == owner) ++n;
+    return n;
+}
+
+// The calls made before this step, in order; a call's own callback may make or drop more.
+void ActionManager::stepCalls(size_t count, float dt) {
+    for (size_t i = 0; i < count && i < calls_.size(); ++i) {
+        DelayedCall& c = calls_[i];
+        if (!c.owner || !c.owner->isRunning()) continue;
+        c.elapsed += dt;
+        if (c.elapsed + FiniteTimeAction::kFrameEpsilon < c.delay) continue;
+        c.owner = nullptr;
+        ++spentCalls_;
+        InlineFunction<void(), 64> fn = std::move(c.fn);
+        fn();
+    }
+}
+
 void ActionManager::update(float dt) {
     // Compacting moves elements, so it waits for here, where no removal is under way.
     if (deadElements_ * 2 > elements_.size()) compact();
+    if (spentCalls_ * 2 > calls_.size()) {
+        calls_.erase(std::remove_if(calls_.begin(), calls_.end(), [](const DelayedCall& c) { return !c.owner; }),
+                     calls_.end());
+        spentCalls_ = 0;
+    }
+    const size_t calls = calls_.size();
     updating_ = true;
     finished_.clear();
     store_.step(dt, finished_);
@@ -227,6 +273,7 @@ void ActionManager::update(float dt) {
             if (elements_[ei].actions[i] == a && a->isDone()) removeAt(ei, i);
         }
     }
+    if (calls > 0) stepCalls(calls, dt);
     updating_ = false;
     sweep();
 }

@@ -1,9 +1,13 @@
 #pragma once
-#include <unordered_map>
 #include <cstddef>
+#include <functional>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
+#include "engine/actions/ActionPool.h"
 #include "engine/actions/ActionStore.h"
+#include "engine/base/InlineFunction.h"
 
 namespace engine {
 
@@ -34,6 +38,14 @@ public:
     void pauseTarget(Node* target);
     void resumeTarget(Node* target);
 
+    // Calls fn once `seconds` have passed on frames where the owner is in the running scene,
+    // from the step after this one on, as a delay action on a child of the owner would. A
+    // call is no action and no node: it is a record here, so making one does not allocate.
+    // Node::callAfter is the way in; Node drops its calls when it is cleaned up or goes.
+    void callAfter(Node* owner, float seconds, InlineFunction<void(), 64> fn);
+    void dropCallsOf(const Node* owner);
+    size_t getNumberOfPendingCalls(const Node* owner) const;
+
     void update(float dt);
 
 private:
@@ -51,7 +63,8 @@ private:
 
     private:
         Action* first_ = nullptr;
-        std::vector<Action*> rest_;
+        // From the pool: a target that comes and goes takes the room another one left.
+        std::vector<Action*, actionpool::Allocator<Action*>> rest_;
         size_t size_ = 0;
     };
     // Elements sit in one array in order of arrival and are found by index, so the step
@@ -73,12 +86,26 @@ private:
     void sweep();
     void compact();
 
+    struct DelayedCall {
+        Node* owner = nullptr;  // null once called or dropped
+        double elapsed = 0;
+        double delay = 0;
+        InlineFunction<void(), 64> fn;
+    };
+    void stepCalls(size_t count, float dt);
+
     ActionStore store_;
+    // In order of arrival, so calls due on one frame run in the order they were made.
+    std::vector<DelayedCall> calls_;
+    size_t spentCalls_ = 0;
     // Store actions that ended in this step, reused from frame to frame.
     std::vector<Action*> finished_;
     size_t objectActions_ = 0;
     std::vector<Element> elements_;
-    std::unordered_map<const Node*, size_t> index_;
+    // Its entries come from the pool, so a new target does not reach the heap.
+    std::unordered_map<const Node*, size_t, std::hash<const Node*>, std::equal_to<const Node*>,
+                       actionpool::Allocator<std::pair<const Node* const, size_t>>>
+        index_;
     std::vector<size_t> dirtyElements_;
     // Actions removed during a step stay alive until the step is over.
     std::vector<Action*> doomed_;

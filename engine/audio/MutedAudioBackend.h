@@ -12,6 +12,8 @@ namespace engine {
 // thousands of sounds.
 class MutedAudioBackend : public AudioBackend {
 public:
+    // Room for the sounds of many levels, so playing one seldom allocates.
+    MutedAudioBackend() { states_.reserve(4096); }
     int play(const std::string& path, bool loop, float volume) override;
     void stop(int id) override;
     void stopAll() override;

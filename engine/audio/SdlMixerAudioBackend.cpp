@@ -13,7 +13,7 @@ namespace engine {
 namespace {
 constexpr int kChannels = 32;
 
-std::string resolve(const std::string& path) { return FileUtils::getInstance()->fullPathForFilename(path); }
+const std::string& resolve(const std::string& path) { return FileUtils::getInstance()->fullPathForFilename(path); }
 
 int mixerVolume(float volume) {
     return static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f);
@@ -70,7 +70,7 @@ Mix_Chunk* SdlMixerAudioBackend::chunkFor(const std::string& fullPath) {
 }
 
 int SdlMixerAudioBackend::play(const std::string& path, bool loop, float volume) {
-    std::string full = resolve(path);
+    const std::string& full = resolve(path);
     if (full.empty() || !ensureOpen()) return AudioEngine::INVALID_AUDIO_ID;
     Mix_Chunk* chunk = chunkFor(full);
     if (!chunk) return AudioEngine::INVALID_AUDIO_ID;
@@ -78,9 +78,7 @@ int SdlMixerAudioBackend::play(const std::string& path, bool loop, float volume)
     if (channel < 0 || channel >= static_cast<int>(idOnChannel_.size())) return AudioEngine::INVALID_AUDIO_ID;
     Mix_Volume(channel, mixerVolume(volume));
     int id = nextId_++;
-    if (int old = idOnChannel_[channel]; old >= 0) channelOfId_.erase(old);
     idOnChannel_[channel] = id;
-    channelOfId_[id] = channel;
     return id;
 }
 
@@ -93,7 +91,7 @@ void SdlMixerAudioBackend::freeMusic() {
 }
 
 int SdlMixerAudioBackend::playMusic(const std::string& path, bool loop) {
-    std::string full = resolve(path);
+    const std::string& full = resolve(path);
     if (full.empty() || !ensureOpen()) return AudioEngine::INVALID_AUDIO_ID;
     freeMusic();
     music_ = Mix_LoadMUS(full.c_str());
@@ -117,22 +115,17 @@ void SdlMixerAudioBackend::stop(int id) {
         freeMusic();
         return;
     }
-    auto it = channelOfId_.find(id);
-    if (it == channelOfId_.end()) return;
-    int channel = it->second;
-    channelOfId_.erase(it);
-    // The channel may have finished and been reused by a later sound.
-    if (idOnChannel_[channel] == id) {
-        Mix_HaltChannel(channel);
-        idOnChannel_[channel] = -1;
-    }
+    // Not found when its channel has finished and been reused by a later sound.
+    const int channel = channelOf(id);
+    if (channel < 0) return;
+    Mix_HaltChannel(channel);
+    idOnChannel_[channel] = -1;
 }
 
 void SdlMixerAudioBackend::stopAll() {
     if (!opened_) return;
     Mix_HaltChannel(-1);
     freeMusic();
-    channelOfId_.clear();
     std::fill(idOnChannel_.begin(), idOnChannel_.end(), -1);
 }
 
@@ -151,10 +144,15 @@ void SdlMixerAudioBackend::resumeAll() {
 bool SdlMixerAudioBackend::isPlaying(int id) const {
     if (!opened_ || id < 0) return false;
     if (id == musicId_) return music_ && Mix_PlayingMusic() && !Mix_PausedMusic();
-    auto it = channelOfId_.find(id);
-    if (it == channelOfId_.end()) return false;
-    int channel = it->second;
-    return idOnChannel_[channel] == id && Mix_Playing(channel) && !Mix_Paused(channel);
+    const int channel = channelOf(id);
+    return channel >= 0 && Mix_Playing(channel) && !Mix_Paused(channel);
+}
+
+// The channel the id last started on, while no later sound took it; -1 otherwise. A search of
+// the few channels: a map by id would allocate on every play.
+int SdlMixerAudioBackend::channelOf(int id) const {
+    auto it = std::find(idOnChannel_.begin(), idOnChannel_.end(), id);
+    return it == idOnChannel_.end() ? -1 : static_cast<int>(it - idOnChannel_.begin());
 }
 
 }  // namespace engine

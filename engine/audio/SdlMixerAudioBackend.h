@@ -38,7 +38,7 @@ private:
     bool ownsSdlAudio_ = false;
     int nextId_ = 1;
     std::unordered_map<std::string, Mix_Chunk*> chunks_;
-    std::unordered_map<int, int> channelOfId_;
+    int channelOf(int id) const;
     std::vector<int> idOnChannel_;  // which id last started on each channel
     _Mix_Music* music_ = nullptr;
     int musicId_ = -1;

@@ -98,22 +98,26 @@ void FileUtils::setSearchPaths(const std::vector<std::string>& paths) {
     forgetFound();
 }
 
-std::string FileUtils::fullPathForFilename(const std::string& name) const {
-    if (name.empty()) return "";
+const std::string& FileUtils::fullPathForFilename(const std::string& name) const {
+    static const std::string none;
+    if (name.empty()) return none;
     // A path is absolute when it starts at the root; asked on every lookup, so no path object.
-    if (name.front() == '/') return searchFor(name);
+    if (name.front() == '/') {
+        // Checked each time, as the file may come or go; kept only for the reference.
+        struct stat st {};
+        if (::stat(name.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return none;
+        return found_.try_emplace(name, name).first->second;
+    }
     if (auto it = found_.find(name); it != found_.end()) return it->second;
     std::string path = searchFor(name);
     // Misses are not kept: the file may be written later.
-    if (!path.empty()) found_.emplace(name, path);
-    return path;
+    if (path.empty()) return none;
+    return found_.emplace(name, std::move(path)).first->second;
 }
 
 std::string FileUtils::searchFor(const std::string& name) const {
     std::error_code ec;
     fs::path given(name);
-    if (given.is_absolute()) return fs::is_regular_file(given, ec) ? name : "";
-
     fs::path root = fs::absolute(root_.empty() ? fs::path(".") : fs::path(root_), ec).lexically_normal();
     if (ec) return "";
     auto tryDir = [&](const std::string& searchPath) -> std::string {

@@ -19,8 +19,9 @@ public:
     const std::vector<std::string>& getSearchPaths() const { return searchPaths_; }
 
     // Absolute path of an existing file, or "" when none is found. Absolute names pass through.
-    // Found paths are remembered until the root or the search paths change.
-    std::string fullPathForFilename(const std::string& name) const;
+    // Found paths are remembered until the root or the search paths change; the reference stays
+    // good until then, so a lookup of a known name copies nothing.
+    const std::string& fullPathForFilename(const std::string& name) const;
     // Changes whenever a remembered path may no longer hold (root or search paths changed, in
     // any instance), so callers that keep paths themselves know when to drop them.
     static unsigned long long pathsGeneration();

@@ -20,13 +20,37 @@ unsigned long long nextArrival() {
 }
 constexpr float kDegToRad = 3.14159265358979f / 180.0f;
 
-// Runs fn on a copy of the child list, each child kept alive meanwhile: a callback may
-// add, remove or release siblings.
+// Child lists taken for walks, one above the other as walks nest; its room stays for the
+// next walk, so entering and leaving the scene does not allocate. Never destroyed: nodes may
+// still leave while statics are torn down.
+std::vector<Node*>& walkStack() {
+    static auto* stack = [] {
+        auto* s = new std::vector<Node*>();
+        s->reserve(256);
+        return s;
+    }();
+    return *stack;
+}
+
+// Gives the walk's slice of the stack back when it ends.
+struct WalkSlice {
+    std::vector<Node*>& stack;
+    size_t base;
+    ~WalkSlice() { stack.resize(base); }
+};
+
+// Runs fn on each child of the list as it was when the walk began, each child kept alive
+// meanwhile: a callback may add, remove or release siblings.
 template <class Fn>
 void forEachChildKeptAlive(const std::vector<Node*>& children, Fn fn) {
-    std::vector<Node*> kids = children;
-    for (Node* c : kids) c->retain();
-    for (Node* c : kids) {
+    std::vector<Node*>& stack = walkStack();
+    const WalkSlice slice{stack, stack.size()};
+    stack.insert(stack.end(), children.begin(), children.end());
+    const size_t end = stack.size();
+    for (size_t i = slice.base; i < end; ++i) stack[i]->retain();
+    // By index: a nested walk may move the stack.
+    for (size_t i = slice.base; i < end; ++i) {
+        Node* c = stack[i];
         fn(c);
         c->release();
     }
@@ -45,6 +69,7 @@ Node::Node()
 }
 
 Node::~Node() {
+    if (delayedCalls_) actionManager_->dropCallsOf(this);
     for (Node* c : children_) {
         c->parent_ = nullptr;
         c->release();
@@ -215,7 +240,9 @@ void Node::removeChild(Node* child, bool cleanup) {
 void Node::detachChild(Node* child, bool cleanup) {
     // Keep the child alive through its exit callbacks, which may touch the tree.
     child->retain();
-    if (running_) {
+    // Asked of the child: one taken out by a sibling while this node leaves the scene has
+    // not left yet, though this node no longer runs.
+    if (child->running_) {
         child->onExitTransitionDidStart();
         child->onExit();
     }
@@ -234,10 +261,17 @@ void Node::removeChildByTag(int tag, bool cleanup) { removeChild(getChildByTag(t
 void Node::removeChildByName(const std::string& name, bool cleanup) { removeChild(getChildByName(name), cleanup); }
 
 void Node::removeAllChildrenWithCleanup(bool cleanup) {
-    std::vector<Node*> kids;
-    kids.swap(children_);
-    for (Node* c : kids) {
-        if (running_) {
+    if (delayedCalls_) actionManager_->dropCallsOf(this);
+    // The list is emptied first (its room kept for new children); the children wait on the
+    // walk stack while they leave.
+    std::vector<Node*>& stack = walkStack();
+    const WalkSlice slice{stack, stack.size()};
+    stack.insert(stack.end(), children_.begin(), children_.end());
+    children_.clear();
+    const size_t end = stack.size();
+    for (size_t i = slice.base; i < end; ++i) {
+        Node* c = stack[i];
+        if (c->running_) {
             c->onExitTransitionDidStart();
             c->onExit();
         }
@@ -277,6 +311,7 @@ void Node::onExit() {
 
 void Node::cleanup() {
     stopAllActions();
+    if (delayedCalls_) actionManager_->dropCallsOf(this);
     unscheduleAllCallbacks();
     eventDispatcher_->removeEventListenersForTarget(this);
     forEachChildKeptAlive(children_, [](Node* c) { c->cleanup(); });
@@ -285,6 +320,11 @@ void Node::cleanup() {
 Action* Node::runAction(Action* action) {
     actionManager_->addAction(action, this, !running_);
     return action;
+}
+
+void Node::callAfter(float seconds, InlineFunction<void(), 64> fn) {
+    delayedCalls_ = true;
+    actionManager_->callAfter(this, seconds, std::move(fn));
 }
 
 void Node::stopAllActions() { actionManager_->removeAllActionsFromTarget(this); }

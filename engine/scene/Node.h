@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/InlineFunction.h"
 #include "engine/base/Ref.h"
 #include "engine/base/Types.h"
 
@@ -164,6 +165,10 @@ public:
     void stopAllActionsByTag(int tag);
     Action* getActionByTag(int tag) const;
     size_t getNumberOfRunningActions() const;
+    // Calls fn after `seconds` of frames in the running scene. Dropped when this node is
+    // cleaned up or destroyed first, or when all its children are removed (as a delay run
+    // on a child would be); stopping this node's actions leaves it.
+    void callAfter(float seconds, InlineFunction<void(), 64> fn);
 
     // Scheduling. Keys are per node; scheduling a key again only changes its interval.
     virtual void update(float dt) {}
@@ -246,6 +251,8 @@ protected:
     unsigned long long orderOfArrival_ = 0;
     bool reorderDirty_ = false;
     bool running_ = false;
+    // Has made delayed calls, which go when it does.
+    bool delayedCalls_ = false;
     mutable AffineTransform transform_;
     Scheduler* scheduler_;
     ActionManager* actionManager_;

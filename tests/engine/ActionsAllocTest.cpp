@@ -1,3 +1,4 @@
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -5,12 +6,16 @@
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/actions/ActionManager.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/audio/MutedAudioBackend.h"
 #include "engine/events/EventDispatcher.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "engine/scheduler/Scheduler.h"
 #include "support/CountingNew.h"
 #include "support/EngineFixture.h"
+#include "support/TempDir.h"
 
 using allocationcount::allocations;
 using allocationcount::counting;
@@ -220,6 +225,173 @@ TEST_F(ActionsAlloc, DispatchingTouchesKeysAndEventsAllocatesNothing) {
     EXPECT_EQ(keys, 41 * 12);
     EXPECT_EQ(custom, 41);
     EXPECT_EQ(fixed, 41 * 2);
+}
+
+// What a card game does each time a step starts: new nodes that fly with a sequence of a move,
+// a wait, a callback and a removal, eased moves and spawns on nodes that stay, and callbacks
+// that capture a few pointers or a std::function. Once the pools hold a frame's worth, none
+// of it reaches the heap.
+TEST_F(ActionsAlloc, StartingAndEndingStepsWithCallbacksAllocatesNothingOnceWarm) {
+    Scene* scene = Scene::create();
+    director()->runWithScene(scene);
+    frames(1);
+    std::vector<Node*> cards;
+    for (int i = 0; i < 20; ++i) {
+        cards.push_back(Node::create());
+        scene->addChild(cards.back());
+    }
+    long called = 0, landed = 0, started = 0;
+    auto startSteps = [&](int f) {
+        Node* flyer = Node::create();
+        scene->addChild(flyer);
+        Node* card = cards[static_cast<size_t>(f) % cards.size()];
+        const std::function<void()> then = [&landed] { ++landed; };
+        flyer->runAction(Sequence::create(MoveTo::create(0.1f, {100, 50}), DelayTime::create(0.05f),
+                                          CallFunc::create([&called, card, flyer, f] {
+                                              called += card != flyer ? 1 : 0;
+                                              card->setTag(f);
+                                          }),
+                                          CallFunc::create([&landed, then] { then(); }), RemoveSelf::create()));
+        card->runAction(Sequence::create(
+            EaseCubicOut::create(MoveBy::create(0.15f, {1, 0})),
+            Spawn::create(ScaleTo::create(0.1f, 1.1f), FadeTo::create(0.1f, 200), RotateBy::create(0.05f, 4)),
+            CallFuncN::create([&called](Node* n) { called += n ? 1 : 0; })));
+        started += 2;
+    };
+    for (int f = 0; f < 120; ++f) {
+        startSteps(f);
+        frames(1);
+    }
+    const long calledBefore = called, landedBefore = landed;
+    allocations = 0;
+    counting = true;
+    for (int f = 120; f < 420; ++f) {
+        startSteps(f);
+        frames(1);
+    }
+    counting = false;
+    EXPECT_EQ(allocations, 0);
+    EXPECT_EQ(started, 840);
+    // Every step ended: each flyer called twice and left, each card sequence called back.
+    EXPECT_GE(called - calledBefore, 300 * 2 - 30);
+    EXPECT_GE(landed - landedBefore, 300 - 15);
+    EXPECT_LE(scene->getChildrenCount(), cards.size() + 15);
+}
+
+TEST_F(ActionsAlloc, EnteringAndLeavingSubtreesAllocatesNothing) {
+    Scene* scene = Scene::create();
+    director()->runWithScene(scene);
+    frames(1);
+    // A panel of rows of cards of parts, as a table is.
+    RefPtr<Node> panel = Node::create();
+    std::vector<Node*> rows;
+    for (int r = 0; r < 6; ++r) {
+        rows.push_back(Node::create());
+        panel->addChild(rows.back());
+        for (int c = 0; c < 10; ++c) {
+            Node* card = Node::create();
+            rows.back()->addChild(card);
+            for (int k = 0; k < 3; ++k) card->addChild(Node::create());
+        }
+    }
+    std::vector<RefPtr<Node>> parts;
+    for (int i = 0; i < 3; ++i) parts.emplace_back(Node::create());
+    auto cycle = [&](int i) {
+        scene->addChild(panel.get());
+        // A row leaves and comes back, and a card's parts are swapped, while the panel is in
+        // the scene.
+        Node* row = rows[static_cast<size_t>(i) % rows.size()];
+        panel->removeChild(row, false);
+        panel->addChild(row);
+        Node* card = row->getChildren()[static_cast<size_t>(i) % 10];
+        card->removeAllChildren();
+        for (auto& p : parts) {
+            p->removeFromParentAndCleanup(false);
+            card->addChild(p.get());
+        }
+        panel->removeFromParentAndCleanup(i % 2 == 0);
+    };
+    for (int i = 0; i < 3; ++i) cycle(i);
+    allocations = 0;
+    counting = true;
+    for (int i = 0; i < 100; ++i) cycle(i);
+    counting = false;
+    EXPECT_EQ(allocations, 0);
+    EXPECT_FALSE(panel->isRunning());
+    EXPECT_EQ(panel->getChildrenCount(), rows.size());
+    for (Node* row : rows) EXPECT_EQ(row->getChildrenCount(), 10u);
+    EXPECT_EQ(parts[0]->getParent(), rows[99 % 6]->getChildren()[99 % 10]);
+}
+
+// Delays as a card table makes them: a step that counts itself pending and calls on what it
+// was given, and plain delays on cards that come and go.
+TEST_F(ActionsAlloc, DelayedCallsMadeAndCalledEveryFrameAllocateNothingOnceWarm) {
+    Scene* scene = Scene::create();
+    director()->runWithScene(scene);
+    frames(1);
+    Node* steps = Node::create();
+    scene->addChild(steps);
+    long pending = 0, called = 0;
+    auto frame = [&](int f) {
+        InlineFunction<void()> step = [&called, steps] { called += steps->isRunning() ? 1 : 0; };
+        ++pending;
+        steps->callAfter(0.05f * static_cast<float>(f % 4), [&pending, step = std::move(step)] {
+            --pending;
+            step();
+        });
+        Node* card = Node::create();
+        scene->addChild(card);
+        card->callAfter(0.1f, [card, &called] {
+            ++called;
+            card->removeFromParent();
+        });
+        // One that never comes: its card goes first.
+        Node* gone = Node::create();
+        scene->addChild(gone);
+        gone->callAfter(1.0f, [&called] { called += 1000; });
+        gone->removeFromParent();
+        frames(1);
+    };
+    for (int f = 0; f < 60; ++f) frame(f);
+    const long calledBefore = called;
+    allocations = 0;
+    counting = true;
+    for (int f = 60; f < 360; ++f) frame(f);
+    counting = false;
+    EXPECT_EQ(allocations, 0);
+    EXPECT_LE(pending, 10);
+    EXPECT_GE(called - calledBefore, 2 * 300 - 20);
+    EXPECT_LT(called - calledBefore, 1000);
+    EXPECT_LE(scene->getChildrenCount(), 1u + 10u);
+}
+
+// A step that starts plays a sound and looks up its files: known names cost no allocation,
+// found under a search path, at the root or given whole.
+TEST_F(ActionsAlloc, LookingUpKnownFilesAndPlayingMutedSoundsAllocatesNothing) {
+    TempDir tmp;
+    tmp.write("assets/effects/a_rather_long_effect_name.ogg", "a");
+    const std::string whole = tmp.write("assets/top_level_picture_name.png", "p");
+    FileUtils* files = FileUtils::getInstance();
+    files->setAssetRoot(tmp.file("assets"));
+    files->addSearchPath("effects");
+    AudioEngine::setBackend(std::make_unique<MutedAudioBackend>());
+    const std::string names[] = {"a_rather_long_effect_name.ogg", "top_level_picture_name.png", whole};
+    for (const std::string& n : names) files->fullPathForFilename(n);
+    size_t found = 0;
+    int lastId = 0;
+    allocations = 0;
+    counting = true;
+    for (int i = 0; i < 300; ++i) {
+        const std::string& full = files->fullPathForFilename(names[i % 3]);
+        found += full.empty() ? 0 : 1;
+        lastId = AudioEngine::play2d(names[0]);
+    }
+    counting = false;
+    EXPECT_EQ(allocations, 0);
+    EXPECT_EQ(found, 300u);
+    EXPECT_EQ(files->fullPathForFilename(names[0]), tmp.file("assets/effects/a_rather_long_effect_name.ogg"));
+    EXPECT_EQ(files->fullPathForFilename(names[2]), whole);
+    EXPECT_TRUE(AudioEngine::isPlaying(lastId));
 }
 
 }  // namespace

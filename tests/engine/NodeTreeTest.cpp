@@ -1,4 +1,5 @@
 #include <cmath>
+#include <functional>
 #include <vector>
 
 #include "engine/scene/Node.h"
@@ -140,6 +141,66 @@ TEST_F(NodeTree, CleanupSurvivesAChildThatRemovesItsSibling) {
     EXPECT_EQ(parent->getChildrenCount(), 1u);
     EXPECT_EQ(ProbeNode::alive, 0);
     parent->release();
+}
+
+// Does what it is given once it has entered or left, as a screen that swaps its parts might.
+class Meddler : public Node {
+public:
+    ENGINE_CREATE_FUNC(Meddler)
+    std::function<void()> afterEnter, afterExit;
+    void onEnter() override {
+        Node::onEnter();
+        if (afterEnter) afterEnter();
+    }
+    void onExit() override {
+        Node::onExit();
+        if (afterExit) afterExit();
+    }
+};
+
+TEST_F(NodeTree, EnterAndExitWalksSurviveChildrenRemovedAndAddedOnTheWay) {
+    ProbeNode::alive = 0;
+    Scene* scene = Scene::create();
+    director()->runWithScene(scene);
+    frames(1);
+    Node* parent = Node::create();
+    auto* meddler = Meddler::create();
+    auto* removed = ProbeNode::create();
+    removed->addChild(ProbeNode::create());
+    RefPtr<ProbeNode> kept = ProbeNode::create();
+    RefPtr<ProbeNode> added = ProbeNode::create();
+    parent->addChild(meddler);
+    parent->addChild(removed);
+    parent->addChild(kept.get());
+    meddler->afterEnter = [&] {
+        removed->removeFromParent();
+        parent->addChild(added.get());
+    };
+    scene->addChild(parent);
+    EXPECT_EQ(removed->entered, 0);
+    EXPECT_EQ(kept->entered, 1);
+    EXPECT_EQ(added->entered, 1) << "entered once, when it was added";
+    meddler->afterEnter = nullptr;
+    frames(1);
+    EXPECT_EQ(ProbeNode::alive, 2) << "the removed child and its own child are gone";
+    // Leaving: the first child takes the second out on its way; the second leaves once.
+    meddler->afterExit = [&] { kept->removeFromParent(); };
+    parent->retain();
+    parent->removeFromParentAndCleanup(false);
+    EXPECT_EQ(kept->exited, 1);
+    EXPECT_EQ(added->exited, 1);
+    EXPECT_FALSE(meddler->isRunning() || kept->isRunning() || added->isRunning());
+    ASSERT_EQ(parent->getChildrenCount(), 2u);
+    // Removing them all at once: each leaves, and the list takes new children after.
+    scene->addChild(parent);
+    parent->release();
+    meddler->afterExit = nullptr;
+    EXPECT_EQ(added->entered, 2);
+    parent->removeAllChildren();
+    EXPECT_EQ(added->exited, 2);
+    EXPECT_EQ(added->getParent(), nullptr);
+    parent->addChild(added.get());
+    EXPECT_EQ(added->entered, 3);
 }
 
 TEST_F(NodeTree, OpacityAndColourCascade) {
