@@ -27,6 +27,10 @@ constexpr PoolSlot kFacePanel = pool::face_panel;
 
 bool validFaceCode(int code) { return code >= 0 && code <= 51; }
 
+// Built with the program, so no card's first turn builds them in its frame.
+const FrameNames kSuitFrames("costume/type_", 1, 4), kRedFrames("costume/red_", 1, 13),
+    kBlackFrames("costume/black_", 1, 13);
+
 }  // namespace
 
 NodeCard::NodeCard() {
@@ -126,14 +130,10 @@ LayerCardTable* NodeCard::getTable() {
     return table;
 }
 
-const std::string& NodeCard::suitFrameName(int suit) {
-    static const FrameNames names("costume/type_", 1, 4);
-    return names[suit + 1];
-}
+const std::string& NodeCard::suitFrameName(int suit) { return kSuitFrames[suit + 1]; }
 
 const std::string& NodeCard::numberFrameName(int suit, int number) {
-    static const FrameNames red("costume/red_", 1, 13), black("costume/black_", 1, 13);
-    return (suit > 1 ? black : red)[number + 1];
+    return (suit > 1 ? kBlackFrames : kRedFrames)[number + 1];
 }
 
 void NodeCard::setSuitSprite(engine::Sprite* sprite, int suit) {

@@ -20,6 +20,9 @@ namespace peaks::cardgame {
 namespace {
 constexpr PoolSlot kLayout = pool::plain_csb, kContainer = pool::container, kFacePanel = pool::face_panel, kBack = pool::card_back;
 constexpr PoolSlot kNumber = pool::card_number, kMiniNumber = pool::card_mini_number, kSuit = pool::card_suit;
+// Built with the program, so no card's first turn builds them in its frame.
+const FrameNames kCorners("costume/corner_type_", 1, 4), kFronts("costume/poker_front", 0, 3),
+    kMiniReds("costume/minired_", 1, 13), kMiniBlacks("costume/miniblack_", 1, 13);
 }  // namespace
 
 NodeCardNormal::NodeCardNormal() {
@@ -68,8 +71,7 @@ void NodeCardNormal::refreshView() {
 void NodeCardNormal::refreshCornerSuits(int suit) {
     for (engine::Sprite* rank : {numberSprite, miniNumberSprite}) {
         auto* corner = rank ? dynamic_cast<engine::Sprite*>(rank->getChildByName("corner_suit")) : nullptr;
-        static const FrameNames corners("costume/corner_type_", 1, 4);
-        if (corner) corner->setSpriteFrame(corners[suit + 1]);
+        if (corner) corner->setSpriteFrame(kCorners[suit + 1]);
     }
 }
 
@@ -79,15 +81,12 @@ void NodeCardNormal::refreshNumber() {
     if (num == 100) {
         for (engine::Sprite* s : {suitSprite, numberSprite, miniNumberSprite})
             if (s) s->setVisible(false);
-        static const FrameNames fronts("costume/poker_front", 0, 3);
-        if (facePanel) facePanel->setSpriteFrame(fronts[t]);
+        if (facePanel) facePanel->setSpriteFrame(kFronts[t]);
         return;
     }
     const bool red = t == 0 || t == 1;
-    static const FrameNames reds("costume/red_", 1, 13), blacks("costume/black_", 1, 13),
-        miniReds("costume/minired_", 1, 13), miniBlacks("costume/miniblack_", 1, 13);
-    if (numberSprite) numberSprite->setSpriteFrame((red ? reds : blacks)[num + 1]);
-    if (miniNumberSprite) miniNumberSprite->setSpriteFrame((red ? miniReds : miniBlacks)[num + 1]);
+    if (numberSprite) numberSprite->setSpriteFrame(numberFrameName(red ? 0 : 2, num));
+    if (miniNumberSprite) miniNumberSprite->setSpriteFrame((red ? kMiniReds : kMiniBlacks)[num + 1]);
 }
 
 }  // namespace peaks::cardgame

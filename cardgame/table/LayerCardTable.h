@@ -6,6 +6,7 @@
 
 #include "cardgame/CardData.h"
 #include "cardgame/model/TableModel.h"
+#include "cardgame/table/CoinPops.h"
 #include "cardgame/table/TableShake.h"
 #include "engine/base/InlineFunction.h"
 #include "engine/scene/Scene.h"
@@ -220,6 +221,7 @@ private:
     int magnetSoundId_ = -1;
     // Holds the waiting steps, so a restart drops those of the try before.
     engine::Node* steps_ = nullptr;
+    CoinPops coinPops_;
 };
 
 }  // namespace peaks::cardgame

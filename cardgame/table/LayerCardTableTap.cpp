@@ -213,7 +213,7 @@ void LayerCardTable::playComboSound(int combo) {
 }
 
 void LayerCardTable::showCardCoins(NodeCard* card, int coins) {
-    tablemotion::coinPop(this, card->getPosition(), coins);
+    coinPops_.show(this, card->getPosition(), coins);
     ItemCoinsCount::addCount(coins);
 }
 

@@ -3,14 +3,11 @@
 #include <algorithm>
 #include <string>
 
-#include "core/StringPool.h"
 #include "engine/actions/ActionEase.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/layout/CSLoader.h"
 #include "engine/scene/Node.h"
-#include "engine/ui/Text.h"
-#include "names/PoolNames.h"
 
 namespace peaks::cardgame {
 
@@ -48,22 +45,6 @@ void dealFlight(Node* card, float wait, const CardData& data) {
         DelayTime::create(wait),
         Spawn::create(MoveTo::create(1.5f, Vec2(data.x, data.y)), EaseBackIn::create(RotateTo::create(1.5f, static_cast<float>(data.rotation))),
                       ScaleTo::create(1.5f, 1.0f), SkewTo::create(1.5f, 0.0f, 0.0f))));
-}
-
-void coinPop(Node* table, const Vec2& at, int coins) {
-    const std::string file = getPoolString(pool::boosters_video_rewards_csb);
-    Node* pop = CSLoader::createNode(file);
-    if (pop == nullptr) return;
-    pop->setPosition(at);
-    table->addChild(pop, 101);
-    if (Node* holder = pop->getChildByName(getPoolString(pool::container))) {
-        if (auto* text = dynamic_cast<ui::Text*>(holder->getChildByName("Text"))) text->setString(std::to_string(coins));
-    }
-    if (ActionTimeline* timeline = CSLoader::createTimeline(file)) {
-        pop->runAction(timeline);
-        timeline->gotoFrameAndPlay(0, 90, false);
-    }
-    pop->runAction(Sequence::create(DelayTime::create(1.5f), RemoveSelf::create()));
 }
 
 Node* showEffect(Node* parent, const std::string& layout, int lastFrame, int z, float x, float y) {

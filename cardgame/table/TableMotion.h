@@ -25,8 +25,6 @@ void throughTo(engine::Node* card, const engine::Vec2& via, const engine::Vec2& 
 void shake(engine::Node* node);
 // A dealt card: from above the table onto its place, after `wait` seconds.
 void dealFlight(engine::Node* card, float wait, const CardData& data);
-// The coin pop-up over a card that pays coins.
-void coinPop(engine::Node* table, const engine::Vec2& at, int coins);
 // Plays a layout's timeline once at (x, y) under parent and removes it after its last frame.
 engine::Node* showEffect(engine::Node* parent, const std::string& layout, int lastFrame, int z, float x, float y);
 // The key leaving a played card of a multi-desk level; the key's node, or null.

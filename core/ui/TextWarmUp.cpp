@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <set>
 #include <utility>
 
+#include "core/GameState.h"
 #include "core/LabelText.h"
 #include "core/StringPool.h"
 #include "core/Utf8.h"
@@ -25,6 +27,18 @@ size_t codePointLength(unsigned char lead) {
     if ((lead & 0xF0) == 0xE0) return 3;
     if ((lead & 0xF8) == 0xF0) return 4;
     return 1;
+}
+
+// The texts loaded since the engine started; its fonts, glyphs and parsed layouts stay loaded
+// until it resets, so a later win loads nothing again.
+struct LoadedTexts {
+    std::set<std::string> keys;
+};
+
+std::string keyOf(const ScreenText& t) {
+    std::string key = std::to_string(t.layout.index);
+    for (PoolSlot slot : t.path) key += "/" + std::to_string(slot.index);
+    return key + "\n" + t.text;
 }
 
 // One frame's work, or part of one. A layout's file is read first for its labels' sizes; then
@@ -70,6 +84,7 @@ public:
             if (alone || Clock::now() - start >= kFrameBudget) return;
         }
         unscheduleUpdate();
+        for (const ScreenText& t : texts_) gameState<LoadedTexts>().keys.insert(keyOf(t));
     }
 
 private:
@@ -161,6 +176,9 @@ float screenTextSize(const ScreenText& text) {
 }
 
 void warmUpTexts(engine::Node* owner, std::vector<ScreenText> texts) {
+    const auto& loaded = gameState<LoadedTexts>().keys;
+    texts.erase(std::remove_if(texts.begin(), texts.end(), [&](const ScreenText& t) { return loaded.count(keyOf(t)) > 0; }),
+                texts.end());
     if (owner == nullptr || texts.empty()) return;
     owner->addChild(TextWarmUp::create(std::move(texts)));
 }

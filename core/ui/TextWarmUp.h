@@ -26,7 +26,8 @@ float screenTextSize(const ScreenText& text);
 // glyph, and the first build of a layout for reading its file: more than a frame has when a
 // screen opens at a busy moment (a win). Called ahead of it, this loads those under owner, a
 // layout or a few glyphs a frame, until all are loaded or owner leaves; the screens then build
-// from loaded layouts and glyphs. Nothing the player sees changes.
+// from loaded layouts and glyphs. Texts loaded since the engine started are not loaded again.
+// Nothing the player sees changes.
 void warmUpTexts(engine::Node* owner, std::vector<ScreenText> texts);
 
 }  // namespace peaks::ui

@@ -1,6 +1,8 @@
 #include "support/CountingNew.h"
 #include "cardgame/layers/LayerWin.h"
+#include "cardgame/table/CardFactory.h"
 #include "core/Language.h"
+#include "engine/sprites/SpriteFrameCache.h"
 #include "core/ui/TextWarmUp.h"
 #include "support/TableFixture.h"
 
@@ -90,6 +92,34 @@ TEST_F(TableFramesAlloc, LoadingTheWonScreensGlyphsAheadAllocatesOnlyToReadLayou
     frames(60);
     counting = false;
     EXPECT_EQ(allocations, 0) << "done loading";
+    // A later win finds them loaded: nothing is read, built or opened again.
+    ui::warmUpTexts(t, texts);
+    allocations = 0;
+    counting = true;
+    frames(60);
+    counting = false;
+    EXPECT_EQ(allocations, 0) << "loaded before";
+}
+
+// A plain card's face names its rank and suit pictures from names built with the program: the
+// first card ever to show a number (a deal's first turn, a cascade's first stock card) builds none.
+TEST_F(TableFramesAlloc, AFirstPlainCardFaceBuildsNoPictureNames) {
+    // The card sheet, loaded as a level loads it.
+    engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("browser_accessiblequickly_som_piano.plist");
+    CardData data;
+    data.type = 0;
+    engine::RefPtr<NodeCard> card(makeCardNode(data));
+    ASSERT_NE(card.get(), nullptr);
+    const struct {
+        int number, suit;
+    } faces[] = {{0, 0}, {12, 1}, {5, 2}, {9, 3}, {100, 0}};
+    for (const auto& f : faces) {
+        allocations = 0;
+        counting = true;
+        card->setNumberAndSuit(f.number, f.suit);
+        counting = false;
+        EXPECT_EQ(allocations, 0) << f.number << " of suit " << f.suit;
+    }
 }
 
 }  // namespace
