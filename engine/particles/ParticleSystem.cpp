@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <unordered_map>
 
+#include "engine/base/Engine.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextureCache.h"
@@ -21,6 +23,17 @@ constexpr float kSameAsStart = -1;
 constexpr int kMaxParticlesCap = 10000;
 constexpr uint32_t kSeed = 0x9e3779b9u;
 constexpr int kFallbackTextureSize = 16;
+
+// The definitions read, by full path (misses and damaged files too).
+using Definitions = std::unordered_map<std::string, ParticleDefinition>;
+Definitions* s_definitions = nullptr;
+
+Definitions& definitions() {
+    return *engineInstance(s_definitions, [] { return new Definitions(); }, [] {
+        delete s_definitions;
+        s_definitions = nullptr;
+    });
+}
 
 float clamp01(float v) { return std::isfinite(v) ? std::clamp(v, 0.0f, 1.0f) : 0.0f; }
 
@@ -60,14 +73,22 @@ ParticleSystem* ParticleSystem::create(const std::string& plistFile) {
 bool ParticleSystem::init(const std::string& plistFile) {
     rng_ = kSeed;
     const std::string fullPath = FileUtils::getInstance()->fullPathForFilename(plistFile);
-    PlistValue root;
-    loaded_ = !fullPath.empty() && parsePlist(FileUtils::getInstance()->getStringFromFile(fullPath), root) &&
-              root.type == PlistValue::Type::Dict && readDefinition(root, fullPath);
-    if (!loaded_) {
-        total_ = 0;
-        emissionRate_ = 0;
-        loadTexture("", "");
+    auto& read = definitions();
+    if (auto it = read.find(fullPath); it != read.end()) {
+        static_cast<ParticleDefinition&>(*this) = it->second;
+    } else {
+        PlistValue root;
+        loaded_ = !fullPath.empty() && parsePlist(FileUtils::getInstance()->getStringFromFile(fullPath), root) &&
+                  root.type == PlistValue::Type::Dict && readDefinition(root, fullPath);
+        if (!loaded_) {
+            total_ = 0;
+            emissionRate_ = 0;
+            loadTexture("", "");
+        }
+        read.emplace(fullPath, static_cast<const ParticleDefinition&>(*this));
     }
+    // Room for every particle now, so the frames that emit them do not grow the list.
+    particles_.reserve(static_cast<size_t>(total_));
     active_ = loaded_;
     scheduleUpdate();
     return true;

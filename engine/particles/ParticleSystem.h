@@ -16,14 +16,49 @@ struct PlistValue;
 // Randomness comes from a generator seeded the same way for every system, so a run
 // repeats exactly. A file that is missing or not a particle plist gives a system that
 // emits nothing and counts as finished.
-class ParticleSystem : public Node {
-public:
-    static constexpr float DURATION_INFINITY = -1;
+// What a particle file defines. A file is read once per full path until engine::resetEngine(),
+// and each system starts from its file's definition: an effect started in a step's frame reads
+// and parses no file.
+struct ParticleDefinition {
     // Free: particles stay where they were emitted in the world, so a moving emitter
     // leaves a trail. Relative: they stay put in the emitter's parent. Grouped: they
     // move with the emitter.
     enum class PositionType { Free, Relative, Grouped };
     enum class EmitterMode { Gravity, Radius };
+    struct Color4F {
+        float r = 0, g = 0, b = 0, a = 0;
+    };
+
+    bool loaded_ = false;
+    float duration_ = -1;  // emits until stopped
+    float emissionRate_ = 0;
+    int total_ = 0;
+    PositionType positionType_ = PositionType::Free;
+    EmitterMode mode_ = EmitterMode::Gravity;
+
+    float life_ = 0, lifeVar_ = 0;
+    float angle_ = 0, angleVar_ = 0;
+    Vec2 posVar_;
+    float startSize_ = 0, startSizeVar_ = 0, endSize_ = 0, endSizeVar_ = 0;
+    Color4F startColor_, startColorVar_, endColor_, endColorVar_;
+    float startSpin_ = 0, startSpinVar_ = 0, endSpin_ = 0, endSpinVar_ = 0;
+    // Gravity mode.
+    Vec2 gravity_;
+    float speed_ = 0, speedVar_ = 0;
+    float radialAccel_ = 0, radialAccelVar_ = 0, tangentialAccel_ = 0, tangentialAccelVar_ = 0;
+    // Radius mode.
+    float startRadius_ = 0, startRadiusVar_ = 0, endRadius_ = 0, endRadiusVar_ = 0;
+    float rotatePerSecond_ = 0, rotatePerSecondVar_ = 0;
+
+    RefPtr<Texture2D> texture_;
+    bool fallbackTexture_ = false;
+};
+
+class ParticleSystem : public Node, private ParticleDefinition {
+public:
+    static constexpr float DURATION_INFINITY = -1;
+    using ParticleDefinition::EmitterMode;
+    using ParticleDefinition::PositionType;
 
     static ParticleSystem* create(const std::string& plistFile);
     bool init(const std::string& plistFile);
@@ -57,9 +92,6 @@ public:
     void draw(Renderer* renderer, const AffineTransform& transform) override;
 
 private:
-    struct Color4F {
-        float r = 0, g = 0, b = 0, a = 0;
-    };
     struct Particle {
         Vec2 pos;       // offset from the emission point, in node space
         Vec2 startPos;  // emission point: world space (free) or parent space (relative)
@@ -83,33 +115,10 @@ private:
 
     std::vector<Particle> particles_;
     uint32_t rng_ = 0;
-    bool loaded_ = false;
     bool active_ = false;
     bool autoRemove_ = false;
-    float duration_ = DURATION_INFINITY;
     float elapsed_ = 0;
     float emitCounter_ = 0;
-    float emissionRate_ = 0;
-    int total_ = 0;
-    PositionType positionType_ = PositionType::Free;
-    EmitterMode mode_ = EmitterMode::Gravity;
-
-    float life_ = 0, lifeVar_ = 0;
-    float angle_ = 0, angleVar_ = 0;
-    Vec2 posVar_;
-    float startSize_ = 0, startSizeVar_ = 0, endSize_ = 0, endSizeVar_ = 0;
-    Color4F startColor_, startColorVar_, endColor_, endColorVar_;
-    float startSpin_ = 0, startSpinVar_ = 0, endSpin_ = 0, endSpinVar_ = 0;
-    // Gravity mode.
-    Vec2 gravity_;
-    float speed_ = 0, speedVar_ = 0;
-    float radialAccel_ = 0, radialAccelVar_ = 0, tangentialAccel_ = 0, tangentialAccelVar_ = 0;
-    // Radius mode.
-    float startRadius_ = 0, startRadiusVar_ = 0, endRadius_ = 0, endRadiusVar_ = 0;
-    float rotatePerSecond_ = 0, rotatePerSecondVar_ = 0;
-
-    RefPtr<Texture2D> texture_;
-    bool fallbackTexture_ = false;
 };
 
 }  // namespace engine

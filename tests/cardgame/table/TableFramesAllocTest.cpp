@@ -1,7 +1,9 @@
 #include "support/CountingNew.h"
 #include "cardgame/layers/LayerWin.h"
 #include "cardgame/table/CardFactory.h"
+#include "core/ActionHelpers.h"
 #include "core/Language.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/sprites/SpriteFrameCache.h"
 #include "core/ui/TextWarmUp.h"
 #include "support/TableFixture.h"
@@ -120,6 +122,37 @@ TEST_F(TableFramesAlloc, AFirstPlainCardFaceBuildsNoPictureNames) {
         counting = false;
         EXPECT_EQ(allocations, 0) << f.number << " of suit " << f.suit;
     }
+}
+
+// A volcano's rock trail, started for every rock: a trail started again reads and parses no file,
+// and the frames that emit its particles allocate nothing.
+TEST_F(TableFramesAlloc, AParticleEffectStartedAgainReadsNoFileAndEmitsWithoutAllocating) {
+    LayerCardTable* t = start(130);
+    ASSERT_NE(t, nullptr);
+    const std::string trail = "zero/host_beef.plist";
+    allocations = 0;
+    counting = true;
+    engine::ParticleSystem* first = addParticleEffect(t, trail, {0, 0}, {0.5f, 0.5f}, 1.0f);
+    counting = false;
+    const long firstStart = allocations;
+    ASSERT_NE(first, nullptr);
+    ASSERT_TRUE(first->isLoaded());
+    frames(2);
+    allocations = 0;
+    counting = true;
+    engine::ParticleSystem* again = addParticleEffect(t, trail, {50, 0}, {0.5f, 0.5f}, 1.0f);
+    counting = false;
+    ASSERT_NE(again, nullptr);
+    EXPECT_TRUE(again->isLoaded());
+    EXPECT_EQ(again->getTotalParticles(), first->getTotalParticles());
+    EXPECT_EQ(again->getTexture(), first->getTexture());
+    EXPECT_LT(allocations * 4, firstStart) << "the file was read again";
+    allocations = 0;
+    counting = true;
+    frames(30);
+    counting = false;
+    EXPECT_GT(again->getParticleCount(), 1u);
+    EXPECT_EQ(allocations, 0) << "emitting grew the particle list";
 }
 
 }  // namespace
