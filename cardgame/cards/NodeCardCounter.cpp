@@ -42,9 +42,10 @@ void NodeCardTumbler::catchCard() {
             playEffect(cardData.tumbler < 1 ? sfx::browser_accessiblequickly_vir_maintaining
                                             : sfx::browser_accessiblequickly_alm_busstop);
             cardkit::playOnce(timeline, 130, 156);
-            LayerCardTable::showEffect(getParent(),
-                                       black ? "browser_accessiblequickly_jour_away.csb" : "browser_accessiblequickly_jour_cake.csb",
-                                       90, 100, getPositionX(), getPositionY());
+            if (LayerCardTable* table = getTable())
+                table->showEffect(getParent(),
+                                  black ? "browser_accessiblequickly_jour_away.csb" : "browser_accessiblequickly_jour_cake.csb", 90,
+                                  100, getPositionX(), getPositionY());
         }),
         DelayTime::create(0.43333334f), CallFunc::create([this] {
             refreshView();

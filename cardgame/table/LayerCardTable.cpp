@@ -111,7 +111,6 @@ void LayerCardTable::update(float dt) {
     // The idle clock wrapped: five seconds without a move.
     if (model_.idleTime < idle) showIdleHint();
     if (shake_.isActive()) setPosition(shake_.step(getPosition(), dt));
-    coinPops_.tick(dt);
     if (clearCheckDue_ && pendingSteps_ == 0) {
         clearCheckDue_ = false;
         checkTableCleared();

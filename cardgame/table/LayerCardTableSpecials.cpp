@@ -168,8 +168,7 @@ void LayerCardTable::useMagnet(NodeCard* magnet) {
                 if (hud && hud->streakBar) hud->streakBar->addCardType(type);
                 playEffect(sfx::browser_accessiblequickly_ric_printer);
                 playEffect(sfx::browser_accessiblequickly_rud_bondy);
-                if (Node* flash = showEffect(magnet, getPoolString(pool::magnet_catch_csb), 20, 1, 0.0f, 0.0f))
-                    flash->runAction(Sequence::create(DelayTime::create(0.33333334f), RemoveSelf::create()));
+                showEffect(magnet, getPoolString(pool::magnet_catch_csb), 20, 1, 0.0f, 0.0f);
                 if (!last) return;
                 leave();
                 endShake();

@@ -1,6 +1,7 @@
 // The turn: a tap on a card, the move onto the waste and the turn of the cards it uncovered.
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "cardgame/LevelData.h"
 #include "cardgame/LevelSession.h"
@@ -18,6 +19,9 @@
 #include "cardgame/table/TableMotion.h"
 #include "core/ItemCoinsCount.h"
 #include "core/Sound.h"
+#include "core/StringPool.h"
+#include "engine/ui/Text.h"
+#include "names/PoolNames.h"
 #include "names/SoundNames.h"
 
 namespace peaks::cardgame {
@@ -213,13 +217,19 @@ void LayerCardTable::playComboSound(int combo) {
 }
 
 void LayerCardTable::showCardCoins(NodeCard* card, int coins) {
-    coinPops_.show(this, card->getPosition(), coins);
+    static const std::string kPop = getPoolString(pool::boosters_video_rewards_csb);
+    constexpr int kPopLastFrame = 90, kPopZ = 101;
+    if (engine::Node* pop = replays_.show(this, kPop, kPopLastFrame, kPopZ, card->getPosition())) {
+        engine::Node* holder = pop->getChildByName(getPoolString(pool::container));
+        if (auto* text = dynamic_cast<engine::ui::Text*>(holder ? holder->getChildByName("Text") : nullptr))
+            text->setString(std::to_string(coins));
+    }
     ItemCoinsCount::addCount(coins);
 }
 
 engine::Node* LayerCardTable::showEffect(engine::Node* parent, const std::string& layout, int lastFrame, int z, float x,
                                          float y) {
-    return parent ? tablemotion::showEffect(parent, layout, lastFrame, z, x, y) : nullptr;
+    return replays_.show(parent, layout, lastFrame, z, {x, y});
 }
 
 }  // namespace peaks::cardgame

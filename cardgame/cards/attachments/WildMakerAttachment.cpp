@@ -44,7 +44,8 @@ void WildMakerAttachment::endTimedBonus() {
     card_.cardData.wildMaker = 0;
     attachmentkit::removeOverlay(node);
     playEffect(sfx::browser_accessiblequickly_car_immutability);
-    LayerCardTable::showEffect(&card_, "browser_accessiblequickly_jour_cotton.csb", 37, 0, 0.0f, 0.0f);
+    if (LayerCardTable* table = card_.getTable())
+        table->showEffect(&card_, "browser_accessiblequickly_jour_cotton.csb", 37, 0, 0.0f, 0.0f);
 }
 
 }  // namespace peaks::cardgame

@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "cardgame/table/ReplayedLayouts.h"
+#include "core/StringPool.h"
+#include "engine/ui/Text.h"
+#include "names/PoolNames.h"
+#include "support/TableFixture.h"
+
+namespace {
+
+using ReplayedLayoutsTable = TableTest;
+
+// The coin pops under the table, in drawing order, with the coins each shows.
+std::vector<std::pair<engine::Node*, std::string>> popsUnder(engine::Node* table) {
+    table->sortAllChildren();
+    std::vector<std::pair<engine::Node*, std::string>> out;
+    for (engine::Node* c : table->getChildren()) {
+        if (c->getName() != "coins_pop") continue;
+        engine::Node* holder = c->getChildByName(getPoolString(pool::container));
+        auto* text = holder ? dynamic_cast<engine::ui::Text*>(holder->getChildByName("Text")) : nullptr;
+        out.emplace_back(c, text ? text->getString() : "<no text>");
+    }
+    return out;
+}
+
+// A pop plays 1.5 s over the table, each new one above those still playing; one that has played
+// has left the table and is the one shown next, with the new coins, on top again.
+TEST_F(ReplayedLayoutsTable, ACoinPopPlaysOnTopForOneAndAHalfSecondsAndIsShownAgainOnceItHasPlayed) {
+    LayerCardTable* t = start(130);
+    ASSERT_NE(t, nullptr);
+    ASSERT_GE(tableNodes(t).size(), 2u);
+    NodeCard* a = tableNodes(t)[0];
+    NodeCard* b = tableNodes(t)[1];
+    t->showCardCoins(a, 10);
+    seconds(0.5f);
+    t->showCardCoins(b, 20);
+    auto shown = popsUnder(t);
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0].second, "10");
+    EXPECT_EQ(shown[1].second, "20") << "the newer pop is drawn above";
+    EXPECT_EQ(shown[1].first->getPosition(), b->getPosition());
+    EXPECT_EQ(shown[1].first->getLocalZOrder(), 101);
+    engine::Node* first = shown[0].first;
+    engine::Node* second = shown[1].first;
+
+    seconds(1.05f);
+    shown = popsUnder(t);
+    ASSERT_EQ(shown.size(), 1u) << "the first has played its 1.5 s";
+    EXPECT_EQ(shown[0].first, second);
+
+    t->showCardCoins(b, 30);
+    shown = popsUnder(t);
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[1].first, first) << "the played pop is shown again, above the one still playing";
+    EXPECT_EQ(shown[1].second, "30");
+    EXPECT_EQ(first->getPosition(), b->getPosition());
+    seconds(1.6f);
+    EXPECT_TRUE(popsUnder(t).empty());
+}
+
+// An effect whose parent left before it had played is free again, and its next show plays its
+// whole time: the removal left over from the show cut short does not end it early.
+TEST_F(ReplayedLayoutsTable, AnEffectCutShortByItsParentPlaysItsWholeTimeWhenShownAgain) {
+    LayerCardTable* t = start(130);
+    ASSERT_NE(t, nullptr);
+    ReplayedLayouts replays;
+    const std::string layout = getPoolString(pool::boosters_video_rewards_csb);
+    engine::Node* holder = engine::Node::create();
+    t->addChild(holder);
+    engine::Node* cut = replays.show(holder, layout, 60, 0, {0, 0});
+    ASSERT_NE(cut, nullptr);
+    seconds(0.5f);
+    // Gone without a cleanup: the pop keeps its waiting removal.
+    holder->removeFromParentAndCleanup(false);
+    engine::Node* again = replays.show(t, layout, 60, 0, {5, 5});
+    EXPECT_EQ(again, cut);
+    EXPECT_EQ(again->getParent(), t);
+    seconds(0.9f);
+    EXPECT_EQ(again->getParent(), t) << "still playing its 1 s";
+    seconds(0.2f);
+    EXPECT_EQ(again->getParent(), nullptr);
+    EXPECT_EQ(replays.show(t, "absent.csb", 10, 0, {0, 0}), nullptr);
+}
+
+}  // namespace
