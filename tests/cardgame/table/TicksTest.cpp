@@ -89,6 +89,14 @@ TEST_F(TableTest, ARunOutCountdownTakesTheFrontStockCard) {
     ASSERT_NE(t, nullptr);
     ASSERT_EQ(t->model().stock.size(), 2u);
     t->onCardTapped(stockNodes(t).front());  // the draw ticks the countdown to 0
+    // The taken card leaves with a burst over the table (a missing layout would show nothing).
+    bool burst = false;
+    for (int i = 0; i < 120 && !burst; ++i) {
+        frames(1);
+        for (engine::Node* child : t->getChildren())
+            burst = burst || (child->getLocalZOrder() == 100 && child->getName() == "effect" && !child->getChildren().empty());
+    }
+    EXPECT_TRUE(burst) << "the taken card's burst";
     settle(t);
     EXPECT_TRUE(t->model().stock.empty()) << "one card drawn, one taken by the alarm";
     EXPECT_EQ(tableNodes(t).back()->cardData.countdown, 1) << "the countdown starts over";
