@@ -47,9 +47,9 @@ std::string keyOf(const ScreenText& t) {
 struct Piece {
     enum class Kind { Sizes, Font, Outline, Glyphs, Tree, Timeline } kind;
     PoolSlot layout{};
-    std::string fontFile;
+    std::string fontFile{};
     int pixelSize = 0;
-    std::string text;
+    std::string text{};
     bool alone = true;
     char32_t character = 0;
 };
@@ -69,7 +69,7 @@ public:
         for (const ScreenText& t : texts_) {
             const bool seen = std::any_of(pieces_.begin(), pieces_.end(),
                                           [&](const Piece& p) { return p.layout.index == t.layout.index; });
-            if (!seen) pieces_.push_back({Piece::Kind::Sizes, t.layout});
+            if (!seen) pieces_.push_back({.kind = Piece::Kind::Sizes, .layout = t.layout});
         }
         scheduleUpdate();
         return true;
@@ -136,8 +136,8 @@ private:
             }
             addGlyphs(font, pixels, t.text);
         }
-        pieces_.push_back({Piece::Kind::Tree, layout});
-        pieces_.push_back({Piece::Kind::Timeline, layout});
+        pieces_.push_back({.kind = Piece::Kind::Tree, .layout = layout});
+        pieces_.push_back({.kind = Piece::Kind::Timeline, .layout = layout});
     }
 
     // A font new at a size takes three frames of its own: one opens it, one sets its hinting up
@@ -152,7 +152,7 @@ private:
             fontSeen = true;
         }
         if (!fontSeen) {
-            pieces_.push_back({Piece::Kind::Font, {}, font, size});
+            pieces_.push_back({.kind = Piece::Kind::Font, .fontFile = font, .pixelSize = size});
             pieces_.push_back({Piece::Kind::Outline, {}, font, size, {}, true, characters[0]});
         }
         pieces_.push_back({Piece::Kind::Glyphs, {}, font, size, std::move(text), !fontSeen});

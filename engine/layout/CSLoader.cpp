@@ -101,7 +101,6 @@ bool readNumber(const cJSON* j, float& out) {
     out = static_cast<float>(j->valuedouble);
     return true;
 }
-bool readNumber(const cJSON* obj, const char* key, float& out) { return readNumber(field(obj, key), out); }
 
 bool readInt(const cJSON* j, int& out) {
     if (!cJSON_IsNumber(j)) return false;
@@ -115,7 +114,6 @@ bool readBool(const cJSON* j, bool& out) {
     out = cJSON_IsTrue(j);
     return true;
 }
-bool readBool(const cJSON* obj, const char* key, bool& out) { return readBool(field(obj, key), out); }
 
 bool readString(const cJSON* j, std::string& out) {
     if (!cJSON_IsString(j)) return false;
@@ -141,7 +139,6 @@ bool readVec2(const cJSON* j, Vec2& out) {
     out = Vec2(v[0], v[1]);
     return true;
 }
-bool readVec2(const cJSON* obj, const char* key, Vec2& out) { return readVec2(field(obj, key), out); }
 
 bool readSize(const cJSON* j, Size& out) {
     Vec2 v;
