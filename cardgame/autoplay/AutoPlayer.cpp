@@ -28,10 +28,10 @@ namespace {
 using End = AutoPlayResult::End;
 
 constexpr int kFullLives = 5;
-// What the player holds when a level starts: coins enough for the boosters of a few careful
-// tries and no owned boosters, the same for every level, so a level plays the same whichever
-// levels came before it in the run.
-constexpr int kPurse = 20000;
+// What the player holds when a level starts: coins enough for the undos, wild cards and +5s of
+// a few careful tries (the prices of +5 rise with each one bought in the level) and no owned
+// boosters, the same for every level, so a level plays the same whichever levels came before it.
+constexpr int kPurse = 60000;
 
 void startPurse() {
     ItemCoinsCount::addCount(kPurse - ItemCoinsCount::count());
@@ -57,15 +57,14 @@ SceneGame* enterNewScene() {
 
 // Taps the popup's toggle of each booster wanted, as a player would: an owned one is selected, one
 // the purse pays for is bought. None that would open the coin store. The number selected.
-int selectBoosters(AutoTry& driver, LayerPlayLevel* popup, const std::vector<int>& wanted) {
+int selectBoosters(AutoTry& driver, LayerPlayLevel* popup, const AutoTry::Care& care) {
     int selected = 0;
-    for (int item : wanted) {
+    for (int item : care.boosters) {
         ItemPlayBooster* toggle = item >= kItemRemoveBooster && item <= kItemShapeBooster ? popup->toggles[item - kItemRemoveBooster] : nullptr;
         if (toggle == nullptr || toggle->button == nullptr) continue;
         const ItemPlayBooster::State state = toggle->state();
-        const bool pays = state == ItemPlayBooster::State::Owned ||
-                          (state == ItemPlayBooster::State::NoneOwned && ItemCoinsCount::count() >= ItemManager::getBoosterPrice(item));
-        if (!pays) continue;
+        const bool selectable = state == ItemPlayBooster::State::Owned || state == ItemPlayBooster::State::NoneOwned;
+        if (!selectable || !care.pays(item, ItemManager::getBoosterPrice(item))) continue;
         driver.press(toggle->button);
         if (LayerPlayLevel::selected(item)) ++selected;
     }
@@ -74,7 +73,7 @@ int selectBoosters(AutoTry& driver, LayerPlayLevel* popup, const std::vector<int
 
 // The lost layer's retry, then the level-start popup's boosters and its play button: the level is
 // dealt again in place. False when either did not answer.
-bool retryInPlace(AutoTry& driver, SceneGame* scene, const std::vector<int>& boosters, int& selected) {
+bool retryInPlace(AutoTry& driver, SceneGame* scene, const AutoTry::Care& next, int& selected) {
     auto* lose = dynamic_cast<LayerLose*>(scene->getChildByName("LayerLose"));
     if (lose == nullptr) return false;
     driver.waitFor([] { return false; }, 0.5f);
@@ -84,7 +83,7 @@ bool retryInPlace(AutoTry& driver, SceneGame* scene, const std::vector<int>& boo
     driver.waitFor([&] { return (popup = dynamic_cast<LayerPlayLevel*>(scene->getChildByName(name))) != nullptr; }, 3.0f);
     if (popup == nullptr) return false;
     driver.waitFor([] { return false; }, 0.5f);
-    selected += selectBoosters(driver, popup, boosters);
+    selected += selectBoosters(driver, popup, next);
     driver.press(popup->playButton);
     return driver.waitFor([&] { return scene->getChildByName(name) == nullptr; }, 3.0f);
 }
@@ -134,7 +133,7 @@ AutoPlayResult AutoPlayer::playLevel(int level, int maxTries) {
                 return result;
             }
             scene->retain();
-        } else if (!retryInPlace(driver, scene, AutoTry::careFor(attempt + 1).boosters, result.boosters)) {
+        } else if (!retryInPlace(driver, scene, AutoTry::careFor(attempt + 1), result.boosters)) {
             result.end = End::Stuck;
             result.reason = "the retry did not deal the level again";
             break;

@@ -105,6 +105,15 @@ bool bombAboutToBlow(const TableModel& model) {
     });
 }
 
+// A card on the table counts the moves against the player (a bomb, a countdown badge, a medusa,
+// snow, a drifting number): undo does not give a move back to these, so a look-ahead would cost.
+bool countsMoves(const TableModel& model) {
+    return std::any_of(model.table.begin(), model.table.end(), [](const auto& c) {
+        const CardData& d = c->data;
+        return d.snow > 0 || (c->isUncovered() && (d.bomb > 0 || d.countdown > 0 || d.medusa > 0 || d.drift != 0));
+    });
+}
+
 bool moleUncovered(const TableModel& model) {
     return std::any_of(model.table.begin(), model.table.end(),
                        [](const auto& c) { return c->isUncovered() && c->data.type == CardType::Mole; });
@@ -172,10 +181,14 @@ bool tapShownGuide(SceneGame* scene) {
 AutoTry::Care AutoTry::careFor(int attempt) {
     Care care;
     if (attempt <= 1) return care;
-    care = {true, 15, 2, 1, 2, 12, {}};
-    if (attempt == 4) care = {true, 25, 2, 1, 2, 12, {kItemRemoveBooster}};
-    if (attempt >= 5) care = {true, 40, 4, 2, 4, 20, {kItemRemoveBooster, kItemStartWildBooster}};
+    care = {true, 30, 2, 1, 3, 2, 12, {}, 36000};
+    if (attempt == 4) care = {true, 40, 2, 1, 3, 2, 12, {}, 21000};
+    if (attempt >= 5) care = {true, 80, 4, 2, 6, 12, 60, {kItemRemoveBooster}, 0};
     return care;
+}
+
+bool AutoTry::Care::pays(int item, int price) const {
+    return ItemManager::getCount(item) >= 1 || ItemCoinsCount::count() - price >= keepCoins;
 }
 
 LayerCardTable* AutoTry::table() const { return tableOf(scene_); }
@@ -265,11 +278,14 @@ bool AutoTry::takeTurn() {
     if (care_.careful && bombAboutToBlow(model) && useWildCard()) return true;
     if (!matches.empty()) {
         const long long mark = pilesState(t);
-        if (care_.careful && matches.size() >= 2 && undos < care_.maxUndos && triedFork_ != mark) return lookAheadWithUndo(mark);
+        if (care_.careful && matches.size() >= 2 && undos < care_.maxUndos && triedFork_ != mark && !countsMoves(model))
+            return lookAheadWithUndo(mark);
         return tapCard(t->nodeOf(matches.front()));
     }
     if (TableCard* special = tapActivated(model)) return tapCard(t->nodeOf(special));
-    if (care_.careful && model.stock.size() <= static_cast<size_t>(care_.wildStockLeft) && useWildCard()) return true;
+    if (care_.careful && model.stock.size() <= static_cast<size_t>(care_.wildStockLeft) &&
+        model.table.size() <= static_cast<size_t>(care_.wildTableCards) && useWildCard())
+        return true;
     if (!model.stock.empty()) return tapCard(t->nodeOf(model.stock.front()));
     if (care_.careful && buyFiveCards()) return true;
     return leaveLevel();
@@ -289,8 +305,7 @@ bool AutoTry::useWildCard() {
     LayerCardTable* t = table();
     ItemGameWild* wild = t->hud ? t->hud->wildButton : nullptr;
     if (wilds >= care_.maxWilds || !shown(wild) || !wildWouldPlay(t->model())) return false;
-    const bool affordable = ItemManager::getCount(kItemWildCard) >= 1 || ItemCoinsCount::count() >= LevelData::get().wildCost;
-    if (!affordable) return false;
+    if (!care_.pays(kItemWildCard, LevelData::get().wildCost)) return false;
     const size_t before = t->model().waste().size();
     press(wild->button);
     if (!settle()) {
@@ -350,8 +365,7 @@ bool AutoTry::lookAheadWithUndo(long long forkMark) {
 bool AutoTry::takeBack() {
     LayerCardTable* t = table();
     ItemGameUndo* undo = t->hud ? t->hud->undoButton : nullptr;
-    const bool affordable = ItemManager::getCount(kItemUndo) >= 1 || ItemCoinsCount::count() >= LevelData::get().getUndoCost(0);
-    if (undos >= care_.maxUndos || !shown(undo) || !affordable) return false;
+    if (undos >= care_.maxUndos || !shown(undo) || !care_.pays(kItemUndo, LevelData::get().getUndoCost(0))) return false;
     const long long before = pilesState(t);
     press(undo->button);
     if (!settle()) {
@@ -367,9 +381,7 @@ bool AutoTry::buyFiveCards() {
     LayerCardTable* t = table();
     ItemGameAdd5* add5 = t->hud ? t->hud->add5Button : nullptr;
     if (add5s >= care_.maxAdd5s || !shown(add5) || t->model().table.size() > static_cast<size_t>(care_.add5TableCards)) return false;
-    const bool affordable = ItemManager::getCount(kItemFiveMoreCards) >= 1 ||
-                            ItemCoinsCount::count() >= LevelData::get().getAdd5Cost(add5->purchases);
-    if (!affordable) return false;
+    if (!care_.pays(kItemFiveMoreCards, LevelData::get().getAdd5Cost(add5->purchases))) return false;
     const size_t before = t->model().stock.size();
     press(add5->button);
     if (!settle() || t->model().stock.size() <= before) return false;

@@ -29,13 +29,18 @@ public:
         int maxUndos = 0;
         int maxWilds = 0;
         int wildStockLeft = 0;
+        int wildTableCards = 0;  // the wild card only to finish: at most this many table cards left
         int maxAdd5s = 0;
         int add5TableCards = 0;
         // The level-start popup's booster toggles selected before this try is dealt (items 3-6).
         std::vector<int> boosters;
+        // Coins the try leaves in the purse for the tries after it.
+        int keepCoins = 0;
+        // An owned item pays, else the coins over keepCoins.
+        bool pays(int item, int price) const;
     };
-    // Try 1 greedy; tries 2 and 3 careful; try 4 adds the remove booster, and the last try also
-    // the start wild, with more undos, wild cards and +5s.
+    // Try 1 greedy; tries 2 to 4 careful, keeping coins back for the later ones; the last try
+    // spends the purse: the remove booster, more undos, wild cards and +5s.
     static Care careFor(int attempt);
 
     AutoTry(SceneGame* scene, Care care) : scene_(scene), care_(std::move(care)) {}

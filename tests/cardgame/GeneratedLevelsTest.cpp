@@ -217,3 +217,24 @@ TEST_F(GeneratedLevels, SeveralTablesOnlyFromLaterLevels) {
     }
     EXPECT_GT(multi, 0);
 }
+
+// Every desk can start: a free card that carries nothing waits for no other play (a table whose
+// free cards all hold a sandglass, flowers or a bottle never moves). And the small desks of a
+// two-desk level get no bottle, which would keep the cards under it until cards of its suits filled it.
+TEST_F(GeneratedLevels, EveryDeskStartsWithAPlainFreeCard) {
+    auto plain = [](const CardData& c) {
+        const int marks[] = {c.wheat, c.bomb, c.sandglass, c.flowers, c.medusa, c.stone, c.drift, c.woodpecker, c.tumbler,
+                             c.sun, c.snow, c.ice, c.wildMaker, c.leaves, c.lock, c.countdown};
+        return c.type >= 0 && c.type <= 3 && c.coverIds.empty() &&
+               std::all_of(std::begin(marks), std::end(marks), [](int m) { return m == 0; });
+    };
+    for (int level = 1; level <= kLevelFileCount; level += 3) {
+        load(level);
+        for (const std::vector<CardData>& desk : desks()) {
+            EXPECT_TRUE(std::any_of(desk.begin(), desk.end(), plain)) << level;
+            if (LevelData::get().getTableCount() > 1)
+                EXPECT_TRUE(std::none_of(desk.begin(), desk.end(), [](const CardData& c) { return c.type == CardType::Bottle; }))
+                    << level;
+        }
+    }
+}

@@ -162,6 +162,8 @@ bool deeperThanOne(const Layout& layout, int k) {
     return false;
 }
 
+constexpr int kPlainFreeKept = 2;
+
 std::vector<int> placeMechanic(const Mechanic& m, Stage stage, const Layout& layout, std::vector<Card>& cards, Rng& rng,
                                int count = -1, const std::vector<bool>* avoid = nullptr) {
     const Placement where = stage != Stage::Open && m.placement == Placement::Any ? Placement::Free : m.placement;
@@ -175,12 +177,22 @@ std::vector<int> placeMechanic(const Mechanic& m, Stage stage, const Layout& lay
     }
     if (count < 0) count = stage == Stage::Intro ? 2 : stage == Stage::Teaching ? 1 : rng.range(1, 1 + static_cast<int>(cards.size()) / 20);
     count = std::min(count, mostOnADesk(m));
+    // A table whose free cards all carry something that waits for a play (a sandglass, flowers,
+    // a bottle) can never start: a mixed-in mechanic leaves two free cards plain.
+    int plainFree = 0;
+    for (int k = 0; k < static_cast<int>(cards.size()); ++k)
+        if (layout.coveredBy[k].empty() && !cards[k].special) ++plainFree;
     std::vector<int> taken;
-    while (count-- > 0 && !candidates.empty()) {
+    while (count > 0 && !candidates.empty()) {
         const int pick = rng.range(0, static_cast<int>(candidates.size()) - 1);
-        Card& c = cards[candidates[pick]];
-        taken.push_back(candidates[pick]);
+        const int slot = candidates[pick];
         candidates.erase(candidates.begin() + pick);
+        const bool free = layout.coveredBy[slot].empty();
+        if (stage == Stage::Open && free && plainFree <= kPlainFreeKept) continue;
+        if (free) --plainFree;
+        --count;
+        Card& c = cards[slot];
+        taken.push_back(slot);
         c.special = true;
         c.mechanic = &m;
         if (m.type >= 0) c.t = m.type;
@@ -214,6 +226,9 @@ bool clashesWithMoles(const Mechanic& m) { return isNamed(m, "volcano") || isNam
 
 bool usable(const Mechanic& m, int level) {
     if (!m.enabled || level < m.firstLevel) return false;
+    // A bottle fills only with table cards of the suits it asks for, and keeps the cards under it
+    // until then: the small desks of a two-desk level can run out of them.
+    if (isNamed(m, "bottle") && deskCount(level) > 1) return false;
     const Mechanic* companion = companionOf(m);
     return companion == nullptr || companion->enabled;
 }
@@ -238,7 +253,8 @@ void placeMechanics(int level, int deskIndex, const Layout& layout, std::vector<
     for (size_t k = open.size(); k > 1; --k) std::swap(open[k - 1], open[rng.range(0, static_cast<int>(k) - 1)]);
     int taken = 0;
     for (const Mechanic* m : open) {
-        if (taken >= openMechanicsCap(level)) break;
+        // A level of two desks already asks for a fresh start on the second one.
+        if (taken >= std::max(1, openMechanicsCap(level) - (deskCount(level) > 1 ? 1 : 0))) break;
         if (!rng.chance(std::min(0.5, 0.2 + (level - m->firstLevel) / 2000.0))) continue;
         chosen.push_back({m, Stage::Open});
         ++taken;
@@ -299,17 +315,23 @@ cJSON* intArray(const std::vector<int>& values) {
 
 // Stock cards a mechanic's card asks for beyond a plain card's share: an attachment spends a
 // match on each of its layers, a countdown takes stock cards while it stands, snow and medusa
-// leave ice and stone that take matches of their own, a bottle takes three cards of its suit, a
-// mole blocks the cards under it until a remover turns up, flowers until a windmill's wind.
-// Cards that clear or add cards ask for none.
+// leave ice and stone that take matches of their own, a bomb must be matched in time, a bottle
+// takes three cards of its suit, a mole blocks the cards under it until a remover turns up,
+// flowers until a windmill's wind, a sandglass until plays have run it out; a sun, a woodpecker,
+// a drifting number or a number-100 card takes a match out of a run. The share follows how often
+// a careful player lost such levels, so a level's mechanics raise the tries it takes less than
+// its layout and stock do. Cards that clear or add cards ask for none.
 int extraStock(const Card& c) {
     const Mechanic* m = c.mechanic;
     if (m == nullptr) return 0;
-    if (isNamed(*m, "leaves")) return c.marks.empty() ? 1 : c.marks.front().second;
-    if (isNamed(*m, "countdown")) return 3;
-    for (const char* name : {"bottle", "mole", "mole_remover", "snow", "medusa", "bomb", "flowers"})
+    if (isNamed(*m, "leaves")) return 1 + (c.marks.empty() ? 1 : c.marks.front().second);
+    for (const char* name : {"countdown", "medusa"})
+        if (isNamed(*m, name)) return 4;
+    for (const char* name : {"bomb", "snow"})
+        if (isNamed(*m, name)) return 3;
+    for (const char* name : {"bottle", "mole", "mole_remover", "flowers", "sandglass"})
         if (isNamed(*m, name)) return 2;
-    for (const char* name : {"wheat", "sandglass", "tumbler", "locked", "two_faced"})
+    for (const char* name : {"wheat", "tumbler", "locked", "two_faced", "sun", "woodpecker", "drift", "windmill", "any_number"})
         if (isNamed(*m, name)) return 1;
     return 0;
 }
@@ -357,6 +379,10 @@ cJSON* deskJson(int level, int deskIndex, const Layout& layout, Rng& rng, int& s
     return desk;
 }
 
+constexpr int kMostStock = 40;
+constexpr int kShrinkStep = 4;
+constexpr int kMostShrink = 12;
+
 int roundTo(double v, int step) { return static_cast<int>(std::lround(v / step)) * step; }
 
 }  // namespace
@@ -366,26 +392,34 @@ std::string designLevel(int level, std::uint64_t seed, const std::vector<Layout>
     const double h = hardness(level);
     const int desks = deskCount(level);
     const int target = targetCards(level, h, rng);
-    // The desks of a level share one stock, and a further desk starts without a run going, so
-    // two desks hold fewer cards together than one would.
-    const int perDesk = desks == 1 ? target : std::max(20, static_cast<int>(std::lround(target * 0.42)));
     const double coveredTarget = 0.5 + 0.3 * h;
+    // Generous stock early, falling to about half the cards by the last levels, and the cards the
+    // mechanics ask for on top.
+    const double stockShare = level <= 10 ? 1.0 : (level < 100 ? 1.04 : level < 1000 ? 0.80 : 0.82) - 0.34 * h;
 
     std::vector<cJSON*> deskCards;
-    int total = 0, stockAsked = 0;
-    for (int d = 0; d < desks; ++d) {
-        const Layout& layout = chooseLayout(catalog, perDesk, coveredTarget, level <= 30 ? 6 : 3, rng);
-        total += static_cast<int>(layout.slots.size());
-        deskCards.push_back(deskJson(level, d, layout, rng, stockAsked));
+    int total = 0, wanted = 0;
+    // Cards that ask for more stock than the pile holds would leave the table short of draws: such
+    // a level is dealt again a few cards smaller.
+    for (int shrink = 0;; shrink += kShrinkStep) {
+        // The desks of a level share one stock, and a further desk starts without a run going, so
+        // two desks hold fewer cards together than one would.
+        const int cards = std::max(20, target - shrink);
+        const int perDesk = desks == 1 ? cards : std::max(20, static_cast<int>(std::lround(cards * 0.42)));
+        // A further desk starts without a run going, so it asks for a few draws more.
+        int stockAsked = 7 * (desks - 1);
+        total = 0;
+        for (int d = 0; d < desks; ++d) {
+            const Layout& layout = chooseLayout(catalog, perDesk, coveredTarget, level <= 30 ? 6 : 3, rng);
+            total += static_cast<int>(layout.slots.size());
+            deskCards.push_back(deskJson(level, d, layout, rng, stockAsked));
+        }
+        wanted = static_cast<int>(std::lround(total * stockShare)) + stockAsked;
+        if (level <= 3 || wanted <= kMostStock || shrink >= kMostShrink || perDesk == 20) break;
+        for (cJSON* desk : deskCards) cJSON_Delete(desk);
+        deskCards.clear();
     }
-
-    // Generous stock early, falling to about 60% of the cards by the last levels, and the cards
-    // the mechanics ask for on top.
-    const double stockShare = level <= 10 ? 1.0 : (level < 100 ? 0.95 : 0.88) - 0.32 * h;
-    // A further desk starts without a run going, so it asks for a few draws more.
-    stockAsked += 7 * (desks - 1);
-    const int stock = level <= 3 ? 20
-                                 : std::clamp(static_cast<int>(std::lround(total * stockShare)) + stockAsked + rng.range(-1, 1), 8, 40);
+    const int stock = level <= 3 ? 20 : std::clamp(wanted + rng.range(-1, 1), 8, kMostStock);
 
     // A card played as the k-th of a run scores 100 (k + 1), so runs averaging about 1, 3 and 5
     // cards reach one, two and three stars; stock cards left over add to the last two.

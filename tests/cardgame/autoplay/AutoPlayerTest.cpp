@@ -46,20 +46,18 @@ TEST_F(AutoPlayerTest, AGreedyTryBuysNothing) {
     EXPECT_EQ(r.add5s + r.undos, 0);
 }
 
-// The late tries select pre-level boosters on the level-start popup before they are dealt: try 4
-// the remove booster, the last try that and the start wild. The purse buys them and the table
-// spends them, so none is left owned; the earlier tries select none.
-TEST_F(AutoPlayerTest, TheLateTriesSelectBoostersOnTheLevelStartPopup) {
+// The last try selects the remove booster on the level-start popup before it is dealt: the purse
+// buys it and the table spends it, so none is left owned; the tries before it select none.
+TEST_F(AutoPlayerTest, TheLastTrySelectsABoosterOnTheLevelStartPopup) {
     writeLevel(30, levelJson(kNeverWon, 1, kCombos));
-    const AutoPlayResult early = AutoPlayer::playLevel(30, 3);
+    const AutoPlayResult early = AutoPlayer::playLevel(30, 4);
     EXPECT_EQ(early.boosters, 0) << AutoPlayer::describe(early);
 
     const AutoPlayResult r = AutoPlayer::playLevel(30, 5);
     EXPECT_EQ(r.end, AutoPlayResult::End::Lost) << AutoPlayer::describe(r);
     EXPECT_EQ(r.tries, 5);
-    EXPECT_EQ(r.boosters, 3) << AutoPlayer::describe(r);
+    EXPECT_EQ(r.boosters, 1) << AutoPlayer::describe(r);
     EXPECT_EQ(ItemManager::getCount(kItemRemoveBooster), 0);
-    EXPECT_EQ(ItemManager::getCount(kItemStartWildBooster), 0);
 }
 
 // A free card and no stock: nothing matches it but a wild card. The greedy first try gives the
