@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -11,6 +12,7 @@
 #include "engine/audio/MutedAudioBackend.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/layout/ActionTimeline.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
@@ -485,6 +487,27 @@ TEST_F(ActionsAlloc, StartingEffectTimelinesAllocatesNothingOnceWarm) {
     EXPECT_EQ(allocations, 0);
     EXPECT_EQ(shown, 200);
     EXPECT_LE(scene->getChildrenCount(), 14u);
+}
+
+// A burst of particles: once made, the frames that emit, move and end them take no heap.
+TEST_F(ActionsAlloc, FramesOfARunningParticleSystemAllocateNothing) {
+    FileUtils::getInstance()->setAssetRoot(PEAKS_TEST_DATA);
+    Scene* scene = Scene::create();
+    director()->runWithScene(scene);
+    frames(1);
+    auto* ps = ParticleSystem::create("particles/steady.plist");
+    scene->addChild(ps);
+    frames(1);
+    size_t most = 0;
+    allocations = 0;
+    counting = true;
+    for (int i = 0; i < 240; ++i) {
+        frames(1);
+        most = std::max(most, ps->getParticleCount());
+    }
+    counting = false;
+    EXPECT_EQ(allocations, 0);
+    EXPECT_EQ(most, 8u) << "filled up to its maximum";
 }
 
 }  // namespace
