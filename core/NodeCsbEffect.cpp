@@ -58,7 +58,7 @@ void NodeCsbEffect::playCsbEffect(const std::string& layoutFile, engine::Node* p
 
     if (container) {
         // Copied, as pieces leave the container when their flight ends.
-        const std::vector<engine::Node*> pieces = container->getChildren();
+        const engine::Node::Children pieces = container->getChildren();
         int maxDist = 0;
         for (engine::Node* piece : pieces) maxDist = std::max(maxDist, intDistance(piece->getPosition()));
         for (engine::Node* piece : pieces) {

@@ -1,12 +1,12 @@
 #include "engine/actions/Action.h"
 
-#include "engine/actions/ActionPool.h"
+#include "engine/base/SmallPool.h"
 
 namespace engine {
 
-void* Action::operator new(std::size_t size) { return actionpool::allocate(size); }
+void* Action::operator new(std::size_t size) { return smallpool::allocate(size); }
 
-void Action::operator delete(void* p, std::size_t size) noexcept { actionpool::release(p, size); }
+void Action::operator delete(void* p, std::size_t size) noexcept { smallpool::release(p, size); }
 
 void Action::startWithTarget(Node* target) {
     originalTarget_ = target;

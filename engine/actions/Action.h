@@ -29,7 +29,7 @@ public:
     int getTag() const { return tag_; }
     void setTag(int tag) { tag_ = tag; }
 
-    // Actions and their subclasses live in the action pool.
+    // Actions and their subclasses live in the small-object pool.
     static void* operator new(std::size_t size);
     static void operator delete(void* p, std::size_t size) noexcept;
 

@@ -11,7 +11,7 @@ namespace engine {
 namespace {
 
 // The parts of a clone or a reverse while they are made.
-using PartList = std::vector<FiniteTimeAction*, actionpool::Allocator<FiniteTimeAction*>>;
+using PartList = std::vector<FiniteTimeAction*, smallpool::Allocator<FiniteTimeAction*>>;
 
 bool retainAll(FiniteTimeAction* const* actions, size_t count) {
     if (count == 0) return false;

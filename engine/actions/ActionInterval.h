@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/actions/Action.h"
-#include "engine/actions/ActionPool.h"
+#include "engine/base/SmallPool.h"
 #include "engine/base/Types.h"
 
 namespace engine {
@@ -46,7 +46,7 @@ private:
     };
     [[gnu::cold]] void seekOn(double elapsed);
 
-    std::vector<Part, actionpool::Allocator<Part>> parts_;
+    std::vector<Part, smallpool::Allocator<Part>> parts_;
     size_t current_ = 0;
     bool currentStarted_ = false;
     // A copy of the current part while it runs: most frames only move it on, and need
@@ -79,8 +79,8 @@ protected:
     void seekParts(double elapsed) override;
 
 private:
-    std::vector<FiniteTimeAction*, actionpool::Allocator<FiniteTimeAction*>> actions_;
-    std::vector<char, actionpool::Allocator<char>> ended_;
+    std::vector<FiniteTimeAction*, smallpool::Allocator<FiniteTimeAction*>> actions_;
+    std::vector<char, smallpool::Allocator<char>> ended_;
     size_t running_ = 0;
 };
 

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/actions/ActionPool.h"
+#include "engine/base/SmallPool.h"
 #include "engine/actions/ActionStore.h"
 #include "engine/base/InlineFunction.h"
 
@@ -64,7 +64,7 @@ private:
     private:
         Action* first_ = nullptr;
         // From the pool: a target that comes and goes takes the room another one left.
-        std::vector<Action*, actionpool::Allocator<Action*>> rest_;
+        std::vector<Action*, smallpool::Allocator<Action*>> rest_;
         size_t size_ = 0;
     };
     // Elements sit in one array in order of arrival and are found by index, so the step
@@ -104,7 +104,7 @@ private:
     std::vector<Element> elements_;
     // Its entries come from the pool, so a new target does not reach the heap.
     std::unordered_map<const Node*, size_t, std::hash<const Node*>, std::equal_to<const Node*>,
-                       actionpool::Allocator<std::pair<const Node* const, size_t>>>
+                       smallpool::Allocator<std::pair<const Node* const, size_t>>>
         index_;
     std::vector<size_t> dirtyElements_;
     // Actions removed during a step stay alive until the step is over.

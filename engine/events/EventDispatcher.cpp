@@ -37,7 +37,7 @@ void EventDispatcher::addEventListenerWithFixedPriority(EventListener* listener,
     addListener(listener);
 }
 
-void EventDispatcher::unlink(EventListener* l, std::vector<EventListener*>& out) {
+void EventDispatcher::unlink(EventListener* l, ListenerList& out) {
     if (!l->registered_) return;
     // The list stays in the order of the sequence numbers, so a listener is found by bisection.
     auto it = std::lower_bound(listeners_.begin(), listeners_.end(), l->seq_,
@@ -58,7 +58,7 @@ void EventDispatcher::unlink(EventListener* l, std::vector<EventListener*>& out)
     out.push_back(l);
 }
 
-void EventDispatcher::releaseAll(std::vector<EventListener*>& gone) {
+void EventDispatcher::releaseAll(ListenerList& gone) {
     // A running dispatch may still hold these; otherwise let them go now. Releasing
     // can destroy nodes, which call back into the dispatcher, so the list is settled first.
     if (dispatching_ > 0) {
@@ -69,14 +69,15 @@ void EventDispatcher::releaseAll(std::vector<EventListener*>& gone) {
 }
 
 void EventDispatcher::releaseRemoved() {
-    std::vector<EventListener*> gone;
-    gone.swap(removedDuringDispatch_);
+    // Copied out, so the list keeps its room and releases made meanwhile land in it afresh.
+    ListenerList gone(removedDuringDispatch_.begin(), removedDuringDispatch_.end());
+    removedDuringDispatch_.clear();
     for (EventListener* l : gone) l->release();
 }
 
 void EventDispatcher::removeEventListener(EventListener* listener) {
     if (!listener) return;
-    std::vector<EventListener*> gone;
+    ListenerList gone;
     unlink(listener, gone);
     releaseAll(gone);
 }
@@ -85,15 +86,15 @@ void EventDispatcher::removeEventListenersForTarget(Node* node) {
     if (!node) return;
     auto found = byNode_.find(node);
     if (found == byNode_.end()) return;
-    const std::vector<EventListener*> mine = found->second;
-    std::vector<EventListener*> gone;
+    const ListenerList mine = found->second;
+    ListenerList gone;
     for (EventListener* l : mine) unlink(l, gone);
     releaseAll(gone);
 }
 
 void EventDispatcher::removeAllEventListeners() {
     std::vector<EventListener*> all = listeners_;
-    std::vector<EventListener*> gone;
+    ListenerList gone;
     for (EventListener* l : all) unlink(l, gone);
     releaseAll(gone);
 }

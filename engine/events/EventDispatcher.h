@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -7,6 +8,7 @@
 #include <vector>
 
 #include "engine/base/Ref.h"
+#include "engine/base/SmallPool.h"
 #include "engine/base/Types.h"
 #include "engine/events/Event.h"
 #include "engine/events/EventListener.h"
@@ -127,16 +129,20 @@ private:
     void touchesAt(EventTouch::EventCode code, const int* ids, const Vec2* designPoints, size_t n);
     void frameTouchesAt(EventTouch::EventCode code, const int* ids, const Vec2* pixels, size_t n);
     Touch* newTouch(int id, const Vec2& designPoint);
+    // Lists of listeners made and dropped as nodes come and go take pool room.
+    using ListenerList = std::vector<EventListener*, smallpool::Allocator<EventListener*>>;
     // Unregisters and takes the listener off the list; the reference goes into `out`.
-    void unlink(EventListener* l, std::vector<EventListener*>& out);
-    void releaseAll(std::vector<EventListener*>& gone);
+    void unlink(EventListener* l, ListenerList& out);
+    void releaseAll(ListenerList& gone);
     void releaseRemoved();
     void setPausedForTarget(const Node* node, bool paused);
 
     // In the order they were added (rising sequence numbers).
     std::vector<EventListener*> listeners_;
     // The node-bound ones again, by node, so a node's pause, resume and removal touch only its own.
-    std::unordered_map<const Node*, std::vector<EventListener*>> byNode_;
+    std::unordered_map<const Node*, ListenerList, std::hash<const Node*>, std::equal_to<const Node*>,
+                       smallpool::Allocator<std::pair<const Node* const, ListenerList>>>
+        byNode_;
     // Removed while a dispatch was running: kept alive until the outermost one ends.
     std::vector<EventListener*> removedDuringDispatch_;
     int dispatching_ = 0;

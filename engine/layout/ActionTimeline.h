@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/actions/Action.h"
+#include "engine/base/SmallPool.h"
 #include "engine/base/Types.h"
 
 namespace engine {
@@ -84,10 +85,11 @@ private:
     void applyFrame(int frame);
 
     std::shared_ptr<const TimelineData> data_;
-    std::vector<Node*> bound_;  // per track; null when the path names no node
+    // Per track; null when the path names no node. Pool room: a timeline starts with its effect.
+    std::vector<Node*, smallpool::Allocator<Node*>> bound_;
     // Nodes below the target are held while bound, as code may take them out of the tree
     // meanwhile; the target itself is not, as it owns this action.
-    std::vector<RefPtr<Node>> held_;
+    std::vector<RefPtr<Node>, smallpool::Allocator<RefPtr<Node>>> held_;
     double time_ = 0;  // in frames
     int start_ = 0, end_ = 0;
     bool loop_ = false;

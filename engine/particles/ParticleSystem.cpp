@@ -21,6 +21,9 @@ constexpr float kDegToRad = kPi / 180.0f;
 constexpr float kSameAsStart = -1;
 // A damaged file must not ask for more particles than a frame can sensibly hold.
 constexpr int kMaxParticlesCap = 10000;
+// Effects hold a few dozen to a few hundred; a damaged file's huge count does not take its
+// room at once.
+constexpr int kParticlesReserved = 512;
 constexpr uint32_t kSeed = 0x9e3779b9u;
 constexpr int kFallbackTextureSize = 16;
 
@@ -90,6 +93,9 @@ bool ParticleSystem::init(const std::string& plistFile) {
     // Room for every particle now, so the frames that emit them do not grow the list.
     particles_.reserve(static_cast<size_t>(total_));
     active_ = loaded_;
+    // Room for the particles up front (within reason), so the frames that emit them do not
+    // grow the list as it fills.
+    particles_.reserve(static_cast<size_t>(std::min(total_, kParticlesReserved)));
     scheduleUpdate();
     return true;
 }

@@ -80,6 +80,8 @@ unsigned long long FileUtils::pathsGeneration() { return s_pathsGeneration; }
 
 void FileUtils::forgetFound() {
     found_.clear();
+    foldersReady_ = false;
+    plainLookups_ = false;
     ++s_pathsGeneration;
 }
 
@@ -115,7 +117,61 @@ const std::string& FileUtils::fullPathForFilename(const std::string& name) const
     return found_.emplace(name, std::move(path)).first->second;
 }
 
+namespace {
+
+// A name whose parts are all plain (no empty part, no "." or ".."): joined to a normalised
+// folder it is already normal and stays inside that folder, so it needs no path arithmetic.
+bool isPlainName(const std::string& name) {
+    if (name.empty() || name.front() == '/' || name.back() == '/') return false;
+    size_t start = 0;
+    while (start <= name.size()) {
+        size_t end = name.find('/', start);
+        if (end == std::string::npos) end = name.size();
+        const size_t len = end - start;
+        if (len == 0) return false;
+        if (name[start] == '.' && (len == 1 || (len == 2 && name[start + 1] == '.'))) return false;
+        start = end + 1;
+    }
+    return true;
+}
+
+}  // namespace
+
+// The folders a plain name is tried in, worked out once per root and search paths. Only for an
+// absolute root: a relative one is taken from the working folder at each lookup.
+void FileUtils::prepareFolders() const {
+    folders_.clear();
+    foldersReady_ = true;
+    if (root_.empty() || root_.front() != '/') return;
+    const fs::path root = fs::path(root_).lexically_normal();
+    auto add = [&](const std::string& searchPath) {
+        fs::path sp(searchPath);
+        fs::path dir = sp.is_absolute() ? sp.lexically_normal() : (root / sp).lexically_normal();
+        const fs::path& limit = sp.is_absolute() ? dir : root;
+        std::string text = dir.string();
+        while (!text.empty() && text.back() == '/') text.pop_back();
+        // A search path that climbs out of the root holds nothing to find.
+        folders_.push_back({std::move(text), isWithin((dir / "x").lexically_normal(), limit)});
+    };
+    for (const auto& sp : searchPaths_) add(sp);
+    add("");
+    plainLookups_ = true;
+}
+
 std::string FileUtils::searchFor(const std::string& name) const {
+    if (!foldersReady_) prepareFolders();
+    if (plainLookups_ && isPlainName(name)) {
+        // One reused buffer and a stat a folder: a miss allocates nothing.
+        for (const Folder& f : folders_) {
+            if (!f.usable) continue;
+            probe_.assign(f.path);
+            probe_ += '/';
+            probe_ += name;
+            struct stat st {};
+            if (::stat(probe_.c_str(), &st) == 0 && S_ISREG(st.st_mode)) return probe_;
+        }
+        return std::string();
+    }
     std::error_code ec;
     fs::path given(name);
     fs::path root = fs::absolute(root_.empty() ? fs::path(".") : fs::path(root_), ec).lexically_normal();

@@ -35,11 +35,21 @@ public:
 
 private:
     std::string searchFor(const std::string& name) const;
+    void prepareFolders() const;
     void forgetFound();
 
+    struct Folder {
+        std::string path;  // normalised, no trailing slash
+        bool usable;       // inside its boundary
+    };
     std::string root_;
     std::vector<std::string> searchPaths_;
     mutable std::unordered_map<std::string, std::string> found_;
+    // The search paths, then the root, for names that need no path arithmetic.
+    mutable std::vector<Folder> folders_;
+    mutable std::string probe_;
+    mutable bool foldersReady_ = false;
+    mutable bool plainLookups_ = false;
 };
 
 }  // namespace engine

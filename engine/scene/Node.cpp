@@ -42,7 +42,7 @@ struct WalkSlice {
 // Runs fn on each child of the list as it was when the walk began, each child kept alive
 // meanwhile: a callback may add, remove or release siblings.
 template <class Fn>
-void forEachChildKeptAlive(const std::vector<Node*>& children, Fn fn) {
+void forEachChildKeptAlive(const Node::Children& children, Fn fn) {
     std::vector<Node*>& stack = walkStack();
     const WalkSlice slice{stack, stack.size()};
     stack.insert(stack.end(), children.begin(), children.end());
@@ -220,9 +220,17 @@ Scene* Node::getScene() const {
 
 void Node::sortAllChildren() {
     if (!reorderDirty_) return;
-    std::stable_sort(children_.begin(), children_.end(), [](const Node* a, const Node* b) {
+    // An insertion sort: the list is nearly in order (a child or two added or moved), and it
+    // needs no buffer, where a stable sort takes one from the heap on each call.
+    auto before = [](const Node* a, const Node* b) {
         return a->localZ_ != b->localZ_ ? a->localZ_ < b->localZ_ : a->orderOfArrival_ < b->orderOfArrival_;
-    });
+    };
+    for (size_t i = 1; i < children_.size(); ++i) {
+        Node* c = children_[i];
+        size_t j = i;
+        for (; j > 0 && before(c, children_[j - 1]); --j) children_[j] = children_[j - 1];
+        children_[j] = c;
+    }
     reorderDirty_ = false;
 }
 

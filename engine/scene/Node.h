@@ -6,6 +6,7 @@
 
 #include "engine/base/InlineFunction.h"
 #include "engine/base/Ref.h"
+#include "engine/base/SmallPool.h"
 #include "engine/base/Types.h"
 
 namespace engine {
@@ -134,7 +135,9 @@ public:
     T getChildByName(const std::string& name) const {
         return dynamic_cast<T>(getChildByName(name));
     }
-    const std::vector<Node*>& getChildren() const { return children_; }
+    // Pool room: trees built and dropped as play goes on do not reach the heap for their lists.
+    using Children = std::vector<Node*, smallpool::Allocator<Node*>>;
+    const Children& getChildren() const { return children_; }
     size_t getChildrenCount() const { return children_.size(); }
     Node* getParent() const { return parent_; }
     Scene* getScene() const;
@@ -237,7 +240,7 @@ protected:
     // Set by the empty draw once it ran: such a node has nothing of its own to draw.
     bool drawsNothing_ = false;
     Node* parent_ = nullptr;
-    std::vector<Node*> children_;
+    Children children_;
     Vec2 anchorPoint_;
     Size contentSize_;
     float rotation_ = 0, rotationX_ = 0, rotationY_ = 0;

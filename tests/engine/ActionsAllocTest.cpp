@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -9,6 +11,8 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/MutedAudioBackend.h"
 #include "engine/events/EventDispatcher.h"
+#include "engine/layout/ActionTimeline.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
@@ -279,6 +283,7 @@ TEST_F(ActionsAlloc, StartingAndEndingStepsWithCallbacksAllocatesNothingOnceWarm
 }
 
 TEST_F(ActionsAlloc, EnteringAndLeavingSubtreesAllocatesNothing) {
+    director()->setRenderer(std::make_unique<NullRenderer>());
     Scene* scene = Scene::create();
     director()->runWithScene(scene);
     frames(1);
@@ -301,14 +306,18 @@ TEST_F(ActionsAlloc, EnteringAndLeavingSubtreesAllocatesNothing) {
         // A row leaves and comes back, and a card's parts are swapped, while the panel is in
         // the scene.
         Node* row = rows[static_cast<size_t>(i) % rows.size()];
+        row->retain();
         panel->removeChild(row, false);
         panel->addChild(row);
+        row->release();
         Node* card = row->getChildren()[static_cast<size_t>(i) % 10];
         card->removeAllChildren();
         for (auto& p : parts) {
             p->removeFromParentAndCleanup(false);
-            card->addChild(p.get());
+            card->addChild(p.get(), 2 - static_cast<int>(card->getChildrenCount()));
         }
+        // Drawn once so: the new order is sorted on the way.
+        frames(1);
         panel->removeFromParentAndCleanup(i % 2 == 0);
     };
     for (int i = 0; i < 3; ++i) cycle(i);
@@ -321,6 +330,8 @@ TEST_F(ActionsAlloc, EnteringAndLeavingSubtreesAllocatesNothing) {
     EXPECT_EQ(panel->getChildrenCount(), rows.size());
     for (Node* row : rows) EXPECT_EQ(row->getChildrenCount(), 10u);
     EXPECT_EQ(parts[0]->getParent(), rows[99 % 6]->getChildren()[99 % 10]);
+    // Added with falling z: drawn last to first.
+    EXPECT_EQ(parts[0]->getParent()->getChildren().front(), parts[2].get());
 }
 
 // Delays as a card table makes them: a step that counts itself pending and calls on what it
@@ -376,7 +387,10 @@ TEST_F(ActionsAlloc, LookingUpKnownFilesAndPlayingMutedSoundsAllocatesNothing) {
     files->addSearchPath("effects");
     AudioEngine::setBackend(std::make_unique<MutedAudioBackend>());
     const std::string names[] = {"a_rather_long_effect_name.ogg", "top_level_picture_name.png", whole};
+    // And one that is not there, looked for again each time (it may be written later).
+    const std::string missing = "a_layout_that_is_not_there.csb";
     for (const std::string& n : names) files->fullPathForFilename(n);
+    files->fullPathForFilename(missing);
     size_t found = 0;
     int lastId = 0;
     allocations = 0;
@@ -384,6 +398,7 @@ TEST_F(ActionsAlloc, LookingUpKnownFilesAndPlayingMutedSoundsAllocatesNothing) {
     for (int i = 0; i < 300; ++i) {
         const std::string& full = files->fullPathForFilename(names[i % 3]);
         found += full.empty() ? 0 : 1;
+        found += files->fullPathForFilename(missing).empty() ? 0 : 1000;
         lastId = AudioEngine::play2d(names[0]);
     }
     counting = false;
@@ -392,6 +407,107 @@ TEST_F(ActionsAlloc, LookingUpKnownFilesAndPlayingMutedSoundsAllocatesNothing) {
     EXPECT_EQ(files->fullPathForFilename(names[0]), tmp.file("assets/effects/a_rather_long_effect_name.ogg"));
     EXPECT_EQ(files->fullPathForFilename(names[2]), whole);
     EXPECT_TRUE(AudioEngine::isPlaying(lastId));
+}
+
+// Buttons come and go with the steps that show them: binding a listener to a node and
+// dropping it with the node's clean-up take no heap once warm.
+TEST_F(ActionsAlloc, BindingAndDroppingNodeListenersAllocatesNothingOnceWarm) {
+    Scene* scene = Scene::create();
+    director()->runWithScene(scene);
+    frames(1);
+    auto* events = director()->getEventDispatcher();
+    std::vector<RefPtr<EventListenerTouchOneByOne>> listeners;
+    for (int i = 0; i < 8; ++i) {
+        listeners.emplace_back(EventListenerTouchOneByOne::create());
+        listeners.back()->onTouchBegan = [](Touch*, Event*) { return true; };
+    }
+    int bound = 0;
+    auto cycle = [&](int f) {
+        Node* button = Node::create();
+        scene->addChild(button);
+        for (int i = 0; i < 4; ++i) events->addEventListenerWithSceneGraphPriority(listeners[(f + i) % 8].get(), button);
+        auto* one = listeners[(f + 4) % 8].get();
+        events->addEventListenerWithSceneGraphPriority(one, scene);
+        for (auto& l : listeners) bound += l->isRegistered() ? 1 : 0;
+        events->removeEventListener(one);
+        button->removeFromParent();
+        frames(1);
+    };
+    for (int f = 0; f < 20; ++f) cycle(f);
+    allocations = 0;
+    counting = true;
+    for (int f = 0; f < 200; ++f) cycle(f);
+    counting = false;
+    EXPECT_EQ(allocations, 0);
+    EXPECT_EQ(bound, 220 * 5);
+    for (auto& l : listeners) EXPECT_FALSE(l->isRegistered());
+}
+
+// An effect is a little tree with its timeline: starting a fresh timeline on a fresh tree
+// binds its tracks in pool room.
+TEST_F(ActionsAlloc, StartingEffectTimelinesAllocatesNothingOnceWarm) {
+    Scene* scene = Scene::create();
+    director()->runWithScene(scene);
+    frames(1);
+    auto data = std::make_shared<TimelineData>();
+    data->duration = 20;
+    for (const char* part : {"glow", "ring", "spark"}) {
+        TimelineTrack track;
+        track.path = {"body", part};
+        track.property = TimelineProperty::Opacity;
+        track.keys = {TimelineKey{0, 0}, TimelineKey{20, 255}};
+        data->tracks.push_back(track);
+    }
+    const std::shared_ptr<const TimelineData> shared = data;
+    long shown = 0;
+    auto start = [&] {
+        Node* effect = Node::create();
+        Node* body = Node::create();
+        effect->addChild(body, 0, "body");
+        for (const char* part : {"glow", "ring", "spark"}) body->addChild(Node::create(), 0, part);
+        scene->addChild(effect);
+        auto* timeline = ActionTimeline::create(shared);
+        effect->runAction(timeline);
+        timeline->gotoFrameAndPlay(0, false);
+        effect->runAction(Sequence::create(DelayTime::create(0.2f), RemoveSelf::create()));
+    };
+    for (int f = 0; f < 60; ++f) {
+        start();
+        frames(1);
+    }
+    allocations = 0;
+    counting = true;
+    for (int f = 0; f < 200; ++f) {
+        start();
+        frames(1);
+        Node* newest = scene->getChildren().back();
+        shown += newest->getChildByName("body")->getChildByName("ring")->getOpacity() < 255 ? 1 : 0;
+    }
+    counting = false;
+    EXPECT_EQ(allocations, 0);
+    EXPECT_EQ(shown, 200);
+    EXPECT_LE(scene->getChildrenCount(), 14u);
+}
+
+// A burst of particles: once made, the frames that emit, move and end them take no heap.
+TEST_F(ActionsAlloc, FramesOfARunningParticleSystemAllocateNothing) {
+    FileUtils::getInstance()->setAssetRoot(PEAKS_TEST_DATA);
+    Scene* scene = Scene::create();
+    director()->runWithScene(scene);
+    frames(1);
+    auto* ps = ParticleSystem::create("particles/steady.plist");
+    scene->addChild(ps);
+    frames(1);
+    size_t most = 0;
+    allocations = 0;
+    counting = true;
+    for (int i = 0; i < 240; ++i) {
+        frames(1);
+        most = std::max(most, ps->getParticleCount());
+    }
+    counting = false;
+    EXPECT_EQ(allocations, 0);
+    EXPECT_EQ(most, 8u) << "filled up to its maximum";
 }
 
 }  // namespace

@@ -62,6 +62,34 @@ TEST_F(FileUtilsTest, SearchPathsAreTriedInTheOrderAddedThenTheRoot) {
     }
 }
 
+// Plain names take a short way; the others (and the same names after a change of paths) are
+// worked out in full. Both give the one normal path.
+TEST_F(FileUtilsTest, EverySpellingOfANameFindsTheSameNormalPath) {
+    const std::string first = tmp.file("assets/first/same.txt");
+    const std::string top = tmp.file("assets/top.txt");
+    struct Case {
+        const char* name;
+        std::string expected;
+    } cases[] = {
+        {"same.txt", first},        {"./same.txt", first},         {"top.txt", top},
+        {"first/same.txt", first},  {"first//same.txt", first},    {"first/./same.txt", first},
+        {"second/../top.txt", top}, {"first/../first/same.txt", first},
+        {"first", ""},              {"../outside.txt", ""},        {"same.txt/", ""},
+    };
+    for (const char* searchPath : {"first", "first/", "./first", "second/../first"}) {
+        fu()->setSearchPaths({searchPath});
+        for (const Case& c : cases) EXPECT_EQ(fu()->fullPathForFilename(c.name), c.expected) << searchPath << " " << c.name;
+    }
+    // A search path that climbs out of the root finds nothing there.
+    fu()->setSearchPaths({".."});
+    EXPECT_EQ(fu()->fullPathForFilename("outside.txt"), "");
+    EXPECT_EQ(fu()->fullPathForFilename("top.txt"), top);
+    // A miss is not kept: a file written later is found.
+    EXPECT_EQ(fu()->fullPathForFilename("late.txt"), "");
+    const std::string late = tmp.write("assets/late.txt", "late");
+    EXPECT_EQ(fu()->fullPathForFilename("late.txt"), late);
+}
+
 TEST_F(FileUtilsTest, AbsentFileReadsAsEmpty) {
     EXPECT_TRUE(fu()->getDataFromFile("nope/none.bin").empty());
     EXPECT_EQ(fu()->getStringFromFile("nope/none.bin"), "");

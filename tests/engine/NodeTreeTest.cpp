@@ -70,12 +70,35 @@ TEST_F(NodeTree, LocalZOrderSortsStablyAndCanChangeAtRunTime) {
         root->addChild(n[i], i % 2);  // z: 0 1 0 1
     }
     root->sortAllChildren();
-    std::vector<Node*> want{n[0], n[2], n[1], n[3]};
+    Node::Children want{n[0], n[2], n[1], n[3]};
     EXPECT_EQ(root->getChildren(), want);
     n[0]->setLocalZOrder(1);  // moves behind the others of z 1 that arrived earlier
     root->sortAllChildren();
     want = {n[2], n[1], n[3], n[0]};
     EXPECT_EQ(root->getChildren(), want);
+}
+
+// Many children, z orders changed in rounds: always by z, then by order of arrival.
+TEST_F(NodeTree, ManyChildrenSortByZThenArrivalAfterEachRoundOfChanges) {
+    Node* root = Node::create();
+    std::vector<Node*> kids;
+    for (int i = 0; i < 60; ++i) {
+        kids.push_back(Node::create());
+        root->addChild(kids.back(), (i * 7) % 5 - 2);
+    }
+    for (int round = 0; round < 4; ++round) {
+        for (int i = round; i < 60; i += 3 + round) kids[static_cast<size_t>(i)]->setLocalZOrder((i + round) % 4 - 1);
+        root->sortAllChildren();
+        const Node::Children& sorted = root->getChildren();
+        ASSERT_EQ(sorted.size(), 60u);
+        for (size_t i = 1; i < sorted.size(); ++i) {
+            const Node* a = sorted[i - 1];
+            const Node* b = sorted[i];
+            EXPECT_TRUE(a->getLocalZOrder() < b->getLocalZOrder() ||
+                        (a->getLocalZOrder() == b->getLocalZOrder() && a->getOrderOfArrival() < b->getOrderOfArrival()))
+                << "round " << round << " at " << i;
+        }
+    }
 }
 
 TEST_F(NodeTree, EnterAndExitFollowTheRunningScene) {

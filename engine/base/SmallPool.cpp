@@ -1,16 +1,14 @@
-#include "engine/actions/ActionPool.h"
+#include "engine/base/SmallPool.h"
 
 #include <array>
 #include <vector>
 
-#include "engine/scene/NodeArena.h"
-
-namespace engine::actionpool {
+namespace engine::smallpool {
 
 namespace {
 
 constexpr std::size_t kGrain = alignof(std::max_align_t);
-// Larger requests (long sequences, big lists) come from the heap.
+// Larger requests (long sequences, long lists) come from the heap.
 constexpr std::size_t kLargest = 1024;
 constexpr std::size_t kBlock = 16 * 1024;
 
@@ -31,7 +29,7 @@ struct Pool {
 };
 
 Pool& pool() {
-    // Never destroyed: actions may still be released while statics are torn down.
+    // Never destroyed: objects may still be released while statics are torn down.
     static Pool* p = new Pool;
     return *p;
 }
@@ -39,7 +37,7 @@ Pool& pool() {
 std::size_t rounded(std::size_t size) { return (size + kGrain - 1) / kGrain * kGrain; }
 
 bool pooled(std::size_t size) {
-#if ENGINE_NODE_ARENA_POOLED
+#if ENGINE_SMALL_POOL_POOLED
     return size > 0 && size <= kLargest;
 #else
     (void)size;
@@ -83,4 +81,4 @@ void release(void* p, std::size_t size) noexcept {
     c.free = s;
 }
 
-}  // namespace engine::actionpool
+}  // namespace engine::smallpool
