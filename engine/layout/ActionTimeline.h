@@ -32,7 +32,7 @@ struct TimelineKey {
     // Position and scale use x, y; rotation and opacity x; colour x, y, z as r, g, b;
     // visible x as 0 or 1; a sprite frame uses text.
     float x = 0, y = 0, z = 0;
-    std::string text;
+    std::string text{};
     TimelineEase ease = TimelineEase::Linear;
 };
 

@@ -384,7 +384,9 @@ TEST_P(WonStars, OnlyThreeStarsLightThePanelAndEveryLandedStarSparkles) {
         EXPECT_EQ(particlesUnder(layer->stars[i]), expected) << "star " << i;
         if (expected == 0) continue;
         for (engine::Node* p : layer->stars[i]->getChildren())
-            if (auto* system = dynamic_cast<engine::ParticleSystem*>(p)) EXPECT_TRUE(system->isLoaded());
+            if (auto* system = dynamic_cast<engine::ParticleSystem*>(p)) {
+                EXPECT_TRUE(system->isLoaded());
+            }
     }
     seconds(4.5f);
     for (int i = 0; i < 3; ++i) EXPECT_EQ(particlesUnder(layer->stars[i]), 0) << "gone when they finished";

@@ -56,7 +56,9 @@ TEST_F(CompletionQueueTest, APopupThatReplacedTheQueuesOfferMovesTheQueueOn) {
         SCOPED_TRACE(c.name);
         restart();
         PiggyBank::getLeftTime();
-        if (c.offerOpen) ASSERT_NE(openLayer(c.layer, c.layerName), nullptr);
+        if (c.offerOpen) {
+            ASSERT_NE(openLayer(c.layer, c.layerName), nullptr);
+        }
         frames(70);
         c.grant(scene);
         frames(200);
