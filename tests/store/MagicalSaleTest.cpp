@@ -145,7 +145,7 @@ TEST_F(MagicalScreenTest, OpeningWithNewStarsClimbsOneTier) {
         LayerMagicalSale* sale = openSale();
         ASSERT_NE(sale, nullptr);
         seconds(1.2f);
-        if (std::string(c.stored) != "4*0*3*4") EXPECT_EQ(sale->barText()->getString(), "3/3");
+        if (std::string(c.stored) != "4*0*3*4") { EXPECT_EQ(sale->barText()->getString(), "3/3"); }
         seconds(5.0f);
         EXPECT_FALSE(sale->isClimbing());
         EXPECT_EQ(MagicalSale::getTier(), c.tier);

@@ -53,8 +53,8 @@ TEST_F(OfferQueueTest, TheQueueOpensTheOffersAfterAPlayedLevel) {
         seconds(1.5f);
         EXPECT_EQ(home->getChildByName(LayerSaleTreasureWheel::nodeName()) != nullptr, c.wheelOpens);
         EXPECT_EQ(home->getChildByName(LayerMagicalSale::nodeName()) != nullptr, c.magicalOpens);
-        if (c.wheelOpens) EXPECT_FALSE(TreasureWheel::shouldAutoShow()) << "once per sale";
-        if (c.magicalOpens) EXPECT_EQ(MagicalSale::showCount(), 1);
+        if (c.wheelOpens) { EXPECT_FALSE(TreasureWheel::shouldAutoShow()) << "once per sale"; }
+        if (c.magicalOpens) { EXPECT_EQ(MagicalSale::showCount(), 1); }
     }
 }
 

@@ -142,7 +142,7 @@ TEST_F(PiggyPopupTest, ThePopupShowsHowFarToTheBuyablePiggy) {
         EXPECT_EQ(piggy->lockCover()->isVisible(), !c.buyable);
         EXPECT_EQ(piggy->lastDayPanel()->isVisible(), c.lastDay);
         EXPECT_EQ(piggy->progressText()->isVisible(), !c.lastDay);
-        if (!c.lastDay) EXPECT_EQ(piggy->progressText()->getString(), c.progress);
+        if (!c.lastDay) { EXPECT_EQ(piggy->progressText()->getString(), c.progress); }
     }
 }
 

@@ -78,7 +78,7 @@ TEST_F(StoreIconsTest, ThePiggyIconShowsWhileTheCycleRunsUnbought) {
         auto* piggy = icon<PiggyBankIcon>("PiggyBankIcon");
         ASSERT_NE(piggy, nullptr);
         EXPECT_EQ(home->iconPlace(HomeIcon::PiggyBank)->isVisible(), c.visible);
-        if (c.visible) EXPECT_EQ(piggy->lastDayBadge()->isVisible(), c.badge);
+        if (c.visible) { EXPECT_EQ(piggy->lastDayBadge()->isVisible(), c.badge); }
     }
     seconds(1.0f);
     setIntValue(keys::piggy_buy, 0);

@@ -26,7 +26,7 @@ TEST_F(HomeTest, TheHomeSceneStartsTheExpressAndShowsItsIconFromLevel31) {
         EXPECT_EQ(TreasureExpress::isRunning(), c.running) << c.level;
         EXPECT_EQ(scene->iconPlace(HomeIcon::TreasureExpress)->isVisible(), c.running) << c.level;
         EXPECT_NE(scene->getChildByName("TreasureExpressIcon"), nullptr) << c.level;
-        if (c.running) EXPECT_EQ(TreasureExpress::getTickets(), 10);
+        if (c.running) { EXPECT_EQ(TreasureExpress::getTickets(), 10); }
     }
 }
 

@@ -202,8 +202,8 @@ TEST_F(TreasureExpressScreenTest, TheHomeIconShowsTheRunAndTheSpinsItsTicketsBuy
         ASSERT_NE(icon, nullptr);
         EXPECT_EQ(place->isVisible(), c.shown) << c.tickets;
         EXPECT_EQ(icon->badge()->isVisible(), c.badge) << c.tickets;
-        if (c.badge) EXPECT_EQ(text(icon->badgeText()), c.badgeText) << c.tickets;
-        if (c.shown) EXPECT_EQ(text(icon->countdown()), formatDaysTime(static_cast<int>(c.endFromNow))) << c.tickets;
+        if (c.badge) { EXPECT_EQ(text(icon->badgeText()), c.badgeText) << c.tickets; }
+        if (c.shown) { EXPECT_EQ(text(icon->countdown()), formatDaysTime(static_cast<int>(c.endFromNow))) << c.tickets; }
         if (c.shown) {
             tap(icon->button());
             EXPECT_NE(find<LayerSaleTreasureExpress>(getPoolString(pool::treasure_express_screen)), nullptr);

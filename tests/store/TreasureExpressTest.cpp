@@ -98,7 +98,7 @@ TEST_F(TreasureExpressModelTest, TheCalendarStartsARunByLevelAndCooldown) {
         const bool running = c.lastEndFromNow > 0;
         EXPECT_EQ(TE::getLeftTime(), c.starts ? 86400 : (running ? 5000 : -1)) << c.name;
         EXPECT_EQ(record(), c.starts ? "10*1*8*0*0*0*0*0*7" : "3*0*5*4*2*8*0*1*6") << c.name;
-        if (c.starts) EXPECT_EQ(store()->getDoubleForKey("treasure_express_endtime", 0), getNowSecs() + 86400.0) << c.name;
+        if (c.starts) { EXPECT_EQ(store()->getDoubleForKey("treasure_express_endtime", 0), getNowSecs() + 86400.0) << c.name; }
     }
 }
 

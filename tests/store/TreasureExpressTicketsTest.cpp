@@ -148,7 +148,7 @@ TEST_F(TreasureExpressTicketsTest, TheWonPanelBanksTheTicketsAndFillsItsBar) {
         EXPECT_FLOAT_EQ(panel->bar()->getPercent(), c.barAtEnd) << c.held << "+" << c.won;
         EXPECT_FLOAT_EQ(panel->marker()->getPositionX(), c.barAtEnd / 100 * 222) << c.held << "+" << c.won;
         EXPECT_EQ(panel->spins()->isVisible(), c.spinsShown) << c.held << "+" << c.won;
-        if (c.spinsShown) EXPECT_EQ(panel->spinsText()->getString(), c.spins);
+        if (c.spinsShown) { EXPECT_EQ(panel->spinsText()->getString(), c.spins); }
         panel->removeFromParent();
     }
 }

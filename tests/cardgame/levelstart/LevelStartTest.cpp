@@ -209,7 +209,7 @@ TEST_P(ToggleStates, EachStateShowsItsOwnParts) {
     EXPECT_EQ(t->button->isEnabled(), c.enabled);
     EXPECT_EQ(t->boosterIcon->getOpacity(), 255);
     const engine::ui::Text* label = c.price ? t->priceLabel : c.count ? t->countLabel : c.timer ? t->timerLabel : nullptr;
-    if (label != nullptr) EXPECT_EQ(label->getString(), c.text);
+    if (label != nullptr) { EXPECT_EQ(label->getString(), c.text); }
 }
 
 using S = ItemPlayBooster::State;

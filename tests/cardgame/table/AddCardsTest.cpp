@@ -50,7 +50,7 @@ TEST_P(AddCards, PayTheirCardsIntoTheStockAndLeaveTheTable) {
     for (int i = 0; i < 60 * 10 && (t->pendingSteps() > 0 || !won()) && !c.tapped; ++i) frames(1);
 
     const int added = static_cast<int>(t->model().stock.size()) - 1;
-    if (c.type == CardType::AddRand) EXPECT_EQ(added, promised) << c.name;
+    if (c.type == CardType::AddRand) { EXPECT_EQ(added, promised) << c.name; }
     EXPECT_GE(added, c.minAdded) << c.name;
     EXPECT_LE(added, c.maxAdded) << c.name;
     EXPECT_EQ(cardById(t, 2), nullptr) << c.name << ": the card left the table";

@@ -212,7 +212,7 @@ TEST_F(WonderDealsTest, ClosingThePurchasePopupSlidesTheScreenOpeningItWhenClose
         SCOPED_TRACE(screenOpen);
         chainAt(4);
         startSale(5000);
-        if (screenOpen) ASSERT_NE(openScreen(), nullptr);
+        if (screenOpen) { ASSERT_NE(openScreen(), nullptr); }
         host_.scriptPurchase(host::PurchaseOutcome::Complete);
         ASSERT_TRUE(WonderDeals::requestDeal(4));
         poll();

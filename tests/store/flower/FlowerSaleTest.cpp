@@ -196,8 +196,9 @@ TEST_F(FlowerSaleTest, ABundleIsGrantedOnceForEachCompletedRequestWithTheChoices
         ASSERT_EQ(completion() != nullptr, c.granted);
         if (!c.granted) continue;
         EXPECT_EQ(completion()->bundle(), c.bundle);
-        if (auto* open = find<LayerFlowerSale>(LayerFlowerSale::nodeName()))
+        if (auto* open = find<LayerFlowerSale>(LayerFlowerSale::nodeName())) {
             EXPECT_EQ(text(open->buysText(c.bundle)), "1/2");
+        }
     }
 }
 
