@@ -1,13 +1,15 @@
-// The flights the card table sends between its piles, drawn in software: each layout on its own at a
-// frame of its timeline, and the alarm, snowball and key caught mid-flight on a real table. Every
-// picture is a drawn one, and the pixels it adds are its colour.
+// The flights and bursts of the card table, drawn in software: each layout on its own at a frame of
+// its timeline, then each caught on its way on a real table. Every picture is a drawn one, and the
+// pixels it adds are its colour.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ScreenCapture.h"
@@ -127,7 +129,7 @@ TEST_F(FlightScreens, TheTableFlightsShowOnTheirWay) {
         int minColoured;
     };
     const auto onTable = [this](const char* part) { return [this, part](LayerCardTable* t) { return flying(t, part); }; };
-    // The burst rides on the leaving card, the last one still on the table's node.
+    // The burst rides on the leaving card (z order 60), not on the table.
     const auto onLeavingCard = [](LayerCardTable* t) -> engine::Node* {
         for (engine::Node* child : t->getChildren())
             if (child->getLocalZOrder() == 60)
