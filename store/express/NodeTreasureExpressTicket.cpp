@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/ActionHelpers.h"
 #include "core/GameState.h"
 #include "core/ItemManager.h"
 #include "core/LabelText.h"
@@ -12,6 +13,7 @@
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/layout/CSLoader.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/ui/Text.h"
 #include "names/PoolNames.h"
 #include "store/express/LayerSaleTreasureExpress.h"
@@ -27,6 +29,7 @@ struct Counter {
 Counter& counter() { return gameState<Counter>(); }
 constexpr int kBounceTo = 40;
 constexpr float kDesignWidth = 1280, kLongestFlight = 1.5f;
+constexpr const char* kFlightTrail = "zero/host_encourage.plist";
 }  // namespace
 
 int& NodeTreasureExpressTicket::count() { return counter().count; }
@@ -75,6 +78,11 @@ void NodeTreasureExpressTicket::addTickets(const engine::Vec2& world, int n) {
     place_->addChild(icon, 5);
     const engine::Vec2 to = engine::Vec2::ZERO;
     const engine::BezierConfig path{ItemManager::getCurvePoint(from, to), ItemManager::getCurvePoint(from, to), to};
+    // A trail of gold bits follows the ticket and goes with the end of its path.
+    if (engine::ParticleSystem* trail = addParticleEffect(place_, kFlightTrail, from, engine::Vec2(0.5f, 0.5f), 1.0f)) {
+        trail->setLocalZOrder(4);
+        trail->runAction(engine::Sequence::create(engine::BezierTo::create(flightSeconds(from.x), path), engine::RemoveSelf::create()));
+    }
     icon->runAction(engine::Sequence::create(
         engine::BezierTo::create(flightSeconds(from.x), path), engine::Hide::create(), engine::CallFunc::create([this] {
             if (timeline_) timeline_->gotoFrameAndPlay(0, kBounceTo, false);

@@ -9,6 +9,7 @@
 #include "core/GameClock.h"
 #include "core/StringPool.h"
 #include "engine/base/RandomSource.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/platform/LocalTime.h"
 #include "engine/ui/LoadingBar.h"
 #include "engine/ui/Text.h"
@@ -111,6 +112,30 @@ TEST_F(TreasureExpressTicketsTest, PlayedTicketsCountOnTheHudUntilTheTryStartsAg
     t->hud->reset();
     EXPECT_EQ(NodeTreasureExpressTicket::count(), 0);
     EXPECT_EQ(NodeTreasureExpressTicket::current()->text()->getString(), "x0");
+}
+
+// Gold bits trail the flying ticket to the counter and go when it arrives.
+TEST_F(TreasureExpressTicketsTest, AFlyingTicketTrailsGoldBitsThatGoWhenItArrives) {
+    LayerCardTable* t = start(40);
+    ASSERT_NE(t, nullptr);
+    NodeCard* carrier = nullptr;
+    for (NodeCard* card : tableNodes(t))
+        if (expressTickets(card) > 0) carrier = card;
+    ASSERT_NE(carrier, nullptr);
+    wasteNodes(t).back()->setNumberAndSuit((carrier->cardData.num + 12) % 13, 0);
+    engine::Node* place = NodeTreasureExpressTicket::current()->placeholder();
+    ASSERT_NE(place, nullptr);
+    auto trails = [place] {
+        int n = 0;
+        for (engine::Node* child : place->getChildren())
+            if (auto* trail = dynamic_cast<engine::ParticleSystem*>(child); trail && trail->isLoaded()) ++n;
+        return n;
+    };
+    t->onCardTapped(carrier);
+    frames(5);
+    EXPECT_EQ(trails(), 1) << "a trail flies with the ticket";
+    seconds(2.0f);
+    EXPECT_EQ(trails(), 0) << "the trail goes at the end of its path";
 }
 
 TEST_F(TreasureExpressTicketsTest, ATicketFliesLongerFromFurtherAway) {
