@@ -8,16 +8,6 @@
 // starting and ending steps stops reaching the heap once it has run for a while. Like the rest
 // of the scene graph it is used from the engine thread only, so it takes no lock. Sanitizer
 // builds take every request from the heap, so that misuse of freed objects is still caught.
-#if defined(__SANITIZE_ADDRESS__)
-#define ENGINE_SMALL_POOL_POOLED 0
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define ENGINE_SMALL_POOL_POOLED 0
-#endif
-#endif
-#ifndef ENGINE_SMALL_POOL_POOLED
-#define ENGINE_SMALL_POOL_POOLED 1
-#endif
 
 namespace engine::smallpool {
 

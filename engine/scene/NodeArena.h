@@ -6,16 +6,6 @@
 // and a frame that walks them reads memory in order. Freed slots are reused by the next
 // node of that size; blocks stay for the life of the process. Every slot starts a cache line.
 // Sanitizer builds take each node from the heap, so that misuse of freed nodes is still caught.
-#if defined(__SANITIZE_ADDRESS__)
-#define ENGINE_NODE_ARENA_POOLED 0
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define ENGINE_NODE_ARENA_POOLED 0
-#endif
-#endif
-#ifndef ENGINE_NODE_ARENA_POOLED
-#define ENGINE_NODE_ARENA_POOLED 1
-#endif
 
 namespace engine::nodearena {
 

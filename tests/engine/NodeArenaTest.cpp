@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/SizeClassPool.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/NodeArena.h"
 #include "support/EngineFixture.h"
@@ -33,7 +34,7 @@ TEST_F(NodeArena, EverySizeGetsALineOfItsOwnAndSmallOnesAreReused) {
         EXPECT_EQ(static_cast<unsigned char*>(a)[c.size - 1], 0xAB) << c.size;
         nodearena::release(b, c.size);
         void* again = nodearena::allocate(c.size);
-        if (ENGINE_NODE_ARENA_POOLED && c.pooled) {
+        if (ENGINE_POOLS_POOLED && c.pooled) {
             EXPECT_EQ(again, b) << c.size << ": a freed slot goes to the next of its size";
         }
         nodearena::release(again, c.size);
@@ -63,7 +64,7 @@ TEST_F(NodeArena, NodesMadeInARowLieSideBySideWhateverIsAllocatedBetween) {
         nodes.push_back(n);
         between.push_back(std::make_unique<std::string>(100, 'x'));
     }
-    if (ENGINE_NODE_ARENA_POOLED) {
+    if (ENGINE_POOLS_POOLED) {
         EXPECT_GE(run, 50u);
     }
     LargeNode* large = LargeNode::create();

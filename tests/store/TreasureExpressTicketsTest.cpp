@@ -72,6 +72,15 @@ int dealtCarriers(LayerCardTable* t) {
     return chosen;
 }
 
+// A card carrying tickets, with the waste set so it plays; null without one.
+NodeCard* playableCarrier(LayerCardTable* t) {
+    NodeCard* carrier = nullptr;
+    for (NodeCard* card : tableNodes(t))
+        if (expressTickets(card) > 0) carrier = card;
+    if (carrier != nullptr) wasteNodes(t).back()->setNumberAndSuit((carrier->cardData.num + 12) % 13, 0);
+    return carrier;
+}
+
 TEST_F(TreasureExpressTicketsTest, TheDealPutsTicketsOnUpToFiveBarePlainCardsWhileTheExpressRuns) {
     LayerCardTable* t = start(40);
     ASSERT_NE(t, nullptr);
@@ -97,12 +106,9 @@ TEST_F(TreasureExpressTicketsTest, NoTicketsAndNoCounterWhenTheExpressIsOver) {
 TEST_F(TreasureExpressTicketsTest, PlayedTicketsCountOnTheHudUntilTheTryStartsAgain) {
     LayerCardTable* t = start(40);
     ASSERT_NE(t, nullptr);
-    NodeCard* carrier = nullptr;
-    for (NodeCard* card : tableNodes(t))
-        if (expressTickets(card) > 0) carrier = card;
+    NodeCard* carrier = playableCarrier(t);
     ASSERT_NE(carrier, nullptr);
     const int n = expressTickets(carrier);
-    wasteNodes(t).back()->setNumberAndSuit((carrier->cardData.num + 12) % 13, 0);
     t->onCardTapped(carrier);
     EXPECT_EQ(NodeTreasureExpressTicket::count(), n);
     EXPECT_EQ(expressTickets(carrier), 0);
@@ -118,11 +124,8 @@ TEST_F(TreasureExpressTicketsTest, PlayedTicketsCountOnTheHudUntilTheTryStartsAg
 TEST_F(TreasureExpressTicketsTest, AFlyingTicketTrailsGoldBitsThatGoWhenItArrives) {
     LayerCardTable* t = start(40);
     ASSERT_NE(t, nullptr);
-    NodeCard* carrier = nullptr;
-    for (NodeCard* card : tableNodes(t))
-        if (expressTickets(card) > 0) carrier = card;
+    NodeCard* carrier = playableCarrier(t);
     ASSERT_NE(carrier, nullptr);
-    wasteNodes(t).back()->setNumberAndSuit((carrier->cardData.num + 12) % 13, 0);
     engine::Node* place = NodeTreasureExpressTicket::current()->placeholder();
     ASSERT_NE(place, nullptr);
     auto trails = [place] {

@@ -208,9 +208,11 @@ TEST_F(CardTest, TicketsShowWhileCounted) {
     const PoolSlot names[] = {pool::ticket_merge, pool::ticket_magic_pair, pool::ticket_monkey_run,
                               pool::ticket_wish_wheel, pool::ticket_treasure_express};
     auto* card = make<NodeCardNormal>(plain(4, 1));
+    auto* tickets = card->attachment<TicketsAttachment>();
+    ASSERT_NE(tickets, nullptr);
     for (int k = 0; k < TicketsAttachment::kKinds; ++k) {
-        card->attachment<TicketsAttachment>()->counts.fill(0);
-        card->attachment<TicketsAttachment>()->counts[k] = 3;
+        tickets->counts.fill(0);
+        tickets->counts[k] = 3;
         card->refreshView();
         EXPECT_FALSE(card->attachment<TicketsAttachment>()->canTake());
         for (int j = 0; j < TicketsAttachment::kKinds; ++j)

@@ -138,7 +138,7 @@ TEST_F(LevelQuestTest, NewQuestsKeepARunningEndTimeAndTakeARewardOfTheirTargetBa
         } else {
             const int length = Q::getEndTime() - now;
             EXPECT_TRUE(length >= 86400 && length <= 86400 + 4 * 3600 && length % 3600 == 0) << length;
-            if (c.storedType == -1) EXPECT_EQ(Q::type(), 0);
+            if (c.storedType == -1) { EXPECT_EQ(Q::type(), 0); }
             EXPECT_GE(Q::type(), 0);
             EXPECT_LE(Q::type(), 3);
         }
@@ -213,13 +213,13 @@ TEST_F(LevelQuestTest, CountUpJumpsOverAQuestOnlyWhenThePointsAlsoFinishTheNext)
         EXPECT_EQ(Q::getTarget(), c.endTarget);
         EXPECT_EQ(Q::state().tempCount, c.endPoints);
         ASSERT_FALSE(steps.empty());
-        if (steps.front().kind == Kind::Count) EXPECT_EQ(steps.front().progress - c.progress, c.firstStep);
+        if (steps.front().kind == Kind::Count) { EXPECT_EQ(steps.front().progress - c.progress, c.firstStep); }
         // Every completed quest is paid in the store at once, before anything is shown.
         int coinRewards = 0;
         bool first = true;
         for (const Q::Step& s : steps) {
             if (s.kind == Kind::Count) continue;
-            if (first) EXPECT_TRUE(s.reward.item == kItemCoins && s.reward.count == 2000) << "the running quest's reward";
+            if (first) { EXPECT_TRUE(s.reward.item == kItemCoins && s.reward.count == 2000) << "the running quest's reward"; }
             first = false;
             if (s.reward.item == kItemCoins) coinRewards += s.reward.count;
         }
