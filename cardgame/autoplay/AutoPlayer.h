@@ -30,8 +30,8 @@ public:
     // a table match that uncovers the most cards (the first of equals), else a card that acts on a
     // tap, else a stock draw, else it quits through the HUD. Later tries are careful (see
     // AutoTry::careFor): they plan runs through the free cards, try the first plays of the best
-    // runs at a fork and take them back with undo, use the wild card and +5, and the late tries
-    // select pre-level boosters on the level-start popup. A lost try is retried through the lost
+    // runs at a fork and take them back with undo, use the wild card and +5, and the last try
+    // selects the remove booster on the level-start popup. A lost try is retried through the lost
     // layer's retry button and the level-start popup, so the tries counter of the level rises.
     // The director must have a view; the asset search paths must reach the level files.
     static AutoPlayResult playLevel(int level, int maxTries = kMaxTries);

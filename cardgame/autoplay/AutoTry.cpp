@@ -330,7 +330,7 @@ bool AutoTry::lookAheadWithUndo(long long forkMark) {
     int bestValue = -1;
     for (size_t k = 0; k < options.size(); ++k) {
         TableCard* option = options[k];
-        // A take-back leaves the per-move ticks as they are (a drifting number moved on): a card
+        // A take-back may change a card it did not touch (a two-faced card turns over): a card
         // that no longer matches is passed over.
         if (!t->model().isOnTable(option) || !t->model().canPlay(*option)) continue;
         const std::vector<const TableCard*> freeBefore = freeCards(t->model());
@@ -355,7 +355,7 @@ bool AutoTry::lookAheadWithUndo(long long forkMark) {
         }
         if (!takeBack()) return true;
     }
-    // The ticks may have moved the best one out of reach too: then the next turn plans anew.
+    // The take-backs may have moved the best one out of reach too: then the next turn plans anew.
     if (!t->model().isOnTable(best) || !t->model().canPlay(*best)) return true;
     return tapCard(t->nodeOf(best));
 }

@@ -22,8 +22,9 @@ public:
     enum class End { Won, Lost, Stuck };
 
     // What a try may spend through the HUD: undo (to look one play ahead at a fork), the wild card
-    // (out of moves with the stock nearly spent) and +5 (when few table cards are left). A careful
-    // try also plans its runs; a greedy one takes the match that frees most and spends nothing.
+    // (to save a bomb, or out of moves with the stock nearly spent and few table cards left) and +5
+    // (out of cards with few table cards left). A careful try also plans its runs; a greedy one
+    // takes the match that frees most and spends nothing.
     struct Care {
         bool careful = false;
         int maxUndos = 0;

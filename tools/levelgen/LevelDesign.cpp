@@ -162,7 +162,8 @@ bool deeperThanOne(const Layout& layout, int k) {
     return false;
 }
 
-constexpr int kPlainFreeKept = 2;
+constexpr int kPlainFreeKept = 3;
+constexpr int kPlainShallowKept = 3;
 
 std::vector<int> placeMechanic(const Mechanic& m, Stage stage, const Layout& layout, std::vector<Card>& cards, Rng& rng,
                                int count = -1, const std::vector<bool>* avoid = nullptr) {
@@ -178,18 +179,25 @@ std::vector<int> placeMechanic(const Mechanic& m, Stage stage, const Layout& lay
     if (count < 0) count = stage == Stage::Intro ? 2 : stage == Stage::Teaching ? 1 : rng.range(1, 1 + static_cast<int>(cards.size()) / 20);
     count = std::min(count, mostOnADesk(m));
     // A table whose free cards all carry something that waits for a play (a sandglass, flowers,
-    // a bottle) can never start: a mixed-in mechanic leaves two free cards plain.
-    int plainFree = 0;
-    for (int k = 0; k < static_cast<int>(cards.size()); ++k)
-        if (layout.coveredBy[k].empty() && !cards[k].special) ++plainFree;
+    // a bottle) can never start: a mixed-in mechanic leaves three free cards plain.
+    // Likewise the cards right under the free ones, where the mechanics that wait for plays go.
+    int plainFree = 0, plainShallow = 0;
+    for (int k = 0; k < static_cast<int>(cards.size()); ++k) {
+        if (cards[k].special) continue;
+        if (layout.coveredBy[k].empty()) ++plainFree;
+        else if (!deeperThanOne(layout, k)) ++plainShallow;
+    }
     std::vector<int> taken;
     while (count > 0 && !candidates.empty()) {
         const int pick = rng.range(0, static_cast<int>(candidates.size()) - 1);
         const int slot = candidates[pick];
         candidates.erase(candidates.begin() + pick);
         const bool free = layout.coveredBy[slot].empty();
-        if (stage == Stage::Open && free && plainFree <= kPlainFreeKept) continue;
+        const bool shallow = !free && !deeperThanOne(layout, slot);
+        if (stage == Stage::Open && ((free && plainFree <= kPlainFreeKept) || (shallow && plainShallow <= kPlainShallowKept)))
+            continue;
         if (free) --plainFree;
+        if (shallow) --plainShallow;
         --count;
         Card& c = cards[slot];
         taken.push_back(slot);
@@ -336,6 +344,9 @@ int extraStock(const Card& c) {
     return 0;
 }
 
+constexpr int kEarlyBombLevels = 100;
+constexpr int kEarlyBombMoves = 8;
+
 cJSON* deskJson(int level, int deskIndex, const Layout& layout, Rng& rng, int& stockAsked) {
     const int n = static_cast<int>(layout.slots.size());
     std::vector<Card> cards(n);
@@ -351,6 +362,11 @@ cJSON* deskJson(int level, int deskIndex, const Layout& layout, Rng& rng, int& s
     }
 
     placeMechanics(level, deskIndex, layout, cards, rng);
+    // A newcomer's first tries do not yet look out for bombs: early bombs give more moves.
+    if (level < kEarlyBombLevels)
+        for (Card& c : cards)
+            if (carries(c, "bomb"))
+                for (auto& mark : c.marks) mark.second += kEarlyBombMoves;
     dealSuits(cards, rng);
     for (const Card& c : cards) stockAsked += extraStock(c);
 
@@ -395,7 +411,7 @@ std::string designLevel(int level, std::uint64_t seed, const std::vector<Layout>
     const double coveredTarget = 0.5 + 0.3 * h;
     // Generous stock early, falling to about half the cards by the last levels, and the cards the
     // mechanics ask for on top.
-    const double stockShare = level <= 10 ? 1.0 : (level < 100 ? 1.04 : level < 1000 ? 0.80 : 0.82) - 0.34 * h;
+    const double stockShare = level <= 10 ? 1.0 : (level < 100 ? 1.10 : level < 1000 ? 0.80 : 0.82) - 0.34 * h;
 
     std::vector<cJSON*> deskCards;
     int total = 0, wanted = 0;
