@@ -44,13 +44,20 @@ void NotificationCenter::removeAllObservers(void* target) {
     removeIf([&](const Observer& o) { return o.target == target; });
 }
 
-void NotificationCenter::postNotification(const std::string& name) {
-    // Work on a snapshot: callbacks may change the list, or even destroy the centre.
-    std::vector<std::shared_ptr<Observer>> receivers;
+void NotificationCenter::postNotification(std::string_view name) {
+    // Work on a snapshot: callbacks may change the list, or even destroy the centre. The
+    // snapshots of nested posts share one stack outside the centre, so a post takes no memory.
+    static std::vector<std::shared_ptr<Observer>> snapshots;
+    const size_t first = snapshots.size();
     for (const auto& o : observers_)
-        if (o->name == name) receivers.push_back(o);
-    for (const auto& o : receivers)
+        if (o->name == name) snapshots.push_back(o);
+    const size_t end = snapshots.size();
+    for (size_t i = first; i < end; ++i) {
+        // By pointer: a nested post may move the stack, which still keeps the observer alive.
+        Observer* o = snapshots[i].get();
         if (!o->removed) o->callback();
+    }
+    snapshots.resize(first);
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -17,7 +18,7 @@ public:
     void addObserver(void* target, const std::string& name, std::function<void()> callback);
     void removeObserver(void* target, const std::string& name);
     void removeAllObservers(void* target);
-    void postNotification(const std::string& name);
+    void postNotification(std::string_view name);
 
 private:
     struct Observer {

@@ -293,8 +293,24 @@ const UserDefault::Value* UserDefault::find(const char* key) const {
 
 void UserDefault::write(const char* key, const Value& v) {
     if (!key) return;
-    values_.insert_or_assign(std::string(key), v);
-    pending_.insert_or_assign(std::string(key), v);
+    if (auto it = values_.find(std::string_view(key)); it != values_.end())
+        it->second = v;
+    else
+        values_.emplace(key, v);
+    markPending(key, v);
+}
+
+void UserDefault::markPending(const char* key, std::optional<Value> v) {
+    auto it = pending_.find(std::string_view(key));
+    if (it == pending_.end()) it = pending_.emplace(key, Pending{}).first;
+    it->second.value = std::move(v);
+    if (!it->second.dirty) ++dirtyCount_;
+    it->second.dirty = true;
+}
+
+void UserDefault::clearPending() {
+    for (auto& [key, slot] : pending_) slot.dirty = false;
+    dirtyCount_ = 0;
 }
 
 bool UserDefault::writeRow(const std::string& key, const std::optional<Value>& v) {
@@ -317,26 +333,27 @@ bool UserDefault::writeRow(const std::string& key, const std::optional<Value>& v
 }
 
 bool UserDefault::commit() {
-    if (pending_.empty()) return true;
+    if (dirtyCount_ == 0) return true;
     if (!db_) {
         // Memory only: there is nowhere to write to.
-        pending_.clear();
+        clearPending();
         return false;
     }
     bool ok = runPrepared(begin_);
-    for (auto it = pending_.begin(); ok && it != pending_.end(); ++it) ok = writeRow(it->first, it->second);
+    for (auto it = pending_.begin(); ok && it != pending_.end(); ++it)
+        if (it->second.dirty) ok = writeRow(it->first, it->second.value);
     ok = ok && runPrepared(end_);
     if (!ok) {
         // Reported once per run of failures, not every frame.
         if (!lastCommitFailed_)
-            std::fprintf(stderr, "UserDefault: commit of %zu changes failed: %s\n", pending_.size(),
+            std::fprintf(stderr, "UserDefault: commit of %zu changes failed: %s\n", dirtyCount_,
                          sqlite3_errmsg(db_));
         if (!sqlite3_get_autocommit(db_)) execStatement(db_, "ROLLBACK");
         lastCommitFailed_ = true;
         return false;
     }
     lastCommitFailed_ = false;
-    pending_.clear();
+    clearPending();
     return true;
 }
 
@@ -397,7 +414,7 @@ void UserDefault::deleteValueForKey(const char* key) {
     if (!key) return;
     auto it = values_.find(std::string_view(key));
     if (it != values_.end()) values_.erase(it);
-    pending_.insert_or_assign(std::string(key), std::nullopt);
+    markPending(key, std::nullopt);
 }
 
 }  // namespace engine

@@ -73,8 +73,16 @@ private:
     sqlite3_stmt* begin_ = nullptr;
     sqlite3_stmt* end_ = nullptr;
     std::map<std::string, Value, std::less<>> values_;
-    // Changes since the last commit; no value means deleted.
-    std::map<std::string, std::optional<Value>, std::less<>> pending_;
+    // A write slot per key ever written, kept across commits so a repeated write takes no
+    // memory; `dirty` marks the changes since the last commit, no value means deleted.
+    struct Pending {
+        std::optional<Value> value;
+        bool dirty = false;
+    };
+    std::map<std::string, Pending, std::less<>> pending_;
+    size_t dirtyCount_ = 0;
+    void markPending(const char* key, std::optional<Value> v);
+    void clearPending();
     bool lastCommitFailed_ = false;
     // Takes the checkpoints (and their disk syncs) off the thread that commits.
     WalCheckpointer checkpointer_;

@@ -10,6 +10,7 @@
 #include "engine/actions/ActionManager.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/MutedAudioBackend.h"
+#include "engine/base/NotificationCenter.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/layout/ActionTimeline.h"
 #include "engine/particles/ParticleSystem.h"
@@ -17,6 +18,7 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "engine/scheduler/Scheduler.h"
+#include "engine/storage/UserDefault.h"
 #include "support/CountingNew.h"
 #include "support/EngineFixture.h"
 #include "support/TempDir.h"
@@ -508,6 +510,69 @@ TEST_F(ActionsAlloc, FramesOfARunningParticleSystemAllocateNothing) {
     counting = false;
     EXPECT_EQ(allocations, 0);
     EXPECT_EQ(most, 8u) << "filled up to its maximum";
+}
+
+TEST_F(ActionsAlloc, RewritingKnownKeysAndCommittingAllocatesNothingOnceWarm) {
+    TempDir dir;
+    UserDefault::setDataDirectory(dir.path());
+    UserDefault* store = UserDefault::getInstance();
+    const char* longKey = "a_key_too_long_for_a_short_string_buffer";
+    auto writeAll = [&](int i) {
+        store->setIntegerForKey(longKey, i);
+        store->setBoolForKey("a_long_flag_key_of_the_store_here", i % 2 == 0);
+        store->setDoubleForKey("a_long_double_key_of_the_store_xx", i * 0.5);
+    };
+    // A deletion is committed like any other change.
+    store->setIntegerForKey("a_key_deleted_and_written_again_x", 1);
+    store->deleteValueForKey("a_key_deleted_and_written_again_x");
+    for (int i = 0; i < 3; ++i) {
+        writeAll(i);
+        ASSERT_TRUE(store->commit());
+    }
+    allocations = 0;
+    counting = true;
+    for (int i = 3; i < 60; ++i) {
+        writeAll(i);
+        store->commit();
+    }
+    counting = false;
+    EXPECT_EQ(allocations, 0);
+    // Only what changed since the last commit is written; all of it reaches the file.
+    store->setIntegerForKey(longKey, 1234);
+    ASSERT_TRUE(store->commit());
+    EXPECT_TRUE(store->commit()) << "nothing left to write";
+    UserDefault::destroyInstance();
+    store = UserDefault::getInstance();
+    EXPECT_EQ(store->getIntegerForKey(longKey, 0), 1234);
+    EXPECT_FALSE(store->getBoolForKey("a_long_flag_key_of_the_store_here", true));
+    EXPECT_FALSE(store->hasKey("a_key_deleted_and_written_again_x"));
+    EXPECT_DOUBLE_EQ(store->getDoubleForKey("a_long_double_key_of_the_store_xx", 0), 59 * 0.5);
+    UserDefault::destroyInstance();
+    UserDefault::setDataDirectory("");
+}
+
+TEST_F(ActionsAlloc, PostingNotificationsNestedOrNotAllocatesNothingOnceWarm) {
+    NotificationCenter* centre = NotificationCenter::getInstance();
+    const std::string outer = "a_notification_name_longer_than_sso";
+    const std::string inner = "another_notification_name_long_too";
+    int outerCalls = 0, innerCalls = 0;
+    int owner = 0;
+    for (int k = 0; k < 4; ++k) {
+        centre->addObserver(&owner, outer, [&] {
+            ++outerCalls;
+            centre->postNotification(inner);
+        });
+        centre->addObserver(&owner, inner, [&] { ++innerCalls; });
+    }
+    centre->postNotification(outer);
+    allocations = 0;
+    counting = true;
+    for (int i = 0; i < 100; ++i) centre->postNotification(outer);
+    counting = false;
+    EXPECT_EQ(allocations, 0);
+    EXPECT_EQ(outerCalls, 101 * 4);
+    EXPECT_EQ(innerCalls, 101 * 4 * 4) << "every outer call posts to all four inner observers";
+    centre->removeAllObservers(&owner);
 }
 
 }  // namespace
