@@ -14,7 +14,7 @@ namespace {
 
 using Card = TableModel::Card;
 
-struct Spec {
+struct Slot {
     int id;
     int num;
     std::vector<int> coveredBy;
@@ -22,7 +22,7 @@ struct Spec {
     int wheat = 0;
 };
 
-Card make(const Spec& s) {
+Card make(const Slot& s) {
     auto c = std::make_shared<TableCard>();
     c->data.id = s.id;
     c->data.num = s.num;
@@ -37,7 +37,7 @@ Card make(const Spec& s) {
 struct Case {
     const char* what;
     std::vector<int> waste;  // numbers, the last one on top
-    std::vector<Spec> table;
+    std::vector<Slot> table;
     int expectedFirst;             // id of the card the planner plays first
     std::vector<int> notPlayable;  // ids that must not be offered
 };
@@ -83,7 +83,7 @@ TEST_P(RunPlannerTest, PlaysTheFirstCardOfTheBestRun) {
     model.currentLevel = 40;
     std::vector<Card> desk;
     std::set<int> covering;
-    for (const Spec& s : c.table) {
+    for (const Slot& s : c.table) {
         desk.push_back(make(s));
         covering.insert(s.coveredBy.begin(), s.coveredBy.end());
     }
