@@ -22,7 +22,8 @@ extern unsigned char kStringPool[kPoolSlotCount][kPoolSlotSize];
 void decipherStringPool();
 bool isStringPoolDeciphered();
 
-// The text of a slot up to its zero byte; an empty string for a slot outside 0..3799.
-std::string getPoolString(PoolSlot slot);
+// The text of a slot up to its zero byte; an empty string for a slot outside 0..3799. Once
+// deciphered the texts are made once and kept, so a lookup during play takes no memory.
+const std::string& getPoolString(PoolSlot slot);
 
 }  // namespace peaks

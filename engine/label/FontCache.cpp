@@ -3,6 +3,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/base/Engine.h"
 #include "engine/platform/FileUtils.h"
@@ -62,8 +63,34 @@ const std::string& FontCache::resolve(std::string_view fontFile) {
 
 bool FontCache::isFontAvailable(const std::string& fontFile) { return open(resolve(fontFile), 12) != nullptr; }
 
+int* FontCache::findShort(TTF_Font* font, std::string_view text, size_t bucket) {
+    ShortWidth* ways = &shortWidths_[bucket * kShortWays];
+    for (size_t i = 0; i < kShortWays; ++i)
+        if (ways[i].font == font && std::string_view(ways[i].text, ways[i].length) == text) return &ways[i].width;
+    return nullptr;
+}
+
 int FontCache::textWidth(TTF_Font* font, const std::string& text) {
     if (!font || text.empty()) return 0;
+    if (text.size() <= sizeof(ShortWidth::text)) {
+        constexpr size_t kBuckets = 2048;
+        if (shortWidths_.empty()) {
+            shortWidths_.resize(kBuckets * kShortWays);
+            nextWay_.resize(kBuckets);
+        }
+        const size_t bucket = WidthHash()(WidthView{font, text}) % kBuckets;
+        if (int* known = findShort(font, text, bucket)) return *known;
+        int w = 0, h = 0;
+        if (TTF_SizeUTF8(font, text.c_str(), &w, &h) != 0) w = 0;
+        // Round robin within the bucket: the oldest of its four gives way.
+        ShortWidth& slot = shortWidths_[bucket * kShortWays + nextWay_[bucket]];
+        nextWay_[bucket] = static_cast<unsigned char>((nextWay_[bucket] + 1) % kShortWays);
+        slot.font = font;
+        slot.width = w;
+        slot.length = static_cast<unsigned char>(text.size());
+        std::memcpy(slot.text, text.data(), text.size());
+        return w;
+    }
     // Bounded: a run that shows ever new texts (a count going up) starts over now and then.
     constexpr size_t kMaxWidths = 8192;
     if (widths_.size() >= kMaxWidths) widths_.clear();

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 #include <utility>
 
 struct _TTF_Font;
@@ -77,6 +78,18 @@ private:
         }
     };
     std::unordered_map<WidthKey, int, WidthHash, WidthEqual> widths_;
+    // Short texts (counters, words, a wrapped label's prefixes) are kept in a table made once,
+    // four entries a bucket, so a new text shown during play costs no memory; longer ones above.
+    struct ShortWidth {
+        TTF_Font* font = nullptr;
+        int width = 0;
+        unsigned char length = 0;
+        char text[47];
+    };
+    static constexpr size_t kShortWays = 4;
+    std::vector<ShortWidth> shortWidths_;
+    std::vector<unsigned char> nextWay_;
+    int* findShort(TTF_Font* font, std::string_view text, size_t bucket);
 };
 
 }  // namespace engine

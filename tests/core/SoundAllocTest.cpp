@@ -2,7 +2,9 @@
 #include <string>
 
 #include "core/Sound.h"
+#include "core/StringPool.h"
 #include "engine/audio/AudioEngine.h"
+#include "names/PoolNames.h"
 #include "names/SoundNames.h"
 #include "support/CoreFixture.h"
 #include "support/CountingNew.h"
@@ -46,6 +48,27 @@ TEST_F(SoundAlloc, PlayingANamedEffectAgainBuildsNoPath) {
     EXPECT_EQ(audio->plays, 202);
     ASSERT_NE(audio->last, nullptr);
     EXPECT_EQ(*audio->last, "computational/browser_accessiblequickly_acc_canon.ogg");
+}
+
+TEST_F(SoundAlloc, LookingUpPoolNamesTakesNoMemory) {
+    decipherStringPool();
+    const PoolSlot slots[] = {pool::magnet_catch_csb, pool::boosters_video_rewards_csb, kNoSlot, PoolSlot{-1}};
+    for (PoolSlot s : slots) getPoolString(s);
+    size_t total = 0;
+    allocations = 0;
+    counting = true;
+    for (int i = 0; i < 100; ++i)
+        for (PoolSlot s : slots) total += getPoolString(s).size();
+    counting = false;
+    EXPECT_EQ(allocations, 0);
+    // Long names (past a short string's own room) come whole, and a slot outside the pool is empty.
+    const std::string& name = getPoolString(pool::boosters_video_rewards_csb);
+    EXPECT_GT(name.size(), 15u);
+    EXPECT_EQ(name, std::string(reinterpret_cast<const char*>(kStringPool[pool::boosters_video_rewards_csb.index])));
+    EXPECT_EQ(&name, &getPoolString(pool::boosters_video_rewards_csb));
+    EXPECT_TRUE(getPoolString(kNoSlot).empty());
+    EXPECT_TRUE(getPoolString(PoolSlot{-1}).empty());
+    EXPECT_EQ(total, 100 * (getPoolString(pool::magnet_catch_csb).size() + name.size()));
 }
 
 }  // namespace

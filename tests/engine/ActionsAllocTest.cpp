@@ -12,6 +12,7 @@
 #include "engine/audio/MutedAudioBackend.h"
 #include "engine/base/NotificationCenter.h"
 #include "engine/events/EventDispatcher.h"
+#include "engine/label/FontCache.h"
 #include "engine/layout/ActionTimeline.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/platform/FileUtils.h"
@@ -573,6 +574,32 @@ TEST_F(ActionsAlloc, PostingNotificationsNestedOrNotAllocatesNothingOnceWarm) {
     EXPECT_EQ(outerCalls, 101 * 4);
     EXPECT_EQ(innerCalls, 101 * 4 * 4) << "every outer call posts to all four inner observers";
     centre->removeAllObservers(&owner);
+}
+
+TEST_F(ActionsAlloc, MeasuringEverNewShortTextsTakesNoMemory) {
+    FontCache* fonts = FontCache::getInstance();
+    TTF_Font* font = fonts->getFont(FontCache::kDefaultFontFile, 24);
+    ASSERT_NE(font, nullptr);
+    fonts->textWidth(font, "0");
+    // A counter going up shows a text never measured before on each step.
+    std::vector<std::string> counts;
+    for (int i = 0; i < 3000; ++i) counts.push_back(std::to_string(100000 + i * 37));
+    const std::string longest(47, 'm');
+    allocations = 0;
+    counting = true;
+    int sum = 0;
+    for (const std::string& c : counts) sum += fonts->textWidth(font, c);
+    const int longestWidth = fonts->textWidth(font, longest);
+    counting = false;
+    EXPECT_EQ(allocations, 0);
+    EXPECT_GT(sum, 0);
+    // Remembered or measured again after being pushed out, a width stays the same.
+    for (const std::string& c : counts) sum -= fonts->textWidth(font, c);
+    EXPECT_EQ(sum, 0);
+    EXPECT_EQ(fonts->textWidth(font, longest), longestWidth);
+    EXPECT_GT(fonts->textWidth(font, longest + "m"), longestWidth) << "a longer text is measured, not cut";
+    TTF_Font* larger = fonts->getFont(FontCache::kDefaultFontFile, 48);
+    EXPECT_GT(fonts->textWidth(larger, counts[0]), fonts->textWidth(font, counts[0])) << "widths are kept per font";
 }
 
 }  // namespace
