@@ -1,5 +1,6 @@
 #include "cardgame/layers/ItemCardStreaks.h"
 
+#include <array>
 #include <string>
 
 #include "cardgame/CardData.h"
@@ -24,7 +25,15 @@ constexpr int kOtherPicture = 5;
 constexpr float kPopSeconds = 0.3f;
 constexpr float kRewardDropFrom = 100.0f;
 
-std::string pictureFrame(int value) { return "searching/tb/type" + std::to_string(value) + ".png"; }
+std::string framePath(int value) { return "searching/tb/type" + std::to_string(value) + ".png"; }
+
+// Made before play: a slot filled at a step builds no name.
+const std::array<std::string, kWildPicture + 1> kPictureFrames = [] {
+    std::array<std::string, kWildPicture + 1> frames;
+    for (int v = 0; v <= kWildPicture; ++v) frames[static_cast<size_t>(v)] = framePath(v);
+    return frames;
+}();
+
 
 engine::Node* slotPart(engine::Node* slot, PoolSlot name) {
     return slot != nullptr ? ui::Screen::child(slot, {name}) : nullptr;
@@ -98,7 +107,12 @@ void ItemCardStreaks::resetForTry() {
 }
 
 void ItemCardStreaks::showPicture(engine::Node* picture, int value) {
-    if (auto* sprite = dynamic_cast<engine::Sprite*>(picture)) sprite->setSpriteFrame(pictureFrame(value));
+    auto* sprite = dynamic_cast<engine::Sprite*>(picture);
+    if (sprite == nullptr) return;
+    if (value >= 0 && value <= kWildPicture)
+        sprite->setSpriteFrame(kPictureFrames[static_cast<size_t>(value)]);
+    else
+        sprite->setSpriteFrame(framePath(value));
 }
 
 void ItemCardStreaks::refreshView() {

@@ -168,9 +168,9 @@ TableModel::Play TableModel::playToWaste(const Card& card) {
 }
 
 std::vector<TableCard*> TableModel::removeFromTable(const TableCard* card) {
-    std::vector<std::weak_ptr<TableCard>> unused;
+    unrecorded_.clear();
     eraseFromTable(card);
-    return reveal(card->data.id, unused);
+    return reveal(card->data.id, unrecorded_);
 }
 
 void TableModel::reserve(const Card& card) {

@@ -116,6 +116,8 @@ private:
     size_t deskWasteStart_ = 0;
     // The free and bomb numbers a field number is chosen from, kept for their room.
     std::vector<int> freeNums_, bombNums_;
+    // The uncovered cards of a removal that keeps no undo record, kept for their room.
+    std::vector<std::weak_ptr<TableCard>> unrecorded_;
 };
 
 }  // namespace peaks::cardgame

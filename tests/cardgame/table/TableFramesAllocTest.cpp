@@ -1,5 +1,6 @@
 #include "support/CountingNew.h"
 #include "cardgame/layers/LayerWin.h"
+#include "cardgame/model/TableModel.h"
 #include "cardgame/table/CardFactory.h"
 #include "core/ActionHelpers.h"
 #include "core/Language.h"
@@ -153,6 +154,37 @@ TEST_F(TableFramesAlloc, AParticleEffectStartedAgainReadsNoFileAndEmitsWithoutAl
     counting = false;
     EXPECT_GT(again->getParticleCount(), 1u);
     EXPECT_EQ(allocations, 0) << "emitting grew the particle list";
+}
+
+// A taken card leaving the table (a magnet's catch) loosens the cards it covered; while none of
+// them is turned up, no list is built for it.
+TEST_F(TableFramesAlloc, ATakenCardThatTurnsNothingUpAllocatesNothing) {
+    TableModel m;
+    auto card = [](int id, std::vector<int> covers) {
+        auto c = std::make_shared<TableCard>();
+        c->data.id = id;
+        c->data.num = id % 13;
+        c->data.coverIds = covers;
+        c->covers = covers;
+        return c;
+    };
+    // Cards 1..4 each cover card 10 and 11, so the first three leave them covered still.
+    std::vector<TableModel::Card> desk = {card(1, {}), card(2, {}), card(3, {}), card(4, {}),
+                                          card(10, {1, 2, 3, 4}), card(11, {1, 2, 3, 4})};
+    const std::vector<TableModel::Card> kept = desk;
+    m.dealDesk(std::move(desk), {1, 2, 3, 4}, false);
+    m.reserve(kept[0]);
+    m.releaseReserved(kept[0].get());  // the first takes the room
+    for (int i = 1; i < 3; ++i) m.reserve(kept[static_cast<size_t>(i)]);
+    allocations = 0;
+    counting = true;
+    const size_t turned = m.releaseReserved(kept[1].get()).size() + m.removeFromTable(kept[2].get()).size();
+    counting = false;
+    EXPECT_EQ(allocations, 0);
+    EXPECT_EQ(turned, 0u);
+    EXPECT_EQ(kept[4]->covers, std::vector<int>{4});
+    const auto last = m.removeFromTable(kept[3].get());
+    EXPECT_EQ(last.size(), 2u) << "the last cover gone, both are turned up";
 }
 
 }  // namespace
