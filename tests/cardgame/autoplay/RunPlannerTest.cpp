@@ -17,7 +17,7 @@ using Card = TableModel::Card;
 struct Slot {
     int id;
     int num;
-    std::vector<int> coveredBy;
+    std::vector<int> coveredBy{};
     int bomb = 0;
     int wheat = 0;
 };
