@@ -2,18 +2,23 @@
 
 namespace peaks {
 
+size_t utf8SequenceLength(unsigned char lead) {
+    if (lead < 0x80) return 1;
+    if ((lead & 0xE0) == 0xC0) return 2;
+    if ((lead & 0xF0) == 0xE0) return 3;
+    if ((lead & 0xF8) == 0xF0) return 4;
+    return 0;
+}
+
 bool decodeUtf8(const std::string& text, std::vector<char32_t>& out) {
     static constexpr char32_t kMin[5] = {0, 0, 0x80, 0x800, 0x10000};
     size_t i = 0;
     while (i < text.size()) {
         const auto lead = static_cast<unsigned char>(text[i]);
-        size_t len;
-        char32_t cp;
-        if (lead < 0x80) { len = 1; cp = lead; }
-        else if ((lead & 0xE0) == 0xC0) { len = 2; cp = lead & 0x1F; }
-        else if ((lead & 0xF0) == 0xE0) { len = 3; cp = lead & 0x0F; }
-        else if ((lead & 0xF8) == 0xF0) { len = 4; cp = lead & 0x07; }
-        else return false;
+        static constexpr unsigned char kLeadBits[5] = {0, 0x7F, 0x1F, 0x0F, 0x07};
+        const size_t len = utf8SequenceLength(lead);
+        if (len == 0) return false;
+        char32_t cp = lead & kLeadBits[len];
         if (i + len > text.size()) return false;
         for (size_t k = 1; k < len; ++k) {
             const auto b = static_cast<unsigned char>(text[i + k]);

@@ -22,13 +22,6 @@ using Clock = std::chrono::steady_clock;
 // Glyphs already loaded cost a few microseconds; a frame loads them until this is spent.
 constexpr auto kFrameBudget = std::chrono::microseconds(150);
 
-size_t codePointLength(unsigned char lead) {
-    if ((lead & 0xE0) == 0xC0) return 2;
-    if ((lead & 0xF0) == 0xE0) return 3;
-    if ((lead & 0xF8) == 0xF0) return 4;
-    return 1;
-}
-
 // The texts loaded since the engine started; its fonts, glyphs and parsed layouts stay loaded
 // until it resets, so a later win loads nothing again.
 struct LoadedTexts {
@@ -130,7 +123,7 @@ private:
             const std::string font = getLanguageFontFile(t.text);
             const int pixels = std::max(1, static_cast<int>(std::lround(size)));
             for (size_t at = 0; at < t.text.size();) {
-                const size_t len = std::min(codePointLength(static_cast<unsigned char>(t.text[at])), t.text.size() - at);
+                const size_t len = std::min(std::max<size_t>(1, utf8SequenceLength(static_cast<unsigned char>(t.text[at]))), t.text.size() - at);
                 addGlyphs(font, pixels, t.text.substr(at, len));
                 at += len;
             }

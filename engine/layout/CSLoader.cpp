@@ -64,7 +64,7 @@ std::shared_ptr<const Layout> parseLayoutFile(const std::string& fullPath) {
 // which drops the cache, or until the file changes on disk; nodes are built from the kept tree.
 // One stat a use tells a changed file (its time or size) from the kept one.
 struct CachedLayout {
-    timespec written{};
+    long long writtenNs = 0;  // the file's change time, in nanoseconds
     off_t size = 0;
     std::shared_ptr<const Layout> layout;
 };
@@ -85,9 +85,9 @@ std::shared_ptr<const Layout> readLayoutFile(const std::string& file, std::strin
     struct stat info {};
     if (::stat(fullPath.c_str(), &info) != 0) return nullptr;
     CachedLayout& entry = layoutCache()[fullPath];
-    const bool same = entry.layout && entry.size == info.st_size && entry.written.tv_sec == info.st_mtim.tv_sec &&
-                      entry.written.tv_nsec == info.st_mtim.tv_nsec;
-    if (!same) entry = {info.st_mtim, info.st_size, parseLayoutFile(fullPath)};
+    const long long writtenNs = static_cast<long long>(info.st_mtim.tv_sec) * 1000000000LL + info.st_mtim.tv_nsec;
+    const bool same = entry.layout && entry.size == info.st_size && entry.writtenNs == writtenNs;
+    if (!same) entry = {writtenNs, info.st_size, parseLayoutFile(fullPath)};
     return entry.layout;
 }
 
