@@ -51,6 +51,9 @@ std::optional<double> seconds(const Results& r, const std::string& name) {
     return x->second.ms / 1000;
 }
 
+// A figure printed for what it tells, with nothing to meet.
+constexpr double kNoGoal = -1;
+
 const std::vector<Row>& rows() {
     static const std::vector<Row> table = {
         {"10,000 nodes, 3-action sequence, one frame, vs the flat loop",
@@ -84,14 +87,28 @@ const std::vector<Row>& rows() {
          [](const Results& r) { return counter(r, "BM_SpecialCardFrame/0", "frame_ms"); }, "ms", 0.5, true},
         {"one frame of a magnet pull (mean over the pull)",
          [](const Results& r) { return counter(r, "BM_SpecialCardFrame/1", "frame_ms"); }, "ms", 0.5, true},
-        {"frames of that deal that allocated (per deal)",
+        {"frames of that deal that allocated, once running (per deal)",
          [](const Results& r) { return counter(r, "BM_DealFrames", "allocating_frames"); }, "frames", 0, true},
-        {"frames of that cascade that allocated (per cascade)",
+        {"frames of that cascade that allocated, once running (per cascade)",
          [](const Results& r) { return counter(r, "BM_WinCascadeFrames", "allocating_frames"); }, "frames", 0, true},
-        {"frames of the volcano eruption that allocated",
+        {"frames of the volcano eruption that allocated, once running",
          [](const Results& r) { return counter(r, "BM_SpecialCardFrame/0", "allocating_frames"); }, "frames", 0, true},
-        {"frames of the magnet pull that allocated",
+        {"frames of the magnet pull that allocated, once running",
          [](const Results& r) { return counter(r, "BM_SpecialCardFrame/1", "allocating_frames"); }, "frames", 0, true},
+        {"the same, the first time in the process: deal",
+         [](const Results& r) { return counter(r, "BM_DealFrames", "first_allocating_frames"); },
+         "frames", kNoGoal, true},
+        {"the same, the first time: cascade",
+         [](const Results& r) { return counter(r, "BM_WinCascadeFrames", "first_allocating_frames"); },
+         "frames", kNoGoal, true},
+        {"the same, the first time: volcano",
+         [](const Results& r) { return counter(r, "BM_SpecialCardFrame/0", "first_allocating_frames"); },
+         "frames", kNoGoal, true},
+        {"the same, the first time: magnet",
+         [](const Results& r) { return counter(r, "BM_SpecialCardFrame/1", "first_allocating_frames"); },
+         "frames", kNoGoal, true},
+        {"allocations of the cascade's last frame, which opens the next screen",
+         [](const Results& r) { return counter(r, "BM_WinCascadeFrames", "opening_allocations"); }, "", kNoGoal, true},
     };
     return table;
 }
@@ -123,7 +140,10 @@ public:
         for (const Row& row : rows()) {
             const std::optional<double> v = row.measure(results_);
             char line[256];
-            if (!v) {
+            if (row.goal == kNoGoal) {
+                if (v) std::snprintf(line, sizeof line, "| %s | %.3g %s | | |\n", row.figure, *v, row.unit);
+                else std::snprintf(line, sizeof line, "| %s | not run | | |\n", row.figure);
+            } else if (!v) {
                 std::snprintf(line, sizeof line, "| %s | not run | %s %.4g %s | |\n", row.figure,
                               row.atMost ? "at most" : "at least", row.goal, row.unit);
             } else {

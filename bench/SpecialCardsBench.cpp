@@ -1,7 +1,7 @@
 // One headless frame of the busiest special-card moments of a 60-card table: a volcano's
 // eruption (rocks, flights of the cards it plays, the shake) and a magnet's pull of every free
 // card of its colour. Each frame from the tap until the table has settled is timed, and the
-// frames that allocated are counted.
+// frames that allocated are counted once running: after the process has played the moment once.
 #include <benchmark/benchmark.h>
 #include <cjson/cJSON.h>
 
@@ -68,9 +68,12 @@ void BM_SpecialCardFrame(benchmark::State& state) {
     engine::Director* d = engine::Director::getInstance();
     d->runWithScene(engine::Scene::create());
     d->step(kFrame);
-    double total = 0, slowest = 0;
-    long frames = 0, allocatingFrames = 0, taken = 0;
-    for (auto _ : state) {
+    struct Stats {
+        double total = 0, slowest = 0;
+        long frames = 0, allocatingFrames = 0, taken = 0;
+    };
+    // One tap on the special card of a fresh scene of the level, and every frame until the table settles.
+    auto play = [d, level, magnet](Stats& st) -> bool {
         peaks::setCurrentLevel(level);
         auto* scene = peaks::cardgame::SceneGame::createScene();
         d->replaceScene(scene);
@@ -80,10 +83,7 @@ void BM_SpecialCardFrame(benchmark::State& state) {
         peaks::cardgame::NodeCard* special = nullptr;
         for (const auto& card : t->model().table)
             if (card->data.type == (magnet ? 9 : 8)) special = t->nodeOf(card);
-        if (special == nullptr) {
-            state.SkipWithError("no special card dealt");
-            return;
-        }
+        if (special == nullptr) return false;
         const size_t before = t->model().table.size();
         t->onCardTapped(special);
         for (int i = 0; i < 60 * 10 && (i == 0 || !settled(t)); ++i) {
@@ -92,13 +92,28 @@ void BM_SpecialCardFrame(benchmark::State& state) {
             d->step(kFrame);
             const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
             const long allocations = alloccount::stop();
-            total += ms;
-            slowest = std::max(slowest, ms);
-            frames += 1;
-            if (allocations > 0) allocatingFrames += 1;
+            st.total += ms;
+            st.slowest = std::max(st.slowest, ms);
+            st.frames += 1;
+            if (allocations > 0) st.allocatingFrames += 1;
         }
-        taken += static_cast<long>(before - t->model().table.size());
+        st.taken += static_cast<long>(before - t->model().table.size());
+        return true;
+    };
+    // The process plays the moment once first, as a player has by a second such level: caches and pools fill.
+    Stats first, st;
+    if (!play(first)) {
+        state.SkipWithError("no special card dealt");
+        return;
     }
+    for (auto _ : state) {
+        if (!play(st)) {
+            state.SkipWithError("no special card dealt");
+            return;
+        }
+    }
+    const double total = st.total, slowest = st.slowest;
+    const long frames = st.frames, allocatingFrames = st.allocatingFrames, taken = st.taken;
     state.counters["level"] = level;
     state.counters["cards_taken"] = benchmark::Counter(static_cast<double>(taken), benchmark::Counter::kAvgIterations);
     state.counters["frame_ms"] = frames ? total / static_cast<double>(frames) : 0;
@@ -106,6 +121,7 @@ void BM_SpecialCardFrame(benchmark::State& state) {
     state.counters["frames"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
     state.counters["allocating_frames"] =
         benchmark::Counter(static_cast<double>(allocatingFrames), benchmark::Counter::kAvgIterations);
+    state.counters["first_allocating_frames"] = static_cast<double>(first.allocatingFrames);
 }
 
 BENCHMARK(BM_SpecialCardFrame)->Arg(0)->Arg(1)->Iterations(10)->Unit(benchmark::kMillisecond);

@@ -1,7 +1,9 @@
 // The busiest frames of a running card table, each one headless frame: the deal of a 60-card
 // level (every frame from the scene change until the table takes taps) and the win cascade that
 // pays its stock out (every frame until the won layer is on its way). Reported: the mean and the
-// slowest frame, and the frames that allocated.
+// slowest frame, and the frames that allocated once running: the process has played the same
+// frames once before (its caches and pools filled), as a player's second level does. The frame
+// that opens the next screen builds that screen, as a scene change does, and is counted apart.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -27,16 +29,21 @@ constexpr int kMaxFrames = 1200;
 struct FrameStats {
     double sumMs = 0, slowestMs = 0;
     int frames = 0, allocatingFrames = 0;
-    long allocations = 0;
+    long allocations = 0, openingAllocations = 0;
 
+    // With opensScreen, the frame that ends the run opens a screen: its allocations are kept apart.
     template <class Done>
-    void run(engine::Director* d, Done done) {
+    void run(engine::Director* d, Done done, bool opensScreen = false) {
         for (int i = 0; i < kMaxFrames && !done(); ++i) {
             alloccount::start();
             const auto start = Clock::now();
             d->step(kFrame);
             const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-            const long made = alloccount::stop();
+            long made = alloccount::stop();
+            if (opensScreen && done()) {
+                openingAllocations += made;
+                made = 0;
+            }
             allocations += made;
             if (made > 0) ++allocatingFrames;
             sumMs += ms;
@@ -51,6 +58,8 @@ struct FrameStats {
         state.counters["frames"] = frames;
         state.counters["allocating_frames"] = benchmark::Counter(allocatingFrames, benchmark::Counter::kAvgIterations);
         state.counters["allocations_per_frame"] = static_cast<double>(allocations) / n;
+        state.counters["opening_allocations"] =
+            benchmark::Counter(static_cast<double>(openingAllocations), benchmark::Counter::kAvgIterations);
     }
 };
 
@@ -80,12 +89,15 @@ void BM_DealFrames(benchmark::State& state) {
     const int level = prepare(state, world);
     if (level == 0) return;
     engine::Director* d = engine::Director::getInstance();
-    FrameStats stats;
-    for (auto _ : state) {
+    auto deal = [d, level](FrameStats& stats) {
         LayerCardTable* table = enter(d, level);
         stats.run(d, [table] { return peaks::cardgame::isTableIdle(table); });
-    }
+    };
+    FrameStats first, stats;
+    deal(first);
+    for (auto _ : state) deal(stats);
     stats.report(state);
+    state.counters["first_allocating_frames"] = first.allocatingFrames;
 }
 
 void BM_WinCascadeFrames(benchmark::State& state) {
@@ -93,17 +105,23 @@ void BM_WinCascadeFrames(benchmark::State& state) {
     const int level = prepare(state, world);
     if (level == 0) return;
     engine::Director* d = engine::Director::getInstance();
-    FrameStats stats;
-    for (auto _ : state) {
+    auto cascade = [d, level, &state](FrameStats& stats) {
         state.PauseTiming();
         LayerCardTable* table = enter(d, level);
         for (int i = 0; i < kMaxFrames && !peaks::cardgame::isTableIdle(table); ++i) d->step(kFrame);
         state.ResumeTiming();
         // The whole stock is paid out, as when the last table card has gone.
         table->playWinCascade();
-        stats.run(d, [table] { return table->winReached; });
+        stats.run(d, [table] { return table->winReached; }, true);
+    };
+    FrameStats first, stats;
+    for (auto _ : state) {
+        // The first cascade of the process fills its caches; it is reported apart.
+        if (first.frames == 0) cascade(first);
+        cascade(stats);
     }
     stats.report(state);
+    state.counters["first_allocating_frames"] = first.allocatingFrames;
 }
 
 BENCHMARK(BM_DealFrames)->Iterations(5)->Unit(benchmark::kMillisecond);
