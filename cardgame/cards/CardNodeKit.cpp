@@ -1,5 +1,6 @@
 #include "cardgame/cards/CardNodeKit.h"
 
+#include "cardgame/table/ReplayedLayouts.h"
 #include "core/ActionHelpers.h"
 #include "core/PoolNodes.h"
 #include "core/StringPool.h"
@@ -49,6 +50,15 @@ engine::ActionTimeline* runTimeline(engine::Node* target, const std::string& fil
 
 engine::ActionTimeline* timelineOf(engine::Node* node) {
     return node ? dynamic_cast<engine::ActionTimeline*>(node->getActionByTag(kTimelineTag)) : nullptr;
+}
+
+engine::Node* lendLayout(engine::Node* parent, PoolSlot slot, int z, const engine::Vec2& at,
+                         engine::ActionTimeline** timeline) {
+    engine::ActionTimeline* lent = nullptr;
+    engine::Node* node = ReplayedLayouts::get().lend(parent, getPoolString(slot), z, at, &lent);
+    if (lent) lent->setTag(kTimelineTag);
+    if (timeline) *timeline = lent;
+    return node;
 }
 
 void playOnce(engine::ActionTimeline* timeline, int from, int to) {

@@ -37,6 +37,12 @@ engine::ActionTimeline* runTimeline(engine::Node* target, const std::string& fil
 // The timeline runTimeline started on the node, or null.
 engine::ActionTimeline* timelineOf(engine::Node* node);
 
+// A layout kept from an earlier use (or built once) put under parent at z and `at`, its timeline
+// (into *timeline) running on it as runTimeline runs one, standing on frame 0; it is free for the
+// next use once taken off its parent. Null when the file is missing or damaged.
+engine::Node* lendLayout(engine::Node* parent, PoolSlot slot, int z, const engine::Vec2& at,
+                         engine::ActionTimeline** timeline);
+
 void playOnce(engine::ActionTimeline* timeline, int from, int to);
 void playLoop(engine::ActionTimeline* timeline, int from, int to);
 // Stands on one frame, played as the one-frame range of that frame.

@@ -1,12 +1,12 @@
 #pragma once
 #include <functional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
 #include "cardgame/CardData.h"
 #include "cardgame/model/TableModel.h"
-#include "cardgame/table/ReplayedLayouts.h"
 #include "cardgame/table/TableShake.h"
 #include "engine/base/InlineFunction.h"
 #include "engine/scene/Scene.h"
@@ -56,7 +56,7 @@ public:
     static engine::Vec2 wastePosition() { return {74.0f, -247.0f}; }
     void showCardCoins(NodeCard* card, int coins);
     // Plays a layout's timeline once under parent at (x, y) and removes it after lastFrame.
-    engine::Node* showEffect(engine::Node* parent, const std::string& layout, int lastFrame, int z, float x, float y);
+    engine::Node* showEffect(engine::Node* parent, std::string_view layout, int lastFrame, int z, float x, float y);
 
     // Stock (stock file).
     void addStockCards(int count, float delay);
@@ -221,8 +221,6 @@ private:
     int magnetSoundId_ = -1;
     // Holds the waiting steps, so a restart drops those of the try before.
     engine::Node* steps_ = nullptr;
-    // Coin pops and effects, shown again once played.
-    ReplayedLayouts replays_;
 };
 
 }  // namespace peaks::cardgame

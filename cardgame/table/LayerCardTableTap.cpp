@@ -16,6 +16,7 @@
 #include "cardgame/quest/LevelQuest.h"
 #include "cardgame/table/CardOps.h"
 #include "cardgame/table/LayerCardTable.h"
+#include "cardgame/table/ReplayedLayouts.h"
 #include "cardgame/table/TableMotion.h"
 #include "core/ItemCoinsCount.h"
 #include "core/Sound.h"
@@ -219,7 +220,7 @@ void LayerCardTable::playComboSound(int combo) {
 void LayerCardTable::showCardCoins(NodeCard* card, int coins) {
     static const std::string kPop = getPoolString(pool::boosters_video_rewards_csb);
     constexpr int kPopLastFrame = 90, kPopZ = 101;
-    if (engine::Node* pop = replays_.show(this, kPop, kPopLastFrame, kPopZ, card->getPosition())) {
+    if (engine::Node* pop = ReplayedLayouts::get().show(this, kPop, kPopLastFrame, kPopZ, card->getPosition())) {
         engine::Node* holder = pop->getChildByName(getPoolString(pool::container));
         if (auto* text = dynamic_cast<engine::ui::Text*>(holder ? holder->getChildByName("Text") : nullptr))
             text->setString(std::to_string(coins));
@@ -227,9 +228,9 @@ void LayerCardTable::showCardCoins(NodeCard* card, int coins) {
     ItemCoinsCount::addCount(coins);
 }
 
-engine::Node* LayerCardTable::showEffect(engine::Node* parent, const std::string& layout, int lastFrame, int z, float x,
+engine::Node* LayerCardTable::showEffect(engine::Node* parent, std::string_view layout, int lastFrame, int z, float x,
                                          float y) {
-    return replays_.show(parent, layout, lastFrame, z, {x, y});
+    return ReplayedLayouts::get().show(parent, layout, lastFrame, z, {x, y});
 }
 
 }  // namespace peaks::cardgame

@@ -120,11 +120,9 @@ void LayerCardTable::freezeCards(NodeCard* snowCard) {
         if (target == nullptr) continue;
         targets[i]->data.ice = 1;
         const Vec2 start = convertToNodeSpace(snowCard->convertToWorldSpace(kStarts[i]));
-        if (Node* ball = cardkit::loadLayout(pool::snowball_csb)) {
-            ActionTimeline* timeline = cardkit::runTimeline(ball, pool::snowball_csb);
-            ball->setPosition(start);
+        ActionTimeline* timeline = nullptr;
+        if (Node* ball = cardkit::lendLayout(this, pool::snowball_csb, 100, start, &timeline)) {
             ball->setVisible(false);
-            addChild(ball, 100);
             ball->runAction(Sequence::create(
                 DelayTime::create(1.0f), Show::create(), CallFunc::create([timeline = engine::RefPtr<ActionTimeline>(timeline), i] {
                     cardkit::playOnce(timeline.get(), 0, 60);

@@ -3,6 +3,7 @@
 #include "cardgame/cards/CardNodeKit.h"
 #include "cardgame/cards/NodeCard.h"
 #include "cardgame/cards/attachments/AttachmentKit.h"
+#include "core/StringPool.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
 #include "names/PoolNames.h"
@@ -20,8 +21,9 @@ void IceAttachment::refresh(Node* panel) {
     const int word = card_.cardData.ice;
     if (word > 0) {
         if (!node) {
-            node = attachmentkit::addOverlay(panel, kLayout, kName);
-            timeline = cardkit::runTimeline(node, kLayout);
+            // Kept once broken or gone with its card, so a card freezing mid-level builds no overlay.
+            node = cardkit::lendLayout(panel, kLayout, 0, attachmentkit::kOverlayCentre, &timeline);
+            if (node) node->setName(getPoolString(kName));
             cardkit::playLoop(timeline, 25, 230);
         }
     } else if (word == 0) {

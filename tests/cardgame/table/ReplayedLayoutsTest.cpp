@@ -86,4 +86,53 @@ TEST_F(ReplayedLayoutsTable, AnEffectCutShortByItsParentPlaysItsWholeTimeWhenSho
     EXPECT_EQ(replays.show(t, "absent.csb", 10, 0, {0, 0}), nullptr);
 }
 
+// A pop cut off mid-play by its scene going rests off any parent with no action left on it, and the
+// next scene shows it afresh: at the new card, in its built pose, from its first frame, for its
+// whole 1.5 s. One under a parent that outlived the scene is taken off it to be shown again.
+TEST_F(ReplayedLayoutsTable, APopCutOffByItsSceneIsShownAgainFromItsFirstFrameAtTheNewPlace) {
+    LayerCardTable* t = start(130);
+    ASSERT_NE(t, nullptr);
+    t->showCardCoins(tableNodes(t)[0], 10);
+    auto shown = popsUnder(t);
+    ASSERT_EQ(shown.size(), 1u);
+    engine::Node* pop = shown[0].first;
+    const engine::RefPtr<engine::Node> held(engine::Node::create());
+    t->addChild(held.get());
+    engine::Node* effect = ReplayedLayouts::get().show(held.get(), getPoolString(pool::magnet_catch_csb), 60, 0, {0, 0});
+    ASSERT_NE(effect, nullptr);
+    seconds(0.6f);
+    engine::Node* holder = pop->getChildByName(getPoolString(pool::container));
+    ASSERT_NE(holder, nullptr);
+    ASSERT_NE(holder->getPositionY(), 20.0f) << "mid-play";
+    pop->setScale(2.0f);
+    pop->setOpacity(40);
+    pop->setRotation(30.0f);
+
+    t = start(130);
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(pop->getParent(), nullptr);
+    EXPECT_EQ(pop->getNumberOfRunningActions(), 0u);
+    EXPECT_EQ(effect->getParent(), held.get()) << "its parent outlived the scene";
+
+    NodeCard* card = tableNodes(t)[3];
+    t->showCardCoins(card, 20);
+    shown = popsUnder(t);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].first, pop) << "kept";
+    EXPECT_EQ(shown[0].second, "20");
+    EXPECT_EQ(pop->getPosition(), card->getPosition());
+    EXPECT_EQ(pop->getScaleX(), 1.0f);
+    EXPECT_EQ(pop->getOpacity(), 255);
+    EXPECT_EQ(pop->getRotation(), 0.0f);
+    EXPECT_EQ(holder->getPosition(), engine::Vec2(0, 20)) << "frame 0";
+    EXPECT_FLOAT_EQ(holder->getScaleX(), 0.4f) << "frame 0";
+    EXPECT_EQ(ReplayedLayouts::get().show(t, getPoolString(pool::magnet_catch_csb), 60, 0, {1, 2}), effect);
+    EXPECT_EQ(held->getChildrenCount(), 0u);
+    EXPECT_EQ(effect->getParent(), t);
+    seconds(1.45f);
+    EXPECT_EQ(popsUnder(t).size(), 1u) << "plays its whole time";
+    seconds(0.1f);
+    EXPECT_TRUE(popsUnder(t).empty());
+}
+
 }  // namespace

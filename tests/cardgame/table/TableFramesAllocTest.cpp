@@ -1,4 +1,6 @@
 #include "support/CountingNew.h"
+#include "cardgame/cards/CardNodeKit.h"
+#include "cardgame/cards/attachments/IceAttachment.h"
 #include "cardgame/layers/LayerWin.h"
 #include "cardgame/model/TableModel.h"
 #include "cardgame/table/CardFactory.h"
@@ -6,6 +8,7 @@
 #include "core/Language.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/sprites/SpriteFrameCache.h"
+#include "names/PoolNames.h"
 #include "core/ui/TextWarmUp.h"
 #include "support/TableFixture.h"
 
@@ -123,6 +126,65 @@ TEST_F(TableFramesAlloc, AFirstPlainCardFaceBuildsNoPictureNames) {
         counting = false;
         EXPECT_EQ(allocations, 0) << f.number << " of suit " << f.suit;
     }
+}
+
+// The layouts a step shows for a moment or lays on a card outlive the scene that showed them: on
+// the next scene a coin pop (its number set too), an effect, a snowball and a card's ice are shown
+// again without building anything, also when the first scene went while they still played.
+TEST_F(TableFramesAlloc, LayoutsShownOnAnEarlierSceneAreShownOnTheNextWithoutAllocating) {
+    using Show = engine::Node* (*)(LayerCardTable*, NodeCard*);
+    const struct {
+        const char* name;
+        Show show;
+    } shows[] = {
+        {"coin pop",
+         [](LayerCardTable* t, NodeCard* c) {
+             // A new number each time, so the text is laid out again.
+             static int coins = 0;
+             t->showCardCoins(c, coins += 11);
+             return t->getChildByName("coins_pop");
+         }},
+        {"effect",
+         [](LayerCardTable* t, NodeCard* c) {
+             return t->showEffect(t, "browser_accessiblequickly_jour_blue.csb", 35, 101, c->getPositionX(), 0.0f);
+         }},
+        {"snowball",
+         [](LayerCardTable* t, NodeCard* c) {
+             engine::ActionTimeline* timeline = nullptr;
+             return cardkit::lendLayout(t, pool::snowball_csb, 100, c->getPosition(), &timeline);
+         }},
+        {"ice",
+         [](LayerCardTable*, NodeCard* c) {
+             c->cardData.ice = 1;
+             IceAttachment* ice = c->attachment<IceAttachment>();
+             ice->refresh(c->getFacePanel());
+             return ice->node;
+         }},
+    };
+    LayerCardTable* first = start(130);
+    ASSERT_NE(first, nullptr);
+    ASSERT_GE(tableNodes(first).size(), std::size(shows));
+    for (size_t i = 0; i < std::size(shows); ++i)
+        ASSERT_NE(shows[i].show(first, tableNodes(first)[i]), nullptr) << shows[i].name;
+    seconds(0.3f);
+    LayerCardTable* next = start(130);
+    ASSERT_NE(next, nullptr);
+    ASSERT_NE(next, first);
+    for (size_t i = 0; i < std::size(shows); ++i) {
+        NodeCard* card = tableNodes(next)[i];
+        allocations = 0;
+        counting = true;
+        engine::Node* shown = shows[i].show(next, card);
+        counting = false;
+        EXPECT_EQ(allocations, 0) << shows[i].name;
+        ASSERT_NE(shown, nullptr) << shows[i].name;
+        EXPECT_TRUE(shown->isRunning()) << shows[i].name;
+    }
+    allocations = 0;
+    counting = true;
+    seconds(2.0f);
+    counting = false;
+    EXPECT_EQ(allocations, 0) << "playing them";
 }
 
 // A volcano's rock trail, started for every rock: a trail started again reads and parses no file,
