@@ -5,6 +5,7 @@
 #include "engine/base/Ref.h"
 #include "engine/layout/ActionTimeline.h"
 #include "engine/layout/LayoutSchema.h"
+#include "engine/particles/ParticlePool.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/scene/Node.h"
 #include "engine/sprites/Animation.h"
@@ -27,10 +28,10 @@ engine::Animation* addAnimation(const std::string& prefix, int n, float delay, c
     return animation;
 }
 
-engine::ParticleSystem* addParticleEffect(engine::Node* parent, const std::string& particleFile,
+engine::ParticleSystem* addParticleEffect(engine::Node* parent, std::string_view particleFile,
                                           const engine::Vec2& position, const engine::Vec2& anchor, float scale) {
     if (!parent) return nullptr;
-    auto* particles = engine::ParticleSystem::create(particleFile);
+    auto* particles = engine::takeParticleSystem(particleFile);
     if (!particles) return nullptr;
     particles->setAnchorPoint(anchor);
     particles->setPosition(position);

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <string_view>
 
 #include "engine/base/Types.h"
 
@@ -21,8 +22,8 @@ void stopButtonAnimation(engine::Node* node);
 engine::Animation* addAnimation(const std::string& prefix, int n, float delay, const std::string& name, int start);
 
 // A particle system from the file, placed and scaled, added to parent; it removes itself
-// when it has finished. nullptr without a parent.
-engine::ParticleSystem* addParticleEffect(engine::Node* parent, const std::string& particleFile,
+// when it has finished. nullptr without a parent. An effect played before reuses a system let go.
+engine::ParticleSystem* addParticleEffect(engine::Node* parent, std::string_view particleFile,
                                           const engine::Vec2& position, const engine::Vec2& anchor, float scale);
 
 // Chains a looping part after an opening part that began at startFrame: waits until the

@@ -75,7 +75,8 @@ ParticleSystem* ParticleSystem::create(const std::string& plistFile) {
 
 bool ParticleSystem::init(const std::string& plistFile) {
     rng_ = kSeed;
-    const std::string fullPath = FileUtils::getInstance()->fullPathForFilename(plistFile);
+    fullPath_ = FileUtils::getInstance()->fullPathForFilename(plistFile);
+    const std::string& fullPath = fullPath_;
     auto& read = definitions();
     if (auto it = read.find(fullPath); it != read.end()) {
         static_cast<ParticleDefinition&>(*this) = it->second;
@@ -90,14 +91,45 @@ bool ParticleSystem::init(const std::string& plistFile) {
         }
         read.emplace(fullPath, static_cast<const ParticleDefinition&>(*this));
     }
-    // Room for every particle now, so the frames that emit them do not grow the list.
-    particles_.reserve(static_cast<size_t>(total_));
     active_ = loaded_;
     // Room for the particles up front (within reason), so the frames that emit them do not
     // grow the list as it fills.
     particles_.reserve(static_cast<size_t>(std::min(total_, kParticlesReserved)));
     scheduleUpdate();
     return true;
+}
+
+void ParticleSystem::startAsNew() {
+    // What ran on it before it was let go goes with that use.
+    cleanup();
+    removeAllChildren();
+    delayedCalls_ = false;
+    auto& read = definitions();
+    if (auto it = read.find(fullPath_); it != read.end()) static_cast<ParticleDefinition&>(*this) = it->second;
+    position_ = Vec2();
+    scaleX_ = scaleY_ = 1;
+    ignoreAnchor_ = false;
+    visible_ = true;
+    transformDirty_ = true;
+    opacity_ = displayedOpacity_ = 255;
+    cascadeOpacity_ = cascadeColor_ = true;
+    anchorPoint_ = Vec2();
+    contentSize_ = Size();
+    rotation_ = rotationX_ = rotationY_ = 0;
+    skewX_ = skewY_ = 0;
+    color_ = displayedColor_ = Color3B();
+    tag_ = INVALID_TAG;
+    name_.clear();
+    components_.clear();
+    localZ_ = 0;
+    globalZ_ = 0;
+    particles_.clear();
+    rng_ = kSeed;
+    active_ = loaded_;
+    autoRemove_ = false;
+    elapsed_ = 0;
+    emitCounter_ = 0;
+    scheduleUpdate();
 }
 
 bool ParticleSystem::readDefinition(const PlistValue& d, const std::string& fullPath) {

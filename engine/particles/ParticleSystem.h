@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/base/Ref.h"
@@ -106,6 +107,12 @@ private:
         float angle = 0, degreesPerSecond = 0, radius = 0, deltaRadius = 0;
     };
 
+    friend ParticleSystem* takeParticleSystem(std::string_view file);
+
+    // A kept system nobody holds any more, made as a new one of its file: no particles, actions,
+    // callbacks or children, the node's settings as a new node has them, emission from the
+    // start and its update registered again.
+    void startAsNew();
     bool readDefinition(const PlistValue& dict, const std::string& fullPath);
     void loadTexture(const std::string& name, const std::string& fullPath);
     void emitParticle();
@@ -113,6 +120,7 @@ private:
     float random11();
     Color4F randomColor(const Color4F& base, const Color4F& var);
 
+    std::string fullPath_;
     std::vector<Particle> particles_;
     uint32_t rng_ = 0;
     bool active_ = false;

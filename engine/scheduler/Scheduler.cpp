@@ -8,6 +8,19 @@ namespace engine {
 namespace {
 // Frame times are summed in double; this absorbs the rounding of 1/60 steps.
 constexpr double kEpsilon = 1e-6;
+
+// In priority order, equal priorities in the order they came: what std::stable_sort gives, without
+// the buffer it takes from the heap. The list is nearly always in order already: one pass.
+template <class Entries>
+void sortByPriority(Entries& list) {
+    for (size_t i = 1; i < list.size(); ++i) {
+        if (!(list[i].priority < list[i - 1].priority)) continue;
+        auto moved = std::move(list[i]);
+        size_t j = i;
+        for (; j > 0 && moved.priority < list[j - 1].priority; --j) list[j] = std::move(list[j - 1]);
+        list[j] = std::move(moved);
+    }
+}
 }  // namespace
 
 Scheduler::Scheduler() {
@@ -40,8 +53,7 @@ void Scheduler::scheduleUpdate(void* target, int priority, SchedulerFunc fn, boo
         pendingUpdates_.push_back(std::move(e));
     } else {
         updates_.push_back(std::move(e));
-        std::stable_sort(updates_.begin(), updates_.end(),
-                         [](const UpdateEntry& a, const UpdateEntry& b) { return a.priority < b.priority; });
+        sortByPriority(updates_);
     }
 }
 
@@ -176,8 +188,7 @@ void Scheduler::update(float dtIn) {
     if (!pendingUpdates_.empty()) {
         for (auto& e : pendingUpdates_) updates_.push_back(std::move(e));
         pendingUpdates_.clear();
-        std::stable_sort(updates_.begin(), updates_.end(),
-                         [](const UpdateEntry& a, const UpdateEntry& b) { return a.priority < b.priority; });
+        sortByPriority(updates_);
     }
     if (!pendingTimers_.empty()) {
         for (auto& t : pendingTimers_) timers_.push_back(std::move(t));

@@ -167,6 +167,44 @@ TEST_F(ActionsAlloc, SchedulerFramesWithNodesLeavingAndComingBackAllocateNothing
     for (auto& n : nodes) EXPECT_EQ(scheduler->isTargetPaused(n.get()), n->getParent() == nullptr);
 }
 
+// Updates registered anew again and again (a particle system handed out again), between frames
+// and from inside one, run by priority, equal ones in the order they came, and take no heap.
+TEST_F(ActionsAlloc, RegisteringUpdatesAnewKeepsThemInPriorityOrderAndAllocatesNothing) {
+    Scheduler s;
+    std::vector<int> order;
+    order.reserve(64);
+    int targets[6] = {};
+    const int priorities[6] = {2, 0, 2, -1, 0, 2};
+    const std::vector<int> byPriority = {3, 1, 4, 0, 2, 5};
+    auto registerAll = [&] {
+        for (int i = 0; i < 6; ++i) s.scheduleUpdate(&targets[i], priorities[i], [&order, i](float) { order.push_back(i); });
+    };
+    auto unregisterAll = [&] {
+        for (int& t : targets) s.unscheduleUpdate(&t);
+    };
+    bool fromFrame = false;
+    int starter = 0;
+    s.scheduleUpdate(&starter, -5, [&](float) {
+        if (fromFrame) registerAll();
+    });
+    for (int round = 0; round < 6; ++round) {
+        fromFrame = round % 2 == 1;
+        allocations = 0;
+        counting = round >= 2;
+        if (!fromFrame) registerAll();
+        s.update(1.0f / 60.0f);
+        order.clear();
+        s.update(1.0f / 60.0f);
+        unregisterAll();
+        fromFrame = false;
+        s.update(1.0f / 60.0f);
+        counting = false;
+        EXPECT_EQ(order, byPriority) << "round " << round;
+        EXPECT_EQ(allocations, 0) << "round " << round;
+        order.clear();
+    }
+}
+
 TEST_F(ActionsAlloc, DispatchingTouchesKeysAndEventsAllocatesNothing) {
     Scene* scene = Scene::create();
     director()->runWithScene(scene);

@@ -10,6 +10,9 @@
 #include "engine/sprites/SpriteFrameCache.h"
 #include "names/PoolNames.h"
 #include "core/ui/TextWarmUp.h"
+#include "engine/actions/ActionInstant.h"
+#include "engine/actions/ActionInterval.h"
+#include "support/SpecialTableFixture.h"
 #include "support/TableFixture.h"
 
 using allocationcount::allocations;
@@ -216,6 +219,73 @@ TEST_F(TableFramesAlloc, AParticleEffectStartedAgainReadsNoFileAndEmitsWithoutAl
     counting = false;
     EXPECT_GT(again->getParticleCount(), 1u);
     EXPECT_EQ(allocations, 0) << "emitting grew the particle list";
+}
+
+// A rock's trail started in a step's frame, as the volcano starts it, on a table whose scene
+// replaced the one of the first trail: it takes the system that trail let go, so the frames that
+// start and run it allocate nothing, and it emits as the new one did.
+TEST_F(TableFramesAlloc, AParticleEffectStartedAgainOnANewSceneAllocatesNothingAndRunsAsANewOne) {
+    struct Started {
+        engine::ParticleSystem* system = nullptr;
+    };
+    auto startTrail = [](LayerCardTable* t, Started* started) {
+        t->runAction(engine::CallFunc::create([t, started] {
+            started->system = addParticleEffect(t, "zero/host_beef.plist", {0, 0}, {0.5f, 0.5f}, 0.8f);
+            if (started->system)
+                started->system->runAction(engine::Sequence::create(engine::MoveTo::create(1.0f, {200, 0}),
+                                                                    engine::RemoveSelf::create()));
+        }));
+    };
+    Started first;
+    startTrail(start(130), &first);
+    frames(30);
+    ASSERT_NE(first.system, nullptr);
+    const size_t emitted = first.system->getParticleCount();
+    EXPECT_GT(emitted, 1u);
+    seconds(1.5f);  // its flight ends and it goes
+
+    LayerCardTable* t = start(130);
+    ASSERT_NE(t, nullptr);
+    Started again;
+    startTrail(t, &again);
+    allocations = 0;
+    counting = true;
+    frames(30);
+    counting = false;
+    EXPECT_EQ(allocations, 0);
+    ASSERT_NE(again.system, nullptr);
+    EXPECT_EQ(again.system->getParent(), t);
+    EXPECT_EQ(again.system->getParticleCount(), emitted);
+    seconds(1.0f);
+    EXPECT_EQ(again.system->getParent(), nullptr) << "it went at the end of its flight";
+}
+
+using VolcanoFramesAlloc = SpecialTable;
+
+// A volcano erupting on the table of a second scene: from the tap until its first rock lands, the
+// frames that show the rocks, start their trails, fly them and shake the table allocate nothing.
+TEST_F(VolcanoFramesAlloc, TheRocksOfAnEruptionOnASecondSceneAllocateNothing) {
+    using specialtable::card;
+    const std::string table = specialtable::desk({card(1, 8, -1, -450, 150), card(2, 0, 1, -300, 150),
+                                                  card(3, 1, 5, -150, 150), card(4, 2, 9, 0, 150),
+                                                  card(5, 3, 11, 150, 150)});
+    for (int scene = 0; scene < 2; ++scene) {
+        LayerCardTable* t = play(table);
+        ASSERT_NE(t, nullptr);
+        const size_t waste = t->model().waste().size();
+        ASSERT_NE(cardById(t, 1), nullptr);
+        tap(cardById(t, 1)->touchButton);
+        ASSERT_TRUE(t->isShaking()) << "erupting";
+        allocations = 0;
+        counting = scene == 1;
+        seconds(1.5f);  // the second rock is on its way, the first lands at 1.58 s
+        counting = false;
+        if (scene == 1) {
+            EXPECT_EQ(allocations, 0);
+        }
+        settle(t);
+        EXPECT_EQ(t->model().waste().size(), waste + 4) << "scene " << scene;
+    }
 }
 
 // A taken card leaving the table (a magnet's catch) loosens the cards it covered; while none of
