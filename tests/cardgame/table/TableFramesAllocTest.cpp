@@ -1,9 +1,13 @@
 #include "support/CountingNew.h"
+#include "cardgame/layers/ItemCardStreaks.h"
+#include "cardgame/layers/LayerGameUI.h"
 #include "cardgame/layers/LayerWin.h"
 #include "cardgame/model/TableModel.h"
 #include "cardgame/table/CardFactory.h"
 #include "core/ActionHelpers.h"
 #include "core/Language.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/audio/MutedAudioBackend.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/sprites/SpriteFrameCache.h"
 #include "core/ui/TextWarmUp.h"
@@ -185,6 +189,42 @@ TEST_F(TableFramesAlloc, ATakenCardThatTurnsNothingUpAllocatesNothing) {
     EXPECT_EQ(kept[4]->covers, std::vector<int>{4});
     const auto last = m.removeFromTable(kept[3].get());
     EXPECT_EQ(last.size(), 2u) << "the last cover gone, both are turned up";
+}
+
+// A full streak bar pays a card into the stock. In a new scene of a level played before, the card
+// comes from the spares made with the scene: neither the pay, nor the card's flight to its slot,
+// nor the bar's next reward drawn a second later allocate.
+TEST_F(TableFramesAlloc, AStreakRewardCardIntoTheStockAllocatesNothing) {
+    const auto payReward = [this](LayerCardTable* t, int kind) {
+        ItemCardStreaks* bar = t->hud->streakBar;
+        bar->rewardKind = kind;
+        bar->slotCount = ItemCardStreaks::slotsFor(kind);
+        bar->filledCount = bar->slotCount - 1;
+        bar->addCardType(CardType::Hearts);
+        seconds(2.0f);
+    };
+    const int kinds[] = {ItemCardStreaks::kPlainCard, ItemCardStreaks::kWildCard};
+    // The bar's pictures and a player's sound, as a running game has them (the test recorder's
+    // sound log and missing pictures allocate by themselves).
+    engine::AudioEngine::setBackend(std::make_unique<engine::MutedAudioBackend>());
+    engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("browser_accessiblequickly_som_piano.plist");
+    LayerCardTable* first = start(130);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(first->hud, nullptr);
+    for (int kind : kinds) payReward(first, kind);
+    LayerCardTable* t = start(130);
+    ASSERT_NE(t, nullptr);
+    for (int kind : kinds) {
+        for (int round = 0; round < 2; ++round) {
+            const size_t stock = t->model().stock.size();
+            allocations = 0;
+            counting = true;
+            payReward(t, kind);
+            counting = false;
+            EXPECT_EQ(allocations, 0) << "reward kind " << kind << ", round " << round;
+            EXPECT_EQ(t->model().stock.size(), stock + 1);
+        }
+    }
 }
 
 }  // namespace
