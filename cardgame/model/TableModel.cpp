@@ -65,9 +65,6 @@ void TableModel::tick(float dt) {
 void TableModel::dealDesk(std::vector<Card> cards, const std::set<int>& coveringIds, bool keyed) {
     table = std::move(cards);
     reserved_.clear();
-    // Room for the stock's inserts during play, and for the cards removals without an undo record uncover.
-    stock.reserve(kPileRoom);
-    unrecorded_.reserve(kPileRoom);
     deskWasteStart_ = waste_.size();
     std::set<int> dealtIds;
     for (const auto& card : table) dealtIds.insert(card->data.id);

@@ -39,10 +39,14 @@ void LayerCardTable::prepareStockSpares() {
                 break;
         }
     }
-    // Known to the table from the start, so handing one out inserts nothing into the lookup.
-    while (NodeCard* card = spares_.prepareOne(StockSpares::kPlain, std::min(plain, kMostPlain)))
+    plain = std::min(plain, kMostPlain);
+    wild = std::min(wild, kMostWild);
+    // Room in the stock for them all, and each known to the table from the start: handing one out
+    // grows neither the pile nor the lookup.
+    model_.stock.reserve(model_.stock.size() + plain + wild);
+    while (NodeCard* card = spares_.prepareOne(StockSpares::kPlain, plain))
         nodes_[card->state().get()] = card;
-    while (NodeCard* card = spares_.prepareOne(StockSpares::kWild, std::min(wild, kMostWild)))
+    while (NodeCard* card = spares_.prepareOne(StockSpares::kWild, wild))
         nodes_[card->state().get()] = card;
 }
 

@@ -1,4 +1,5 @@
 #include "support/CountingNew.h"
+#include <functional>
 #include "cardgame/layers/ItemCardStreaks.h"
 #include "cardgame/layers/LayerGameUI.h"
 #include "cardgame/layers/LayerWin.h"
@@ -72,6 +73,55 @@ TEST_F(TableFramesAlloc, AStockCardInFlightAllocatesNothingPerFrame) {
     EXPECT_EQ(allocations, 0);
     settle(t);
     EXPECT_EQ(t->model().waste().size(), waste + 1);
+}
+
+// Cards come into the stock during play: a full streak bar pays a plain or a wild card, the +5
+// buys five, an add-cards card inserts one at a time. In a new scene of a level played before,
+// they come from the spares made with the scene: neither the insert, nor the cards' flights to
+// their slots, nor the streak bar's next reward drawn a second later allocate.
+TEST_F(TableFramesAlloc, CardsComingIntoTheStockAllocateNothing) {
+    const auto streakReward = [](int kind) {
+        return [kind](LayerCardTable* t) {
+            ItemCardStreaks* bar = t->hud->streakBar;
+            bar->rewardKind = kind;
+            bar->slotCount = ItemCardStreaks::slotsFor(kind);
+            bar->filledCount = bar->slotCount - 1;
+            bar->addCardType(CardType::Hearts);
+        };
+    };
+    const struct {
+        const char* name;
+        std::function<void(LayerCardTable*)> add;
+        size_t cards;
+    } paths[] = {
+        {"streak reward, plain card", streakReward(ItemCardStreaks::kPlainCard), 1},
+        {"streak reward, wild card", streakReward(ItemCardStreaks::kWildCard), 1},
+        {"+5", [](LayerCardTable* t) { t->addStockCards(5, 0.0f); }, 5},
+        {"one card inserted", [](LayerCardTable* t) { t->insertStockCard(); }, 1},
+    };
+    // The bar's pictures and a player's sound, as a running game has them (the test recorder's
+    // sound log and missing pictures allocate by themselves).
+    engine::AudioEngine::setBackend(std::make_unique<engine::MutedAudioBackend>());
+    engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("browser_accessiblequickly_som_piano.plist");
+    LayerCardTable* first = start(130);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(first->hud, nullptr);
+    for (const auto& path : paths) {
+        path.add(first);
+        seconds(2.0f);
+    }
+    LayerCardTable* t = start(130);
+    ASSERT_NE(t, nullptr);
+    for (const auto& path : paths) {
+        const size_t stock = t->model().stock.size();
+        allocations = 0;
+        counting = true;
+        path.add(t);
+        seconds(2.0f);
+        counting = false;
+        EXPECT_EQ(allocations, 0) << path.name;
+        EXPECT_EQ(t->model().stock.size(), stock + path.cards) << path.name;
+    }
 }
 
 // The won screens' fonts and glyphs load while the win cascade plays, a few a frame. Only reading
@@ -189,42 +239,6 @@ TEST_F(TableFramesAlloc, ATakenCardThatTurnsNothingUpAllocatesNothing) {
     EXPECT_EQ(kept[4]->covers, std::vector<int>{4});
     const auto last = m.removeFromTable(kept[3].get());
     EXPECT_EQ(last.size(), 2u) << "the last cover gone, both are turned up";
-}
-
-// A full streak bar pays a card into the stock. In a new scene of a level played before, the card
-// comes from the spares made with the scene: neither the pay, nor the card's flight to its slot,
-// nor the bar's next reward drawn a second later allocate.
-TEST_F(TableFramesAlloc, AStreakRewardCardIntoTheStockAllocatesNothing) {
-    const auto payReward = [this](LayerCardTable* t, int kind) {
-        ItemCardStreaks* bar = t->hud->streakBar;
-        bar->rewardKind = kind;
-        bar->slotCount = ItemCardStreaks::slotsFor(kind);
-        bar->filledCount = bar->slotCount - 1;
-        bar->addCardType(CardType::Hearts);
-        seconds(2.0f);
-    };
-    const int kinds[] = {ItemCardStreaks::kPlainCard, ItemCardStreaks::kWildCard};
-    // The bar's pictures and a player's sound, as a running game has them (the test recorder's
-    // sound log and missing pictures allocate by themselves).
-    engine::AudioEngine::setBackend(std::make_unique<engine::MutedAudioBackend>());
-    engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("browser_accessiblequickly_som_piano.plist");
-    LayerCardTable* first = start(130);
-    ASSERT_NE(first, nullptr);
-    ASSERT_NE(first->hud, nullptr);
-    for (int kind : kinds) payReward(first, kind);
-    LayerCardTable* t = start(130);
-    ASSERT_NE(t, nullptr);
-    for (int kind : kinds) {
-        for (int round = 0; round < 2; ++round) {
-            const size_t stock = t->model().stock.size();
-            allocations = 0;
-            counting = true;
-            payReward(t, kind);
-            counting = false;
-            EXPECT_EQ(allocations, 0) << "reward kind " << kind << ", round " << round;
-            EXPECT_EQ(t->model().stock.size(), stock + 1);
-        }
-    }
 }
 
 }  // namespace
