@@ -33,6 +33,9 @@ const std::array<std::string, kWildPicture + 1> kPictureFrames = [] {
     for (int v = 0; v <= kWildPicture; ++v) frames[static_cast<size_t>(v)] = framePath(v);
     return frames;
 }();
+// The reward icon of each kind, also made before play: the bar drawn anew after a reward builds none.
+const std::array<std::string, 3> kRewardFrames = {"searching/tb/reward1.png", "searching/tb/reward2.png",
+                                                  "searching/tb/reward3.png"};
 
 
 engine::Node* slotPart(engine::Node* slot, PoolSlot name) {
@@ -137,8 +140,9 @@ void ItemCardStreaks::refreshView() {
             mark->setVisible(filled);
         }
     }
-    if (auto* icon = dynamic_cast<engine::Sprite*>(rewardIcon))
-        icon->setSpriteFrame("searching/tb/reward" + std::to_string(rewardKind + 1) + ".png");
+    auto* icon = dynamic_cast<engine::Sprite*>(rewardIcon);
+    if (icon != nullptr && rewardKind >= kCoins && rewardKind <= kWildCard)
+        icon->setSpriteFrame(kRewardFrames[static_cast<size_t>(rewardKind)]);
 }
 
 bool ItemCardStreaks::addCardType(int cardType) {

@@ -96,6 +96,7 @@ void LayerCardTable::startLevel() {
     dealTable();
     placeEventTickets();
     addStockCards(LevelData::get().bottomNum, 0.5f);
+    prepareStockSpares();
 }
 
 NodeCard* LayerCardTable::createCard(const CardData& data) { return makeCardNode(data); }

@@ -7,6 +7,7 @@
 
 #include "cardgame/CardData.h"
 #include "cardgame/model/TableModel.h"
+#include "cardgame/table/StockSpares.h"
 #include "cardgame/table/TableShake.h"
 #include "engine/base/InlineFunction.h"
 #include "engine/scene/Scene.h"
@@ -93,6 +94,7 @@ public:
     void useWildBooster(const engine::Vec2& worldPoint);
     bool isWildBoosterFlying() const { return wildFlights_ > 0; }
     void addRewardCardsToStock(int count, bool wild, const engine::Vec2& worldPoint);
+    const StockSpares& stockSpares() const { return spares_; }
     int removeCharges = 0;
     int shapeFirstPos = -1;
 
@@ -194,6 +196,10 @@ private:
     // Takes the nodes of a pile off the layer.
     void removeNodes(const std::vector<TableModel::Card>& pile);
     NodeCard* makeStockCard();
+    NodeCard* makeStockWild();
+    // Cards the stock may be given during play, made while the level is set up (spares file).
+    void prepareStockSpares();
+    StockSpares spares_;
 
     static LayerCardTable* instance_;
     TableModel model_;

@@ -6,7 +6,6 @@
 #include "cardgame/cards/CardNodeKit.h"
 #include "cardgame/cards/NodeCard.h"
 #include "cardgame/cards/NodeCardSpecial.h"
-#include "cardgame/table/CardFactory.h"
 #include "cardgame/table/CardOps.h"
 #include "cardgame/table/LayerCardTable.h"
 #include "cardgame/table/TableMotion.h"
@@ -92,14 +91,7 @@ void LayerCardTable::addThreeCardsToStock() {
     static constexpr float kMiddle4[] = {-270.0f, -90.0f, 90.0f, 270.0f};
     std::vector<NodeCard*> added;
     for (int i = 0; i < count; ++i) {
-        NodeCard* card = nullptr;
-        if (i == 3) {
-            CardData wild;
-            wild.type = CardType::Wild;
-            card = makeCardNode(wild);
-        } else {
-            card = makeStockCard();
-        }
+        NodeCard* card = i == 3 ? makeStockWild() : makeStockCard();
         if (card == nullptr) continue;
         card->origin = kOriginStock;
         if (i <= 2 && model_.difficulty.nextRandom() % 3 == 1) {

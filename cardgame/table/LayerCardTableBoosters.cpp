@@ -367,7 +367,7 @@ void LayerCardTable::addRewardCardsToStock(int count, bool wild, const Vec2& wor
     }
     const Vec2 from = convertToNodeSpace(worldPoint);
     for (int i = 0; i < count; ++i) {
-        NodeCard* card = wild ? makeSpecial(CardType::Wild) : makeStockCard();
+        NodeCard* card = wild ? makeStockWild() : makeStockCard();
         if (card == nullptr) continue;
         card->origin = kOriginStock;
         if (!wild) cardops::showPose(card, kShowFaceDown);

@@ -4,7 +4,6 @@
 
 #include "cardgame/LevelSession.h"
 #include "cardgame/cards/NodeCard.h"
-#include "cardgame/cards/NodeCardNormal.h"
 #include "cardgame/layers/ItemCardStreaks.h"
 #include "cardgame/layers/LayerGameUI.h"
 #include "cardgame/table/CardOps.h"
@@ -18,13 +17,8 @@
 namespace peaks::cardgame {
 
 NodeCard* LayerCardTable::makeStockCard() {
-    NodeCardNormal* card = NodeCardNormal::create();
-    if (card == nullptr) return nullptr;
-    card->initComposition();
-    card->origin = kOriginStock;
-    CardData blank;
-    card->setCardData(&blank);
-    return card;
+    if (NodeCard* spare = spares_.take(StockSpares::kPlain)) return spare;
+    return StockSpares::makePlain();
 }
 
 void LayerCardTable::addStockCards(int count, float delay) {

@@ -1,11 +1,16 @@
 #include "support/CountingNew.h"
+#include <functional>
 #include "cardgame/cards/CardNodeKit.h"
 #include "cardgame/cards/attachments/IceAttachment.h"
+#include "cardgame/layers/ItemCardStreaks.h"
+#include "cardgame/layers/LayerGameUI.h"
 #include "cardgame/layers/LayerWin.h"
 #include "cardgame/model/TableModel.h"
 #include "cardgame/table/CardFactory.h"
 #include "core/ActionHelpers.h"
 #include "core/Language.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/audio/MutedAudioBackend.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/sprites/SpriteFrameCache.h"
 #include "names/PoolNames.h"
@@ -74,6 +79,55 @@ TEST_F(TableFramesAlloc, AStockCardInFlightAllocatesNothingPerFrame) {
     EXPECT_EQ(allocations, 0);
     settle(t);
     EXPECT_EQ(t->model().waste().size(), waste + 1);
+}
+
+// Cards come into the stock during play: a full streak bar pays a plain or a wild card, the +5
+// buys five, an add-cards card inserts one at a time. In a new scene of a level played before,
+// they come from the spares made with the scene: neither the insert, nor the cards' flights to
+// their slots, nor the streak bar's next reward drawn a second later allocate.
+TEST_F(TableFramesAlloc, CardsComingIntoTheStockAllocateNothing) {
+    const auto streakReward = [](int kind) {
+        return [kind](LayerCardTable* t) {
+            ItemCardStreaks* bar = t->hud->streakBar;
+            bar->rewardKind = kind;
+            bar->slotCount = ItemCardStreaks::slotsFor(kind);
+            bar->filledCount = bar->slotCount - 1;
+            bar->addCardType(CardType::Hearts);
+        };
+    };
+    const struct {
+        const char* name;
+        std::function<void(LayerCardTable*)> add;
+        size_t cards;
+    } paths[] = {
+        {"streak reward, plain card", streakReward(ItemCardStreaks::kPlainCard), 1},
+        {"streak reward, wild card", streakReward(ItemCardStreaks::kWildCard), 1},
+        {"+5", [](LayerCardTable* t) { t->addStockCards(5, 0.0f); }, 5},
+        {"one card inserted", [](LayerCardTable* t) { t->insertStockCard(); }, 1},
+    };
+    // The bar's pictures and a player's sound, as a running game has them (the test recorder's
+    // sound log and missing pictures allocate by themselves).
+    engine::AudioEngine::setBackend(std::make_unique<engine::MutedAudioBackend>());
+    engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("browser_accessiblequickly_som_piano.plist");
+    LayerCardTable* first = start(130);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(first->hud, nullptr);
+    for (const auto& path : paths) {
+        path.add(first);
+        seconds(2.0f);
+    }
+    LayerCardTable* t = start(130);
+    ASSERT_NE(t, nullptr);
+    for (const auto& path : paths) {
+        const size_t stock = t->model().stock.size();
+        allocations = 0;
+        counting = true;
+        path.add(t);
+        seconds(2.0f);
+        counting = false;
+        EXPECT_EQ(allocations, 0) << path.name;
+        EXPECT_EQ(t->model().stock.size(), stock + path.cards) << path.name;
+    }
 }
 
 // The won screens' fonts and glyphs load while the win cascade plays, a few a frame. Only reading

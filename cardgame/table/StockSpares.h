@@ -1,0 +1,38 @@
+#pragma once
+#include <cstddef>
+#include <vector>
+
+#include "engine/base/Ref.h"
+
+namespace peaks::cardgame {
+
+class NodeCard;
+
+// Cards the stock may be given during play (streak rewards, +5, add-cards inserts), made while the
+// scene is built so the frame a card comes in builds none. A spare lies off the scene, so it draws
+// nothing and takes no tap, and it is exactly as freshly made until it is handed out.
+class StockSpares {
+public:
+    enum Kind { kPlain, kWild, kKindCount };
+
+    StockSpares();
+    ~StockSpares();
+    StockSpares(const StockSpares&) = delete;
+    StockSpares& operator=(const StockSpares&) = delete;
+
+    // A plain stock card with no number yet, origin stock, face down.
+    static NodeCard* makePlain();
+    // A wild card as a booster makes it (origin table until the insert sets it).
+    static NodeCard* makeWild();
+
+    // Makes one more spare of the kind while fewer than `wanted` wait: the new one, else null.
+    NodeCard* prepareOne(Kind kind, size_t wanted);
+    // A spare of the kind, autoreleased so the table's add keeps it; null when none is left.
+    NodeCard* take(Kind kind);
+    size_t count(Kind kind) const { return cards_[kind].size(); }
+
+private:
+    std::vector<engine::RefPtr<NodeCard>> cards_[kKindCount];
+};
+
+}  // namespace peaks::cardgame
