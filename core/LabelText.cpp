@@ -1,12 +1,12 @@
 #include "core/LabelText.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <vector>
 
 #include "core/Language.h"
-#include "core/TextFormat.h"
 #include "core/Utf8.h"
 #include "engine/layout/ComExtensionData.h"
 #include "engine/ui/Text.h"
@@ -89,21 +89,30 @@ bool usesSpaces() { return usesSpaces(getLanguage()); }
 
 bool usesSpaces(int language) { return !writtenWithoutSpaces(language); }
 
-std::string getLanguageFontFile(const std::string& text) { return getLanguageFontFile(text, getLanguage()); }
+const std::string& getLanguageFontFile(const std::string& text) { return getLanguageFontFile(text, getLanguage()); }
 
-std::string getLanguageFontFile(const std::string& text, int language) {
-    if (isWesternText(text)) return kWesternFontFile;
-    if (writtenWithoutSpaces(language) || language == 29)
-        return "revoke/add_in" + std::to_string(language) + ".ttf";
-    return kWesternFontFile;
+const std::string& getLanguageFontFile(const std::string& text, int language) {
+    // A fixed table of names, one per language: it never needs to follow a language change.
+    static const std::string western = kWesternFontFile;
+    static const std::array<std::string, kLangColumns> own = [] {
+        std::array<std::string, kLangColumns> names;
+        for (int k = 0; k < kLangColumns; ++k)
+            names[static_cast<size_t>(k)] = writtenWithoutSpaces(k) || k == 29
+                                                 ? "revoke/add_in" + std::to_string(k) + ".ttf"
+                                                 : western;
+        return names;
+    }();
+    if (isWesternText(text) || language < 0 || language >= kLangColumns) return western;
+    return own[static_cast<size_t>(language)];
 }
 
 bool parseLabelBox(const std::string& property, float& width, float& height) {
     if (property.size() < 3) return false;
-    const auto pieces = splitString(property, "*", false);
-    if (pieces.size() < 2) return false;
-    width = static_cast<float>(std::atoi(pieces[0].c_str()));
-    height = static_cast<float>(std::atoi(pieces[1].c_str()));
+    const size_t star = property.find('*');
+    if (star == std::string::npos) return false;
+    // Each number ends at the next '*' (or the end), where atoi stops.
+    width = static_cast<float>(std::atoi(property.c_str()));
+    height = static_cast<float>(std::atoi(property.c_str() + star + 1));
     return true;
 }
 
@@ -161,8 +170,11 @@ void fitToBox(engine::ui::Text* label, float boxW, float boxH, bool heightAllowa
 }
 
 void fitToLayoutBox(engine::ui::Text* label) {
+    // Read in place, by a name made once: nothing is copied for every text set.
+    static const std::string component = engine::ComExtensionData::COMPONENT_NAME;
+    const auto* data = dynamic_cast<const engine::ComExtensionData*>(label->getComponent(component));
     float boxW = 0, boxH = 0;
-    if (parseLabelBox(engine::getCustomProperty(label), boxW, boxH)) fitToBox(label, boxW, boxH, true);
+    if (data != nullptr && parseLabelBox(data->getCustomProperty(), boxW, boxH)) fitToBox(label, boxW, boxH, true);
 }
 
 }  // namespace
@@ -173,7 +185,8 @@ void setLanguageFont(engine::ui::Text* label) {
 
 void setLabelText(engine::ui::Text* label, const std::string& text) {
     if (!label) return;
-    label->setString(text);
+    // The same text again lays nothing out anew.
+    if (label->getString() != text) label->setString(text);
     setLanguageFont(label);
     fitToLayoutBox(label);
 }
@@ -184,7 +197,7 @@ void setLabelText(engine::ui::Text* label, const std::string& text, int lines) {
 
 void setLabelText(engine::ui::Text* label, int textId) {
     if (!label) return;
-    const std::string text = getStringById(textId);
+    const std::string& text = getStringById(textId);
     label->setString(text);
     setLanguageFont(label);
     label->setString(text);

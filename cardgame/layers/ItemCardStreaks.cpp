@@ -34,6 +34,11 @@ const std::array<std::string, kWildPicture + 1> kPictureFrames = [] {
     return frames;
 }();
 
+std::string rewardFrame(int kind) { return "searching/tb/reward" + std::to_string(kind + 1) + ".png"; }
+
+// Made before play too: a stock draw empties the bar and shows the reward's icon again.
+const std::array<std::string, 3> kRewardFrames = {rewardFrame(0), rewardFrame(1), rewardFrame(2)};
+
 
 engine::Node* slotPart(engine::Node* slot, PoolSlot name) {
     return slot != nullptr ? ui::Screen::child(slot, {name}) : nullptr;
@@ -137,8 +142,12 @@ void ItemCardStreaks::refreshView() {
             mark->setVisible(filled);
         }
     }
-    if (auto* icon = dynamic_cast<engine::Sprite*>(rewardIcon))
-        icon->setSpriteFrame("searching/tb/reward" + std::to_string(rewardKind + 1) + ".png");
+    if (auto* icon = dynamic_cast<engine::Sprite*>(rewardIcon)) {
+        if (rewardKind >= kCoins && rewardKind <= kWildCard)
+            icon->setSpriteFrame(kRewardFrames[static_cast<size_t>(rewardKind)]);
+        else
+            icon->setSpriteFrame(rewardFrame(rewardKind));
+    }
 }
 
 bool ItemCardStreaks::addCardType(int cardType) {
