@@ -8,6 +8,7 @@
 #include "core/LabelText.h"
 #include "core/Language.h"
 #include "engine/base/RandomSource.h"
+#include "engine/layout/ComExtensionData.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/sprites/SpriteFrameCache.h"
 #include "core/ui/TextWarmUp.h"
@@ -298,6 +299,27 @@ TEST_F(TableFramesHud, ALanguageChangeShowsTheNewLanguagesTextAndFont) {
     }
     setLanguage(4);
     EXPECT_FALSE(isWesternText(getStringById(15))) << "the case above checks a font of its own";
+}
+
+// A text broken into lines is broken in room kept for it and fitted to its box read in place:
+// a label given the same broken text again builds nothing, in a language with spaces and one without.
+TEST_F(TableFramesAlloc, ALabelGivenTheSameBrokenTextAgainAllocatesNothing) {
+    loadLanguageTable();
+    engine::RefPtr<engine::ui::Text> label(engine::ui::Text::create("", "", 30));
+    label->setComponent(engine::ComExtensionData::COMPONENT_NAME, engine::ComExtensionData::create("400*100"));
+    for (int language : {0, 4}) {
+        setLanguage(language);
+        setLabelText(label.get(), 47, 2);
+        const float scale = label->getScale();
+        allocations = 0;
+        counting = true;
+        setLabelText(label.get(), 47, 2);
+        counting = false;
+        EXPECT_EQ(allocations, 0) << language;
+        EXPECT_EQ(label->getString(), breakLines(getStringById(47), 2)) << language;
+        EXPECT_NE(label->getString().find('\n'), std::string::npos) << language;
+        EXPECT_FLOAT_EQ(label->getScale(), scale) << language;
+    }
 }
 
 }  // namespace
