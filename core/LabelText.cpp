@@ -1,12 +1,13 @@
 #include "core/LabelText.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <vector>
 
+#include "core/GameState.h"
 #include "core/Language.h"
-#include "core/TextFormat.h"
 #include "core/Utf8.h"
 #include "engine/layout/ComExtensionData.h"
 #include "engine/ui/Text.h"
@@ -46,35 +47,66 @@ bool isJoiner(char32_t c) {
     return c == 0x17D2 || c == 0x1039 || c == 0x200D || (c >= 0x0E40 && c <= 0x0E44) || (c >= 0x0EC0 && c <= 0x0EC4);
 }
 
-// Splits UTF-8 text into characters, each with the marks that belong to it; false when the
-// text is not valid UTF-8.
-bool splitCharacters(const std::string& text, std::vector<std::string>& units) {
+// Room kept for breaking texts into lines, so a label set again builds no lists: where each
+// unit of the text starts, its code points, and the broken text.
+struct LineBreakRoom {
+    std::vector<size_t> starts;
     std::vector<char32_t> codePoints;
-    if (!decodeUtf8(text, codePoints)) return false;
+    std::string out;
+};
+
+// Where each character of UTF-8 text starts, a character taking the marks that belong to it;
+// false when the text is not valid UTF-8.
+bool splitCharacters(const std::string& text, LineBreakRoom& room) {
+    room.codePoints.clear();
+    if (!decodeUtf8(text, room.codePoints)) return false;
     size_t at = 0;
     bool bindNext = false;
-    for (char32_t c : codePoints) {
+    for (char32_t c : room.codePoints) {
         const size_t len = c < 0x80 ? 1 : c < 0x800 ? 2 : c < 0x10000 ? 3 : 4;
-        if (!units.empty() && (bindNext || isCombiningMark(c))) units.back() += text.substr(at, len);
-        else units.push_back(text.substr(at, len));
+        if (room.starts.empty() || !(bindNext || isCombiningMark(c))) room.starts.push_back(at);
         bindNext = isJoiner(c);
         at += len;
     }
     return true;
 }
 
-// A word is a run of non-space bytes with the spaces after it; leading spaces form a word.
-std::vector<std::string> splitWords(const std::string& text) {
-    std::vector<std::string> words;
+// Where each word starts: a word is a run of non-space bytes with the spaces after it; leading
+// spaces form a word.
+void splitWords(const std::string& text, std::vector<size_t>& starts) {
     size_t i = 0;
     while (i < text.size()) {
-        const size_t start = i;
+        starts.push_back(i);
         while (i < text.size() && text[i] != ' ') ++i;
         while (i < text.size() && text[i] == ' ') ++i;
-        words.push_back(text.substr(start, i - start));
     }
-    return words;
 }
+
+// Into room.out; the units lie one after another, so each line is one piece of the text.
+void breakLinesInto(const std::string& text, int lines, int language, LineBreakRoom& room) {
+    room.out.clear();
+    room.starts.clear();
+    if (writtenWithoutSpaces(language)) {
+        if (!splitCharacters(text, room)) return;
+    } else {
+        splitWords(text, room.starts);
+    }
+    const int n = std::max(lines, 1);
+    const int count = static_cast<int>(room.starts.size());
+    const int base = count / n;
+    const int extra = count % n;
+    int next = 0;
+    for (int line = 0; line < n && next < count; ++line) {
+        const int take = base + (line < extra ? 1 : 0);
+        const size_t from = room.starts[static_cast<size_t>(next)];
+        next += take;
+        const size_t to = next < count ? room.starts[static_cast<size_t>(next)] : text.size();
+        room.out.append(text, from, to - from);
+        if (next < count) room.out += '\n';
+    }
+}
+
+LineBreakRoom& lineBreakRoom() { return gameState<LineBreakRoom>(); }
 
 }  // namespace
 
@@ -89,21 +121,30 @@ bool usesSpaces() { return usesSpaces(getLanguage()); }
 
 bool usesSpaces(int language) { return !writtenWithoutSpaces(language); }
 
-std::string getLanguageFontFile(const std::string& text) { return getLanguageFontFile(text, getLanguage()); }
+const std::string& getLanguageFontFile(const std::string& text) { return getLanguageFontFile(text, getLanguage()); }
 
-std::string getLanguageFontFile(const std::string& text, int language) {
-    if (isWesternText(text)) return kWesternFontFile;
-    if (writtenWithoutSpaces(language) || language == 29)
-        return "revoke/add_in" + std::to_string(language) + ".ttf";
-    return kWesternFontFile;
+const std::string& getLanguageFontFile(const std::string& text, int language) {
+    // A fixed table of names, one per language: it never needs to follow a language change.
+    static const std::string western = kWesternFontFile;
+    static const std::array<std::string, kLangColumns> own = [] {
+        std::array<std::string, kLangColumns> names;
+        for (int k = 0; k < kLangColumns; ++k)
+            names[static_cast<size_t>(k)] = writtenWithoutSpaces(k) || k == 29
+                                                 ? "revoke/add_in" + std::to_string(k) + ".ttf"
+                                                 : western;
+        return names;
+    }();
+    if (isWesternText(text) || language < 0 || language >= kLangColumns) return western;
+    return own[static_cast<size_t>(language)];
 }
 
 bool parseLabelBox(const std::string& property, float& width, float& height) {
     if (property.size() < 3) return false;
-    const auto pieces = splitString(property, "*", false);
-    if (pieces.size() < 2) return false;
-    width = static_cast<float>(std::atoi(pieces[0].c_str()));
-    height = static_cast<float>(std::atoi(pieces[1].c_str()));
+    const size_t star = property.find('*');
+    if (star == std::string::npos) return false;
+    // Each number ends at the next '*' (or the end), where atoi stops.
+    width = static_cast<float>(std::atoi(property.c_str()));
+    height = static_cast<float>(std::atoi(property.c_str() + star + 1));
     return true;
 }
 
@@ -117,24 +158,9 @@ float fitLabelScale(float w, float h, float boxW, float boxH, int language, bool
 std::string breakLines(const std::string& text, int lines) { return breakLines(text, lines, getLanguage()); }
 
 std::string breakLines(const std::string& text, int lines, int language) {
-    std::vector<std::string> units;
-    if (writtenWithoutSpaces(language)) {
-        if (!splitCharacters(text, units)) return {};
-    } else {
-        units = splitWords(text);
-    }
-    const int n = std::max(lines, 1);
-    const int count = static_cast<int>(units.size());
-    const int base = count / n;
-    const int extra = count % n;
-    std::string out;
-    int next = 0;
-    for (int line = 0; line < n && next < count; ++line) {
-        const int take = base + (line < extra ? 1 : 0);
-        for (int k = 0; k < take; ++k) out += units[next++];
-        if (next < count) out += '\n';
-    }
-    return out;
+    LineBreakRoom& room = lineBreakRoom();
+    breakLinesInto(text, lines, language, room);
+    return room.out;
 }
 
 std::string formatThousands(int number) { return formatThousands(std::to_string(number)); }
@@ -161,8 +187,11 @@ void fitToBox(engine::ui::Text* label, float boxW, float boxH, bool heightAllowa
 }
 
 void fitToLayoutBox(engine::ui::Text* label) {
+    // Read in place, by a name made once: nothing is copied for every text set.
+    static const std::string component = engine::ComExtensionData::COMPONENT_NAME;
+    const auto* data = dynamic_cast<const engine::ComExtensionData*>(label->getComponent(component));
     float boxW = 0, boxH = 0;
-    if (parseLabelBox(engine::getCustomProperty(label), boxW, boxH)) fitToBox(label, boxW, boxH, true);
+    if (data != nullptr && parseLabelBox(data->getCustomProperty(), boxW, boxH)) fitToBox(label, boxW, boxH, true);
 }
 
 }  // namespace
@@ -173,27 +202,28 @@ void setLanguageFont(engine::ui::Text* label) {
 
 void setLabelText(engine::ui::Text* label, const std::string& text) {
     if (!label) return;
-    label->setString(text);
+    // The same text again lays nothing out anew.
+    if (label->getString() != text) label->setString(text);
     setLanguageFont(label);
     fitToLayoutBox(label);
 }
 
 void setLabelText(engine::ui::Text* label, const std::string& text, int lines) {
-    setLabelText(label, breakLines(text, lines));
+    LineBreakRoom& room = lineBreakRoom();
+    breakLinesInto(text, lines, getLanguage(), room);
+    setLabelText(label, room.out);
 }
 
 void setLabelText(engine::ui::Text* label, int textId) {
     if (!label) return;
-    const std::string text = getStringById(textId);
+    const std::string& text = getStringById(textId);
     label->setString(text);
     setLanguageFont(label);
     label->setString(text);
     fitToLayoutBox(label);
 }
 
-void setLabelText(engine::ui::Text* label, int textId, int lines) {
-    setLabelText(label, breakLines(getStringById(textId), lines));
-}
+void setLabelText(engine::ui::Text* label, int textId, int lines) { setLabelText(label, getStringById(textId), lines); }
 
 void setLabelText(engine::ui::Text* label, int textId, float boxWidth, float boxHeight) {
     if (!label) return;

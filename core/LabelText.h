@@ -19,8 +19,9 @@ bool usesSpaces();
 bool usesSpaces(int language);
 // The font for a text: the western font for western text, else the language's own font
 // ("revoke/add_in<N>.ttf" where it has one, the western font otherwise).
-std::string getLanguageFontFile(const std::string& text);
-std::string getLanguageFontFile(const std::string& text, int language);
+// The names are made once per language, so a label set again builds none.
+const std::string& getLanguageFontFile(const std::string& text);
+const std::string& getLanguageFontFile(const std::string& text, int language);
 
 // The box a layout gives a label: "W*H" in points. False when the property is shorter than
 // 3 characters or has no second piece.

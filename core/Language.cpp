@@ -59,16 +59,19 @@ void loadLanguageTable() {
     decipherStringPool();
 }
 
-std::string getStringById(int id) { return getStringById(id, getLanguage()); }
+const std::string& getStringById(int id) { return getStringById(id, getLanguage()); }
 
-std::string getStringById(int id, int language) {
-    if (id < 0 || id >= kLangRows || language < 0 || language >= kLangColumns) return {};
+const std::string& getStringById(int id, int language) {
+    static const std::string none;
+    if (id < 0 || id >= kLangRows || language < 0 || language >= kLangColumns) return none;
     const std::string& text = anLangStrings[id][language];
     return text.empty() ? anLangStrings[id][0] : text;
 }
 
 int getLanguage() {
-    const int language = getIntValue(keys::loudspeaker_index, 0);
+    // Made once: the key is longer than a string keeps without the heap, and every label asks.
+    static const StoredKey key(keys::loudspeaker_index);
+    const int language = getIntValue(key, 0);
     return language >= 0 && language < kLangColumns ? language : 0;
 }
 

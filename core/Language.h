@@ -21,9 +21,10 @@ std::vector<std::vector<std::string>> parseLanguageFile(const std::vector<unsign
 void loadLanguageTable();
 
 // The cell of a row in the current or the given language. An empty cell of another language
-// gives the language-0 text; an id or language outside the table gives "".
-std::string getStringById(int id);
-std::string getStringById(int id, int language);
+// gives the language-0 text; an id or language outside the table gives "". The text stays in
+// the table, so a label set from it copies nothing more.
+const std::string& getStringById(int id);
+const std::string& getStringById(int id, int language);
 
 // The stored index; 0 when absent or outside 0..29.
 int getLanguage();

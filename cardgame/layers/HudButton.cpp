@@ -1,13 +1,22 @@
 #include "cardgame/layers/HudButton.h"
 
+#include <charconv>
 #include <utility>
 
 #include "cardgame/LevelSession.h"
 #include "cardgame/table/LayerCardTable.h"
+#include "core/LabelText.h"
+#include "core/Language.h"
 #include "engine/ui/Text.h"
 #include "names/PoolNames.h"
 
 namespace peaks::cardgame {
+
+namespace {
+constexpr int kLeftRow = 15;  // " left": the row brings its own blank after the count
+// Room for a count and the longest " left" of the languages.
+constexpr size_t kTextRoom = 64;
+}  // namespace
 
 bool isLevelInPlay(const LayerCardTable& table) { return !table.isLevelOver() && !table.model().isCleared(); }
 
@@ -18,10 +27,20 @@ bool HudButton::initButton(PoolSlot layoutFile, int restFrame, std::function<voi
         if (isShown()) onTap();
     });
     label = textChild(button);
+    text_.reserve(kTextRoom);
     // At rest at full size, so a copy of the button shows it whole.
     layout_.pause(restFrame_);
     setVisible(false);
     return true;
+}
+
+void HudButton::showOwnedOrPrice(int owned, int price) {
+    if (label == nullptr) return;
+    char digits[16];
+    const auto end = std::to_chars(digits, digits + sizeof digits, owned >= 1 ? owned : price).ptr;
+    text_.assign(digits, end);
+    if (owned >= 1) text_ += getStringById(kLeftRow);
+    setLabelText(label, text_);
 }
 
 void HudButton::show() {

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <string>
 
 #include "core/ui/Screen.h"
 
@@ -38,10 +39,14 @@ public:
 protected:
     // Loads the layout, binds the tap and stands at rest, hidden until the table asks for it.
     bool initButton(PoolSlot layoutFile, int restFrame, std::function<void()> onTap);
+    // The label shows "<owned> left" when one is owned, else the price; made in a string kept with
+    // the button, so a button shown again builds no text.
+    void showOwnedOrPrice(int owned, int price);
 
 private:
     int restFrame_ = 0;
     bool hiding_ = false;
+    std::string text_;
 };
 
 }  // namespace peaks::cardgame

@@ -33,10 +33,11 @@ const std::array<std::string, kWildPicture + 1> kPictureFrames = [] {
     for (int v = 0; v <= kWildPicture; ++v) frames[static_cast<size_t>(v)] = framePath(v);
     return frames;
 }();
-// The reward icon of each kind, also made before play: the bar drawn anew after a reward builds none.
-const std::array<std::string, 3> kRewardFrames = {"searching/tb/reward1.png", "searching/tb/reward2.png",
-                                                  "searching/tb/reward3.png"};
 
+std::string rewardFrame(int kind) { return "searching/tb/reward" + std::to_string(kind + 1) + ".png"; }
+
+// Made before play too: a stock draw empties the bar and shows the reward's icon again.
+const std::array<std::string, 3> kRewardFrames = {rewardFrame(0), rewardFrame(1), rewardFrame(2)};
 
 engine::Node* slotPart(engine::Node* slot, PoolSlot name) {
     return slot != nullptr ? ui::Screen::child(slot, {name}) : nullptr;
@@ -140,9 +141,12 @@ void ItemCardStreaks::refreshView() {
             mark->setVisible(filled);
         }
     }
-    auto* icon = dynamic_cast<engine::Sprite*>(rewardIcon);
-    if (icon != nullptr && rewardKind >= kCoins && rewardKind <= kWildCard)
-        icon->setSpriteFrame(kRewardFrames[static_cast<size_t>(rewardKind)]);
+    if (auto* icon = dynamic_cast<engine::Sprite*>(rewardIcon)) {
+        if (rewardKind >= kCoins && rewardKind <= kWildCard)
+            icon->setSpriteFrame(kRewardFrames[static_cast<size_t>(rewardKind)]);
+        else
+            icon->setSpriteFrame(rewardFrame(rewardKind));
+    }
 }
 
 bool ItemCardStreaks::addCardType(int cardType) {

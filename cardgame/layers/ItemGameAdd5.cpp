@@ -6,12 +6,9 @@
 #include "core/GameItem.h"
 #include "core/ItemCoinsCount.h"
 #include "core/ItemManager.h"
-#include "core/LabelText.h"
-#include "core/Language.h"
 #include "core/LevelProgress.h"
 #include "core/Notices.h"
 #include "core/Sound.h"
-#include "engine/ui/Text.h"
 #include "names/NoticeNames.h"
 #include "names/PoolNames.h"
 #include "names/SoundNames.h"
@@ -20,7 +17,6 @@ namespace peaks::cardgame {
 
 namespace {
 constexpr int kAddedCards = 5;
-constexpr int kLeftRow = 15;  // " left": the row brings its own blank after the count
 constexpr int kShownFrame = 15;
 }  // namespace
 
@@ -65,8 +61,7 @@ void ItemGameAdd5::onAdd5() {
 
 void ItemGameAdd5::refreshView() {
     if (label == nullptr) return;
-    const int owned = ItemManager::getCount(kItemFiveMoreCards);
-    setLabelText(label, owned >= 1 ? std::to_string(owned) + getStringById(kLeftRow) : std::to_string(LevelData::get().getAdd5Cost(purchases)));
+    showOwnedOrPrice(ItemManager::getCount(kItemFiveMoreCards), LevelData::get().getAdd5Cost(purchases));
 }
 
 }  // namespace peaks::cardgame

@@ -6,12 +6,9 @@
 #include "core/GameItem.h"
 #include "core/ItemCoinsCount.h"
 #include "core/ItemManager.h"
-#include "core/LabelText.h"
-#include "core/Language.h"
 #include "core/LevelProgress.h"
 #include "core/Notices.h"
 #include "core/Sound.h"
-#include "engine/ui/Text.h"
 #include "names/NoticeNames.h"
 #include "names/PoolNames.h"
 #include "names/SoundNames.h"
@@ -19,7 +16,6 @@
 namespace peaks::cardgame {
 
 namespace {
-constexpr int kLeftRow = 15;  // " left": the row brings its own blank after the count
 constexpr int kShownFrame = 15;
 }  // namespace
 
@@ -61,8 +57,7 @@ void ItemGameUndo::onUndo() {
 
 void ItemGameUndo::refreshView() {
     if (label == nullptr) return;
-    const int owned = ItemManager::getCount(kItemUndo);
-    setLabelText(label, owned >= 1 ? std::to_string(owned) + getStringById(kLeftRow) : std::to_string(LevelData::get().getUndoCost(0)));
+    showOwnedOrPrice(ItemManager::getCount(kItemUndo), LevelData::get().getUndoCost(0));
 }
 
 }  // namespace peaks::cardgame

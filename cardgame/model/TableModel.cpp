@@ -34,18 +34,20 @@ void TableModel::clearPiles() {
     waste_.clear();
     table.clear();
     playable.clear();
-    undoRecords_.clear();
+    undoCards_.clear();
+    undoStarts_.clear();
     reserved_.clear();
     // Room for a whole level up front: piles that grow while cards fly would allocate in a frame.
     waste_.reserve(kPileRoom);
-    undoRecords_.reserve(kPileRoom);
+    undoStarts_.reserve(kPileRoom);
     playable.reserve(kPileRoom);
 }
 
 void TableModel::clearStockAndWaste() {
     stock.clear();
     waste_.clear();
-    undoRecords_.clear();
+    undoCards_.clear();
+    undoStarts_.clear();
     deskWasteStart_ = 0;
 }
 
@@ -68,11 +70,20 @@ void TableModel::dealDesk(std::vector<Card> cards, const std::set<int>& covering
     deskWasteStart_ = waste_.size();
     std::set<int> dealtIds;
     for (const auto& card : table) dealtIds.insert(card->data.id);
+    size_t coverCount = 0;
     for (const auto& card : table) {
         auto& cover = card->covers;
         cover.erase(std::remove_if(cover.begin(), cover.end(), [&](int id) { return dealtIds.count(id) == 0; }),
                     cover.end());
+        coverCount += cover.size();
     }
+    // Room for what play records and turns up: each cover is lifted once before an undo lays it back.
+    undoCards_.reserve(undoCards_.size() + coverCount);
+    turnedUp_.reserve(table.size());
+    shuffled_.reserve(table.size());
+    unrecorded_.reserve(table.size());
+    freeNums_.reserve(kMaxSearchNums);
+    bombNums_.reserve(kMaxSearchNums);
     keysLeft = 0;
     if (!keyed) return;
     for (const auto& card : table) {
@@ -121,8 +132,9 @@ void TableModel::eraseFromTable(const TableCard* card) {
     reserved_.erase(std::remove_if(reserved_.begin(), reserved_.end(), same), reserved_.end());
 }
 
-std::vector<TableCard*> TableModel::reveal(int leavingId, std::vector<std::weak_ptr<TableCard>>& uncoveredFrom) {
-    std::vector<TableCard*> turnedUp;
+const std::vector<TableCard*>& TableModel::reveal(int leavingId, std::vector<std::weak_ptr<TableCard>>& uncoveredFrom) {
+    std::vector<TableCard*>& turnedUp = turnedUp_;
+    turnedUp.clear();
     for (const auto& k : table) {
         auto& cover = k->covers;
         const auto it = std::find(cover.begin(), cover.end(), leavingId);
@@ -147,27 +159,29 @@ std::vector<TableCard*> TableModel::reveal(int leavingId, std::vector<std::weak_
     return turnedUp;
 }
 
-void TableModel::pushWaste(const Card& card, std::vector<std::weak_ptr<TableCard>> uncoveredFrom) {
+void TableModel::pushWaste(const Card& card) {
     waste_.push_back(card);
-    undoRecords_.push_back(std::move(uncoveredFrom));
+    undoStarts_.push_back(undoCards_.size());
+}
+
+void TableModel::popUndoRecord() {
+    undoCards_.erase(undoCards_.begin() + static_cast<long>(undoStarts_.back()), undoCards_.end());
+    undoStarts_.pop_back();
 }
 
 TableModel::Play TableModel::playToWaste(const Card& card) {
-    Play play;
-    std::vector<std::weak_ptr<TableCard>> uncoveredFrom;
     const int id = card->data.id;
     eraseFromTable(card.get());
-    play.tableEmptied = isCleared();
+    const bool tableEmptied = isCleared();
     // A card a special card played while still covered never got its number.
     if (card->isPlainSuit() && card->data.num == -1) card->setNumberAndSuit(getFieldNum(true), engine::rand() % 4);
-    play.turnedUp = reveal(id, uncoveredFrom);
-    pushWaste(card, std::move(uncoveredFrom));
-    play.wasteIndex = waste_.size() - 1;
-    play.combo = combo;
-    return play;
+    // Its record is the one the reveal fills, at the end of the list.
+    pushWaste(card);
+    const std::vector<TableCard*>& turnedUp = reveal(id, undoCards_);
+    return Play{waste_.size() - 1, tableEmptied, combo, turnedUp};
 }
 
-std::vector<TableCard*> TableModel::removeFromTable(const TableCard* card) {
+const std::vector<TableCard*>& TableModel::removeFromTable(const TableCard* card) {
     unrecorded_.clear();
     eraseFromTable(card);
     return reveal(card->data.id, unrecorded_);
@@ -181,8 +195,11 @@ void TableModel::reserve(const Card& card) {
     reserved_.push_back(taken);
 }
 
-std::vector<TableCard*> TableModel::releaseReserved(const TableCard* card) {
-    if (!isReserved(card)) return {};
+const std::vector<TableCard*>& TableModel::releaseReserved(const TableCard* card) {
+    if (!isReserved(card)) {
+        turnedUp_.clear();
+        return turnedUp_;
+    }
     return removeFromTable(card);
 }
 
@@ -197,9 +214,8 @@ bool TableModel::replaceOnTable(const TableCard* old, const Card& with) {
     with->hasKey = (*it)->hasKey;
     with->origin = (*it)->origin;
     // An undo of a play that uncovered the old card must cover its successor again.
-    for (auto& record : undoRecords_)
-        for (auto& weak : record)
-            if (weak.lock().get() == old) weak = with;
+    for (auto& weak : undoCards_)
+        if (weak.lock().get() == old) weak = with;
     *it = with;
     return true;
 }
@@ -227,7 +243,7 @@ TableModel::Card TableModel::drawFront() {
     return front;
 }
 
-void TableModel::putOnWaste(const Card& card) { pushWaste(card, {}); }
+void TableModel::putOnWaste(const Card& card) { pushWaste(card); }
 
 TableModel::Card TableModel::takeStockFront() {
     if (stock.empty()) return nullptr;
@@ -240,7 +256,7 @@ TableModel::Card TableModel::spendWasteTop() {
     if (waste_.empty()) return nullptr;
     Card top = waste_.back();
     waste_.pop_back();
-    undoRecords_.pop_back();
+    popUndoRecord();
     return top;
 }
 
@@ -257,8 +273,8 @@ TableModel::Card TableModel::undoTablePlay(std::vector<TableCard*>& coveredAgain
     if (combo > 0) combo -= 1;
     if (tableMoves > 0) tableMoves -= 1;
     // Only cards still on the table are covered again; a card of an earlier desk is gone.
-    for (const auto& weak : undoRecords_.back()) {
-        const Card other = weak.lock();
+    for (size_t k = undoStarts_.back(); k < undoCards_.size(); ++k) {
+        const Card other = undoCards_[k].lock();
         if (!other || !isOnTable(other.get())) continue;
         other->covers.push_back(card->data.id);
         if (other->covers.size() == 1) coveredAgain.push_back(other.get());
@@ -268,7 +284,7 @@ TableModel::Card TableModel::undoTablePlay(std::vector<TableCard*>& coveredAgain
     auto& own = card->covers;
     own.erase(std::remove_if(own.begin(), own.end(), [this](int id) { return !holdsId(id); }), own.end());
     waste_.pop_back();
-    undoRecords_.pop_back();
+    popUndoRecord();
     return card;
 }
 
@@ -281,7 +297,7 @@ TableModel::Card TableModel::undoDraw() {
     if (waste_.size() < 2) return nullptr;
     Card card = waste_.back();
     waste_.pop_back();
-    undoRecords_.pop_back();
+    popUndoRecord();
     stock.insert(stock.begin(), card);
     return card;
 }
@@ -303,6 +319,16 @@ std::vector<int> TableModel::getBombCardNums() const {
     std::vector<int> nums;
     collectNums(table, true, nums);
     return nums;
+}
+
+const std::vector<TableCard*>& TableModel::shuffledFreeCards(bool (*fits)(const TableCard&)) {
+    shuffled_.clear();
+    for (const auto& card : table) {
+        if (!card->isUncovered() || !card->isPlainSuit() || card->data.num < 0 || !fits(*card)) continue;
+        const size_t n = shuffled_.empty() ? 1 : shuffled_.size();
+        shuffled_.insert(shuffled_.begin() + static_cast<long>(static_cast<size_t>(engine::rand()) % n), card.get());
+    }
+    return shuffled_;
 }
 
 int TableModel::scriptedDrawNumber(int drawn) const {

@@ -19,8 +19,8 @@ public:
     struct Play {
         size_t wasteIndex = 0;
         bool tableEmptied = false;
-        int combo = 0;                       // the combo the card pays, before it grows
-        std::vector<TableCard*> turnedUp;    // cards the play uncovered
+        int combo = 0;                            // the combo the card pays, before it grows
+        const std::vector<TableCard*>& turnedUp;  // cards the play uncovered, until the next reveal
     };
 
     void clearPiles();
@@ -45,15 +45,15 @@ public:
 
     // A table card goes onto the waste and uncovers what it covered.
     Play playToWaste(const Card& card);
-    // A card leaves the table without going onto the waste.
-    std::vector<TableCard*> removeFromTable(const TableCard* card);
+    // A card leaves the table without going onto the waste; the cards it turned up, until the next reveal.
+    const std::vector<TableCard*>& removeFromTable(const TableCard* card);
     void countMove();
 
     // A card a special card takes: off the table at once, so nothing else plays or takes it,
     // while the special card's own steps decide when it uncovers what it covered.
     void reserve(const Card& card);
     // A reserved card is gone without reaching the waste: what it covered is uncovered.
-    std::vector<TableCard*> releaseReserved(const TableCard* card);
+    const std::vector<TableCard*>& releaseReserved(const TableCard* card);
     bool isReserved(const TableCard* card) const;
     const std::vector<Card>& reserved() const { return reserved_; }
     // Another card takes a table card's place in the table order; false when it is not there.
@@ -83,6 +83,9 @@ public:
     int getFieldNum(bool forReveal);
     std::vector<int> getFreeCardNums() const;
     std::vector<int> getBombCardNums() const;
+    // The uncovered numbered suit cards that fit, shuffled by inserting each at a random place;
+    // valid until the next call.
+    const std::vector<TableCard*>& shuffledFreeCards(bool (*fits)(const TableCard&));
     // The fixed first draws of the teaching levels.
     int scriptedDrawNumber(int drawn) const;
 
@@ -101,16 +104,21 @@ public:
     float idleTime = 0.0f;
 
 private:
-    std::vector<TableCard*> reveal(int leavingId, std::vector<std::weak_ptr<TableCard>>& uncoveredFrom);
-    void pushWaste(const Card& card, std::vector<std::weak_ptr<TableCard>> uncoveredFrom);
+    // Fills turnedUp_; the cards whose covers lost the id are added to `uncoveredFrom`.
+    const std::vector<TableCard*>& reveal(int leavingId, std::vector<std::weak_ptr<TableCard>>& uncoveredFrom);
+    // A waste card with an empty undo record.
+    void pushWaste(const Card& card);
+    void popUndoRecord();
     void eraseFromTable(const TableCard* card);
     // A card of this id lies on the table or is on its way off it.
     bool holdsId(int id) const;
 
     std::vector<Card> waste_;
     std::vector<Card> reserved_;
-    // One record a waste card: the cards whose covers lost its id when it left the table.
-    std::vector<std::vector<std::weak_ptr<TableCard>>> undoRecords_;
+    // One record a waste card: the cards whose covers lost its id when it left the table. The
+    // records lie one after another in undoCards_, the one of waste card k from undoStarts_[k].
+    std::vector<std::weak_ptr<TableCard>> undoCards_;
+    std::vector<size_t> undoStarts_;
     // The waste's size when the current desk was dealt: a move of an earlier desk is not taken back,
     // as its card would go back among the new desk's cards, under them and out of reach.
     size_t deskWasteStart_ = 0;
@@ -118,6 +126,8 @@ private:
     std::vector<int> freeNums_, bombNums_;
     // The uncovered cards of a removal that keeps no undo record, kept for their room.
     std::vector<std::weak_ptr<TableCard>> unrecorded_;
+    // The cards the last reveal turned up and the last shuffled free cards, kept for their room.
+    std::vector<TableCard*> turnedUp_, shuffled_;
 };
 
 }  // namespace peaks::cardgame

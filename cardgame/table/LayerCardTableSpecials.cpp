@@ -71,7 +71,7 @@ void LayerCardTable::endShake() {
 void LayerCardTable::releaseTaken(const TableModel::Card& card) {
     if (!model_.isReserved(card.get())) return;
     if (NodeCard* node = nodeOf(card)) cardops::setTouchEnabled(node, false);
-    const auto turnedUp = model_.releaseReserved(card.get());
+    const auto& turnedUp = model_.releaseReserved(card.get());
     forget(card.get());
     noteTableChanged();
     turnUp(turnedUp);

@@ -199,7 +199,7 @@ void LayerCardTable::landOnWaste(NodeCard* card, size_t wasteIndex, bool tableEm
 void LayerCardTable::removeTableCard(NodeCard* card) {
     // A card on its way off the table must not catch the taps meant for the cards under it.
     cardops::setTouchEnabled(card, false);
-    const auto turnedUp = model_.removeFromTable(card->state().get());
+    const auto& turnedUp = model_.removeFromTable(card->state().get());
     noteTableChanged();
     turnUp(turnedUp);
 }

@@ -27,21 +27,6 @@ namespace peaks::cardgame {
 
 using namespace engine;
 
-namespace {
-
-// The uncovered numbered suit cards, shuffled by inserting each at a random place.
-std::vector<TableCard*> shuffledCandidates(const std::vector<TableModel::Card>& table, bool (*fits)(const TableCard&)) {
-    std::vector<TableCard*> out;
-    for (const auto& card : table) {
-        if (!card->isUncovered() || !card->isPlainSuit() || card->data.num < 0 || !fits(*card)) continue;
-        const size_t n = out.empty() ? 1 : out.size();
-        out.insert(out.begin() + static_cast<long>(static_cast<size_t>(engine::rand()) % n), card.get());
-    }
-    return out;
-}
-
-}  // namespace
-
 // Every loop re-reads the table's length, since a tick may take cards out of it.
 
 void LayerCardTable::tickCountdownCards() {
@@ -109,8 +94,8 @@ void LayerCardTable::tickSandglassSnowSun() {
 }
 
 void LayerCardTable::freezeCards(NodeCard* snowCard) {
-    const std::vector<TableCard*> targets =
-        shuffledCandidates(model_.table, [](const TableCard& c) { return c.data.ice == 0; });
+    // The model's list: nothing below turns up or shuffles cards before the loop is done with it.
+    const std::vector<TableCard*>& targets = model_.shuffledFreeCards([](const TableCard& c) { return c.data.ice == 0; });
     if (targets.empty()) return;
     LevelSession::get().isForbid = 1;
     static const Vec2 kStarts[] = {{-25.3f, 4.3f}, {27.9f, 4.3f}};

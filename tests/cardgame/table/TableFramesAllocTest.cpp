@@ -4,13 +4,18 @@
 #include "cardgame/cards/attachments/IceAttachment.h"
 #include "cardgame/layers/ItemCardStreaks.h"
 #include "cardgame/layers/LayerGameUI.h"
+#include "cardgame/layers/ItemGameUndo.h"
 #include "cardgame/layers/LayerWin.h"
 #include "cardgame/model/TableModel.h"
 #include "cardgame/table/CardFactory.h"
 #include "core/ActionHelpers.h"
+#include "core/GameItem.h"
+#include "core/LabelText.h"
 #include "core/Language.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/MutedAudioBackend.h"
+#include "engine/base/RandomSource.h"
+#include "engine/layout/ComExtensionData.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/sprites/SpriteFrameCache.h"
 #include "names/PoolNames.h"
@@ -18,6 +23,8 @@
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
 #include "support/SpecialTableFixture.h"
+#include "engine/ui/Text.h"
+#include "support/HudFixture.h"
 #include "support/TableFixture.h"
 
 using allocationcount::allocations;
@@ -371,6 +378,134 @@ TEST_F(TableFramesAlloc, ATakenCardThatTurnsNothingUpAllocatesNothing) {
     EXPECT_EQ(kept[4]->covers, std::vector<int>{4});
     const auto last = m.removeFromTable(kept[3].get());
     EXPECT_EQ(last.size(), 2u) << "the last cover gone, both are turned up";
+}
+
+// A table's plays keep their undo records and turned-up cards in lists the deal made room for:
+// the first plays of a new table, an undo and the play again allocate nothing, and the undo still
+// lays the covers back.
+TEST_F(TableFramesAlloc, PlaysThatTurnCardsUpAndTheirUndoAllocateNothing) {
+    TableModel m;
+    m.clearPiles();
+    auto card = [](int id, std::vector<int> covers) {
+        auto c = std::make_shared<TableCard>();
+        c->data.id = id;
+        c->data.num = id % 13;
+        c->data.coverIds = covers;
+        c->covers = covers;
+        return c;
+    };
+    m.putOnWaste(card(20, {}));
+    // Card 1 lies on 10 and 11, card 2 on 11; 11 has no number until it is turned up.
+    std::vector<TableModel::Card> desk = {card(1, {}), card(2, {}), card(10, {1}), card(11, {1, 2})};
+    desk[3]->data.num = -1;
+    const std::vector<TableModel::Card> kept = desk;
+    m.dealDesk(std::move(desk), {1, 2}, false);
+    auto drawn = card(30, {});
+    drawn->data.num = -1;
+    drawn->origin = kOriginStock;
+    m.addToStock(drawn);
+    std::vector<TableCard*> coveredAgain;
+    coveredAgain.reserve(4);
+    engine::rand();  // the engine's random source, made long before any play in a game
+    allocations = 0;
+    counting = true;
+    const TableCard* firstUp = m.playToWaste(kept[0]).turnedUp.front();
+    const TableModel::Card back = m.undoTablePlay(coveredAgain);
+    m.returnToTable(back);
+    const size_t againUp = m.playToWaste(kept[0]).turnedUp.size();
+    const TableModel::Play last = m.playToWaste(kept[1]);
+    const TableCard* lastUp = last.turnedUp.empty() ? nullptr : last.turnedUp.front();
+    m.putOnWaste(m.drawFront());
+    m.undoDraw();
+    counting = false;
+    EXPECT_EQ(allocations, 0);
+    EXPECT_EQ(firstUp, kept[2].get());
+    EXPECT_EQ(back, kept[0]);
+    EXPECT_EQ(coveredAgain, std::vector<TableCard*>{kept[2].get()}) << "the undo covers card 10 again";
+    EXPECT_EQ(againUp, 1u);
+    EXPECT_EQ(lastUp, kept[3].get());
+    EXPECT_GE(kept[3]->data.num, 0) << "a number is chosen as it is turned up";
+    EXPECT_EQ(last.wasteIndex, 2u);
+    EXPECT_GE(drawn->data.num, 0) << "a drawn card is given its number";
+    EXPECT_EQ(m.stock.front(), drawn) << "and its draw is taken back";
+    // Both plays are taken back in turn, each covering what it uncovered.
+    coveredAgain.clear();
+    m.returnToTable(m.undoTablePlay(coveredAgain));
+    m.returnToTable(m.undoTablePlay(coveredAgain));
+    EXPECT_EQ(coveredAgain, (std::vector<TableCard*>{kept[3].get(), kept[2].get()}));
+    EXPECT_EQ(kept[3]->covers, (std::vector<int>{2, 1}));
+    EXPECT_EQ(m.waste().size(), 1u);
+    EXPECT_EQ(m.undoTablePlay(coveredAgain), nullptr) << "the card on the waste before the deal stays";
+}
+
+using TableFramesHud = HudTest;
+
+// A HUD button's count text is made in a string the button keeps, from the language table and
+// font names read in place: setting it again, or on a later table's button, builds nothing.
+TEST_F(TableFramesHud, AHudButtonTextSetAgainAllocatesNothing) {
+    loadLanguageTable();
+    ASSERT_NE(startLevel(), nullptr);
+    setOwned(kItemUndo, 3);
+    hud()->undoButton->refreshView();
+    ASSERT_NE(startLevel(), nullptr);
+    ItemGameUndo* undo = hud()->undoButton;
+    for (int owned : {3, 3, 7}) {
+        setOwned(kItemUndo, owned);
+        allocations = 0;
+        counting = true;
+        undo->refreshView();
+        counting = false;
+        EXPECT_EQ(allocations, 0) << owned;
+        EXPECT_EQ(undo->label->getString(), std::to_string(owned) + getStringById(15));
+    }
+    setOwned(kItemUndo, 0);
+    undo->refreshView();
+    EXPECT_EQ(undo->label->getString(), "100") << "none owned: the price";
+}
+
+// The texts and fonts are looked up by language each time: after a change of language the same
+// button shows the new language's text in its font, and back again.
+TEST_F(TableFramesHud, ALanguageChangeShowsTheNewLanguagesTextAndFont) {
+    loadLanguageTable();
+    ASSERT_NE(startLevel(), nullptr);
+    setOwned(kItemUndo, 2);
+    ItemGameUndo* undo = hud()->undoButton;
+    undo->refreshView();
+    ASSERT_EQ(undo->label->getFontName(), kWesternFontFile);
+    const struct {
+        int language;
+        const char* font;
+    } cases[] = {{4, "revoke/add_in4.ttf"}, {29, "revoke/add_in29.ttf"}, {2, kWesternFontFile}, {0, kWesternFontFile}};
+    for (const auto& c : cases) {
+        setLanguage(c.language);
+        undo->refreshView();
+        const std::string text = "2" + getStringById(15, c.language);
+        EXPECT_EQ(undo->label->getString(), text) << c.language;
+        EXPECT_EQ(undo->label->getFontName(), isWesternText(text) ? kWesternFontFile : c.font) << c.language;
+    }
+    setLanguage(4);
+    EXPECT_FALSE(isWesternText(getStringById(15))) << "the case above checks a font of its own";
+}
+
+// A text broken into lines is broken in room kept for it and fitted to its box read in place:
+// a label given the same broken text again builds nothing, in a language with spaces and one without.
+TEST_F(TableFramesAlloc, ALabelGivenTheSameBrokenTextAgainAllocatesNothing) {
+    loadLanguageTable();
+    engine::RefPtr<engine::ui::Text> label(engine::ui::Text::create("", "", 30));
+    label->setComponent(engine::ComExtensionData::COMPONENT_NAME, engine::ComExtensionData::create("400*100"));
+    for (int language : {0, 4}) {
+        setLanguage(language);
+        setLabelText(label.get(), 47, 2);
+        const float scale = label->getScale();
+        allocations = 0;
+        counting = true;
+        setLabelText(label.get(), 47, 2);
+        counting = false;
+        EXPECT_EQ(allocations, 0) << language;
+        EXPECT_EQ(label->getString(), breakLines(getStringById(47), 2)) << language;
+        EXPECT_NE(label->getString().find('\n'), std::string::npos) << language;
+        EXPECT_FLOAT_EQ(label->getScale(), scale) << language;
+    }
 }
 
 }  // namespace
