@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <climits>
 #include <cstdlib>
-#include <memory>
 #include <string>
+#include <vector>
 
 #include "core/GameState.h"
 #include "core/ItemManager.h"
@@ -17,6 +17,7 @@
 #include "engine/actions/ActionInterval.h"
 #include "engine/base/NotificationCenter.h"
 #include "engine/base/RandomSource.h"
+#include "engine/layout/ActionTimeline.h"
 #include "engine/layout/CSLoader.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -53,7 +54,7 @@ int gCoinsInFlight = 0;
 void postChange() { postNotice(notice::gold_count_change); }
 
 // The coins of one flight still to be shown; landings take from it in turn.
-struct FlightCredit {
+struct FlightCredit : engine::Ref {
     int left = 0;
     int take(int n) {
         const int m = std::clamp(n, 0, left);
@@ -68,43 +69,106 @@ struct FlightCredit {
 // shows it at once, and so does being destroyed off the scene.
 class CoinLanding : public Node {
 public:
-    bool init(std::shared_ptr<FlightCredit> credit, int share) {
+    // A flying coin shows the coin layout, built once with its spin.
+    bool init(bool withLook) {
         if (!Node::init()) return false;
-        credit_ = std::move(credit);
-        share_ = share;
+        if (!withLook) return true;
+        const std::string coinFile = getPoolString(kSlotCoinLayout);
+        if (Node* look = engine::CSLoader::createNode(coinFile)) {
+            addChild(look);
+            look_ = look;
+            spin_ = engine::CSLoader::createTimeline(coinFile);
+        }
         return true;
     }
     ~CoinLanding() override {
-        if (!landed_) credit_->take(share_);
+        if (!landed_ && credit_) credit_->take(share_);
+    }
+    void start(FlightCredit* credit, int share) {
+        credit_ = credit;
+        share_ = share;
+        landed_ = false;
+        if (look_ && spin_) {
+            look_->stopAllActions();
+            look_->runAction(spin_.get());
+            spin_->gotoFrameAndPlay(0, 11, true);
+        }
     }
     void land() {
         if (landed_) return;
         landed_ = true;
         credit_->take(share_);
+        credit_ = nullptr;
         postChange();
     }
     void onExit() override {
         Node::onExit();
         if (!landed_) {
             landed_ = true;
-            if (credit_->take(share_) > 0) postChange();
+            const int shown = credit_->take(share_);
+            credit_ = nullptr;
+            if (shown > 0) postChange();
         }
     }
 
 private:
-    std::shared_ptr<FlightCredit> credit_;
+    engine::RefPtr<FlightCredit> credit_;
+    engine::RefPtr<Node> look_;
+    engine::RefPtr<engine::ActionTimeline> spin_;
     int share_ = 0;
-    bool landed_ = false;
+    bool landed_ = true;
 };
 
-std::shared_ptr<FlightCredit> holdBack(int coins) {
-    auto credit = std::make_shared<FlightCredit>();
+// Coins and credits of finished flights, kept for the process so a flight builds nothing once
+// a few have flown. A coin is free once off its parent (removed when landed, or its parent gone);
+// a credit once no coin holds it.
+struct CoinFlights {
+    // Eight flights at once; more than that build their coins for the one flight.
+    static constexpr size_t kMaxFlights = 8;
+    std::vector<engine::RefPtr<CoinLanding>> coins, closers;
+    std::vector<engine::RefPtr<FlightCredit>> credits;
+    CoinFlights() {
+        coins.reserve(kMaxFlights * kCoins);
+        closers.reserve(kMaxFlights);
+        credits.reserve(kMaxFlights);
+    }
+    static CoinLanding* take(std::vector<engine::RefPtr<CoinLanding>>& kept, bool withLook) {
+        for (auto& c : kept) {
+            if (c->getParent() != nullptr) continue;
+            c->stopAllActions();
+            return c.get();
+        }
+        auto* made = engine::createWithInit<CoinLanding>(withLook);
+        if (made != nullptr && kept.size() < kept.capacity()) kept.emplace_back(made);
+        return made;
+    }
+    FlightCredit* credit() {
+        for (auto& c : credits) {
+            if (c->getReferenceCount() != 1) continue;
+            c->left = 0;
+            return c.get();
+        }
+        auto* made = new FlightCredit();
+        if (credits.size() < credits.capacity()) {
+            credits.emplace_back(made);
+            made->release();
+        } else {
+            made->autorelease();
+        }
+        return made;
+    }
+};
+
+CoinFlights& flights() { return gameState<CoinFlights>(); }
+
+FlightCredit* holdBack(int coins) {
+    FlightCredit* credit = flights().credit();
     credit->left = coins;
     gCoinsInFlight += coins;
     return credit;
 }
 
-void flyCoins(Node* parent, const Vec2& start, const Vec2& end, int amount, const std::shared_ptr<FlightCredit>& credit);
+void flyCoins(Node* parent, const Vec2& start, const Vec2& end, int amount, FlightCredit* credit);
 
 void setLabelString(Node* label, const std::string& text) {
     if (auto* t = dynamic_cast<engine::ui::Text*>(label)) t->setString(text);
@@ -125,33 +189,28 @@ void ItemCoinsCount::showCoinsEffect(Node* parent, const Vec2& start, const Vec2
     // Stored before anything flies; the counters hold back what is in the air.
     const int before = count();
     const long long after = std::min<long long>(static_cast<long long>(before) + amount, INT_MAX);
-    auto credit = holdBack(parent && amount > 0 ? static_cast<int>(after - before) : 0);
+    // Held while the coins are handed out, so the credit is not reused under them.
+    engine::RefPtr<FlightCredit> credit = holdBack(parent && amount > 0 ? static_cast<int>(after - before) : 0);
     addCount(amount);
-    flyCoins(parent, start, end, amount, credit);
+    flyCoins(parent, start, end, amount, credit.get());
 }
 
 void ItemCoinsCount::showCreditedCoins(Node* parent, const Vec2& start, const Vec2& end, int amount) {
-    auto credit = holdBack(parent && amount > 0 ? std::min(amount, count()) : 0);
+    engine::RefPtr<FlightCredit> credit = holdBack(parent && amount > 0 ? std::min(amount, count()) : 0);
     postChange();
-    flyCoins(parent, start, end, amount, credit);
+    flyCoins(parent, start, end, amount, credit.get());
 }
 
 namespace {
-void flyCoins(Node* parent, const Vec2& start, const Vec2& end, int amount, const std::shared_ptr<FlightCredit>& credit) {
+void flyCoins(Node* parent, const Vec2& start, const Vec2& end, int amount, FlightCredit* credit) {
     if (!parent) return;
     playEffect(sfx::browser_accessiblequickly_pro_terrific);
-    const std::string coinFile = getPoolString(kSlotCoinLayout);
     float longestDelay = 0;
     for (int i = 0; i < kCoins; ++i) {
-        auto* coin = engine::createWithInit<CoinLanding>(credit, amount / kCoins);
-        if (Node* look = engine::CSLoader::createNode(coinFile)) {
-            coin->addChild(look);
-            if (auto* timeline = engine::CSLoader::createTimeline(coinFile)) {
-                look->runAction(timeline);
-                timeline->gotoFrameAndPlay(0, 11, true);
-            }
-        }
+        CoinLanding* coin = CoinFlights::take(flights().coins, true);
+        if (coin == nullptr) continue;
         parent->addChild(coin, kCoinZ);
+        coin->start(credit, amount / kCoins);
         coin->setRotation(static_cast<float>(engine::rand() % 360));
         coin->setPosition(start);
         coin->setVisible(false);
@@ -170,8 +229,10 @@ void flyCoins(Node* parent, const Vec2& start, const Vec2& end, int amount, cons
             }),
             engine::RemoveSelf::create()));
     }
-    auto* rest = engine::createWithInit<CoinLanding>(credit, amount % kCoins);
+    CoinLanding* rest = CoinFlights::take(flights().closers, false);
+    if (rest == nullptr) return;
     parent->addChild(rest, 0);
+    rest->start(credit, amount % kCoins);
     rest->runAction(engine::Sequence::create(engine::DelayTime::create(longestDelay + 0.1f + kFlightSecs),
                                              engine::CallFunc::create([rest] { rest->land(); }),
                                              engine::RemoveSelf::create()));

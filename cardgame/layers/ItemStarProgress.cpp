@@ -4,10 +4,10 @@
 #include <string>
 
 #include "cardgame/LevelData.h"
+#include "cardgame/table/ReplayedLayouts.h"
 #include "core/GameState.h"
 #include "core/Sound.h"
 #include "core/StringPool.h"
-#include "core/ui/LoadedLayout.h"
 #include "engine/ui/LoadingBar.h"
 #include "names/PoolNames.h"
 #include "names/SoundNames.h"
@@ -22,6 +22,11 @@ struct Bound {
 
 constexpr int kLightLastFrame = 130;
 const engine::Vec2 kLightAt(21.0f, 18.0f);  // the middle of a star mark
+// Made once: a star lit during play builds no name.
+const std::string& lightName() {
+    static const std::string name = ItemStarProgress::kLightName;
+    return name;
+}
 
 }  // namespace
 
@@ -82,7 +87,7 @@ void ItemStarProgress::resetForLevel() {
         thumb->setPositionX(-2.0f);
     }
     for (engine::Node* mark : marks)
-        if (mark != nullptr) mark->removeChildByName(kLightName);
+        if (mark != nullptr) mark->removeChildByName(lightName());
 }
 
 void ItemStarProgress::update(float dt) {
@@ -100,12 +105,13 @@ void ItemStarProgress::update(float dt) {
         const float mark = static_cast<float>(s[i]) / static_cast<float>(s[2]) * 100.0f;
         if (v < mark || cur >= mark || marks[i] == nullptr) continue;
         playEffect(sfx::browser_accessiblequickly_geo_dhtml);
-        ui::LoadedLayout light = ui::loadLayout(pool::star_light_csb);
-        if (light) {
-            light.node->setPosition(kLightAt);
-            marks[i]->removeChildByName(kLightName);
-            marks[i]->addChild(light.node, 0, kLightName);
-            light.play(0, kLightLastFrame);
+        // A light taken off (the level reset, or its scene gone) lights a star of a later level.
+        marks[i]->removeChildByName(lightName());
+        engine::ActionTimeline* timeline = nullptr;
+        if (engine::Node* light =
+                ReplayedLayouts::get().lend(marks[i], getPoolString(pool::star_light_csb), 0, kLightAt, &timeline)) {
+            light->setName(lightName());
+            if (timeline != nullptr) timeline->gotoFrameAndPlay(0, kLightLastFrame, false);
         }
         LevelSession::get().starsCount = std::max(LevelSession::get().starsCount, i + 1);
     }

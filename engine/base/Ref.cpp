@@ -24,6 +24,12 @@ AutoreleasePool& AutoreleasePool::getInstance() {
     return pool;
 }
 
+// The two lists take turns, so both get room for a busy frame's new objects up front.
+AutoreleasePool::AutoreleasePool() {
+    objects_.reserve(1024);
+    draining_.reserve(1024);
+}
+
 void AutoreleasePool::addObject(Ref* object) { objects_.push_back(object); }
 
 void AutoreleasePool::clear() {

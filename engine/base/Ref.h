@@ -33,6 +33,7 @@ public:
     size_t size() const { return objects_.size(); }
 
 private:
+    AutoreleasePool();
     std::vector<Ref*> objects_;
     std::vector<Ref*> draining_;
 };

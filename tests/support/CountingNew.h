@@ -1,13 +1,11 @@
 #pragma once
 // Counts heap allocations while `allocationcount::counting` is set. It replaces the global
-// operator new, so include it in one source file of a test program only.
+// operator new, so include it in one source file of a test program only; the program's other
+// sources read the count through AllocationCounters.h.
 #include <cstdlib>
 #include <new>
 
-namespace allocationcount {
-inline bool counting = false;
-inline long allocations = 0;
-}  // namespace allocationcount
+#include "support/AllocationCounters.h"
 
 void* operator new(std::size_t n) {
     if (allocationcount::counting) ++allocationcount::allocations;
