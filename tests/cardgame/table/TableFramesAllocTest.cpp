@@ -282,43 +282,49 @@ TEST_F(TableFramesAlloc, AParticleEffectStartedAgainReadsNoFileAndEmitsWithoutAl
     EXPECT_EQ(allocations, 0) << "emitting grew the particle list";
 }
 
-// A rock's trail started in a step's frame, as the volcano starts it, on a table whose scene
-// replaced the one of the first trail: it takes the system that trail let go, so the frames that
-// start and run it allocate nothing, and it emits as the new one did.
+// An effect started in a step's frame, as the table and the won screen start theirs (a rock's
+// trail, the wild maker's sparks, the lock's bits, the start wild's trail, a star's burst), on a
+// table whose scene replaced the one of the first such effect: it takes the system that effect let
+// go, so the frames that start and run it allocate nothing, and it emits as the new one did.
 TEST_F(TableFramesAlloc, AParticleEffectStartedAgainOnANewSceneAllocatesNothingAndRunsAsANewOne) {
     struct Started {
         engine::ParticleSystem* system = nullptr;
     };
-    auto startTrail = [](LayerCardTable* t, Started* started) {
-        t->runAction(engine::CallFunc::create([t, started] {
-            started->system = addParticleEffect(t, "zero/host_beef.plist", {0, 0}, {0.5f, 0.5f}, 0.8f);
+    auto startEffect = [](LayerCardTable* t, const char* file, Started* started) {
+        t->runAction(engine::CallFunc::create([t, file, started] {
+            started->system = addParticleEffect(t, file, {0, 0}, {0.5f, 0.5f}, 0.8f);
             if (started->system)
                 started->system->runAction(engine::Sequence::create(engine::MoveTo::create(1.0f, {200, 0}),
                                                                     engine::RemoveSelf::create()));
         }));
     };
-    Started first;
-    startTrail(start(130), &first);
-    frames(30);
-    ASSERT_NE(first.system, nullptr);
-    const size_t emitted = first.system->getParticleCount();
-    EXPECT_GT(emitted, 1u);
-    seconds(1.5f);  // its flight ends and it goes
+    for (const char* file : {"zero/host_beef.plist", "zero/host_build_in.plist", "zero/host_bit.plist",
+                             "somebody/browser_accessiblequickly_tir_server.plist",
+                             "somebody/browser_accessiblequickly_may_jealous.plist"}) {
+        Started first;
+        startEffect(start(130), file, &first);
+        frames(30);
+        ASSERT_NE(first.system, nullptr) << file;
+        ASSERT_TRUE(first.system->isLoaded()) << file;
+        const size_t emitted = first.system->getParticleCount();
+        EXPECT_GT(emitted, 1u) << file;
+        seconds(1.5f);  // it has ended and gone
 
-    LayerCardTable* t = start(130);
-    ASSERT_NE(t, nullptr);
-    Started again;
-    startTrail(t, &again);
-    allocations = 0;
-    counting = true;
-    frames(30);
-    counting = false;
-    EXPECT_EQ(allocations, 0);
-    ASSERT_NE(again.system, nullptr);
-    EXPECT_EQ(again.system->getParent(), t);
-    EXPECT_EQ(again.system->getParticleCount(), emitted);
-    seconds(1.0f);
-    EXPECT_EQ(again.system->getParent(), nullptr) << "it went at the end of its flight";
+        LayerCardTable* t = start(130);
+        ASSERT_NE(t, nullptr);
+        Started again;
+        startEffect(t, file, &again);
+        allocations = 0;
+        counting = true;
+        frames(30);
+        counting = false;
+        EXPECT_EQ(allocations, 0) << file;
+        ASSERT_NE(again.system, nullptr) << file;
+        EXPECT_EQ(again.system->getParent(), t) << file;
+        EXPECT_EQ(again.system->getParticleCount(), emitted) << file;
+        seconds(1.0f);
+        EXPECT_EQ(again.system->getParent(), nullptr) << file << ": it went at its end";
+    }
 }
 
 using VolcanoFramesAlloc = SpecialTable;
