@@ -1,5 +1,6 @@
 #include "support/CountingNew.h"
 #include <functional>
+#include <memory>
 #include "cardgame/cards/CardNodeKit.h"
 #include "cardgame/cards/attachments/IceAttachment.h"
 #include "cardgame/layers/ItemCardStreaks.h"
@@ -329,13 +330,20 @@ TEST_F(TableFramesAlloc, AParticleEffectStartedAgainOnANewSceneAllocatesNothingA
 
 using VolcanoFramesAlloc = SpecialTable;
 
-// A volcano erupting on the table of a second scene: from the tap until its first rock lands, the
-// frames that show the rocks, start their trails, fly them and shake the table allocate nothing.
-TEST_F(VolcanoFramesAlloc, TheRocksOfAnEruptionOnASecondSceneAllocateNothing) {
+// A volcano erupting on the table of a second scene: from the tap until its last rock has gone, the
+// frames that show the rocks, start and fly their trails, blast the cards, play them to the waste
+// and shake the table allocate nothing.
+TEST_F(VolcanoFramesAlloc, AnEruptionOnASecondSceneAllocatesNothing) {
     using specialtable::card;
     const std::string table = specialtable::desk({card(1, 8, -1, -450, 150), card(2, 0, 1, -300, 150),
                                                   card(3, 1, 5, -150, 150), card(4, 2, 9, 0, 150),
-                                                  card(5, 3, 11, 150, 150)});
+                                                  card(5, 3, 11, 150, 150), card(6, 0, 7, 300, 150),
+                                                  card(7, 1, 2, 450, 150)});
+    // As the game plays: its pictures loaded, its sounds not recorded.
+    engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("browser_accessiblequickly_som_piano.plist");
+    engine::AudioEngine::setBackend(std::make_unique<engine::MutedAudioBackend>());
+    // The same deal and streak every run.
+    engine::RandomSource::get().fixSeed(7);
     for (int scene = 0; scene < 2; ++scene) {
         LayerCardTable* t = play(table);
         ASSERT_NE(t, nullptr);
@@ -345,12 +353,13 @@ TEST_F(VolcanoFramesAlloc, TheRocksOfAnEruptionOnASecondSceneAllocateNothing) {
         ASSERT_TRUE(t->isShaking()) << "erupting";
         allocations = 0;
         counting = scene == 1;
-        seconds(1.5f);  // the second rock is on its way, the first lands at 1.58 s
+        settle(t);
+        seconds(1.0f);  // the last rock and blast go
         counting = false;
         if (scene == 1) {
             EXPECT_EQ(allocations, 0);
         }
-        settle(t);
+        EXPECT_FALSE(t->isShaking());
         EXPECT_EQ(t->model().waste().size(), waste + 4) << "scene " << scene;
     }
 }
