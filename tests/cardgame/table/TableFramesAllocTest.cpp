@@ -1,5 +1,6 @@
 #include "support/CountingNew.h"
 #include <functional>
+#include <memory>
 #include "cardgame/cards/CardNodeKit.h"
 #include "cardgame/cards/attachments/IceAttachment.h"
 #include "cardgame/layers/ItemCardStreaks.h"
@@ -282,54 +283,67 @@ TEST_F(TableFramesAlloc, AParticleEffectStartedAgainReadsNoFileAndEmitsWithoutAl
     EXPECT_EQ(allocations, 0) << "emitting grew the particle list";
 }
 
-// A rock's trail started in a step's frame, as the volcano starts it, on a table whose scene
-// replaced the one of the first trail: it takes the system that trail let go, so the frames that
-// start and run it allocate nothing, and it emits as the new one did.
+// An effect started in a step's frame, as the table and the won screen start theirs (a rock's
+// trail, the wild maker's sparks, the lock's bits, the start wild's trail, a star's burst), on a
+// table whose scene replaced the one of the first such effect: it takes the system that effect let
+// go, so the frames that start and run it allocate nothing, and it emits as the new one did.
 TEST_F(TableFramesAlloc, AParticleEffectStartedAgainOnANewSceneAllocatesNothingAndRunsAsANewOne) {
     struct Started {
         engine::ParticleSystem* system = nullptr;
     };
-    auto startTrail = [](LayerCardTable* t, Started* started) {
-        t->runAction(engine::CallFunc::create([t, started] {
-            started->system = addParticleEffect(t, "zero/host_beef.plist", {0, 0}, {0.5f, 0.5f}, 0.8f);
+    auto startEffect = [](LayerCardTable* t, const char* file, Started* started) {
+        t->runAction(engine::CallFunc::create([t, file, started] {
+            started->system = addParticleEffect(t, file, {0, 0}, {0.5f, 0.5f}, 0.8f);
             if (started->system)
                 started->system->runAction(engine::Sequence::create(engine::MoveTo::create(1.0f, {200, 0}),
                                                                     engine::RemoveSelf::create()));
         }));
     };
-    Started first;
-    startTrail(start(130), &first);
-    frames(30);
-    ASSERT_NE(first.system, nullptr);
-    const size_t emitted = first.system->getParticleCount();
-    EXPECT_GT(emitted, 1u);
-    seconds(1.5f);  // its flight ends and it goes
+    for (const char* file : {"zero/host_beef.plist", "zero/host_build_in.plist", "zero/host_bit.plist",
+                             "somebody/browser_accessiblequickly_tir_server.plist",
+                             "somebody/browser_accessiblequickly_may_jealous.plist"}) {
+        Started first;
+        startEffect(start(130), file, &first);
+        frames(30);
+        ASSERT_NE(first.system, nullptr) << file;
+        ASSERT_TRUE(first.system->isLoaded()) << file;
+        const size_t emitted = first.system->getParticleCount();
+        EXPECT_GT(emitted, 1u) << file;
+        seconds(1.5f);  // it has ended and gone
 
-    LayerCardTable* t = start(130);
-    ASSERT_NE(t, nullptr);
-    Started again;
-    startTrail(t, &again);
-    allocations = 0;
-    counting = true;
-    frames(30);
-    counting = false;
-    EXPECT_EQ(allocations, 0);
-    ASSERT_NE(again.system, nullptr);
-    EXPECT_EQ(again.system->getParent(), t);
-    EXPECT_EQ(again.system->getParticleCount(), emitted);
-    seconds(1.0f);
-    EXPECT_EQ(again.system->getParent(), nullptr) << "it went at the end of its flight";
+        LayerCardTable* t = start(130);
+        ASSERT_NE(t, nullptr);
+        Started again;
+        startEffect(t, file, &again);
+        allocations = 0;
+        counting = true;
+        frames(30);
+        counting = false;
+        EXPECT_EQ(allocations, 0) << file;
+        ASSERT_NE(again.system, nullptr) << file;
+        EXPECT_EQ(again.system->getParent(), t) << file;
+        EXPECT_EQ(again.system->getParticleCount(), emitted) << file;
+        seconds(1.0f);
+        EXPECT_EQ(again.system->getParent(), nullptr) << file << ": it went at its end";
+    }
 }
 
 using VolcanoFramesAlloc = SpecialTable;
 
-// A volcano erupting on the table of a second scene: from the tap until its first rock lands, the
-// frames that show the rocks, start their trails, fly them and shake the table allocate nothing.
-TEST_F(VolcanoFramesAlloc, TheRocksOfAnEruptionOnASecondSceneAllocateNothing) {
+// A volcano erupting on the table of a second scene: from the tap until its last rock has gone, the
+// frames that show the rocks, start and fly their trails, blast the cards, play them to the waste
+// and shake the table allocate nothing.
+TEST_F(VolcanoFramesAlloc, AnEruptionOnASecondSceneAllocatesNothing) {
     using specialtable::card;
     const std::string table = specialtable::desk({card(1, 8, -1, -450, 150), card(2, 0, 1, -300, 150),
                                                   card(3, 1, 5, -150, 150), card(4, 2, 9, 0, 150),
-                                                  card(5, 3, 11, 150, 150)});
+                                                  card(5, 3, 11, 150, 150), card(6, 0, 7, 300, 150),
+                                                  card(7, 1, 2, 450, 150)});
+    // As the game plays: its pictures loaded, its sounds not recorded.
+    engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("browser_accessiblequickly_som_piano.plist");
+    engine::AudioEngine::setBackend(std::make_unique<engine::MutedAudioBackend>());
+    // The same deal and streak every run.
+    engine::RandomSource::get().fixSeed(7);
     for (int scene = 0; scene < 2; ++scene) {
         LayerCardTable* t = play(table);
         ASSERT_NE(t, nullptr);
@@ -339,12 +353,13 @@ TEST_F(VolcanoFramesAlloc, TheRocksOfAnEruptionOnASecondSceneAllocateNothing) {
         ASSERT_TRUE(t->isShaking()) << "erupting";
         allocations = 0;
         counting = scene == 1;
-        seconds(1.5f);  // the second rock is on its way, the first lands at 1.58 s
+        settle(t);
+        seconds(1.0f);  // the last rock and blast go
         counting = false;
         if (scene == 1) {
             EXPECT_EQ(allocations, 0);
         }
-        settle(t);
+        EXPECT_FALSE(t->isShaking());
         EXPECT_EQ(t->model().waste().size(), waste + 4) << "scene " << scene;
     }
 }
