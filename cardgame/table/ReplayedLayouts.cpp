@@ -43,9 +43,9 @@ ReplayedLayouts::Kept* ReplayedLayouts::freeOne(std::string_view layout) {
     return nullptr;
 }
 
-ReplayedLayouts::Lent ReplayedLayouts::place(engine::Node* parent, std::string_view layout, int z,
+ReplayedLayouts::Placed ReplayedLayouts::place(engine::Node* parent, std::string_view layout, int z,
                                              const engine::Vec2& at, bool timed) {
-    Lent out;
+    Placed out;
     if (parent == nullptr) return out;
     Kept* kept = freeOne(layout);
     if (kept == nullptr) {
@@ -76,7 +76,7 @@ ReplayedLayouts::Lent ReplayedLayouts::place(engine::Node* parent, std::string_v
 
 engine::Node* ReplayedLayouts::show(engine::Node* parent, std::string_view layout, int lastFrame, int z,
                                     const engine::Vec2& at) {
-    const Lent shown = place(parent, layout, z, at, true);
+    const Placed shown = place(parent, layout, z, at, true);
     if (shown.node == nullptr) return nullptr;
     if (shown.timeline != nullptr) shown.timeline->gotoFrameAndPlay(0, lastFrame, false);
     // Cleaned up on the way off, so a kept node rests with no action left on it.
@@ -87,7 +87,7 @@ engine::Node* ReplayedLayouts::show(engine::Node* parent, std::string_view layou
 
 engine::Node* ReplayedLayouts::lend(engine::Node* parent, std::string_view layout, int z, const engine::Vec2& at,
                                     engine::ActionTimeline** timeline) {
-    const Lent lent = place(parent, layout, z, at, false);
+    const Placed lent = place(parent, layout, z, at, false);
     if (lent.timeline != nullptr) lent.timeline->gotoFrameAndPause(0);
     if (timeline != nullptr) *timeline = lent.timeline;
     return lent.node;

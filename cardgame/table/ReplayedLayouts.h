@@ -53,11 +53,11 @@ private:
         // Shown for a while under a parent in the running scene: it goes with that scene.
         bool timed = false;
     };
-    struct Lent {
+    struct Placed {
         engine::Node* node = nullptr;
         engine::ActionTimeline* timeline = nullptr;
     };
-    Lent place(engine::Node* parent, std::string_view layout, int z, const engine::Vec2& at, bool timed);
+    Placed place(engine::Node* parent, std::string_view layout, int z, const engine::Vec2& at, bool timed);
     Kept* freeOne(std::string_view layout);
     std::vector<Kept> kept_;
 };
