@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "cardgame/table/ReplayedLayouts.h"
 #include "core/StringPool.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/ui/Text.h"
 #include "names/PoolNames.h"
 #include "support/TableFixture.h"
@@ -133,6 +135,47 @@ TEST_F(ReplayedLayoutsTable, APopCutOffByItsSceneIsShownAgainFromItsFirstFrameAt
     EXPECT_EQ(popsUnder(t).size(), 1u) << "plays its whole time";
     seconds(0.1f);
     EXPECT_TRUE(popsUnder(t).empty());
+}
+
+// The store is bounded: with all it keeps still playing, a further pop is built for its one show and
+// goes when it has played; the store keeps no more.
+TEST_F(ReplayedLayoutsTable, BeyondWhatTheStoreKeepsAPopIsBuiltForItsOneShow) {
+    LayerCardTable* t = start(130);
+    ASSERT_NE(t, nullptr);
+    NodeCard* card = tableNodes(t)[0];
+    for (size_t i = 0; i < ReplayedLayouts::kMaxKept; ++i) t->showCardCoins(card, 1);
+    EXPECT_EQ(ReplayedLayouts::get().keptCount(), ReplayedLayouts::kMaxKept);
+    t->showCardCoins(card, 2);
+    EXPECT_EQ(ReplayedLayouts::get().keptCount(), ReplayedLayouts::kMaxKept);
+    auto shown = popsUnder(t);
+    ASSERT_EQ(shown.size(), ReplayedLayouts::kMaxKept + 1);
+    EXPECT_EQ(shown.back().second, "2");
+    seconds(1.6f);
+    EXPECT_TRUE(popsUnder(t).empty());
+    t->showCardCoins(card, 3);
+    EXPECT_EQ(ReplayedLayouts::get().keptCount(), ReplayedLayouts::kMaxKept);
+}
+
+// A layout holding an emitter is not kept: taken off, its emitter's updates end for good, so each
+// show builds it again and it emits.
+TEST_F(ReplayedLayoutsTable, ALayoutWithAnEmitterIsBuiltForEachShowAndEmits) {
+    LayerCardTable* t = start(130);
+    ASSERT_NE(t, nullptr);
+    std::ofstream(dir_ / "burst_test.csb")
+        << R"({"node": {"name": "burst", "children": [{"kind": "particle", "name": "sparks", "file": "zero/host_beef.plist"}]}})";
+    const size_t kept = ReplayedLayouts::get().keptCount();
+    const engine::RefPtr<engine::Node> first(t->showEffect(t, "burst_test.csb", 30, 0, 0.0f, 0.0f));
+    ASSERT_NE(first.get(), nullptr);
+    seconds(0.6f);
+    ASSERT_EQ(first->getParent(), nullptr) << "played";
+    engine::Node* again = t->showEffect(t, "burst_test.csb", 30, 0, 0.0f, 0.0f);
+    ASSERT_NE(again, nullptr);
+    EXPECT_NE(again, first.get());
+    EXPECT_EQ(ReplayedLayouts::get().keptCount(), kept);
+    auto* sparks = dynamic_cast<engine::ParticleSystem*>(again->getChildByName("sparks"));
+    ASSERT_NE(sparks, nullptr);
+    seconds(0.2f);
+    EXPECT_GT(sparks->getParticleCount(), 0u);
 }
 
 }  // namespace
