@@ -20,6 +20,7 @@
 #include "engine/director/GLView.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/storage/UserDefault.h"
+#include "names/KeyNames.h"
 
 GameWorld::GameWorld() {
     engine::resetEngine();
@@ -32,6 +33,10 @@ GameWorld::GameWorld() {
     view->setDesignResolutionSize(1280, 720, engine::ResolutionPolicy::EXACT_FIT);
     d->setOpenGLView(view);
     peaks::app::GameApplication::setUpAssets();
+    // A returning player's store, read from disk: it holds a coin balance.
+    engine::UserDefault::getInstance()->setIntegerForKey(keys::gold_count.text, 5000);
+    engine::UserDefault::commitOpenStore();
+    engine::UserDefault::destroyInstance();
     engine::RandomSource::get().fixSeed(7);
     // As the headless run plays: no record of each sound played.
     engine::AudioEngine::setBackend(std::make_unique<engine::MutedAudioBackend>());

@@ -142,6 +142,18 @@ struct CoinFlights {
         if (made != nullptr && kept.size() < kept.capacity()) kept.emplace_back(made);
         return made;
     }
+    // One flight's coins made ahead, so the first coins a scene flies build nothing either.
+    void prepare() {
+        while (coins.size() < static_cast<size_t>(kCoins))
+            if (auto* made = engine::createWithInit<CoinLanding>(true)) coins.emplace_back(made);
+            else return;
+        if (closers.empty())
+            if (auto* made = engine::createWithInit<CoinLanding>(false)) closers.emplace_back(made);
+        if (credits.empty()) {
+            credits.emplace_back(new FlightCredit());
+            credits.back()->release();
+        }
+    }
     FlightCredit* credit() {
         for (auto& c : credits) {
             if (c->getReferenceCount() != 1) continue;
@@ -260,6 +272,7 @@ void ItemCoinsCount::bindIconNode(Node* placeholder, Node* parent) {
         label_ = button->getChildByName("Text");
     }
     refreshView();
+    flights().prepare();
     state().endPos = placeholder->convertToWorldSpace(kIconOffset);
     observeNotice(this, notice::gold_count_change, [this] { refreshView(); });
 }

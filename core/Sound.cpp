@@ -1,6 +1,7 @@
 #include "core/Sound.h"
 
 #include <functional>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -8,6 +9,7 @@
 #include "core/KeyValue.h"
 #include "engine/audio/AudioEngine.h"
 #include "names/KeyNames.h"
+#include "names/SoundNames.h"
 
 namespace peaks {
 
@@ -19,13 +21,27 @@ struct TextHash {
     size_t operator()(std::string_view text) const { return std::hash<std::string_view>()(text); }
 };
 
-// The file of each sound, built (as a string, so no name overruns a buffer) the first time it
-// plays and kept: playing it again builds nothing.
+using Paths = std::unordered_map<std::string, std::string, TextHash, std::equal_to<>>;
+
+void addPath(Paths& paths, std::string_view text) {
+    paths.emplace(text, "computational/" + std::string(text) + ".ogg");
+}
+
+// The file of each sound (built as a string, so no name overruns a buffer), all of them made
+// the first time one plays: no later sound builds its path in the frame it plays.
 const std::string& effectPath(SoundName name) {
-    static auto* paths = new std::unordered_map<std::string, std::string, TextHash, std::equal_to<>>();
+    static Paths* paths = [] {
+        auto* made = new Paths();
+        made->reserve(std::size(sfx::kAll));
+        for (SoundName n : sfx::kAll) addPath(*made, n.text);
+        return made;
+    }();
     const std::string_view text(name.text);
     auto it = paths->find(text);
-    if (it == paths->end()) it = paths->emplace(text, "computational/" + std::string(text) + ".ogg").first;
+    if (it == paths->end()) {
+        addPath(*paths, text);
+        it = paths->find(text);
+    }
     return it->second;
 }
 

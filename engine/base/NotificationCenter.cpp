@@ -47,7 +47,12 @@ void NotificationCenter::removeAllObservers(void* target) {
 void NotificationCenter::postNotification(std::string_view name) {
     // Work on a snapshot: callbacks may change the list, or even destroy the centre. The
     // snapshots of nested posts share one stack outside the centre, so a post takes no memory.
-    static std::vector<std::shared_ptr<Observer>> snapshots;
+    static std::vector<std::shared_ptr<Observer>> snapshots = [] {
+        std::vector<std::shared_ptr<Observer>> room;
+        // Room for a busy notice's observers, so even the first such post takes none.
+        room.reserve(256);
+        return room;
+    }();
     const size_t first = snapshots.size();
     for (const auto& o : observers_)
         if (o->name == name) snapshots.push_back(o);

@@ -258,6 +258,8 @@ UserDefault::OpenResult UserDefault::tryOpen() {
         }
         sqlite3_finalize(st);
         if (rc != SQLITE_DONE) return fail(rc);
+        // A write slot for each key kept: the first write of a kept key takes no memory either.
+        for (const auto& entry : values_) pending_.try_emplace(entry.first);
     }
 
     rc = sqlite3_prepare_v3(db_,

@@ -1,3 +1,4 @@
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -48,6 +49,20 @@ TEST_F(SoundAlloc, PlayingANamedEffectAgainBuildsNoPath) {
     EXPECT_EQ(audio->plays, 202);
     ASSERT_NE(audio->last, nullptr);
     EXPECT_EQ(*audio->last, "computational/browser_accessiblequickly_acc_canon.ogg");
+}
+
+TEST_F(SoundAlloc, ASoundPlayedForTheFirstTimeAfterAnotherBuildsNoPath) {
+    auto probe = std::make_unique<PathProbe>();
+    PathProbe* audio = probe.get();
+    engine::AudioEngine::setBackend(std::move(probe));
+    playEffect(sfx::browser_accessiblequickly_fil_personal);
+    allocations = 0;
+    counting = true;
+    for (SoundName n : sfx::kAll) playEffect(n);
+    counting = false;
+    EXPECT_EQ(allocations, 0);
+    ASSERT_NE(audio->last, nullptr);
+    EXPECT_EQ(*audio->last, "computational/" + std::string(std::end(sfx::kAll)[-1].text) + ".ogg");
 }
 
 TEST_F(SoundAlloc, LookingUpPoolNamesTakesNoMemory) {

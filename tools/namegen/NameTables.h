@@ -75,13 +75,19 @@ inline std::string poolHeader(const std::map<int, poolslots::Slot>& slots) {
 }
 
 // type names the value type; prefixType, when given, the type of the table's prefixes.
+// With listAll, the header also lists every name as `kAll`, for what must be ready for any of them.
 inline std::string nameHeader(const std::vector<Name>& table, const std::string& ns, const std::string& type,
-                              const std::string& prefixType = "") {
+                              const std::string& prefixType = "", bool listAll = false) {
     std::ostringstream out;
     out << kBanner << "#include \"core/names/Names.h\"\n\nnamespace " << ns << " {\n";
     for (const auto& n : table)
         out << "inline constexpr " << (n.prefix ? prefixType : type) << " " << n.ident << "{\"" << n.text
             << "\"};\n";
+    if (listAll && !table.empty()) {
+        out << "inline constexpr " << type << " kAll[] = {\n";
+        for (const auto& n : table) out << "    " << n.ident << ",\n";
+        out << "};\n";
+    }
     out << "}  // namespace " << ns << "\n";
     return out.str();
 }

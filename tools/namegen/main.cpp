@@ -44,7 +44,7 @@ int main(int argc, char** argv) {
     fs::create_directories(dir);
     const std::pair<const char*, std::string> headers[] = {
         {"PoolNames.h", names::poolHeader(slots)},
-        {"SoundNames.h", names::nameHeader(sounds, "sfx", "SoundName")},
+        {"SoundNames.h", names::nameHeader(sounds, "sfx", "SoundName", "", true)},
         {"KeyNames.h", names::nameHeader(keys, "keys", "StoreKey", "StoreKeyPrefix")},
         {"NoticeNames.h", names::nameHeader(notices, "notice", "NoticeName")},
     };

@@ -47,6 +47,8 @@ std::vector<PlayedName> playedNames(const std::string& text) {
         const size_t at = static_cast<size_t>(it->position());
         line += static_cast<int>(std::count(source.begin() + counted, source.begin() + at, '\n'));
         counted = at;
+        // The list of every sound names none in particular.
+        if ((*it)[1] == "kAll") continue;
         out.push_back({(*it)[1], line});
     }
     return out;
