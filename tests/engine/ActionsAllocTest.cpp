@@ -205,6 +205,29 @@ TEST_F(ActionsAlloc, RegisteringUpdatesAnewKeepsThemInPriorityOrderAndAllocatesN
     }
 }
 
+// A fresh scheduler's first update and timer made from inside a frame wait in lists that have
+// room from the start.
+TEST_F(ActionsAlloc, AFreshSchedulersFirstUpdateAndTimerMadeInAFrameAllocateNothing) {
+    Scheduler s;
+    Scheduler* scheduler = &s;
+    int frame = 0, updates = 0, ticks = 0, later = 0;
+    s.scheduleUpdate(&frame, 0, [scheduler, &frame, &later](float) {
+        if (frame++ != 0) return;
+        scheduler->scheduleUpdate(&later, 1, [&later](float) { ++later; });
+    });
+    s.scheduleUpdate(&updates, 2, [scheduler, &ticks](float) {
+        if (ticks == 0) scheduler->schedule([&ticks](float) { ++ticks; }, &ticks, 0.0f, false, "t");
+    });
+    allocations = 0;
+    counting = true;
+    s.update(1.0f / 60.0f);
+    s.update(1.0f / 60.0f);
+    counting = false;
+    EXPECT_EQ(allocations, 0);
+    EXPECT_EQ(later, 1) << "the update made in the first frame ran in the second";
+    EXPECT_EQ(ticks, 1) << "and the timer";
+}
+
 TEST_F(ActionsAlloc, DispatchingTouchesKeysAndEventsAllocatesNothing) {
     Scene* scene = Scene::create();
     director()->runWithScene(scene);
