@@ -228,6 +228,29 @@ TEST_F(ActionsAlloc, AFreshSchedulersFirstUpdateAndTimerMadeInAFrameAllocateNoth
     EXPECT_EQ(ticks, 1) << "and the timer";
 }
 
+// The first busy frame of a fresh engine, a whole stock of cards set moving at once, finds the
+// part lists of its records made with the store.
+TEST_F(ActionsAlloc, TheFirstActionsOfAnEngineFindTheirPartListsMade) {
+    Scene* scene = Scene::create();
+    director()->runWithScene(scene);
+    frames(1);
+    std::vector<Node*> nodes;
+    std::vector<RefPtr<Action>> moves;
+    for (int i = 0; i < 120; ++i) {
+        Node* n = Node::create();
+        scene->addChild(n);
+        nodes.push_back(n);
+        moves.emplace_back(Sequence::create(DelayTime::create(0.1f), MoveTo::create(0.2f, {static_cast<float>(i), 10})));
+    }
+    allocations = 0;
+    counting = true;
+    for (size_t i = 0; i < nodes.size(); ++i) nodes[i]->runAction(moves[i].get());
+    counting = false;
+    EXPECT_EQ(allocations, 0);
+    frames(30);
+    for (size_t i = 0; i < nodes.size(); ++i) EXPECT_EQ(nodes[i]->getPosition(), Vec2(static_cast<float>(i), 10)) << i;
+}
+
 TEST_F(ActionsAlloc, DispatchingTouchesKeysAndEventsAllocatesNothing) {
     Scene* scene = Scene::create();
     director()->runWithScene(scene);
