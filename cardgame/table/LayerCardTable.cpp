@@ -9,6 +9,7 @@
 #include "cardgame/LevelSession.h"
 #include "cardgame/cards/NodeCard.h"
 #include "cardgame/layers/LayerGameUI.h"
+#include "cardgame/levelstart/LayerPlayLevel.h"
 #include "cardgame/table/CardFactory.h"
 #include "core/GameClock.h"
 #include "core/JniBridge.h"
@@ -31,6 +32,8 @@ bool LayerCardTable::init() {
     LevelData::get().loadLevel(model_.currentLevel);
     measureSpread();
     model_.clearPiles();
+    // Made with the scene: the deal's end reads the pre-level choices in a frame.
+    LayerPlayLevel::choices();
     steps_ = engine::Node::create();
     addChild(steps_);
     startLevel();

@@ -20,6 +20,9 @@ const T* exactly(const Action* a) {
 }
 
 constexpr size_t kPartsKept = 4;
+// Part lists made with the store: the first busy frame of a process (a whole stock moving at
+// once) finds them ready instead of making one a record.
+constexpr size_t kSparePartsMade = 256;
 constexpr double kNever = -std::numeric_limits<double>::infinity();
 
 // The objects' progressAt, over the running part's length.
@@ -114,6 +117,8 @@ ActionStore::ActionStore() {
     pendingHot_.reserve(64);
     pendingCold_.reserve(64);
     spareParts_.reserve(1024);
+    spareParts_.resize(kSparePartsMade);
+    for (auto& parts : spareParts_) parts.reserve(kPartsKept);
 }
 
 ActionStore::~ActionStore() = default;

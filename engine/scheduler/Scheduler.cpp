@@ -25,7 +25,9 @@ void sortByPriority(Entries& list) {
 
 Scheduler::Scheduler() {
     updates_.reserve(64);
+    pendingUpdates_.reserve(64);
     timers_.reserve(256);
+    pendingTimers_.reserve(64);
     pausedTargets_.reserve(256);
 }
 

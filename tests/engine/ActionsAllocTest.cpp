@@ -205,6 +205,52 @@ TEST_F(ActionsAlloc, RegisteringUpdatesAnewKeepsThemInPriorityOrderAndAllocatesN
     }
 }
 
+// A fresh scheduler's first update and timer made from inside a frame wait in lists that have
+// room from the start.
+TEST_F(ActionsAlloc, AFreshSchedulersFirstUpdateAndTimerMadeInAFrameAllocateNothing) {
+    Scheduler s;
+    Scheduler* scheduler = &s;
+    int frame = 0, updates = 0, ticks = 0, later = 0;
+    s.scheduleUpdate(&frame, 0, [scheduler, &frame, &later](float) {
+        if (frame++ != 0) return;
+        scheduler->scheduleUpdate(&later, 1, [&later](float) { ++later; });
+    });
+    s.scheduleUpdate(&updates, 2, [scheduler, &ticks](float) {
+        if (ticks == 0) scheduler->schedule([&ticks](float) { ++ticks; }, &ticks, 0.0f, false, "t");
+    });
+    allocations = 0;
+    counting = true;
+    s.update(1.0f / 60.0f);
+    s.update(1.0f / 60.0f);
+    counting = false;
+    EXPECT_EQ(allocations, 0);
+    EXPECT_EQ(later, 1) << "the update made in the first frame ran in the second";
+    EXPECT_EQ(ticks, 1) << "and the timer";
+}
+
+// The first busy frame of a fresh engine, a whole stock of cards set moving at once, finds the
+// part lists of its records made with the store.
+TEST_F(ActionsAlloc, TheFirstActionsOfAnEngineFindTheirPartListsMade) {
+    Scene* scene = Scene::create();
+    director()->runWithScene(scene);
+    frames(1);
+    std::vector<Node*> nodes;
+    std::vector<RefPtr<Action>> moves;
+    for (int i = 0; i < 120; ++i) {
+        Node* n = Node::create();
+        scene->addChild(n);
+        nodes.push_back(n);
+        moves.emplace_back(Sequence::create(DelayTime::create(0.1f), MoveTo::create(0.2f, {static_cast<float>(i), 10})));
+    }
+    allocations = 0;
+    counting = true;
+    for (size_t i = 0; i < nodes.size(); ++i) nodes[i]->runAction(moves[i].get());
+    counting = false;
+    EXPECT_EQ(allocations, 0);
+    frames(30);
+    for (size_t i = 0; i < nodes.size(); ++i) EXPECT_EQ(nodes[i]->getPosition(), Vec2(static_cast<float>(i), 10)) << i;
+}
+
 TEST_F(ActionsAlloc, DispatchingTouchesKeysAndEventsAllocatesNothing) {
     Scene* scene = Scene::create();
     director()->runWithScene(scene);

@@ -47,6 +47,32 @@ TEST_F(SchedulerTest, UpdatesRunByPriorityAndMayUnscheduleDuringUpdate) {
     EXPECT_EQ(order, (std::vector<int>{-1, 0, -1, 0}));
 }
 
+// Updates run by priority, ties in the order they were scheduled, whether they come before the
+// first frame, during an update or after a priority was changed in place.
+TEST_F(SchedulerTest, UpdatesTakeTheirPlaceByPriorityAfterTheirEquals) {
+    Scheduler s;
+    std::vector<char> order;
+    char targets[6] = {};
+    auto add = [&](int k, int priority) { s.scheduleUpdate(&targets[k], priority, [&, k](float) { order.push_back('a' + k); }); };
+    add(0, 0);
+    add(1, 1);
+    add(2, 0);
+    s.scheduleUpdate(&targets[5], 0, [&](float) {
+        if (order.size() < 4) add(3, 0);  // comes during the first update
+    });
+    s.update(0.016f);
+    EXPECT_EQ(order, (std::vector<char>{'a', 'c', 'b'}));
+    order.clear();
+    s.update(0.016f);
+    EXPECT_EQ(order, (std::vector<char>{'a', 'c', 'd', 'b'})) << "after the entries of its priority there";
+    // b moves first, with the next entry scheduled.
+    add(1, -1);
+    add(4, 5);
+    order.clear();
+    s.update(0.016f);
+    EXPECT_EQ(order, (std::vector<char>{'b', 'a', 'c', 'd', 'e'}));
+}
+
 TEST_F(SchedulerTest, RepeatDelayAndUnscheduleAll) {
     Scheduler s;
     int calls = 0, key = 0;
