@@ -1,6 +1,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -86,7 +87,16 @@ TEST(DealtTableScreenshot, WaitsUntilTheDealtTableIsIdle) {
     ASSERT_NE(idle, nullptr) << IMG_GetError();
     ASSERT_NE(settled, nullptr) << IMG_GetError();
     ASSERT_EQ(idle->h * idle->pitch, settled->h * settled->pitch);
-    EXPECT_EQ(std::memcmp(idle->pixels, settled->pixels, static_cast<size_t>(idle->h * idle->pitch)), 0);
+    // Where they differ, to tell which part of the table moved on.
+    int left = idle->w, top = idle->h, right = -1, bottom = -1;
+    for (int y = 0; y < idle->h; ++y)
+        for (int x = 0; x < idle->w; ++x)
+            if (std::memcmp(static_cast<const Uint8*>(idle->pixels) + y * idle->pitch + x * 4,
+                            static_cast<const Uint8*>(settled->pixels) + y * settled->pitch + x * 4, 4) != 0) {
+                left = std::min(left, x), right = std::max(right, x);
+                top = std::min(top, y), bottom = std::max(bottom, y);
+            }
+    EXPECT_LT(right, 0) << "pixels differ in x " << left << "-" << right << ", y " << top << "-" << bottom;
     SDL_FreeSurface(idle);
     SDL_FreeSurface(settled);
 }
