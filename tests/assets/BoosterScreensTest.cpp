@@ -11,9 +11,8 @@
 #include "cardgame/layers/LayerGameUI.h"
 #include "cardgame/levelstart/LayerPlayLevel.h"
 #include "core/GameItem.h"
-#include "core/Language.h"
-#include "engine/sprites/SpriteFrameCache.h"
 #include "support/GameNamespaces.h"
+#include "support/DrawnTableFixture.h"
 #include "support/TableFixture.h"
 
 namespace {
@@ -31,14 +30,10 @@ bool wildPurple(const Rgb& c) { return c.r > 80 && c.b > 150 && c.g < 110; }
 bool red(const Rgb& c) { return c.r > 150 && c.g < 90 && c.b < 90; }
 bool pale(const Rgb& c) { return c.r > 200 && c.g > 200 && c.b > 200; }
 
-class BoosterScreens : public TableTest {
+class BoosterScreens : public DrawnTableTest {
 protected:
     void SetUp() override {
-        TableTest::SetUp();
-        loadLanguageTable();
-        // The sheets start-up loads: the HUD's settings button is drawn from the home sheet.
-        engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("browser_accessiblequickly_som_piano.plist");
-        engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("home_pictures.plist");
+        DrawnTableTest::SetUp();
         LayerPlayLevel::choices() = {};
     }
     void TearDown() override {

@@ -14,11 +14,10 @@
 
 #include "ScreenCapture.h"
 #include "cardgame/cards/CardNodeKit.h"
-#include "core/Language.h"
 #include "engine/layout/CSLoader.h"
-#include "engine/sprites/SpriteFrameCache.h"
 #include "names/PoolNames.h"
 #include "support/GameNamespaces.h"
+#include "support/DrawnTableFixture.h"
 #include "support/TableFixture.h"
 
 namespace {
@@ -28,14 +27,8 @@ bool snowy(const Rgb& c) { return c.r > 185 && c.g > 205 && c.b > 225; }
 bool golden(const Rgb& c) { return c.r > 190 && c.g > 130 && c.b < 140; }
 bool warm(const Rgb& c) { return c.r > 150 && c.r > c.b + 40; }  // gold light over the felt
 
-class FlightScreens : public TableTest {
+class FlightScreens : public DrawnTableTest {
 protected:
-    void SetUp() override {
-        TableTest::SetUp();
-        loadLanguageTable();
-        engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("browser_accessiblequickly_som_piano.plist");
-        engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("home_pictures.plist");
-    }
     // Draws the frame as it stands with and without `flight` (no time passes between the two),
     // leaves the picture in the screens folder under `shotName` and counts, around the flight, the
     // pixels it changes and those it turns to its colour.

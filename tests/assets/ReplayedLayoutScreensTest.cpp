@@ -13,10 +13,9 @@
 #include "ScreenCapture.h"
 #include "cardgame/cards/CardNodeKit.h"
 #include "cardgame/cards/attachments/IceAttachment.h"
-#include "core/Language.h"
-#include "engine/sprites/SpriteFrameCache.h"
 #include "names/PoolNames.h"
 #include "support/GameNamespaces.h"
+#include "support/DrawnTableFixture.h"
 #include "support/TableFixture.h"
 
 namespace {
@@ -26,14 +25,8 @@ const char* kRow =
     "[{\"id\":1,\"t\":0,\"special\":{\"num\":4},\"x\":-200,\"y\":-60,\"z\":1},"
     "{\"id\":2,\"t\":3,\"special\":{\"num\":8},\"x\":200,\"y\":-60,\"z\":1}]";
 
-class ReplayedLayoutScreens : public TableTest {
+class ReplayedLayoutScreens : public DrawnTableTest {
 protected:
-    void SetUp() override {
-        TableTest::SetUp();
-        loadLanguageTable();
-        engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("browser_accessiblequickly_som_piano.plist");
-        engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("home_pictures.plist");
-    }
     // The frame as it stands, drawn in software, the box of 300 pixels around the card cut out; the
     // whole frame goes to the screens folder under `shotName` when one is given.
     std::vector<uint8_t> drawAround(const NodeCard* card, const std::string& shotName) {

@@ -364,18 +364,20 @@ TEST_F(VolcanoFramesAlloc, AnEruptionOnASecondSceneAllocatesNothing) {
     }
 }
 
+// A model card `id` lying on the cards `covers`.
+TableModel::Card card(int id, std::vector<int> covers) {
+    auto c = std::make_shared<TableCard>();
+    c->data.id = id;
+    c->data.num = id % 13;
+    c->data.coverIds = covers;
+    c->covers = covers;
+    return c;
+}
+
 // A taken card leaving the table (a magnet's catch) loosens the cards it covered; while none of
 // them is turned up, no list is built for it.
 TEST_F(TableFramesAlloc, ATakenCardThatTurnsNothingUpAllocatesNothing) {
     TableModel m;
-    auto card = [](int id, std::vector<int> covers) {
-        auto c = std::make_shared<TableCard>();
-        c->data.id = id;
-        c->data.num = id % 13;
-        c->data.coverIds = covers;
-        c->covers = covers;
-        return c;
-    };
     // Cards 1..4 each cover card 10 and 11, so the first three leave them covered still.
     std::vector<TableModel::Card> desk = {card(1, {}), card(2, {}), card(3, {}), card(4, {}),
                                           card(10, {1, 2, 3, 4}), card(11, {1, 2, 3, 4})};
@@ -401,14 +403,6 @@ TEST_F(TableFramesAlloc, ATakenCardThatTurnsNothingUpAllocatesNothing) {
 TEST_F(TableFramesAlloc, PlaysThatTurnCardsUpAndTheirUndoAllocateNothing) {
     TableModel m;
     m.clearPiles();
-    auto card = [](int id, std::vector<int> covers) {
-        auto c = std::make_shared<TableCard>();
-        c->data.id = id;
-        c->data.num = id % 13;
-        c->data.coverIds = covers;
-        c->covers = covers;
-        return c;
-    };
     m.putOnWaste(card(20, {}));
     // Card 1 lies on 10 and 11, card 2 on 11; 11 has no number until it is turned up.
     std::vector<TableModel::Card> desk = {card(1, {}), card(2, {}), card(10, {1}), card(11, {1, 2})};
