@@ -1,6 +1,7 @@
 // Cards that add cards to the stock: the add-number and dice cards leave the table once uncovered
 // and pay their cards one by one; the three-cards card leaves when uncovered or tapped.
 #include <algorithm>
+#include <iterator>
 
 #include "cardgame/LevelSession.h"
 #include "cardgame/cards/CardNodeKit.h"
@@ -10,12 +11,10 @@
 #include "cardgame/table/LayerCardTable.h"
 #include "cardgame/table/TableMotion.h"
 #include "core/Sound.h"
-#include "core/StringPool.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/base/RandomSource.h"
 #include "engine/sprites/Sprite.h"
-#include "names/PoolNames.h"
 #include "names/SoundNames.h"
 
 namespace peaks::cardgame {
@@ -89,7 +88,7 @@ void LayerCardTable::addThreeCardsToStock() {
     const int count = 3 + engine::rand() % 2;
     static constexpr float kMiddle3[] = {-180.0f, 0.0f, 180.0f};
     static constexpr float kMiddle4[] = {-270.0f, -90.0f, 90.0f, 270.0f};
-    std::vector<NodeCard*> added;
+    NodeCard* added[4] = {};  // three cards, or four
     for (int i = 0; i < count; ++i) {
         NodeCard* card = i == 3 ? makeStockWild() : makeStockCard();
         if (card == nullptr) continue;
@@ -98,12 +97,9 @@ void LayerCardTable::addThreeCardsToStock() {
             card->setNumberAndSuit(100, engine::rand() % 4);
             cardops::showPose(card, kShowFaceUp);
         }
-        Sprite* glow = Sprite::createWithSpriteFrameName("costume/popular/eval_pick.png");
-        if (glow) {
-            glow->setOpacity(0);
-            glow->setScale(0.0f);
-            addChild(glow, 50, getPoolString(pool::boosters_video_rewards_b_csb));
-        }
+        Sprite* glow = spares_.takeGlow();
+        if (glow == nullptr) glow = StockSpares::makeGlow();
+        if (glow) addChild(glow, 50);
         card->setScale(0.0f);
         card->setTag(i);
         show(card, 0);
@@ -119,7 +115,7 @@ void LayerCardTable::addThreeCardsToStock() {
             glow->runAction(Sequence::create(DelayTime::create(wait), Spawn::create(toMiddle(), FadeIn::create(0.5f)),
                                              DelayTime::create(0.3f), FadeOut::create(0.2f), RemoveSelf::create()));
         }
-        added.push_back(card);
+        added[i] = card;
     }
     const auto& stock = model_.stock;
     for (size_t j = 0; j < stock.size(); ++j) {
@@ -127,7 +123,7 @@ void LayerCardTable::addThreeCardsToStock() {
         if (card == nullptr) continue;
         card->setLocalZOrder(stockSlotZOrder(static_cast<int>(j)));
         const Vec2 slot = stockSlotPosition(static_cast<int>(j));
-        if (std::find(added.begin(), added.end(), card) == added.end()) {
+        if (std::find(std::begin(added), std::end(added), card) == std::end(added)) {
             // A card of an earlier insert may still be on its way, small: it goes to its slot whole.
             card->stopAllActions();
             card->setScale(1.0f);

@@ -14,11 +14,13 @@ constexpr size_t kStreakPlain = 2, kStreakWild = 2, kPurchase = 5;
 constexpr size_t kThreeCards = 3, kDiceMost = 6;
 // A level rich in add-cards cards gets no more; any further card is made when it comes.
 constexpr size_t kMostPlain = 24, kMostWild = 6;
+// Each card of a three-cards insert (three or four) flies with a glow.
+constexpr size_t kGlowsPerInsert = 4, kMostGlows = 8;
 
 }  // namespace
 
 void LayerCardTable::prepareStockSpares() {
-    size_t plain = kStreakPlain + kPurchase, wild = kStreakWild;
+    size_t plain = kStreakPlain + kPurchase, wild = kStreakWild, glows = 0;
     for (const auto& card : model_.table) {
         switch (card->data.type) {
             case CardType::Add3:
@@ -28,6 +30,7 @@ void LayerCardTable::prepareStockSpares() {
             case CardType::Add3E:
                 plain += kThreeCards;
                 wild += 1;
+                glows += kGlowsPerInsert;
                 break;
             case CardType::AddNum:
                 plain += static_cast<size_t>(std::clamp(card->data.num, 0, static_cast<int>(kMostPlain)));
@@ -48,6 +51,7 @@ void LayerCardTable::prepareStockSpares() {
         nodes_[card->state().get()] = card;
     while (NodeCard* card = spares_.prepareOne(StockSpares::kWild, wild))
         nodes_[card->state().get()] = card;
+    spares_.prepareGlows(std::min(glows, kMostGlows));
 }
 
 NodeCard* LayerCardTable::makeStockWild() {

@@ -4,6 +4,9 @@
 #include "cardgame/cards/NodeCard.h"
 #include "cardgame/cards/NodeCardNormal.h"
 #include "cardgame/table/CardFactory.h"
+#include "core/StringPool.h"
+#include "engine/sprites/Sprite.h"
+#include "names/PoolNames.h"
 
 namespace peaks::cardgame {
 
@@ -36,6 +39,32 @@ NodeCard* StockSpares::prepareOne(Kind kind, size_t wanted) {
     NodeCard* card = kind == kWild ? makeWild() : makePlain();
     if (card != nullptr) cards_[kind].emplace_back(card);
     return card;
+}
+
+engine::Sprite* StockSpares::makeGlow() {
+    engine::Sprite* glow = engine::Sprite::createWithSpriteFrameName("costume/popular/eval_pick.png");
+    if (glow == nullptr) return nullptr;
+    glow->setOpacity(0);
+    glow->setScale(0.0f);
+    glow->setName(getPoolString(pool::boosters_video_rewards_b_csb));
+    return glow;
+}
+
+void StockSpares::prepareGlows(size_t wanted) {
+    while (glows_.size() < wanted) {
+        engine::Sprite* glow = makeGlow();
+        if (glow == nullptr) return;
+        glows_.emplace_back(glow);
+    }
+}
+
+engine::Sprite* StockSpares::takeGlow() {
+    if (glows_.empty()) return nullptr;
+    engine::Sprite* glow = glows_.back().get();
+    glow->retain();
+    glow->autorelease();
+    glows_.pop_back();
+    return glow;
 }
 
 NodeCard* StockSpares::take(Kind kind) {

@@ -4,12 +4,16 @@
 
 #include "engine/base/Ref.h"
 
+namespace engine {
+class Sprite;
+}
+
 namespace peaks::cardgame {
 
 class NodeCard;
 
-// Cards the stock may be given during play (streak rewards, +5, add-cards inserts), made while the
-// scene is built so the frame a card comes in builds none. A spare lies off the scene, so it draws
+// Cards the stock may be given during play (streak rewards, +5, add-cards inserts) and the glows a
+// three-cards insert flies with, made while the scene is built so the frame a card comes in builds none. A spare lies off the scene, so it draws
 // nothing and takes no tap, and it is exactly as freshly made until it is handed out.
 class StockSpares {
 public:
@@ -31,8 +35,16 @@ public:
     NodeCard* take(Kind kind);
     size_t count(Kind kind) const { return cards_[kind].size(); }
 
+    // The glow that flies beside a card of a three-cards insert, named and clear as it starts.
+    static engine::Sprite* makeGlow();
+    // Makes glows until `wanted` wait; one handed out as a card is.
+    void prepareGlows(size_t wanted);
+    engine::Sprite* takeGlow();
+    size_t glowCount() const { return glows_.size(); }
+
 private:
     std::vector<engine::RefPtr<NodeCard>> cards_[kKindCount];
+    std::vector<engine::RefPtr<engine::Sprite>> glows_;
 };
 
 }  // namespace peaks::cardgame

@@ -104,12 +104,14 @@ TEST_F(StockSparesTest, TheLevelsAddCardsCardsGetTheirSparesToo) {
     LayerCardTable* plainLevel = startWith(kTwoFree);
     ASSERT_NE(plainLevel, nullptr);
     const size_t plain = spares(plainLevel, StockSpares::kPlain), wild = spares(plainLevel, StockSpares::kWild);
+    EXPECT_EQ(plainLevel->stockSpares().glowCount(), 0u) << "no three-cards card, no glow";
     EXPECT_GE(plain, 6u) << "streak rewards and a +5";
     EXPECT_GE(wild, 1u);
     LayerCardTable* add3Level = startWith(kWithAdd3);
     ASSERT_NE(add3Level, nullptr);
     EXPECT_EQ(spares(add3Level, StockSpares::kPlain), plain + 3);
     EXPECT_EQ(spares(add3Level, StockSpares::kWild), wild + 1);
+    EXPECT_EQ(add3Level->stockSpares().glowCount(), 4u) << "a glow for each card of its insert";
     // A restart makes up for the spares the try before used.
     add3Level->addRewardCardsToStock(2, false, kBarPoint);
     EXPECT_EQ(spares(add3Level, StockSpares::kPlain), plain + 1);

@@ -3,6 +3,7 @@
 #include <memory>
 #include "cardgame/cards/CardNodeKit.h"
 #include "cardgame/cards/attachments/IceAttachment.h"
+#include "cardgame/LevelSession.h"
 #include "cardgame/layers/ItemCardStreaks.h"
 #include "cardgame/layers/LayerGameUI.h"
 #include "cardgame/layers/ItemGameUndo.h"
@@ -136,6 +137,34 @@ TEST_F(TableFramesAlloc, CardsComingIntoTheStockAllocateNothing) {
         EXPECT_EQ(allocations, 0) << path.name;
         EXPECT_EQ(t->model().stock.size(), stock + path.cards) << path.name;
     }
+}
+
+// A three-cards card pays three or four cards, each with a glow flying beside it to the middle:
+// on a second table of a level holding one, the cards and their glows come from what was made
+// with the scene, and neither the insert nor the flights to the middle and the stock allocate.
+TEST_F(TableFramesAlloc, AThreeCardsInsertAllocatesNothing) {
+    const char* desk =
+        "[{\"id\":1,\"t\":10,\"x\":-120,\"y\":100,\"z\":1},"
+        "{\"id\":2,\"t\":1,\"special\":{\"num\":9},\"x\":120,\"y\":100,\"z\":1}]";
+    writeLevel(31, levelJson(desk, 5));
+    engine::AudioEngine::setBackend(std::make_unique<engine::MutedAudioBackend>());
+    engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("browser_accessiblequickly_som_piano.plist");
+    LayerCardTable* first = start(31);
+    ASSERT_NE(first, nullptr);
+    first->addThreeCardsToStock();
+    seconds(4.0f);
+    LayerCardTable* t = start(31);
+    ASSERT_NE(t, nullptr);
+    const size_t stock = t->model().stock.size();
+    allocations = 0;
+    counting = true;
+    t->addThreeCardsToStock();
+    seconds(4.0f);
+    counting = false;
+    EXPECT_EQ(allocations, 0);
+    EXPECT_GE(t->model().stock.size(), stock + 3);
+    EXPECT_LE(t->model().stock.size(), stock + 4);
+    EXPECT_EQ(LevelSession::get().isForbid, 0) << "input opens once the cards have landed";
 }
 
 // The won screens' fonts and glyphs load while the win cascade plays, a few a frame. Only reading
