@@ -2,6 +2,7 @@
 
 #include "cardgame/cards/CardNodeKit.h"
 #include "cardgame/cards/CardSkeleton.h"
+#include "cardgame/cards/FrameNames.h"
 #include "core/Sound.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
@@ -17,11 +18,14 @@ namespace {
 constexpr PoolSlot kContainer = pool::container, kAddFace = pool::card_back, kNumberImage = pool::number_image;
 constexpr PoolSlot kDiceNumberHolder = pool::dice_number, kDiceImage = pool::dice_face, kPicture = pool::picture, kGlow = pool::labels_under;
 
+// Built with the program: an add-cards card counting down as it pays builds no name.
+const FrameNames kAddNumbers("costume/num", 1, 20), kDiceFaces("costume/redice", 1, 6);
+
 // The number of cards an add-cards card gives, as a gold number; none below 1.
 void showAddNumber(engine::Sprite* sprite, int num) {
     if (!sprite) return;
     sprite->setVisible(num >= 1);
-    if (num >= 1) sprite->setSpriteFrame("costume/num" + std::to_string(num) + ".png");
+    if (num >= 1) sprite->setSpriteFrame(kAddNumbers[num]);
 }
 
 }  // namespace
@@ -173,7 +177,7 @@ void NodeCardAddRand::setCardData(CardData* data) {
 void NodeCardAddRand::refreshView() {
     if (cardData.type != CardType::AddRand) return;
     if (diceSprite && diceValue >= 1 && diceValue <= 6)
-        diceSprite->setSpriteFrame("costume/redice" + std::to_string(diceValue) + ".png");
+        diceSprite->setSpriteFrame(kDiceFaces[diceValue]);
     showAddNumber(numberSprite, cardData.num);
 }
 

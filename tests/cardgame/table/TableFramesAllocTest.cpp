@@ -118,6 +118,8 @@ TEST_F(TableFramesAlloc, CardsComingIntoTheStockAllocateNothing) {
     // sound log and missing pictures allocate by themselves).
     engine::AudioEngine::setBackend(std::make_unique<engine::MutedAudioBackend>());
     engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("browser_accessiblequickly_som_piano.plist");
+    // Both tables deal and insert alike, so the second needs nothing the first did not.
+    engine::RandomSource::get().fixSeed(11);
     LayerCardTable* first = start(130);
     ASSERT_NE(first, nullptr);
     ASSERT_NE(first->hud, nullptr);
@@ -125,6 +127,7 @@ TEST_F(TableFramesAlloc, CardsComingIntoTheStockAllocateNothing) {
         path.add(first);
         seconds(2.0f);
     }
+    engine::RandomSource::get().fixSeed(11);
     LayerCardTable* t = start(130);
     ASSERT_NE(t, nullptr);
     for (const auto& path : paths) {
@@ -149,10 +152,13 @@ TEST_F(TableFramesAlloc, AThreeCardsInsertAllocatesNothing) {
     writeLevel(31, levelJson(desk, 5));
     engine::AudioEngine::setBackend(std::make_unique<engine::MutedAudioBackend>());
     engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("browser_accessiblequickly_som_piano.plist");
+    // Both tables deal and insert alike, so the second needs nothing the first did not.
+    engine::RandomSource::get().fixSeed(11);
     LayerCardTable* first = start(31);
     ASSERT_NE(first, nullptr);
     first->addThreeCardsToStock();
     seconds(4.0f);
+    engine::RandomSource::get().fixSeed(11);
     LayerCardTable* t = start(31);
     ASSERT_NE(t, nullptr);
     const size_t stock = t->model().stock.size();
@@ -165,6 +171,39 @@ TEST_F(TableFramesAlloc, AThreeCardsInsertAllocatesNothing) {
     EXPECT_GE(t->model().stock.size(), stock + 3);
     EXPECT_LE(t->model().stock.size(), stock + 4);
     EXPECT_EQ(LevelSession::get().isForbid, 0) << "input opens once the cards have landed";
+}
+
+// An add-number or dice card uncovered leaves the table and pays its cards into the stock one by
+// one, counting its number down: on a second table of the level, the cards come from the spares
+// and the counted-down numbers are named before play, so the payout allocates nothing.
+TEST_F(TableFramesAlloc, AnAddCardsCardPayingIntoTheStockAllocatesNothing) {
+    engine::AudioEngine::setBackend(std::make_unique<engine::MutedAudioBackend>());
+    engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("browser_accessiblequickly_som_piano.plist");
+    for (int type : {CardType::AddNum, CardType::AddRand}) {
+        const std::string desk = "[{\"id\":1,\"t\":" + std::to_string(type) +
+                                 ",\"special\":{\"num\":3},\"x\":-120,\"y\":100,\"z\":1},"
+                                 "{\"id\":2,\"t\":1,\"special\":{\"num\":9},\"x\":120,\"y\":100,\"z\":1}]";
+        writeLevel(32, levelJson(desk, 5));
+        for (int table = 0; table < 2; ++table) {
+            // Both tables deal and insert alike, so the second needs nothing the first did not.
+            engine::RandomSource::get().fixSeed(11);
+            LayerCardTable* t = start(32);
+            ASSERT_NE(t, nullptr);
+            NodeCard* card = nullptr;
+            for (const auto& c : t->model().table)
+                if (c->data.type == type) card = t->nodeOf(c);
+            ASSERT_NE(card, nullptr) << type;
+            card->cardData.num = 3;  // the dice's throw, made the same each time
+            const size_t stock = t->model().stock.size();
+            allocations = 0;
+            counting = table == 1;
+            t->leaveAddCards(card, 0.1f);
+            seconds(5.0f);
+            counting = false;
+            EXPECT_EQ(allocations, 0) << "type " << type << ", table " << table;
+            EXPECT_EQ(t->model().stock.size(), stock + 3) << type;
+        }
+    }
 }
 
 // The won screens' fonts and glyphs load while the win cascade plays, a few a frame. Only reading
