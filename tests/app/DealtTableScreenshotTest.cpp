@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
 
 #include "support/GameNamespaces.h"
@@ -73,17 +74,20 @@ TEST(DealtTableScreenshot, ShowsFacesBacksAndTheLevelsFelt) {
 }
 
 // Without --frames the picture is taken once the deal has landed: with the same seed it is the
-// picture of a table left to settle for 7 s.
+// picture of a table left to settle for 7 s. Both start from one store made by a first launch,
+// since a first launch picks the felt test group by the minute it runs in.
 TEST(DealtTableScreenshot, WaitsUntilTheDealtTableIsIdle) {
     TempDir dir;
+    ASSERT_EQ(runProgram("--headless --frames 1 --data-dir " + dir.file("launched")).status, 0);
     auto shoot = [&dir](const std::string& name, const std::string& frames) {
-        const std::string png = dir.file(name);
-        const ProgramRun run = runProgram("--screenshot " + png + frames + " --level 5 --seed 3");
+        const std::string png = dir.file(name + ".png"), store = dir.file(name);
+        std::filesystem::copy(dir.file("launched"), store, std::filesystem::copy_options::recursive);
+        const ProgramRun run = runProgram("--screenshot " + png + frames + " --level 5 --seed 3 --data-dir " + store);
         EXPECT_EQ(run.status, 0) << run.err;
         return loadRgba(png);
     };
-    SDL_Surface* idle = shoot("idle.png", "");
-    SDL_Surface* settled = shoot("settled.png", " --frames 420");
+    SDL_Surface* idle = shoot("idle", "");
+    SDL_Surface* settled = shoot("settled", " --frames 420");
     ASSERT_NE(idle, nullptr) << IMG_GetError();
     ASSERT_NE(settled, nullptr) << IMG_GetError();
     ASSERT_EQ(idle->h * idle->pitch, settled->h * settled->pitch);
