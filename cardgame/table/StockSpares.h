@@ -13,8 +13,9 @@ namespace peaks::cardgame {
 class NodeCard;
 
 // Cards the stock may be given during play (streak rewards, +5, add-cards inserts) and the glows a
-// three-cards insert flies with, made while the scene is built so the frame a card comes in builds none. A spare lies off the scene, so it draws
-// nothing and takes no tap, and it is exactly as freshly made until it is handed out.
+// three-cards insert flies with, made while the scene is built so the frame a card comes in builds
+// none. A spare lies off the scene, so it draws nothing and takes no tap, and it is exactly as
+// freshly made until it is handed out.
 class StockSpares {
 public:
     enum Kind { kPlain, kWild, kKindCount };
