@@ -23,8 +23,8 @@ struct TextHash {
 
 using Paths = std::unordered_map<std::string, std::string, TextHash, std::equal_to<>>;
 
-void addPath(Paths& paths, std::string_view text) {
-    paths.emplace(text, "computational/" + std::string(text) + ".ogg");
+Paths::iterator addPath(Paths& paths, std::string_view text) {
+    return paths.emplace(text, "computational/" + std::string(text) + ".ogg").first;
 }
 
 // The file of each sound (built as a string, so no name overruns a buffer), all of them made
@@ -38,10 +38,7 @@ const std::string& effectPath(SoundName name) {
     }();
     const std::string_view text(name.text);
     auto it = paths->find(text);
-    if (it == paths->end()) {
-        addPath(*paths, text);
-        it = paths->find(text);
-    }
+    if (it == paths->end()) it = addPath(*paths, text);
     return it->second;
 }
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "cardgame/LevelData.h"
-#include "cardgame/table/ReplayedLayouts.h"
+#include "cardgame/cards/CardNodeKit.h"
 #include "core/GameState.h"
 #include "core/Sound.h"
 #include "core/StringPool.h"
@@ -108,10 +108,9 @@ void ItemStarProgress::update(float dt) {
         // A light taken off (the level reset, or its scene gone) lights a star of a later level.
         marks[i]->removeChildByName(lightName());
         engine::ActionTimeline* timeline = nullptr;
-        if (engine::Node* light =
-                ReplayedLayouts::get().lend(marks[i], getPoolString(pool::star_light_csb), 0, kLightAt, &timeline)) {
+        if (engine::Node* light = cardkit::lendLayout(marks[i], pool::star_light_csb, 0, kLightAt, &timeline)) {
             light->setName(lightName());
-            if (timeline != nullptr) timeline->gotoFrameAndPlay(0, kLightLastFrame, false);
+            cardkit::playOnce(timeline, 0, kLightLastFrame);
         }
         LevelSession::get().starsCount = std::max(LevelSession::get().starsCount, i + 1);
     }

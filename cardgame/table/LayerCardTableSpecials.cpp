@@ -2,7 +2,6 @@
 // wind, the mole remover's rock and the sun card. The model chooses the cards; none of these
 // locks the input, and a card taken is off the table at once so nothing takes it twice.
 #include <cmath>
-#include <string>
 
 #include "cardgame/cards/NodeCard.h"
 #include "cardgame/cards/NodeCardSpecial.h"
@@ -34,17 +33,6 @@ namespace {
 
 constexpr int kVolcanoSpread = 20, kMagnetSpread = 10;
 constexpr const char* kRockTrail = "zero/host_beef.plist";
-
-// The layouts of a rock's blast and of the sun's burn, named once: each hit names its layout
-// without building the name again.
-const std::string& rockBlastLayout() {
-    static const std::string name = "browser_accessiblequickly_jour_blue.csb";
-    return name;
-}
-const std::string& sunBurnLayout() {
-    static const std::string name = "browser_accessiblequickly_race_pleasure.csb";
-    return name;
-}
 
 // The wait before the l-th card of a volcano or sun is hit.
 float hitDelay(size_t l) { return (35.0f * static_cast<float>(l) + 35.0f) / 60.0f; }
@@ -117,7 +105,7 @@ void LayerCardTable::eruptVolcano(NodeCard* volcano) {
                 }),
                 MoveTo::create(1.0f, at), CallFunc::create([this, at, z] {
                     playEffect(sfx::card_volcano_explode);
-                    showEffect(this, rockBlastLayout(), 35, z + 1, at.x, at.y);
+                    showEffect(this, "browser_accessiblequickly_jour_blue.csb", 35, z + 1, at.x, at.y);
                 }),
                 Hide::create(), DelayTime::create(0.5f + 0.5833333f), RemoveSelf::create()));
         }
@@ -280,7 +268,7 @@ void LayerCardTable::fireSunCard(NodeCard* sun) {
         // Held by the callback: another effect may take the card off the table before it runs.
         runAfter(hitDelay(i), [this, card = engine::RefPtr<NodeCard>(card), taken = taken[i], z] {
             if (!model_.isReserved(taken.get()) || card->getParent() == nullptr) return;
-            showEffect(this, sunBurnLayout(), 90, z + 1, card->getPositionX(), card->getPositionY());
+            showEffect(this, "browser_accessiblequickly_race_pleasure.csb", 90, z + 1, card->getPositionX(), card->getPositionY());
             card->setLocalZOrder(100);
             card->runAction(Sequence::create(DelayTime::create(0.5f), RotateBy::create(0.125f, -15.0f),
                                              RotateBy::create(0.25f, 30.0f), RotateBy::create(0.125f, -15.0f),

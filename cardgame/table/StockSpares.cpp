@@ -10,6 +10,21 @@
 
 namespace peaks::cardgame {
 
+namespace {
+
+// The last spare of the list; its hold passes to the autorelease pool, as a newly created node's does.
+template <class T>
+T* handOut(std::vector<engine::RefPtr<T>>& spares) {
+    if (spares.empty()) return nullptr;
+    T* spare = spares.back().get();
+    spare->retain();
+    spare->autorelease();
+    spares.pop_back();
+    return spare;
+}
+
+}  // namespace
+
 StockSpares::StockSpares() = default;
 StockSpares::~StockSpares() {
     // A spare never added to the scene was never cleaned up by a removal: its timeline (the action
@@ -58,24 +73,8 @@ void StockSpares::prepareGlows(size_t wanted) {
     }
 }
 
-engine::Sprite* StockSpares::takeGlow() {
-    if (glows_.empty()) return nullptr;
-    engine::Sprite* glow = glows_.back().get();
-    glow->retain();
-    glow->autorelease();
-    glows_.pop_back();
-    return glow;
-}
+engine::Sprite* StockSpares::takeGlow() { return handOut(glows_); }
 
-NodeCard* StockSpares::take(Kind kind) {
-    auto& cards = cards_[kind];
-    if (cards.empty()) return nullptr;
-    NodeCard* card = cards.back().get();
-    // The spare's hold passes to the autorelease pool, as a newly created node's does.
-    card->retain();
-    card->autorelease();
-    cards.pop_back();
-    return card;
-}
+NodeCard* StockSpares::take(Kind kind) { return handOut(cards_[kind]); }
 
 }  // namespace peaks::cardgame

@@ -68,6 +68,26 @@ Node::Node()
     orderOfArrival_ = nextArrival();
 }
 
+void Node::resetSettings() {
+    position_ = Vec2();
+    scaleX_ = scaleY_ = 1;
+    ignoreAnchor_ = false;
+    visible_ = true;
+    transformDirty_ = true;
+    opacity_ = displayedOpacity_ = 255;
+    cascadeOpacity_ = cascadeColor_ = true;
+    anchorPoint_ = Vec2();
+    contentSize_ = Size();
+    rotation_ = rotationX_ = rotationY_ = 0;
+    skewX_ = skewY_ = 0;
+    color_ = displayedColor_ = Color3B();
+    tag_ = INVALID_TAG;
+    name_.clear();
+    components_.clear();
+    localZ_ = 0;
+    globalZ_ = 0;
+}
+
 Node::~Node() {
     if (delayedCalls_) actionManager_->dropCallsOf(this);
     for (Node* c : children_) {

@@ -226,6 +226,9 @@ protected:
     bool isEmptyLeaf() const { return drawsNothing_ && children_.empty(); }
     // Subclasses that write the geometry fields directly call this.
     void markTransformDirty() { transformDirty_ = true; }
+    // Back to the settings a new node has: place, size, look, tag, name and components (its
+    // parent, children and actions aside). A node kept for reuse starts each use from here.
+    void resetSettings();
 
     // What actions set each frame, and what an opacity change reads on its way to the
     // children, share the node's first cache line.
