@@ -7,6 +7,8 @@
 #include "engine/label/FontCache.h"
 #include "engine/label/Label.h"
 #include "engine/label/LabelBMFont.h"
+#include "engine/label/TextBreaks.h"
+#include "engine/label/TextRuns.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/render/SoftwareRenderer.h"
@@ -203,6 +205,102 @@ TEST_F(LabelTest, InkShowsInTheTextColourInsideTheLabelBox) {
     l->setOpacity(0);
     draw(sw, scene, Size(640, 360));
     EXPECT_EQ(sw.getPixel(150, 220).r, 0);
+}
+
+// Ink of a label's text picture: covered pixels in all, and in the columns from x on.
+int inkFrom(Label* l, int fromX) {
+    Texture2D* tex = l->getTextTexture();
+    if (tex == nullptr) return 0;
+    int ink = 0;
+    for (int y = 0; y < tex->getPixelsHigh(); ++y)
+        for (int x = fromX; x < tex->getPixelsWide(); ++x) ink += tex->getPixels()[y * tex->getPitch() + x * 4 + 3] > 128;
+    return ink;
+}
+
+// A character the label's font lacks is drawn from the first fallback font that holds it.
+TEST_F(LabelTest, CharactersTheFontLacksComeFromAFallbackFont) {
+    constexpr const char* kKorean = "revoke/add_in5.ttf";
+    ASSERT_TRUE(FontCache::getInstance()->isFontAvailable(kKorean)) << "asset fonts not built";
+    EXPECT_FALSE(FontCache::getInstance()->holdsGlyph(kFont, U'\uD55C'));
+    EXPECT_TRUE(FontCache::getInstance()->holdsGlyph(kKorean, U'\uD55C'));
+    EXPECT_FALSE(FontCache::getInstance()->holdsGlyph("revoke/none.ttf", U'A'));
+    Label* without = Label::createWithTTF("\uD55C\uAD6D\uC5B4", kFont, 40);
+    const int boxes = inkFrom(without, 0);
+
+    FontCache::getInstance()->setFallbackFonts({kKorean});
+    Label* with = Label::createWithTTF("Go \uD55C\uAD6D\uC5B4", kFont, 40);
+    Label* ownFont = Label::createWithTTF("\uD55C\uAD6D\uC5B4", kKorean, 40);
+    Label* go = Label::createWithTTF("Go ", kFont, 40);
+    EXPECT_NEAR(with->getContentSize().width, go->getContentSize().width + ownFont->getContentSize().width, 2);
+    EXPECT_EQ(with->getContentSize().height, go->getContentSize().height) << "lines keep the label font's height";
+    // The Hangul carry more ink than the three missing-glyph boxes of the label font alone.
+    EXPECT_GT(inkFrom(with, static_cast<int>(go->getContentSize().width)), boxes * 3 / 2);
+    MeasureRoom room;
+    EXPECT_EQ(measureText(kFont, 40, "Go \uD55C\uAD6D\uC5B4\nx", room).width, static_cast<int>(with->getContentSize().width));
+    EXPECT_EQ(measureText(kFont, 40, "a\nb", room).height, 2 * static_cast<int>(go->getLineHeight()));
+}
+
+// Devanagari is shaped: a conjunct is one narrower glyph, not a consonant, a virama and another.
+TEST_F(LabelTest, DevanagariIsShapedIntoConjuncts) {
+    constexpr const char* kHindi = "revoke/add_in29.ttf";
+    ASSERT_TRUE(FontCache::getInstance()->isFontAvailable(kHindi)) << "asset fonts not built";
+    auto width = [&](const char* text) { return Label::createWithTTF(text, kHindi, 40)->getContentSize().width; };
+    EXPECT_LT(width("\u0915\u094D\u0937"), width("\u0915\u094D") + width("\u0937") - 4);
+    // The short i sign, written after its consonant, is drawn before it: "ki" does not begin
+    // with the picture of "k".
+    Label* ki = Label::createWithTTF("\u0915\u093F", kHindi, 40);
+    Label* k = Label::createWithTTF("\u0915", kHindi, 40);
+    Texture2D* a = ki->getTextTexture();
+    Texture2D* b = k->getTextTexture();
+    ASSERT_TRUE(a && b);
+    int differ = 0, inked = 0;
+    for (int y = 0; y < std::min(a->getPixelsHigh(), b->getPixelsHigh()); ++y)
+        for (int x = 0; x < b->getPixelsWide(); ++x) {
+            const bool inA = a->getPixels()[y * a->getPitch() + x * 4 + 3] > 128;
+            const bool inB = b->getPixels()[y * b->getPitch() + x * 4 + 3] > 128;
+            differ += inA != inB;
+            inked += inB;
+        }
+    EXPECT_GT(differ, inked / 2);
+}
+
+// Bad text is drawn, never a crash: broken bytes become U+FFFD and a word wider than the line
+// is cut between its characters, none cut inside.
+TEST_F(LabelTest, BrokenTextAndLongWordsAreDrawn) {
+    const std::string broken[] = {"ab\xE3\x81", "a\xED\xA0\x80z", "\xFF\xFE\xFD", "\xF4\x90\x80\x80 x"};
+    for (const auto& text : broken) {
+        Label* l = Label::createWithTTF(text, kFont, 24);
+        l->setMaxLineWidth(20);
+        EXPECT_EQ(l->getString(), text);
+        EXPECT_GT(l->getStringNumLines(), 0);
+        for (const auto& line : l->getLines()) EXPECT_TRUE(isValidUtf8(line)) << text;
+        EXPECT_NE(l->getTextTexture(), nullptr);
+    }
+    Label* thai = Label::createWithTTF("\u0E2A\u0E30\u0E2A\u0E21\u0E40\u0E2B\u0E23\u0E35\u0E22\u0E0D",
+                                       "revoke/add_in9.ttf", 30);
+    const float whole = thai->getContentSize().width;
+    thai->setMaxLineWidth(whole * 0.7f);
+    // Two words; the line breaks between them.
+    ASSERT_EQ(thai->getStringNumLines(), 2);
+    EXPECT_EQ(thai->getLines()[0], "\u0E2A\u0E30\u0E2A\u0E21");
+    thai->setMaxLineWidth(4);
+    std::string joined;
+    for (const auto& line : thai->getLines()) {
+        EXPECT_TRUE(characterOffsets(line).empty()) << "one character a line";
+        joined += line;
+    }
+    EXPECT_EQ(joined, thai->getString());
+}
+
+// Japanese wraps by its own rules once the label is told its language.
+TEST_F(LabelTest, WrapsByTheLabelsLanguage) {
+    Label* l = Label::createWithTTF("\u30BF\u30C3\u30D7\u3057\u3066", "revoke/add_in4.ttf", 30);
+    const float whole = l->getContentSize().width;
+    l->setMaxLineWidth(whole * 0.7f);
+    l->setLineBreakLocale("ja");
+    ASSERT_GE(l->getStringNumLines(), 2);
+    EXPECT_EQ(l->getLines()[0], "\u30BF\u30C3\u30D7") << "a katakana word stays whole";
+    for (const auto& line : l->getLines()) EXPECT_NE(line.rfind("\u30C3", 0), 0u) << "no line starts with a small kana";
 }
 
 class BMFontTest : public LabelTest {
