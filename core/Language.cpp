@@ -71,6 +71,10 @@ const std::string& getStringById(int id, int language) {
     return text.empty() ? anLangStrings[id][0] : text;
 }
 
+bool hasOwnText(int id, int language) {
+    return id >= 0 && id < kLangRows && language >= 0 && language < kLangColumns && !anLangStrings[id][language].empty();
+}
+
 int getLanguage() {
     // Made once: the key is longer than a string keeps without the heap, and every label asks.
     static const StoredKey key(keys::loudspeaker_index);

@@ -46,6 +46,12 @@ void forgetTextId(engine::ui::Text* label) {
     if (label != nullptr && label->getComponent(componentName()) != nullptr) label->setComponent(componentName(), nullptr);
 }
 
+int rememberedTextId(const engine::ui::Text* label) {
+    const auto* entry =
+        label != nullptr ? dynamic_cast<const RememberedText*>(label->getComponent(componentName())) : nullptr;
+    return entry != nullptr ? entry->source.textId : -1;
+}
+
 void redrawLanguageTexts(engine::Node* root) {
     if (root == nullptr) return;
     if (auto* label = dynamic_cast<engine::ui::Text*>(root)) {

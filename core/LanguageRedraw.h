@@ -15,6 +15,8 @@ namespace peaks {
 // own forgets the id.
 void rememberTextId(engine::ui::Text* label, int textId, int lines, float boxWidth, float boxHeight);
 void forgetTextId(engine::ui::Text* label);
+// The id a label's text came from; -1 for a text of its own.
+int rememberedTextId(const engine::ui::Text* label);
 
 // Sets every remembered label under the node (and the node itself) again from its id.
 void redrawLanguageTexts(engine::Node* root);

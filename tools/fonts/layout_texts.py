@@ -1,4 +1,4 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """Writes every text a layout shows (its "text" fields), one a line, for a font cut to keep."""
 import json
 import sys
