@@ -264,6 +264,41 @@ TEST_F(LabelTest, DevanagariIsShapedIntoConjuncts) {
     EXPECT_GT(differ, inked / 2);
 }
 
+// Each script's line holds its marks and stacks: the label's picture has all the ink the font
+// draws for the text, and none reaches its top or bottom row, where the next would be cut.
+TEST_F(LabelTest, NoScriptIsCutByItsLine) {
+    struct Case { const char* font; const char* text; };
+    const Case cases[] = {
+        {"revoke/add_in11.ttf", "\u179F\u17D2\u178F\u17D2\u179A\u17B8 \u1781\u17D2\u1789\u17BB\u17C6"},
+        {"revoke/add_in18.ttf", "\u0F56\u0F66\u0F92\u0FB2\u0F74\u0F56\u0F66 \u0F62\u0FAB\u0F7C\u0F44"},
+        {"revoke/add_in16.ttf", "\u1019\u1004\u103A\u1039\u1002\u101C\u102C \u1000\u103C\u102D\u102F"},
+        {"revoke/add_in9.ttf", "\u0E1B\u0E0F\u0E34\u0E1A\u0E31\u0E15\u0E34 \u0E0E\u0E35\u0E01\u0E32"},
+        {"revoke/add_in15.ttf", "\u0EAB\u0EBC\u0EB4\u0EC9\u0E99 \u0EC0\u0E81\u0EA1"},
+        {"revoke/add_in29.ttf", "\u0915\u0943\u092A\u092F\u093E \u0939\u094D\u0930\u0942"},
+    };
+    for (const auto& c : cases) {
+        Label* l = Label::createWithTTF(c.text, c.font, 40);
+        Texture2D* tex = l->getTextTexture();
+        ASSERT_NE(tex, nullptr) << c.font;
+        for (int y : {0, tex->getPixelsHigh() - 1}) {
+            int ink = 0;
+            for (int x = 0; x < tex->getPixelsWide(); ++x) ink += tex->getPixels()[y * tex->getPitch() + x * 4 + 3] > 0;
+            EXPECT_EQ(ink, 0) << c.font << " row " << y;
+        }
+        TTF_Font* font = FontCache::getInstance()->getFont(c.font, 40);
+        FontCache::prepareShaping(font, c.text);
+        SDL_Surface* whole = TTF_RenderUTF8_Blended(font, c.text, SDL_Color{255, 255, 255, 255});
+        ASSERT_NE(whole, nullptr);
+        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(whole, SDL_PIXELFORMAT_RGBA32, 0);
+        int drawn = 0;
+        for (int y = 0; y < rgba->h; ++y)
+            for (int x = 0; x < rgba->w; ++x) drawn += static_cast<const uint8_t*>(rgba->pixels)[y * rgba->pitch + x * 4 + 3] > 128;
+        SDL_FreeSurface(rgba);
+        SDL_FreeSurface(whole);
+        EXPECT_EQ(inkFrom(l, 0), drawn) << c.font;
+    }
+}
+
 // Bad text is drawn, never a crash: broken bytes become U+FFFD and a word wider than the line
 // is cut between its characters, none cut inside.
 TEST_F(LabelTest, BrokenTextAndLongWordsAreDrawn) {

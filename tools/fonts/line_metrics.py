@@ -3,8 +3,9 @@
 
 Noto's Tibetan and Burmese faces reserve room for the deepest stacks a text could ever have,
 about twice the height of a Latin line; a label fitted to its box by that height draws their
-letters at half the size of every other script. The line is set to what the language's own
-words reach; a rarer deeper stack is still drawn, past the line."""
+letters at half the size of every other script. Noto's Khmer face keeps the Latin line, which its
+subscript consonants reach below, so a label's last line would cut them. The line is set to what
+the language's own words reach."""
 import sys
 
 from fontTools.ttLib import TTFont
