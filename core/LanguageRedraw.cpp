@@ -1,5 +1,6 @@
 #include "core/LanguageRedraw.h"
 
+#include <functional>
 #include <string>
 
 #include "core/LabelText.h"
@@ -17,7 +18,11 @@ struct TextSource {
     int lines = 1;
     float boxWidth = 0;
     float boxHeight = 0;
+    // What the id gave: a label whose text was since set another way (setString) keeps that.
+    size_t shown = 0;
 };
+
+size_t digest(const std::string& text) { return std::hash<std::string>()(text); }
 
 struct RememberedText : engine::Ref {
     TextSource source;
@@ -26,6 +31,10 @@ struct RememberedText : engine::Ref {
 const std::string& componentName() {
     static const std::string name = kComponent;
     return name;
+}
+
+void redrawChildren(engine::Node* root) {
+    for (engine::Node* child : root->getChildren()) redrawLanguageTexts(child);
 }
 
 }  // namespace
@@ -39,7 +48,7 @@ void rememberTextId(engine::ui::Text* label, int textId, int lines, float boxWid
         label->setComponent(componentName(), entry);
         entry->release();
     }
-    entry->source = {textId, lines, boxWidth, boxHeight};
+    entry->source = {textId, lines, boxWidth, boxHeight, digest(label->getString())};
 }
 
 void forgetTextId(engine::ui::Text* label) {
@@ -58,6 +67,10 @@ void redrawLanguageTexts(engine::Node* root) {
         if (const auto* entry = dynamic_cast<const RememberedText*>(label->getComponent(componentName()))) {
             // Setting the text may replace the entry: read it first.
             const TextSource copy = entry->source;
+            if (copy.shown != digest(label->getString())) {
+                forgetTextId(label);
+                return redrawChildren(root);
+            }
             if (copy.boxWidth > 0 && copy.boxHeight > 0)
                 setLabelText(label, copy.textId, copy.boxWidth, copy.boxHeight);
             else if (copy.lines > 1)
@@ -66,7 +79,7 @@ void redrawLanguageTexts(engine::Node* root) {
                 setLabelText(label, copy.textId);
         }
     }
-    for (engine::Node* child : root->getChildren()) redrawLanguageTexts(child);
+    redrawChildren(root);
 }
 
 }  // namespace peaks

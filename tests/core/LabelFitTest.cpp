@@ -100,6 +100,10 @@ TEST_F(LabelFitTest, ALanguageSwitchRedrawsTextsFromIds) {
     setLabelText(byLines, 47, 2);
     setLabelText(own, 17);
     setLabelText(own, std::string("12"));
+    auto* direct = boxedLabel("400*100");
+    scene->addChild(direct);
+    setLabelText(direct, 17);
+    direct->setString("34");
     setLanguage(2);
     EXPECT_EQ(byId->getString(), getStringById(17, 2));
     auto joined = [](std::string s) {
@@ -108,6 +112,7 @@ TEST_F(LabelFitTest, ALanguageSwitchRedrawsTextsFromIds) {
     };
     EXPECT_EQ(joined(byLines->getString()), joined(getStringById(47, 2)));
     EXPECT_EQ(own->getString(), "12");
+    EXPECT_EQ(direct->getString(), "34");
     EXPECT_NE(getStringById(17, 2), getStringById(17, 0));
 }
 
