@@ -266,14 +266,21 @@ void fitToLayoutBox(engine::ui::Text* label) {
 }  // namespace
 
 void useLanguageFontsAsFallback() {
-    // The Chinese fonts first: a Han character missing from a cut font is most likely there.
-    static const std::vector<std::string> order = [] {
-        std::vector<std::string> files;
-        for (int k : {7, 8, 4, 5, 9, 11, 15, 16, 18, 29}) files.push_back(getLanguageFontFile("\n", k));
-        return files;
-    }();
+    // The current language's font first, so a character its cut font lacks keeps the language's
+    // forms where another font has it too (a kanji in Japanese); then the Chinese fonts, where a
+    // Han character missing from a cut font is most likely found. A text that is not western
+    // gets the language's own font.
+    static int orderedFor = -1;
+    const int language = getLanguage();
     engine::FontCache* fonts = engine::FontCache::getInstance();
-    if (!fonts->hasFallbackFonts()) fonts->setFallbackFonts(order);
+    if (fonts->hasFallbackFonts() && orderedFor == language) return;
+    std::vector<std::string> files;
+    for (int k : {language, 7, 8, 4, 5, 9, 11, 15, 16, 18, 29}) {
+        const std::string& file = getLanguageFontFile("\n", k);
+        if (file != kWesternFontFile && std::find(files.begin(), files.end(), file) == files.end()) files.push_back(file);
+    }
+    fonts->setFallbackFonts(std::move(files));
+    orderedFor = language;
 }
 
 void setLanguageFont(engine::ui::Text* label) {
