@@ -299,6 +299,39 @@ TEST_F(LabelTest, NoScriptIsCutByItsLine) {
     }
 }
 
+// The pixels of a text drawn by the font alone, shaped as the given script.
+std::vector<uint8_t> drawnAs(const char* fontFile, const char* text, const char* script) {
+    TTF_Font* font = FontCache::getInstance()->getFont(fontFile, 40);
+    TTF_SetFontScriptName(font, script);
+    SDL_Surface* raw = TTF_RenderUTF8_Blended(font, text, SDL_Color{255, 255, 255, 255});
+    std::vector<uint8_t> alpha;
+    if (raw == nullptr) return alpha;
+    SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
+    for (int y = 0; y < s->h; ++y)
+        for (int x = 0; x < s->w; ++x) alpha.push_back(static_cast<const uint8_t*>(s->pixels)[y * s->pitch + x * 4 + 3]);
+    SDL_FreeSurface(s);
+    SDL_FreeSurface(raw);
+    return alpha;
+}
+
+// Each script whose marks need their own rules is shaped by them: what a label draws differs
+// from the same text shaped as common script.
+TEST_F(LabelTest, EachScriptIsShapedByItsOwnRules) {
+    struct Case { const char* font; const char* text; };
+    const Case cases[] = {
+        {"revoke/add_in29.ttf", "\u0915\u093F"},
+        {"revoke/add_in11.ttf", "\u1780\u17D2\u179A\u17C4"},
+        {"revoke/add_in16.ttf", "\u1000\u103C\u102D\u102F"},
+        {"revoke/add_in18.ttf", "\u0F66\u0F92\u0FB2\u0F74"},
+        {"revoke/add_in9.ttf", "\u0E1B\u0E35\u0E48"},
+        {"revoke/add_in15.ttf", "\u0E9B\u0EB5\u0EC8"},
+    };
+    for (const auto& c : cases) {
+        const char* script = shapingScript(c.text);
+        EXPECT_NE(drawnAs(c.font, c.text, script), drawnAs(c.font, c.text, "Zyyy")) << c.font << " " << script;
+    }
+}
+
 // Bad text is drawn, never a crash: broken bytes become U+FFFD and a word wider than the line
 // is cut between its characters, none cut inside.
 TEST_F(LabelTest, BrokenTextAndLongWordsAreDrawn) {
