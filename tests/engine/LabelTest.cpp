@@ -264,19 +264,24 @@ TEST_F(LabelTest, DevanagariIsShapedIntoConjuncts) {
     EXPECT_GT(differ, inked / 2);
 }
 
+// A text of each script with marks or stacks of its own, in its font.
+struct ScriptSample {
+    const char* font;
+    const char* text;
+};
+const ScriptSample kScriptSamples[] = {
+    {"revoke/add_in11.ttf", "\u179F\u17D2\u178F\u17D2\u179A\u17B8 \u1781\u17D2\u1789\u17BB\u17C6"},
+    {"revoke/add_in18.ttf", "\u0F56\u0F66\u0F92\u0FB2\u0F74\u0F56\u0F66 \u0F62\u0FAB\u0F7C\u0F44"},
+    {"revoke/add_in16.ttf", "\u1019\u1004\u103A\u1039\u1002\u101C\u102C \u1000\u103C\u102D\u102F"},
+    {"revoke/add_in9.ttf", "\u0E1B\u0E0F\u0E34\u0E1A\u0E31\u0E15\u0E34 \u0E0E\u0E35\u0E01\u0E32 \u0E1B\u0E35\u0E48"},
+    {"revoke/add_in15.ttf", "\u0EAB\u0EBC\u0EB4\u0EC9\u0E99 \u0EC0\u0E81\u0EA1 \u0E9B\u0EB5\u0EC8"},
+    {"revoke/add_in29.ttf", "\u0915\u0943\u092A\u092F\u093E \u0939\u094D\u0930\u0942"},
+};
+
 // Each script's line holds its marks and stacks: the label's picture has all the ink the font
 // draws for the text, and none reaches its top or bottom row, where the next would be cut.
 TEST_F(LabelTest, NoScriptIsCutByItsLine) {
-    struct Case { const char* font; const char* text; };
-    const Case cases[] = {
-        {"revoke/add_in11.ttf", "\u179F\u17D2\u178F\u17D2\u179A\u17B8 \u1781\u17D2\u1789\u17BB\u17C6"},
-        {"revoke/add_in18.ttf", "\u0F56\u0F66\u0F92\u0FB2\u0F74\u0F56\u0F66 \u0F62\u0FAB\u0F7C\u0F44"},
-        {"revoke/add_in16.ttf", "\u1019\u1004\u103A\u1039\u1002\u101C\u102C \u1000\u103C\u102D\u102F"},
-        {"revoke/add_in9.ttf", "\u0E1B\u0E0F\u0E34\u0E1A\u0E31\u0E15\u0E34 \u0E0E\u0E35\u0E01\u0E32"},
-        {"revoke/add_in15.ttf", "\u0EAB\u0EBC\u0EB4\u0EC9\u0E99 \u0EC0\u0E81\u0EA1"},
-        {"revoke/add_in29.ttf", "\u0915\u0943\u092A\u092F\u093E \u0939\u094D\u0930\u0942"},
-    };
-    for (const auto& c : cases) {
+    for (const auto& c : kScriptSamples) {
         Label* l = Label::createWithTTF(c.text, c.font, 40);
         Texture2D* tex = l->getTextTexture();
         ASSERT_NE(tex, nullptr) << c.font;
@@ -317,16 +322,7 @@ std::vector<uint8_t> drawnAs(const char* fontFile, const char* text, const char*
 // Each script whose marks need their own rules is shaped by them: what a label draws differs
 // from the same text shaped as common script.
 TEST_F(LabelTest, EachScriptIsShapedByItsOwnRules) {
-    struct Case { const char* font; const char* text; };
-    const Case cases[] = {
-        {"revoke/add_in29.ttf", "\u0915\u093F"},
-        {"revoke/add_in11.ttf", "\u1780\u17D2\u179A\u17C4"},
-        {"revoke/add_in16.ttf", "\u1000\u103C\u102D\u102F"},
-        {"revoke/add_in18.ttf", "\u0F66\u0F92\u0FB2\u0F74"},
-        {"revoke/add_in9.ttf", "\u0E1B\u0E35\u0E48"},
-        {"revoke/add_in15.ttf", "\u0E9B\u0EB5\u0EC8"},
-    };
-    for (const auto& c : cases) {
+    for (const auto& c : kScriptSamples) {
         const char* script = shapingScript(c.text);
         EXPECT_NE(drawnAs(c.font, c.text, script), drawnAs(c.font, c.text, "Zyyy")) << c.font << " " << script;
     }
