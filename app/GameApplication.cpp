@@ -33,6 +33,7 @@
 #include "host/PlatformHost.h"
 #include "names/KeyNames.h"
 #include "store/StoreSetUp.h"
+#include "events/board/BoardSetUp.h"
 
 namespace peaks::app {
 
@@ -110,6 +111,7 @@ void GameApplication::registerScenes() {
     };
     cardgame::levelQuitHooks().levelQuestType = [] { return cardgame::LevelQuest::type(); };
     store::installStore();
+    board::installBoardEvents();
 }
 
 void GameApplication::setUpAssets() {
