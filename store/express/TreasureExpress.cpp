@@ -8,10 +8,11 @@
 #include "core/GameState.h"
 #include "core/ItemCoinsCount.h"
 #include "core/ItemManager.h"
-#include "core/StoreProduct.h"
+#include "core/events/ActivitiesManager.h"
 #include "core/TextFormat.h"
 #include "engine/base/RandomSource.h"
 #include "engine/storage/UserDefault.h"
+#include "eventkit/EventPurchase.h"
 #include "names/KeyNames.h"
 
 namespace peaks::store {
@@ -180,12 +181,12 @@ std::string TreasureExpress::setContext() {
 
 bool TreasureExpress::requestBuy() {
     if (getPrizeCount() < kSeats) return false;
-    return requestPurchase(product(), setContext());
+    return eventkit::requestEventPurchase(kActivityTreasureExpress, product(), setContext());
 }
 
 std::vector<TreasureExpress::Prize> TreasureExpress::grant(int product) {
     // The set the player saw when asking, even when a new run began in between.
-    std::string bought = purchaseContext(product);
+    std::string bought = eventkit::purchasePayload(product);
     std::vector<std::string> pieces = splitString(bought, "*", false);
     if (pieces.size() != kSeats + 1) {
         bought = setContext();
