@@ -1,11 +1,13 @@
 #include "eventkit/EventDeclaration.h"
 
+#include <bitset>
 #include <cstdio>
 
 #include "cardgame/layers/HudHooks.h"
 #include "cardgame/layers/LevelWonHooks.h"
 #include "cardgame/table/CardTicketHooks.h"
 #include "core/GameItem.h"
+#include "core/GameState.h"
 #include "core/ItemManager.h"
 #include "eventkit/EventIcon.h"
 #include "eventkit/NodeEventTickets.h"
@@ -39,7 +41,12 @@ void installItem(const EventDeclaration::OwnedItem& item) {
     }
 }
 
-void installTickets(const EventDeclaration::Tickets& t, std::function<bool()> running) {
+// The event types whose list entries this engine holds already.
+struct Listed {
+    std::bitset<kActivityCount> types;
+};
+
+void installTickets(const EventDeclaration::Tickets& t, std::function<bool()> running, bool listed) {
     if (t.kind < 0 || t.kind >= cardgame::TicketsAttachment::kKinds) return;
     const int kind = t.kind;
     cardgame::CardTicketHooks& cards = cardgame::cardTicketHooks();
@@ -47,6 +54,9 @@ void installTickets(const EventDeclaration::Tickets& t, std::function<bool()> ru
     cards.collect[static_cast<size_t>(kind)] = [kind](int n, const engine::Vec2& world) {
         NodeEventTickets::collect(kind, world, n);
     };
+    if (t.quitLoss)
+        cardgame::levelQuitHooks().counts[static_cast<size_t>(*t.quitLoss)] = [kind] { return NodeEventTickets::count(kind); };
+    if (listed) return;
     if (t.makeCounter) {
         const auto place = t.hudPlace;
         cardgame::hudHooks().onSetUp.push_back([place, make = t.makeCounter](cardgame::LayerGameUI& hud) {
@@ -57,8 +67,6 @@ void installTickets(const EventDeclaration::Tickets& t, std::function<bool()> ru
         NodeEventTickets::count(kind) = 0;
         if (NodeEventTickets* counter = NodeEventTickets::current(kind)) counter->refreshView();
     });
-    if (t.quitLoss)
-        cardgame::levelQuitHooks().counts[static_cast<size_t>(*t.quitLoss)] = [kind] { return NodeEventTickets::count(kind); };
 }
 
 }  // namespace
@@ -70,7 +78,11 @@ bool declareEvent(const EventDeclaration& event) {
         std::fprintf(stderr, "declareEvent: event %d cannot own item kind %d\n", static_cast<int>(event.type), item.kind);
         return false;
     }
+    if (event.type < 0 || event.type >= kActivityCount) return false;
     ActivitiesManager::registerEvent(event.type, event.calendar);
+    auto& types = gameState<Listed>().types;
+    const bool listed = types.test(static_cast<size_t>(event.type));
+    types.set(static_cast<size_t>(event.type));
     const std::function<bool()> running = [left = event.calendar.getLeftTime] { return left() > 0; };
 
     HomeHooks& home = homeHooks();
@@ -82,9 +94,10 @@ bool declareEvent(const EventDeclaration& event) {
     for (const auto& layer : event.layers)
         if (layer.value >= 0 && layer.value < kHomeLayerCount) home.layers[static_cast<size_t>(layer.value)] = layer.make;
 
-    if (event.tickets) installTickets(*event.tickets, running);
-    if (event.wonPanel)
+    if (event.tickets) installTickets(*event.tickets, running, listed);
+    if (event.wonPanel && !listed)
         cardgame::levelWonHooks().panels.push_back({event.wonPanel->order, event.wonPanel->nodeName, running, event.wonPanel->make});
+    if (event.onLevelWon && !listed) cardgame::levelWonHooks().onLevelWon.push_back(event.onLevelWon);
     for (const auto& p : event.products) installEventGrant(event.type, p.product, p.grant);
     for (const auto& item : event.items) installItem(item);
     if (event.installGuides) event.installGuides();

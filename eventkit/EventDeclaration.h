@@ -81,12 +81,17 @@ struct EventDeclaration {
     };
     std::vector<OwnedItem> items;
 
+    // Progress a won level books into it (stars it collects); may be empty.
+    std::function<void(int stars)> onLevelWon;
+
     // Its one-time guides and anything else it installs with itself; may be empty.
     std::function<void()> installGuides;
 };
 
 // Installs the event everywhere. Returns false (installing nothing) when its calendar entry has
-// no time left to ask, or an owned item kind is one ItemManager does not forward.
+// no time left to ask, or an owned item kind is one ItemManager does not forward. Declaring it
+// again replaces its entries; the listed ones (HUD counter, won panel, won-level booking) are
+// added once per engine.
 bool declareEvent(const EventDeclaration& event);
 
 }  // namespace peaks::eventkit

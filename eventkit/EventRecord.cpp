@@ -11,13 +11,14 @@
 
 namespace peaks::eventkit {
 
-int parseField(const std::string& text, int fallback) {
+int parseField(const std::string& text, int fallback, bool clamp) {
     // strtoll would skip leading blanks: a field is the number alone.
     if (text.empty() || std::isspace(static_cast<unsigned char>(text[0]))) return fallback;
     errno = 0;
     char* end = nullptr;
     const long long v = std::strtoll(text.c_str(), &end, 10);
-    if (errno == ERANGE || end == text.c_str() || *end != '\0' || v < INT_MIN || v > INT_MAX) return fallback;
+    if (end == text.c_str() || *end != '\0') return fallback;
+    if (errno == ERANGE || v < INT_MIN || v > INT_MAX) return clamp ? (v < 0 ? INT_MIN : INT_MAX) : fallback;
     return static_cast<int>(v);
 }
 
@@ -30,22 +31,23 @@ std::string EventRecord::join(const std::vector<int>& values) {
     return text;
 }
 
-std::vector<int> EventRecord::parse(const std::string& text, const std::vector<int>& defaults) {
+std::vector<int> EventRecord::parse(const std::string& text, const std::vector<int>& defaults, Overflow overflow) {
     std::vector<int> values;
-    if (!text.empty()) {
-        const std::vector<std::string> pieces = splitString(text, "*", false);
-        for (size_t i = 0; i < pieces.size(); ++i) values.push_back(parseField(pieces[i], i < defaults.size() ? defaults[i] : 0));
-    }
+    const std::vector<std::string> pieces = splitString(text, "*", false);
+    if (!text.empty() && (pieces.size() >= 2 || defaults.size() < 2))
+        for (size_t i = 0; i < pieces.size(); ++i)
+            values.push_back(parseField(pieces[i], i < defaults.size() ? defaults[i] : 0, overflow == Overflow::Clamp));
     for (size_t i = values.size(); i < defaults.size(); ++i) values.push_back(defaults[i]);
     return values;
 }
 
-EventRecord::EventRecord(StoredKey key, std::vector<int> defaults) : key_(std::move(key)), defaults_(std::move(defaults)) {}
+EventRecord::EventRecord(StoredKey key, std::vector<int> defaults, Overflow overflow)
+    : key_(std::move(key)), defaults_(std::move(defaults)), overflow_(overflow) {}
 
 void EventRecord::load() {
     if (loaded_) return;
     loaded_ = true;
-    values_ = parse(engine::UserDefault::getInstance()->getStringForKey(key_.str().c_str(), std::string()), defaults_);
+    values_ = parse(engine::UserDefault::getInstance()->getStringForKey(key_.str().c_str(), std::string()), defaults_, overflow_);
 }
 
 void EventRecord::save() { engine::UserDefault::getInstance()->setStringForKey(key_.str().c_str(), join(values_)); }

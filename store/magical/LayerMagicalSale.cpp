@@ -8,6 +8,8 @@
 #include "core/Notices.h"
 #include "core/Sound.h"
 #include "core/StoreProduct.h"
+#include "core/events/ActivitiesManager.h"
+#include "eventkit/EventPurchase.h"
 #include "core/StringPool.h"
 #include "core/TextFormat.h"
 #include "core/Utils.h"
@@ -74,7 +76,7 @@ bool LayerMagicalSale::init() {
     });
     buyButton_ = onButton(panel, {pool::buy_button}, [] {
         playEffect(kButtonSound);
-        requestPurchase(MagicalSale::kProduct);
+        eventkit::requestEventPurchase(kActivityMagicalSale, MagicalSale::kProduct);
     });
     engine::Node* pictures = child(panel, {pool::tier_pictures});
     for (int t = 0; t <= MagicalSale::kLastTier; ++t)

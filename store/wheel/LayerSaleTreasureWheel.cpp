@@ -8,6 +8,8 @@
 #include "core/Notices.h"
 #include "core/Sound.h"
 #include "core/StoreProduct.h"
+#include "core/events/ActivitiesManager.h"
+#include "eventkit/EventPurchase.h"
 #include "core/StringPool.h"
 #include "core/TextFormat.h"
 #include "core/Utils.h"
@@ -183,7 +185,7 @@ void LayerSaleTreasureWheel::onTick() {
 
 void LayerSaleTreasureWheel::buy() {
     playEffect(kButtonSound);
-    requestPurchase(TreasureWheel::kProduct);
+    eventkit::requestEventPurchase(kActivityTreasureWheel, TreasureWheel::kProduct);
 }
 
 void LayerSaleTreasureWheel::onClose() {

@@ -7,6 +7,8 @@
 #include "core/Notices.h"
 #include "core/Sound.h"
 #include "core/StoreProduct.h"
+#include "core/events/ActivitiesManager.h"
+#include "eventkit/EventPurchase.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Text.h"
 #include "names/NoticeNames.h"
@@ -23,7 +25,7 @@ constexpr int kRowWon = 6, kRowAdded = 7, kRowHelp1 = 9, kRowHelp2 = 10, kRowHel
               kRowLeaveText = 13, kRowLeave = 14, kRowHelpTitle = 16, kRowLeaveRewards = 5;
 constexpr SoundName kPromptSound = sfx::browser_accessiblequickly_sci_understand;
 
-void buySpin() { requestPurchase(TreasureWheel::kProduct); }
+void buySpin() { eventkit::requestEventPurchase(kActivityTreasureWheel, TreasureWheel::kProduct); }
 }  // namespace
 
 LayerSaleTreasureWheelComplete* LayerSaleTreasureWheelComplete::create(const TreasureWheel::Spin& spin) {

@@ -32,7 +32,7 @@ TEST_F(EventRecordTest, AStoredRecordReadsEachFieldOrItsDefault) {
     const RecordCase cases[] = {
         {"empty", "", {4, 0, 7}},
         {"too few fields", "9*1", {9, 1, 7}},
-        {"one field", "9", {9, 0, 7}},
+        {"one field", "9", {4, 0, 7}},
         {"extra fields kept", "1*2*3*4*5", {1, 2, 3, 4, 5}},
         {"past the int range", "1*2147483648*3", {1, 0, 3}},
         {"far past the range", "99999999999999999999999*2*3", {4, 2, 3}},
@@ -49,6 +49,13 @@ TEST_F(EventRecordTest, AStoredRecordReadsEachFieldOrItsDefault) {
         EXPECT_EQ(record.values(), c.read) << c.name;
         EXPECT_EQ(record.get(99), 0) << c.name;
     }
+    // The offers' records read a number past the range as the nearest int.
+    store()->setStringForKey(kKey.text, "99999999999*-99999999999*x");
+    EventRecord clamped(kKey, {4, 0, 7}, EventRecord::Overflow::Clamp);
+    EXPECT_EQ(clamped.values(), (std::vector<int>{2147483647, -2147483647 - 1, 7}));
+    // A record of one field loads from one piece.
+    store()->setStringForKey(kKey.text, "9");
+    EXPECT_EQ(EventRecord(kKey, {4}).values(), std::vector<int>{9});
 }
 
 TEST_F(EventRecordTest, EveryChangeIsSavedAndExtraFieldsGoBackAsTheyWere) {
