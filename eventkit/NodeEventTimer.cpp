@@ -18,14 +18,16 @@ NodeEventTimer::~NodeEventTimer() = default;
 bool NodeEventTimer::init() { return Node::init(); }
 
 void NodeEventTimer::bindIconNode(engine::Node* root, engine::Node* owner) {
-    if (root == nullptr || owner == nullptr) return;
+    if (owner == nullptr) return;
+    // Added first: the owner keeps the clock even when its layout lacks the clock's node.
+    owner->addChild(this, 0, getPoolString(pool::timer_spot));
+    if (root == nullptr) return;
     root_ = root;
     if (auto* timeline = engine::CSLoader::createTimeline(getPoolString(pool::event_countdown_clock_csb))) {
         root_->runAction(timeline);
         timeline->gotoFrameAndPlay(0, 0, false);
         timeline_ = timeline;
     }
-    owner->addChild(this, 0, getPoolString(pool::timer_spot));
     engine::Node* face = poolChild(root_, pool::face);
     engine::Node* holder = poolChild(face, pool::node_2491x);
     fast_ = poolChild(holder, pool::holder_fast_hand);

@@ -17,8 +17,9 @@ public:
     ~NodeEventTimer() override;
     bool init() override;
 
-    // root is the clock's node in the owner's layout (its child timer_spot). A layout without
-    // the face keeps its text straight under the root; a clock without hands only counts.
+    // root is the clock's node in the owner's layout (its child timer_spot); the clock joins the
+    // owner. A layout without the face keeps its text straight under the root; a clock without
+    // hands only counts. Without an owner nothing is bound.
     void bindIconNode(engine::Node* root, engine::Node* owner);
     // The time left as days and a clock; an event that is over (below 0) shows zero.
     void refreshView(int seconds);

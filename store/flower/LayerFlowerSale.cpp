@@ -11,6 +11,7 @@
 #include "core/StringPool.h"
 #include "core/TextFormat.h"
 #include "core/ui/Delay.h"
+#include "eventkit/NodeEventTimer.h"
 #include "engine/ui/Text.h"
 #include "names/NoticeNames.h"
 #include "names/PoolNames.h"
@@ -78,10 +79,10 @@ bool LayerFlowerSale::init() {
             });
         }
     }
-    clock_ = textChild(child(panel, {pool::timer_spot}));
+    clock_ = eventkit::NodeEventTimer::create();
+    if (clock_ != nullptr) clock_->bindIconNode(child(panel, {pool::timer_spot}), this);
     auto tick = [this] {
-        const int left = FlowerSale::getLeftTime();
-        setLabelText(clock_, left > 0 ? formatDaysTime(left) : std::to_string(left));
+        if (clock_ != nullptr) clock_->refreshView(FlowerSale::getLeftTime());
     };
     tick();
     schedule([tick](float) { tick(); }, 1.0f, "flower_sale_tick");

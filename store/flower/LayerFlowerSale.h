@@ -1,4 +1,5 @@
 #pragma once
+#include "eventkit/NodeEventTimer.h"
 #include <array>
 #include <string>
 #include <vector>
@@ -35,7 +36,7 @@ private:
     std::array<std::array<engine::Node*, 3>, 3> slots_{};
     std::array<std::array<engine::ui::Button*, 3>, 3> slotButtons_{};
     engine::ui::Button* closeButton_ = nullptr;
-    engine::ui::Text* clock_ = nullptr;
+    eventkit::NodeEventTimer* clock_ = nullptr;
 };
 
 // The chooser of one item slot: its choices around the touched slot; a touch beside them closes it.

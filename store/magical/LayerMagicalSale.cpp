@@ -15,6 +15,7 @@
 #include "core/Utils.h"
 #include "core/ui/Delay.h"
 #include "core/ui/LoadedLayout.h"
+#include "eventkit/NodeEventTimer.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/actions/ActionProgress.h"
@@ -100,7 +101,8 @@ bool LayerMagicalSale::init() {
     percentGroup_ = child(panel, {pool::percent_group});
     percentText_ = child<engine::ui::Text>(percentGroup_, {pool::percent_box, pool::percent_label});
     setTableText(child<engine::ui::Text>(percentGroup_, {pool::node_266x}), kSalesTextTable, kRowMore, 2);
-    clock_ = textChild(child(panel, {pool::timer_spot}));
+    clock_ = eventkit::NodeEventTimer::create();
+    if (clock_ != nullptr) clock_->bindIconNode(child(panel, {pool::timer_spot}), this);
     tierBoxSparkle_ = child(panel, {pool::chest_effect_holder, pool::marker_b});
     refreshView();
     checkShowProgress();
@@ -110,7 +112,7 @@ bool LayerMagicalSale::init() {
 }
 
 void LayerMagicalSale::onTick() {
-    if (clock_ != nullptr) setLabelText(clock_, formatDaysTime(std::max(MagicalSale::getLeftTime(), 0)));
+    if (clock_ != nullptr) clock_->refreshView(MagicalSale::getLeftTime());
 }
 
 void LayerMagicalSale::showBar(int stars) {

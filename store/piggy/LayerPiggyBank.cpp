@@ -12,6 +12,7 @@
 #include "core/StringPool.h"
 #include "core/TextFormat.h"
 #include "core/ui/Delay.h"
+#include "eventkit/NodeEventTimer.h"
 #include "engine/base/RandomSource.h"
 #include "engine/scene/Scene.h"
 #include "engine/actions/ActionInstant.h"
@@ -62,7 +63,8 @@ bool LayerPiggyBank::init() {
     bar_ = child<engine::ui::LoadingBar>(panel, {pool::node_1768_, pool::loading_bar});
     progressText_ = child<engine::ui::Text>(panel, {pool::description});
     lastDayPanel_ = child(panel, {pool::last_day_panel});
-    clock_ = textChild(child(panel, {pool::timer_spot}));
+    clock_ = eventkit::NodeEventTimer::create();
+    if (clock_ != nullptr) clock_->bindIconNode(child(panel, {pool::timer_spot}), this);
     showTitlePair(child(panel, {pool::title_picture}), child<engine::ui::Text>(panel, {pool::title_text}), kTitle);
     showTitlePair(child(lastDayPanel_, {pool::node_1771x}), child<engine::ui::Text>(lastDayPanel_, {pool::node_1770x}),
                   kLastDay);
@@ -75,7 +77,7 @@ bool LayerPiggyBank::init() {
 
 void LayerPiggyBank::onTick() {
     const int left = PiggyBank::getLeftTime();
-    if (clock_ != nullptr) setLabelText(clock_, formatDaysTime(std::max(left, 0)));
+    if (clock_ != nullptr) clock_->refreshView(left);
 }
 
 void LayerPiggyBank::refreshView() {

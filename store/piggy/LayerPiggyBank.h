@@ -1,4 +1,5 @@
 #pragma once
+#include "eventkit/NodeEventTimer.h"
 #include <functional>
 #include <vector>
 
@@ -38,7 +39,7 @@ private:
     engine::ui::Button* helpButton_ = nullptr;
     engine::ui::LoadingBar* bar_ = nullptr;
     engine::ui::Text* progressText_ = nullptr;
-    engine::ui::Text* clock_ = nullptr;
+    eventkit::NodeEventTimer* clock_ = nullptr;
     engine::Node* lastDayPanel_ = nullptr;
     engine::Node* lockCover_ = nullptr;
 };
