@@ -21,10 +21,12 @@
 #include "names/NoticeNames.h"
 #include "names/PoolNames.h"
 #include "store/StoreNames.h"
-#include "store/offers/OfferIcons.h"
+#include "eventkit/PaperIcons.h"
 #include "store/deals/WonderDeals.h"
 
 namespace peaks::store {
+
+using eventkit::paperItemIcon;
 
 namespace {
 constexpr const char* kTable = "loudspeaker_treasure_wheel.csv";

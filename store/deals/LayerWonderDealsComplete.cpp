@@ -9,11 +9,13 @@
 #include "engine/ui/Text.h"
 #include "names/PoolNames.h"
 #include "store/StoreNames.h"
-#include "store/offers/OfferIcons.h"
+#include "eventkit/PaperIcons.h"
 #include "store/deals/LayerWonderDeals.h"
 #include "store/deals/WonderDeals.h"
 
 namespace peaks::store {
+
+using eventkit::paperItemIcon;
 
 namespace {
 constexpr int kOpenTo = 20, kOkText = 3, kTitleText = 17;

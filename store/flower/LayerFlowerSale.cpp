@@ -16,10 +16,13 @@
 #include "names/NoticeNames.h"
 #include "names/PoolNames.h"
 #include "store/StoreNames.h"
-#include "store/offers/OfferIcons.h"
+#include "eventkit/PaperIcons.h"
 #include "store/flower/FlowerSale.h"
 
 namespace peaks::store {
+
+using eventkit::paperGlowIcon;
+using eventkit::paperItemIcon;
 
 namespace {
 constexpr const char* kTable = "loudspeaker_flower_sale.csv";
