@@ -102,26 +102,12 @@ void LayerPiggyBank::refreshView() {
         setLabelText(progressText_, stored >= PiggyBank::fullCoinsCount ? kFull : kReady);
 }
 
-bool LayerPiggyBankHelp::init() {
-    if (!PopupScreen::init()) return false;
-    playEffect(kPopupOpenSound);
-    constexpr int kOpenTo = 108, kCloseFrom = 120, kCloseTo = 140;
-    constexpr uint8_t kDim = 200;
-    if (!openPopup(pool::help_csb, kOpenTo)) return true;
-    setCloseFrames(kCloseFrom, kCloseTo);
-    if (engine::Node* holder = child({kDimHolderSlot}))
-        for (engine::Node* c : holder->getChildren())
-            if (auto* dim = dynamic_cast<engine::LayerColor*>(c)) dim->setOpacity(kDim);
-    engine::Node* panel = child({pool::panel_frame});
-    onButton(panel, {pool::close_button}, [this] {
-        if (close()) playEffect(kPopupCloseSound);
-    });
-    setLabelText(child<engine::ui::Text>(panel, {pool::paragraph_one}), kHelp1, 1);
-    setLabelText(child<engine::ui::Text>(panel, {pool::paragraph_two}), kHelp2, 2);
-    setLabelText(child<engine::ui::Text>(panel, {pool::paragraph_three}), kHelp3, 2);
-    showTitlePair(child(panel, {pool::node_697x}), child<engine::ui::Text>(panel, {pool::title_text}), kHelpTitle);
-    return true;
-}
+LayerPiggyBankHelp::LayerPiggyBankHelp()
+    : LayerEventHelp({.layout = pool::help_csb,
+                      .openSound = kPopupOpenSound,
+                      .title = getStringById(kHelpTitle),
+                      .paragraphs = {getStringById(kHelp1), getStringById(kHelp2), getStringById(kHelp3)},
+                      .lines = {1, 2, 2}}) {}
 
 LayerPiggyBankCollect* LayerPiggyBankCollect::create(std::function<void()> showWinLayer) {
     auto* popup = new LayerPiggyBankCollect();

@@ -1,4 +1,5 @@
 #pragma once
+#include "eventkit/LayerEventHelp.h"
 #include "eventkit/NodeEventTimer.h"
 #include <functional>
 #include <vector>
@@ -45,10 +46,10 @@ private:
 };
 
 // How the piggy bank fills: three texts and a title; any button closes it.
-class LayerPiggyBankHelp : public ui::PopupScreen {
+class LayerPiggyBankHelp : public eventkit::LayerEventHelp {
 public:
     ENGINE_CREATE_FUNC(LayerPiggyBankHelp)
-    bool init() override;
+    LayerPiggyBankHelp();
 };
 
 // After a won level: the coins the level put into the piggy, then the level-won layer.
