@@ -24,6 +24,10 @@ bool LayerPurchaseComplete::init() {
     });
     setLabelText(textChild(okButton_), look_.okText);
     if (look_.texts) look_.texts(panel);
+    if (look_.layItems) {
+        look_.layItems(panel, credited_);
+        return true;
+    }
     for (size_t i = 0; i < credited_.size() && panel != nullptr; ++i) {
         engine::Node* icon = ItemManager::getNode(credited_[i].kind, credited_[i].count, look_.amountShift, true);
         if (icon == nullptr) continue;

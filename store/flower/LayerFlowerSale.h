@@ -1,4 +1,5 @@
 #pragma once
+#include "eventkit/LayerPurchaseComplete.h"
 #include "eventkit/NodeEventTimer.h"
 #include <array>
 #include <string>
@@ -60,17 +61,15 @@ private:
 };
 
 // Shows what a bought bundle paid; the grant has paid it. Posts nothing.
-class LayerFlowerSaleComplete : public ui::PopupScreen {
+class LayerFlowerSaleComplete : public eventkit::LayerPurchaseComplete {
 public:
     static LayerFlowerSaleComplete* create(int bundle, std::vector<Item> items);
-    bool init() override;
-    engine::ui::Button* okButton() const { return okButton_; }
     int bundle() const { return bundle_; }
 
 private:
+    friend class eventkit::LayerPurchaseComplete;
+    LayerFlowerSaleComplete(int bundle, std::vector<Item> items);
     int bundle_ = 0;
-    std::vector<Item> items_;
-    engine::ui::Button* okButton_ = nullptr;
 };
 
 }  // namespace peaks::store
