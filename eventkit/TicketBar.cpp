@@ -25,4 +25,16 @@ std::string TicketBar::stepText(float from, float to, int k, int perFill) {
     return std::to_string(static_cast<int>(at * static_cast<float>(perFill))) + "/" + std::to_string(perFill);
 }
 
+bool NewestTicketFill::step(float dt) {
+    if (progress >= 1) return false;
+    progress += dt / kSeconds;
+    if (progress > 1) progress = 1;
+    return progress < 1;
+}
+
+float NewestTicketFill::percent(int before, int perFill) const {
+    if (perFill <= 0) return 0;
+    return (static_cast<float>(before) + progress) / static_cast<float>(perFill) * 100.0f;
+}
+
 }  // namespace peaks::eventkit

@@ -31,4 +31,18 @@ struct TicketBar {
     static std::string stepText(float from, float to, int k, int perFill);
 };
 
+// The panels that fill only the newest ticket, frame by frame: the bar runs from the tickets
+// before it to one more in two seconds, and the count steps up at the end.
+struct NewestTicketFill {
+    static constexpr float kSeconds = 2;
+    float progress = 0;
+
+    // Advances by a frame's time; false once it stands at 1 (the panel stops its updates then).
+    bool step(float dt);
+    // The count shown, the bar's percent and the marker's x over `before` tickets of perFill.
+    int shownCount(int before) const { return before + static_cast<int>(progress); }
+    float percent(int before, int perFill) const;
+    float markerX(int before, int perFill) const { return TicketBar::markerX(percent(before, perFill)); }
+};
+
 }  // namespace peaks::eventkit

@@ -57,4 +57,27 @@ TEST(TicketBar, TheTextCountsUpInTwentyStepsOfItsDivisor) {
     EXPECT_FLOAT_EQ(TicketBar::kStartDelay, 0.78333333f);
 }
 
+struct FillCase {
+    float after;  // seconds of frames
+    int shown;
+    float percent;
+    bool running;
+};
+
+// The newest ticket's fill: two seconds to the next count, which shows only at the end.
+TEST(TicketBar, TheNewestTicketFillsInTwoSecondsAndCountsAtTheEnd) {
+    const FillCase cases[] = {
+        {0.5f, 3, 65, true}, {1.0f, 3, 70, true}, {1.9f, 3, 79, true}, {2.05f, 4, 80, false}, {3.0f, 4, 80, false},
+    };
+    for (const auto& c : cases) {
+        peaks::eventkit::NewestTicketFill fill;
+        bool running = true;
+        for (int f = 0; f < static_cast<int>(c.after * 60 + 0.5f); ++f) running = fill.step(1.0f / 60);
+        EXPECT_EQ(fill.shownCount(3), c.shown) << c.after;
+        EXPECT_NEAR(fill.percent(3, 5), c.percent, 0.01f) << c.after;
+        EXPECT_NEAR(fill.markerX(3, 5), c.percent / 100 * 222, 0.05f) << c.after;
+        EXPECT_EQ(running, c.running) << c.after;
+    }
+}
+
 }  // namespace
