@@ -46,6 +46,8 @@ void SoftwareRenderer::flush(const std::vector<RenderCommand>& commands) {
     for (const auto& c : commands) {
         if (c.kind == DrawKind::Placeholder) {
             for (const auto& piece : expandPlaceholder(c)) rasterise(piece);
+        } else if (c.kind == DrawKind::Triangles) {
+            for (size_t i = 0; i + 3 <= c.triangles.size(); i += 3) rasteriseTriangle(c, &c.triangles[i]);
         } else {
             rasterise(c);
         }
@@ -116,6 +118,42 @@ void SoftwareRenderer::rasterise(const RenderCommand& cmd) {
                     c.r = c.g = c.b = g;
                 }
             }
+            if (c.a) blend(x, y, c);
+        }
+    }
+}
+
+void SoftwareRenderer::rasteriseTriangle(const RenderCommand& cmd, const TriangleVertex* v) {
+    Vec2 p[3];
+    for (int i = 0; i < 3; ++i) p[i] = Vec2(v[i].position.x * sx_, height_ - v[i].position.y * sy_);
+    const float area = cross(p[1] - p[0], p[2] - p[0]);
+    if (!std::isfinite(area) || std::fabs(area) < 1e-6f) return;
+    const Texture2D* tex = cmd.texture.get();
+    int x0 = clampToInt(std::floor(std::min({p[0].x, p[1].x, p[2].x})), 0, width_);
+    int x1 = clampToInt(std::ceil(std::max({p[0].x, p[1].x, p[2].x})), -1, width_ - 1);
+    int y0 = clampToInt(std::floor(std::min({p[0].y, p[1].y, p[2].y})), 0, height_);
+    int y1 = clampToInt(std::ceil(std::max({p[0].y, p[1].y, p[2].y})), -1, height_ - 1);
+    for (int y = y0; y <= y1; ++y) {
+        for (int x = x0; x <= x1; ++x) {
+            const Vec2 q(x + 0.5f, y + 0.5f);
+            // Barycentric weights, a hair generous so shared edges leave no gap.
+            const float w0 = cross(p[2] - p[1], q - p[1]) / area;
+            const float w1 = cross(p[0] - p[2], q - p[2]) / area;
+            const float w2 = 1 - w0 - w1;
+            if (w0 < -1e-4f || w1 < -1e-4f || w2 < -1e-4f) continue;
+            auto mix = [&](float a, float b, float c) { return a * w0 + b * w1 + c * w2; };
+            const Vec2 uv(mix(v[0].texCoord.x, v[1].texCoord.x, v[2].texCoord.x),
+                          mix(v[0].texCoord.y, v[1].texCoord.y, v[2].texCoord.y));
+            auto channel = [&](uint8_t Color4B::*m) {
+                return mix(v[0].color.*m, v[1].color.*m, v[2].color.*m) / 255.0f;
+            };
+            Color4B texel(255, 255, 255, 255);
+            if (tex)
+                texel = tex->getPixel(clampToInt(std::floor(uv.x), 0, tex->getPixelsWide() - 1),
+                                      clampToInt(std::floor(uv.y), 0, tex->getPixelsHigh() - 1));
+            auto shade = [](uint8_t t, float k) { return static_cast<uint8_t>(std::lround(t * std::clamp(k, 0.0f, 1.0f))); };
+            const Color4B c(shade(texel.r, channel(&Color4B::r)), shade(texel.g, channel(&Color4B::g)),
+                            shade(texel.b, channel(&Color4B::b)), shade(texel.a, channel(&Color4B::a)));
             if (c.a) blend(x, y, c);
         }
     }

@@ -31,6 +31,7 @@ protected:
 
 private:
     void rasterise(const RenderCommand& cmd);
+    void rasteriseTriangle(const RenderCommand& cmd, const TriangleVertex* v);
     void blend(int x, int y, Color4B src);
 
     int width_, height_;

@@ -1,0 +1,71 @@
+#include "engine/model/Camera.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "engine/director/Director.h"
+#include "engine/scene/Scene.h"
+
+namespace engine {
+
+namespace {
+constexpr const char* kComponent = "DefaultCamera";
+// Nearer than this to the eye nothing is drawn.
+constexpr float kNear = 1;
+
+Vec2 designCentre() {
+    const Size s = Director::getInstance()->getWinSize();
+    return {s.width / 2, s.height / 2};
+}
+}  // namespace
+
+bool Camera::init() {
+    const Vec2 c = designCentre();
+    setPosition3D({c.x, c.y, defaultEyeDistance()});
+    return true;
+}
+
+float Camera::defaultEyeDistance() {
+    const float halfHeight = Director::getInstance()->getWinSize().height / 2;
+    return halfHeight / std::tan(static_cast<float>(std::numbers::pi) / 6);
+}
+
+Camera* Camera::getDefaultCamera(Scene* scene) {
+    if (!scene) return nullptr;
+    if (Camera* c = findDefaultCamera(scene)) return c;
+    Camera* c = Camera::create();
+    scene->setComponent(kComponent, c);
+    scene->addChild(c);
+    return c;
+}
+
+Camera* Camera::findDefaultCamera(const Scene* scene) {
+    return scene ? static_cast<Camera*>(scene->getComponent(kComponent)) : nullptr;
+}
+
+void Camera::setPosition3D(const Vec3& p) {
+    if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(p.z)) return;
+    setPosition(p.x, p.y);
+    z_ = p.z;
+}
+
+bool Camera::project(const Vec3& world, Vec2& design, float& depth) const {
+    depth = z_ - world.z;
+    if (!(depth >= kNear)) return false;
+    const float k = defaultEyeDistance() / depth;
+    const Vec2 c = designCentre();
+    design = {c.x + (world.x - position_.x) * k, c.y + (world.y - position_.y) * k};
+    return true;
+}
+
+AffineTransform Camera::getPlaneTransform() const {
+    const float k = defaultEyeDistance() / std::max(z_, kNear);
+    const Vec2 c = designCentre();
+    AffineTransform t;
+    t.a = t.d = k;
+    t.tx = c.x - position_.x * k;
+    t.ty = c.y - position_.y * k;
+    return t;
+}
+
+}  // namespace engine
