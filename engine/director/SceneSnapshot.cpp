@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "engine/director/Director.h"
-#include "engine/render/Renderer.h"
+#include "engine/render/SoftwareRenderer.h"
+#include "engine/render/Texture2D.h"
 #include "engine/scene/Scene.h"
-#include "engine/sprites/RenderTexture.h"
 #include "engine/sprites/Sprite.h"
 
 namespace engine {
@@ -16,17 +16,24 @@ Sprite* SceneSnapshot::create(Scene* scene) {
     if (!scene) return nullptr;
     const Size visible = director->getVisibleSize();
     const Vec2 origin = director->getVisibleOrigin();
-    RenderTexture* canvas = RenderTexture::create(static_cast<int>(std::lround(visible.width)),
-                                                  static_cast<int>(std::lround(visible.height)));
-    if (!canvas) return nullptr;
-    canvas->beginWithClear(0, 0, 0, 255);
-    AffineTransform shift;
-    shift.tx = -origin.x;
-    shift.ty = -origin.y;
-    scene->visit(canvas->getRenderer(), shift);
-    canvas->end();
-    // The texture holds its rows bottom first; the flip shows them the right way up.
-    Sprite* shot = Sprite::createWithTexture(canvas->getTexture());
+    const int w = static_cast<int>(std::lround(visible.width)), h = static_cast<int>(std::lround(visible.height));
+    RefPtr<Texture2D> texture(new Texture2D());
+    texture->release();
+    if (w <= 0 || h <= 0 || !texture->initWithSize(w, h)) return nullptr;
+    {
+        // Drawn straight into the texture, rows bottom first as a frame buffer holds them.
+        SoftwareRenderer canvas(texture->getPixels(), w, h, texture->getPitch(), true);
+        canvas.setClearColor(Color4B(0, 0, 0, 255));
+        canvas.beginFrame(visible);
+        AffineTransform shift;
+        shift.tx = -origin.x;
+        shift.ty = -origin.y;
+        scene->visit(&canvas, shift);
+        canvas.endFrame();
+    }
+    texture->markDirty();
+    // The sprite's flip shows the bottom-first rows the right way up.
+    Sprite* shot = Sprite::createWithTexture(texture.get());
     if (!shot) return nullptr;
     shot->setFlippedY(true);
     shot->setAnchorPoint(Vec2());

@@ -10,7 +10,7 @@ namespace engine {
 
 namespace {
 constexpr const char* kComponent = "DefaultCamera";
-// Nearer than this to the eye nothing is drawn.
+// Nearer than this to the eye nothing is drawn (as View::project has it).
 constexpr float kNear = 1;
 
 Vec2 designCentre() {
@@ -49,13 +49,20 @@ void Camera::setPosition3D(const Vec3& p) {
     z_ = p.z;
 }
 
-bool Camera::project(const Vec3& world, Vec2& design, float& depth) const {
-    depth = z_ - world.z;
-    if (!(depth >= kNear)) return false;
-    const float k = defaultEyeDistance() / depth;
-    const Vec2 c = designCentre();
-    design = {c.x + (world.x - position_.x) * k, c.y + (world.y - position_.y) * k};
-    return true;
+Camera::View Camera::getView() const {
+    View v;
+    v.centre = designCentre();
+    v.eye = getPosition3D();
+    v.distance = defaultEyeDistance();
+    return v;
+}
+
+Camera::View Camera::defaultView() {
+    View v;
+    v.centre = designCentre();
+    v.distance = defaultEyeDistance();
+    v.eye = {v.centre.x, v.centre.y, v.distance};
+    return v;
 }
 
 AffineTransform Camera::getPlaneTransform() const {

@@ -25,9 +25,25 @@ public:
     // The height over the plane of the default camera.
     static float defaultEyeDistance();
 
-    // Where a world point falls on the design surface, and its distance ahead of the eye.
-    // False for a point at or behind the eye.
-    bool project(const Vec3& world, Vec2& design, float& depth) const;
+    // What projecting needs, taken once for many points.
+    struct View {
+        Vec2 centre;
+        Vec3 eye;
+        float distance = 1;
+        // Where a world point falls on the design surface, and its distance ahead of the eye.
+        // False for a point at or behind the eye.
+        bool project(const Vec3& world, Vec2& design, float& depth) const {
+            depth = eye.z - world.z;
+            if (!(depth >= 1)) return false;
+            const float k = distance / depth;
+            design = {centre.x + (world.x - eye.x) * k, centre.y + (world.y - eye.y) * k};
+            return true;
+        }
+    };
+    View getView() const;
+    // The view of a default camera that has not moved.
+    static View defaultView();
+    bool project(const Vec3& world, Vec2& design, float& depth) const { return getView().project(world, design, depth); }
     // The map of the z = 0 plane onto the design surface.
     AffineTransform getPlaneTransform() const;
 

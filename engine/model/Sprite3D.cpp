@@ -46,7 +46,27 @@ Matrix3 rotation(const Vec3& degrees) {
     return multiply(rz, multiply(ry, rx));
 }
 
-uint8_t scaled(uint8_t c, float k) { return static_cast<uint8_t>(std::lround(std::clamp(c * k, 0.0f, 255.0f))); }
+// Whether every vertex lies on or behind every face's plane, but for a fold too slight to see
+// (a fiftieth of the model's size, as a bent grid of flat cells has).
+bool isConvex(const MeshData& m) {
+    const auto& v = m.vertices;
+    float extent = 0;
+    for (const MeshVertex& p : v) extent = std::max({extent, std::fabs(p.x), std::fabs(p.y), std::fabs(p.z)});
+    const float slack = extent * 2e-2f;
+    for (size_t t = 0; t + 2 < m.indices.size(); t += 3) {
+        const MeshVertex &a = v[m.indices[t]], &b = v[m.indices[t + 1]], &c = v[m.indices[t + 2]];
+        const float ux = b.x - a.x, uy = b.y - a.y, uz = b.z - a.z;
+        const float wx = c.x - a.x, wy = c.y - a.y, wz = c.z - a.z;
+        const float nx = uy * wz - uz * wy, ny = uz * wx - ux * wz, nz = ux * wy - uy * wx;
+        const float len = std::sqrt(nx * nx + ny * ny + nz * nz);
+        if (len == 0) continue;
+        for (const MeshVertex& p : v)
+            if ((nx * (p.x - a.x) + ny * (p.y - a.y) + nz * (p.z - a.z)) / len > slack) return false;
+    }
+    return true;
+}
+
+uint8_t scaled(uint8_t c, float k) { return static_cast<uint8_t>(std::clamp(c * k, 0.0f, 255.0f) + 0.5f); }
 
 }  // namespace
 
@@ -66,6 +86,7 @@ bool Sprite3D::initWithFiles(const std::string& meshFile, const std::string& tex
         std::fprintf(stderr, "peaks: cannot load the model texture %s\n", textureFile.c_str());
         return false;
     }
+    convex_ = isConvex(*mesh);
     mesh_ = std::move(mesh);
     texture_.reset(tex);
     return true;
@@ -73,14 +94,8 @@ bool Sprite3D::initWithFiles(const std::string& meshFile, const std::string& tex
 
 void Sprite3D::draw(Renderer* renderer, const AffineTransform&) {
     if (!mesh_ || !texture_ || !renderer) return;
-    Scene* scene = getScene();
-    Camera* camera = Camera::findDefaultCamera(scene);
-    // Without a camera made, the default one's view.
-    Camera fallback;
-    if (!camera) {
-        fallback.init();
-        camera = &fallback;
-    }
+    const Camera* camera = Camera::findDefaultCamera(getScene());
+    const Camera::View view = camera ? camera->getView() : Camera::defaultView();
     const AffineTransform parent = parent_ ? parent_->getNodeToWorldTransform() : AffineTransform::IDENTITY;
     const Vec2 origin = parent.apply(position_);
     const float parentScale = std::sqrt(std::fabs(parent.a * parent.d - parent.b * parent.c));
@@ -98,7 +113,7 @@ void Sprite3D::draw(Renderer* renderer, const AffineTransform&) {
         r.apply(v.x * sx, v.y * sy, v.z * sz, p);
         r.apply(v.nx, v.ny, v.nz, n);
         Seen& s = seen_[i];
-        s.ok = camera->project({origin.x + p[0], origin.y + p[1], p[2]}, s.at, s.depth);
+        s.ok = view.project({origin.x + p[0], origin.y + p[1], p[2]}, s.at, s.depth);
         const float lit = kAmbient + (1 - kAmbient) * std::max(0.0f, n[0] * kLight[0] + n[1] * kLight[1] + n[2] * kLight[2]);
         s.color = Color4B(scaled(tint.r, lit), scaled(tint.g, lit), scaled(tint.b, lit), alpha);
     }
@@ -112,7 +127,9 @@ void Sprite3D::draw(Renderer* renderer, const AffineTransform&) {
         if (e1.x * e2.y - e1.y * e2.x <= 0) continue;
         order_.emplace_back(a.depth + b.depth + c.depth, t);
     }
-    std::sort(order_.begin(), order_.end(), [](const auto& x, const auto& y) { return x.first > y.first; });
+    // The faces of a convex model turned to the eye never cover each other.
+    if (!convex_)
+        std::sort(order_.begin(), order_.end(), [](const auto& x, const auto& y) { return x.first > y.first; });
     out_.clear();
     for (const auto& [depth, t] : order_)
         for (int k = 0; k < 3; ++k) {

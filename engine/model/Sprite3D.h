@@ -30,6 +30,7 @@ public:
 private:
     std::shared_ptr<const MeshData> mesh_;
     RefPtr<Texture2D> texture_;
+    bool convex_ = false;
     // Per frame, kept for their room.
     struct Seen {
         Vec2 at;
