@@ -21,9 +21,11 @@ Sprite* SceneSnapshot::create(Scene* scene) {
     texture->release();
     if (w <= 0 || h <= 0 || !texture->initWithSize(w, h)) return nullptr;
     {
-        // Drawn straight into the texture, rows bottom first as a frame buffer holds them.
+        // Drawn straight into the texture, rows bottom first as a frame buffer holds them. It
+        // starts clear, so what nothing covers shows whatever is under the sprite (the black
+        // of an empty screen under a pushed scene).
         SoftwareRenderer canvas(texture->getPixels(), w, h, texture->getPitch(), true);
-        canvas.setClearColor(Color4B(0, 0, 0, 255));
+        canvas.setClearOnBegin(false);
         canvas.beginFrame(visible);
         AffineTransform shift;
         shift.tx = -origin.x;
