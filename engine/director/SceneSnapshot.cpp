@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/director/Director.h"
+#include "engine/model/Camera.h"
 #include "engine/render/SoftwareRenderer.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/Scene.h"
@@ -27,10 +28,12 @@ Sprite* SceneSnapshot::create(Scene* scene) {
         SoftwareRenderer canvas(texture->getPixels(), w, h, texture->getPitch(), true);
         canvas.setClearOnBegin(false);
         canvas.beginFrame(visible);
-        AffineTransform shift;
-        shift.tx = -origin.x;
-        shift.ty = -origin.y;
-        scene->visit(&canvas, shift);
+        // As the player sees it: through the scene's camera, from the visible origin.
+        const Camera* camera = Camera::findDefaultCamera(scene);
+        AffineTransform root = camera ? camera->getPlaneTransform() : AffineTransform::IDENTITY;
+        root.tx -= origin.x;
+        root.ty -= origin.y;
+        scene->visit(&canvas, root);
         canvas.endFrame();
     }
     texture->markDirty();

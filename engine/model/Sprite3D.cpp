@@ -98,9 +98,15 @@ void Sprite3D::draw(Renderer* renderer, const AffineTransform&) {
     const Camera::View view = camera ? camera->getView() : Camera::defaultView();
     const AffineTransform parent = parent_ ? parent_->getNodeToWorldTransform() : AffineTransform::IDENTITY;
     const Vec2 origin = parent.apply(position_);
-    const float parentScale = std::sqrt(std::fabs(parent.a * parent.d - parent.b * parent.c));
-    const float sx = scaleX_ * parentScale, sy = scaleY_ * parentScale, sz = scaleX_ * parentScale;
-    const Matrix3 r = rotation(getRotation3D());
+    // The parents' turns and scales carry the model whole; their flat 2D folding does not.
+    Matrix3 r = rotation(getRotation3D());
+    float scale = 1;
+    for (const Node* p = parent_; p; p = p->getParent()) {
+        const Vec3 turn = p->getRotation3D();
+        if (turn.x != 0 || turn.y != 0 || turn.z != 0) r = multiply(rotation(turn), r);
+        scale *= p->getScaleX();
+    }
+    const float sx = scaleX_ * scale, sy = scaleY_ * scale, sz = scaleX_ * scale;
     const Color3B& tint = getDisplayedColor();
     const uint8_t alpha = getDisplayedOpacity();
     const float tw = static_cast<float>(texture_->getPixelsWide()), th = static_cast<float>(texture_->getPixelsHigh());

@@ -13,7 +13,8 @@ class Texture2D;
 
 // A textured model in the 2D tree. Its origin sits at the node's position in its parent; one
 // model unit is one design unit times the node's scale (and its parents'). It turns by the
-// node's 3D rotation (x, then y, then z; z clockwise as in 2D), is seen through the scene's
+// node's 3D rotation (x, then y, then z; z clockwise as in 2D), then by its parents', as a die
+// in a tilted container does, is seen through the scene's
 // camera, shaded by one light from the upper left, and draws only the faces turned to the eye,
 // in its own global draw order over the 2D nodes.
 class Sprite3D : public Node {

@@ -103,6 +103,34 @@ TEST_F(ModelTest, TheDieShowsEachFaceOnTheSoftwareRenderer) {
     expectFacesInOrder(faces, 160 * 160);
 }
 
+TEST_F(ModelTest, ATiltedContainerTurnsTheDieWithItAtItsSize) {
+    Sprite3D* die = showDie();
+    ASSERT_NE(die, nullptr);
+    auto pipsNow = [&] {
+        SoftwareRenderer screen(1280, 720);
+        director()->drawScene(&screen);
+        return countPips([&](int x, int y) { return screen.getPixel(x, y); }, 640, 360, 80);
+    };
+    rollTo(die, 4);
+    const PipCount turnedItself = pipsNow();
+    // The same turn given to a container holding the unturned die.
+    die->setRotation3D({0, 0, 0});
+    Node* container = Node::create();
+    container->setPosition(640, 360);
+    die->retain();
+    die->removeFromParent();
+    die->setPosition(0, 0);
+    container->addChild(die);
+    die->release();
+    director()->getRunningScene()->addChild(container);
+    container->setRotation3D(kFaceAngles[3]);
+    frames(1);
+    const PipCount turnedByContainer = pipsNow();
+    EXPECT_NEAR(turnedByContainer.dark, turnedItself.dark, turnedItself.dark / 20);
+    EXPECT_NEAR(turnedByContainer.light, turnedItself.light, turnedItself.light / 20);
+    EXPECT_GT(turnedItself.dark, 0);
+}
+
 TEST_F(ModelTest, TheDieShowsEachFaceOnTheSdlRenderer) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     DesktopWindow window;

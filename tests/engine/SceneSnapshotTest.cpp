@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/director/SceneSnapshot.h"
+#include "engine/model/Camera.h"
 #include "engine/render/SoftwareRenderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/sprites/Sprite.h"
@@ -63,6 +64,27 @@ TEST_F(EngineTest, SnapshotShowsTheSceneGreyAndUprightUnderAPushedScene) {
     frames(2);
     EXPECT_GT(ticks, ticksWhenCovered);
     EXPECT_EQ(director()->getRunningScene(), game);
+}
+
+TEST_F(EngineTest, SnapshotSeesTheSceneThroughItsMovedCamera) {
+    Scene* game = Scene::create();
+    LayerColor* square = LayerColor::create(Color4B(255, 0, 0, 255), 100, 100);
+    square->setPosition(590, 310);
+    game->addChild(square);
+    director()->runWithScene(game);
+    frames(1);
+    // Halfway down to the surface: everything twice as large about the centre.
+    Camera* camera = Camera::getDefaultCamera(game);
+    const Vec3 eye = camera->getPosition3D();
+    camera->setPosition3D({eye.x, eye.y, eye.z / 2});
+    Sprite* shot = SceneSnapshot::create();
+    ASSERT_NE(shot, nullptr);
+    SoftwareRenderer screen(1280, 720);
+    screen.beginFrame(Size(1280, 720));
+    shot->visit(&screen, AffineTransform::IDENTITY);
+    screen.endFrame();
+    EXPECT_TRUE(near(screen.getPixel(640 - 95, 360 - 95), 255, 0, 0));
+    EXPECT_TRUE(near(screen.getPixel(640 - 105, 360), 0, 0, 0));
 }
 
 TEST_F(EngineTest, SnapshotWithoutASceneIsRefused) { EXPECT_EQ(SceneSnapshot::create(), nullptr); }
