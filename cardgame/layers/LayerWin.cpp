@@ -163,9 +163,9 @@ void LayerWin::refreshView() {
         if (group == 2) logEvent("a_test_bg", std::to_string(level) + "@2r");
         else if (group == 1) logEvent("a_test_bg", std::to_string(level) + "@1r");
     }
-    setLabelText(streakCoinsLabel, std::to_string(LevelSession::get().streakCoinsCount));
-    setLabelText(levelCoinsLabel, std::to_string(paidCoins));
-    setLabelText(totalCoinsLabel, std::to_string(paidCoins + LevelSession::get().streakCoinsCount));
+    setLabelText(streakCoinsLabel, formatThousands(LevelSession::get().streakCoinsCount));
+    setLabelText(levelCoinsLabel, formatThousands(paidCoins));
+    setLabelText(totalCoinsLabel, formatThousands(paidCoins + LevelSession::get().streakCoinsCount));
     shownTotal = paidCoins + LevelSession::get().streakCoinsCount;
     ItemCoinsCount::addCount(paidCoins);
     playEffect(sfx::browser_accessiblequickly_bas_tall);
@@ -237,7 +237,7 @@ void LayerWin::revealStar(int i) {
             engine::ui::Text* label = totalCoinsLabel;
             label->runAction(engine::Sequence::create(
                 engine::ScaleTo::create(0.3f, 1.1f),
-                engine::CallFunc::create([label, doubled = shownTotal] { setLabelText(label, std::to_string(doubled)); }),
+                engine::CallFunc::create([label, doubled = shownTotal] { setLabelText(label, formatThousands(doubled)); }),
                 engine::ScaleTo::create(0.3f, 1.0f)));
         }
     }

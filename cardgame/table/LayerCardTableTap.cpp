@@ -19,6 +19,7 @@
 #include "cardgame/table/ReplayedLayouts.h"
 #include "cardgame/table/TableMotion.h"
 #include "core/ItemCoinsCount.h"
+#include "core/LabelText.h"
 #include "core/Sound.h"
 #include "core/StringPool.h"
 #include "engine/ui/Text.h"
@@ -223,7 +224,7 @@ void LayerCardTable::showCardCoins(NodeCard* card, int coins) {
     if (engine::Node* pop = ReplayedLayouts::get().show(this, kPop, kPopLastFrame, kPopZ, card->getPosition())) {
         engine::Node* holder = pop->getChildByName(getPoolString(pool::container));
         if (auto* text = dynamic_cast<engine::ui::Text*>(holder ? holder->getChildByName("Text") : nullptr))
-            text->setString(std::to_string(coins));
+            text->setString(formatThousands(coins));
     }
     ItemCoinsCount::addCount(coins);
 }

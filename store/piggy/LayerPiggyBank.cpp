@@ -12,6 +12,7 @@
 #include "core/StringPool.h"
 #include "core/TextFormat.h"
 #include "core/ui/Delay.h"
+#include "eventkit/NodeEventTimer.h"
 #include "engine/base/RandomSource.h"
 #include "engine/scene/Scene.h"
 #include "engine/actions/ActionInstant.h"
@@ -62,7 +63,8 @@ bool LayerPiggyBank::init() {
     bar_ = child<engine::ui::LoadingBar>(panel, {pool::node_1768_, pool::loading_bar});
     progressText_ = child<engine::ui::Text>(panel, {pool::description});
     lastDayPanel_ = child(panel, {pool::last_day_panel});
-    clock_ = textChild(child(panel, {pool::timer_spot}));
+    clock_ = eventkit::NodeEventTimer::create();
+    if (clock_ != nullptr) clock_->bindIconNode(child(panel, {pool::timer_spot}), this);
     showTitlePair(child(panel, {pool::title_picture}), child<engine::ui::Text>(panel, {pool::title_text}), kTitle);
     showTitlePair(child(lastDayPanel_, {pool::node_1771x}), child<engine::ui::Text>(lastDayPanel_, {pool::node_1770x}),
                   kLastDay);
@@ -75,7 +77,7 @@ bool LayerPiggyBank::init() {
 
 void LayerPiggyBank::onTick() {
     const int left = PiggyBank::getLeftTime();
-    if (clock_ != nullptr) setLabelText(clock_, formatDaysTime(std::max(left, 0)));
+    if (clock_ != nullptr) clock_->refreshView(left);
 }
 
 void LayerPiggyBank::refreshView() {
@@ -94,32 +96,18 @@ void LayerPiggyBank::refreshView() {
     progressText_->setVisible(!lastDay);
     if (lastDay) return;
     if (!buyable)
-        setLabelText(progressText_, getStringById(kCollect) + " " + std::to_string(PiggyBank::openCoinsCount - coins) +
+        setLabelText(progressText_, getStringById(kCollect) + " " + formatThousands(PiggyBank::openCoinsCount - coins) +
                                         " " + getStringById(kToGo));
     else
         setLabelText(progressText_, stored >= PiggyBank::fullCoinsCount ? kFull : kReady);
 }
 
-bool LayerPiggyBankHelp::init() {
-    if (!PopupScreen::init()) return false;
-    playEffect(kPopupOpenSound);
-    constexpr int kOpenTo = 108, kCloseFrom = 120, kCloseTo = 140;
-    constexpr uint8_t kDim = 200;
-    if (!openPopup(pool::help_csb, kOpenTo)) return true;
-    setCloseFrames(kCloseFrom, kCloseTo);
-    if (engine::Node* holder = child({kDimHolderSlot}))
-        for (engine::Node* c : holder->getChildren())
-            if (auto* dim = dynamic_cast<engine::LayerColor*>(c)) dim->setOpacity(kDim);
-    engine::Node* panel = child({pool::panel_frame});
-    onButton(panel, {pool::close_button}, [this] {
-        if (close()) playEffect(kPopupCloseSound);
-    });
-    setLabelText(child<engine::ui::Text>(panel, {pool::paragraph_one}), kHelp1, 1);
-    setLabelText(child<engine::ui::Text>(panel, {pool::paragraph_two}), kHelp2, 2);
-    setLabelText(child<engine::ui::Text>(panel, {pool::paragraph_three}), kHelp3, 2);
-    showTitlePair(child(panel, {pool::node_697x}), child<engine::ui::Text>(panel, {pool::title_text}), kHelpTitle);
-    return true;
-}
+LayerPiggyBankHelp::LayerPiggyBankHelp()
+    : LayerEventHelp({.layout = pool::help_csb,
+                      .openSound = kPopupOpenSound,
+                      .title = getStringById(kHelpTitle),
+                      .paragraphs = {getStringById(kHelp1), getStringById(kHelp2), getStringById(kHelp3)},
+                      .lines = {1, 2, 2}}) {}
 
 LayerPiggyBankCollect* LayerPiggyBankCollect::create(std::function<void()> showWinLayer) {
     auto* popup = new LayerPiggyBankCollect();
@@ -153,7 +141,7 @@ bool LayerPiggyBankCollect::init() {
     }
     setLabelText(textChild(child(panel, {pool::node_1806x, pool::node_161x})), std::to_string(PiggyBank::count()));
     amountText_ = child<engine::ui::Text>(panel, {pool::coin_option, pool::amount_b});
-    setLabelText(amountText_, std::to_string(amount_));
+    setLabelText(amountText_, formatThousands(amount_));
     if (!loaded || getIntValue(keys::piggy_guide, 0) != 0) {
         layout_.play(0, 157);
         countDown(0.6f);
@@ -188,7 +176,7 @@ void LayerPiggyBankCollect::countDown(float after) {
         ui::afterDelay(this, after + 0.1f * static_cast<float>(step - 1), [this, step] {
             if (step == 1 && guideCatcher_ == nullptr) playEffect(sfx::browser_accessiblequickly_woo_granularity);
             const int shown = static_cast<int>(static_cast<float>(amount_) * static_cast<float>(kSteps - step) / kSteps);
-            setLabelText(amountText_, std::to_string(shown));
+            setLabelText(amountText_, formatThousands(shown));
         });
     }
     ui::afterDelay(this, after + 0.4f + 0.78f, [] { playEffect(sfx::browser_accessiblequickly_mak_silent); });

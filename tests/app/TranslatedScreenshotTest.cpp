@@ -91,7 +91,9 @@ protected:
         frames(1);
         const fs::path dir = fs::path(PEAKS_BINARY_DIR) / "screenshots";
         fs::create_directories(dir);
-        if (save) EXPECT_TRUE(canvas_->savePNG((dir / (screen + "_" + GetParam() + ".png")).string()));
+        if (save) {
+            EXPECT_TRUE(canvas_->savePNG((dir / (screen + "_" + GetParam() + ".png")).string()));
+        }
     }
 
     // Whether the label's ink touches the screen's outer rows or columns, where it would be cut.

@@ -217,7 +217,7 @@ INSTANTIATE_TEST_SUITE_P(
     States, ToggleStates,
     ::testing::Values(
         //          name        owned timer sel   state         base   high   price  count  check  timer  enabled text
-        ToggleCase{"none",      0,    0,    false, S::NoneOwned, true,  false, true,  false, false, false, true,  "3000"},
+        ToggleCase{"none",      0,    0,    false, S::NoneOwned, true,  false, true,  false, false, false, true,  "3,000"},
         ToggleCase{"owned",     2,    0,    false, S::Owned,     true,  false, false, true,  false, false, true,  "2"},
         ToggleCase{"selected",  2,    0,    true,  S::Selected,  false, true,  false, false, true,  false, true,  ""},
         ToggleCase{"timer",     0,    90,   false, S::TimerRuns, false, true,  false, false, false, true,  false, "01:30"}),
