@@ -9,9 +9,9 @@
 #include "core/ItemCoinsCount.h"
 #include "core/ItemManager.h"
 #include "core/Notices.h"
-#include "core/TextFormat.h"
 #include "engine/base/RandomSource.h"
-#include "engine/storage/UserDefault.h"
+#include "eventkit/EventClock.h"
+#include "eventkit/EventRecord.h"
 #include "names/KeyNames.h"
 #include "names/NoticeNames.h"
 
@@ -20,18 +20,12 @@ namespace peaks::board {
 namespace {
 
 struct State {
-    int endTime = -1;
-    std::vector<int> configs;
+    eventkit::EventClock clock{keys::asiajourney_endtime, AsiaJourney::kWindow};
+    eventkit::EventRecord record{keys::asiajourney_config, std::vector<int>(AsiaJourney::kRecordSize, 0),
+                                 eventkit::EventRecord::Overflow::Clamp};
 };
 State& state() { return gameState<State>(); }
-
-engine::UserDefault* kv() { return engine::UserDefault::getInstance(); }
-
-// A stored piece: its leading number, 0 without one, the nearest int past the range.
-int toInt(const std::string& text) {
-    const long long v = std::strtoll(text.c_str(), nullptr, 10);
-    return static_cast<int>(std::clamp<long long>(v, INT_MIN, INT_MAX));
-}
+eventkit::EventRecord& record() { return state().record; }
 
 int clampAdd(int a, long long n, int low) {
     return static_cast<int>(std::clamp<long long>(static_cast<long long>(a) + n, low, INT_MAX));
@@ -49,6 +43,23 @@ void extendBoost(int slot) {
     const int end = AsiaJourney::config(slot);
     const int now = getNowSecs();
     AsiaJourney::setConfig(slot, now < end ? clampAdd(end, 1800, INT_MIN) : clampAdd(now, 1800, INT_MIN));
+}
+
+// The record with a newly drawn task: its kind, a 28-hour deadline, no progress and the kind's target.
+std::vector<int> withTask(std::vector<int> c) {
+    const int kind = engine::rand() % 5;
+    c[AsiaJourney::kTaskKind] = kind;
+    c[AsiaJourney::kTaskEnd] = clampAdd(getNowSecs(), AsiaJourney::kTaskTime, INT_MIN);
+    c[AsiaJourney::kTaskProgress] = 0;
+    const int r = engine::rand();
+    switch (kind) {
+        case AsiaJourney::kTaskSteps: c[AsiaJourney::kTaskTarget] = 30 + r % 20; break;
+        case AsiaJourney::kTaskRolls: c[AsiaJourney::kTaskTarget] = 10 + r % 10; break;
+        case AsiaJourney::kTaskDieSum: c[AsiaJourney::kTaskTarget] = 80 + r % 30; break;
+        case AsiaJourney::kTaskCoins: c[AsiaJourney::kTaskTarget] = 11000 + (r % 6) * 1000; break;
+        default: c[AsiaJourney::kTaskTarget] = 2 + r % 4; break;
+    }
+    return c;
 }
 
 constexpr std::array<std::array<Item, 3>, AsiaJourney::kBuildings> kBonusRewards{{
@@ -69,57 +80,19 @@ constexpr std::array<Item, 9> kChestRewards{{
 
 }  // namespace
 
-void AsiaJourney::loadConfig() {
-    std::vector<int>& c = state().configs;
-    c.clear();
-    const std::vector<std::string> pieces =
-        splitString(kv()->getStringForKey(keys::asiajourney_config.text, std::string()), "*", false);
-    if (pieces.size() >= 2)
-        for (const std::string& piece : pieces) c.push_back(toInt(piece));
-    while (c.size() < kRecordSize) c.push_back(0);
-}
+void AsiaJourney::loadConfig() { record().reload(); }
 
-void AsiaJourney::saveConfig() {
-    std::string joined;
-    for (size_t i = 0; i < state().configs.size(); ++i) {
-        if (i > 0) joined += "*";
-        joined += std::to_string(state().configs[i]);
-    }
-    kv()->setStringForKey(keys::asiajourney_config.text, joined);
-}
+const std::vector<int>& AsiaJourney::configs() { return record().values(); }
 
-const std::vector<int>& AsiaJourney::configs() {
-    if (state().configs.empty()) loadConfig();
-    return state().configs;
-}
-
-int AsiaJourney::config(int slot) {
-    const std::vector<int>& c = configs();
-    return slot >= 0 && static_cast<size_t>(slot) < c.size() ? c[slot] : 0;
-}
+int AsiaJourney::config(int slot) { return slot >= 0 ? record().get(static_cast<size_t>(slot)) : 0; }
 
 void AsiaJourney::setConfig(int slot, int value) {
-    configs();
-    if (slot < 0 || slot >= kRecordSize) return;
-    state().configs[slot] = value;
-    saveConfig();
+    if (slot >= 0 && slot < kRecordSize) record().set(static_cast<size_t>(slot), value);
 }
 
-int AsiaJourney::endTime() {
-    State& s = state();
-    if (s.endTime == -1) {
-        const double end = kv()->getDoubleForKey(keys::asiajourney_endtime.text, 0.0);
-        s.endTime = end > 0.0 && end < 2147483647.0 ? static_cast<int>(end) : 0;
-    }
-    return s.endTime;
-}
-
-void AsiaJourney::setEndTime(int end) { state().endTime = end; }
-
-int AsiaJourney::getLeftTime() {
-    const long long d = leftOf(endTime());
-    return d > 0 && d <= kWindow ? static_cast<int>(d) : -1;
-}
+int AsiaJourney::endTime() { return state().clock.endTime(); }
+void AsiaJourney::setEndTime(int end) { state().clock.setEndTime(end); }
+int AsiaJourney::getLeftTime() { return state().clock.timeLeft(); }
 
 void AsiaJourney::reset() {
     const std::vector<int> old = configs();
@@ -127,8 +100,9 @@ void AsiaJourney::reset() {
     fresh[kDice] = 2;
     fresh[kFace] = 7;
     for (int kept : {kGuideStep, kExtraCoinsEnd, kSuperDiceEnd, kBuildGuide, kBalloonGuide}) fresh[kept] = old[kept];
-    state().configs = fresh;
-    drawTask();
+    fresh = withTask(fresh);
+    record().assign(fresh);
+    postNotice(notice::aisa_task_changed);
 }
 
 void AsiaJourney::addTicket(int n) { setConfig(kTickets, clampAdd(ticket(), n, 0)); }
@@ -180,8 +154,6 @@ int AsiaJourney::getBuildingLevel(int i) { return i >= 0 && i <= kLandmark ? con
 void AsiaJourney::setBuildingLevel(int i, int v) {
     if (i >= 0 && i <= kLandmark) {
         setConfig(kFirstBuilding + i, std::clamp(v, 0, i == kLandmark ? kLandmarkTop : kBuildingTop));
-    } else {
-        saveConfig();
     }
 }
 
@@ -235,21 +207,7 @@ int AsiaJourney::payJourney() {
 }
 
 void AsiaJourney::drawTask() {
-    configs();
-    std::vector<int>& c = state().configs;
-    const int kind = engine::rand() % 5;
-    c[kTaskKind] = kind;
-    c[kTaskEnd] = clampAdd(getNowSecs(), kTaskTime, INT_MIN);
-    c[kTaskProgress] = 0;
-    const int r = engine::rand();
-    switch (kind) {
-        case kTaskSteps: c[kTaskTarget] = 30 + r % 20; break;
-        case kTaskRolls: c[kTaskTarget] = 10 + r % 10; break;
-        case kTaskDieSum: c[kTaskTarget] = 80 + r % 30; break;
-        case kTaskCoins: c[kTaskTarget] = 11000 + (r % 6) * 1000; break;
-        default: c[kTaskTarget] = 2 + r % 4; break;
-    }
-    saveConfig();
+    record().assign(withTask(configs()));
     postNotice(notice::aisa_task_changed);
 }
 

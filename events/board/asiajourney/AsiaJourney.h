@@ -36,8 +36,8 @@ public:
     enum CellType : int { kCellStart = -1, kCellStreet = 0, kCellCoins = 1, kCellChest = 2, kCellFirstBuilding = 3,
                           kCellLandmark = 10 };
 
+    // Reads the stored record again at the next use; every change saves at once.
     static void loadConfig();
-    static void saveConfig();
     // Slot i (loaded first); 0 outside the record.
     static int config(int slot);
     static void setConfig(int slot, int value);

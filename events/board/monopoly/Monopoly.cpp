@@ -8,7 +8,7 @@
 #include "core/ItemCoinsCount.h"
 #include "core/KeyValue.h"
 #include "engine/base/RandomSource.h"
-#include "engine/storage/UserDefault.h"
+#include "eventkit/EventClock.h"
 #include "names/KeyNames.h"
 
 namespace peaks::board {
@@ -16,7 +16,7 @@ namespace peaks::board {
 namespace {
 
 struct State {
-    int endTime = -1;
+    eventkit::EventClock clock{keys::monopoly_endTime, Monopoly::kWindow};
 };
 State& state() { return gameState<State>(); }
 
@@ -24,21 +24,9 @@ int sum(int a, long long n) { return static_cast<int>(std::clamp<long long>(stat
 
 }  // namespace
 
-int Monopoly::endTime() {
-    State& s = state();
-    if (s.endTime == -1) {
-        const double end = engine::UserDefault::getInstance()->getDoubleForKey(keys::monopoly_endTime.text, 0.0);
-        s.endTime = end > 0.0 && end < 2147483647.0 ? static_cast<int>(end) : 0;
-    }
-    return s.endTime;
-}
-
-void Monopoly::setEndTime(int end) { state().endTime = end; }
-
-int Monopoly::getLeftTime() {
-    const long long d = static_cast<long long>(endTime()) - getNowSecs();
-    return d > 0 && d <= kWindow ? static_cast<int>(d) : -1;
-}
+int Monopoly::endTime() { return state().clock.endTime(); }
+void Monopoly::setEndTime(int end) { state().clock.setEndTime(end); }
+int Monopoly::getLeftTime() { return state().clock.timeLeft(); }
 
 void Monopoly::reset() {
     setIntValue(keys::monopoly_user_pos, 0);
@@ -55,7 +43,7 @@ bool Monopoly::shouldAutoShow() {
     const bool ticketsWait = left > 0 && left <= kWindow && tickets() == 12;
     if (!fresh && !ticketsWait) return false;
     const int shown = getIntValue(keys::monopoly_showtime, 0);
-    return shown == 0 || now - shown > 720;
+    return shown == 0 || eventkit::shownLongAgo(shown, 720);
 }
 
 void Monopoly::setShowTime() { setIntValue(keys::monopoly_showtime, getNowSecs()); }
