@@ -29,7 +29,8 @@
 // The languages with translations, English first.
 inline std::vector<int> translatedLanguages() {
     std::vector<int> out = {0};
-    for (const char* code : {"fr", "de", "es", "ja", "ko", "pt_BR", "zh_Hans", "zh_Hant", "th", "it", "ru", "tr", "id"})
+    for (const char* code : {"fr", "de", "es", "ja", "ko", "pt_BR", "zh_Hans", "zh_Hant", "th", "it", "ru", "tr", "id",
+                              "vi"})
         out.push_back(languageIndexForCode(code));
     return out;
 }
