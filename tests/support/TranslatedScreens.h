@@ -26,8 +26,8 @@
 #include "names/KeyNames.h"
 #include "support/GameNamespaces.h"
 
-// The languages with translations, English first. Burmese has its texts too, but its font's line
-// height still shrinks short texts below the legible floor of the fit check.
+// The languages with translations, English first. Burmese and Tibetan have theirs too, but their
+// fonts' line height still shrinks short texts below the legible floor of the fit check.
 inline std::vector<int> translatedLanguages() {
     std::vector<int> out = {0};
     for (const char* code : {"fr", "de", "es", "ja", "ko", "pt_BR", "zh_Hans", "zh_Hant", "th", "it", "ru", "tr", "id",
