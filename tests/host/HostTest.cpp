@@ -3,10 +3,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/storage/UserDefault.h"
 #include "host/DesktopHost.h"
 #include "host/HostCallbacks.h"
 #include "host/TestHost.h"
@@ -21,9 +23,13 @@ protected:
                ("peaks-host-" + std::to_string(::getpid()) + "-" +
                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(dir_);
+        engine::UserDefault::destroyInstance();
+        engine::UserDefault::setDataDirectory((dir_ / "data").string());
     }
     void TearDown() override {
         host::clearPendingCallbacks();
+        engine::UserDefault::destroyInstance();
+        engine::UserDefault::setDataDirectory("");
         std::filesystem::remove_all(dir_);
         ::unsetenv("PEAKS_WIDE");
         ::unsetenv("PEAKS_LANG");
@@ -37,6 +43,13 @@ protected:
     std::filesystem::path dir_;
 };
 
+// The purchase reports taken from the store, counted per product.
+std::map<int, int> takeReported() {
+    std::map<int, int> n;
+    for (const host::PurchaseReport& r : host::takePurchaseReports()) ++n[r.product];
+    return n;
+}
+
 TEST_F(HostTest, CallbacksAreHeldUntilTakenAndTakenOnce) {
     host::sendVideoWatched();
     host::sendVideoWatched();
@@ -49,17 +62,15 @@ TEST_F(HostTest, CallbacksAreHeldUntilTakenAndTakenOnce) {
     EXPECT_FALSE(host::takeVideoWatched());
     EXPECT_EQ(host::takeVideoStatus(), std::optional<int>(2));  // the latest report wins
     EXPECT_EQ(host::takeVideoStatus(), std::nullopt);
-    EXPECT_EQ(host::takePendingPurchases(3), 2);
-    EXPECT_EQ(host::takePendingPurchases(3), 0);
+    EXPECT_EQ(takeReported(), (std::map<int, int>{{3, 2}}));
+    EXPECT_TRUE(takeReported().empty());
 }
 
 TEST_F(HostTest, ProductsOutsideTheRangeAreRefused) {
     for (int p : {-1, 0, 47, 1000}) host::notifyItemBought(p);
     host::notifyItemBought(host::kFirstProduct);
     host::notifyItemBought(host::kLastProduct);
-    for (int p : {-1, 0, 47, 1000}) EXPECT_EQ(host::takePendingPurchases(p), 0) << p;
-    EXPECT_EQ(host::takePendingPurchases(1), 1);
-    EXPECT_EQ(host::takePendingPurchases(46), 1);
+    EXPECT_EQ(takeReported(), (std::map<int, int>{{1, 1}, {46, 1}}));
 }
 
 TEST_F(HostTest, OfferwallAndBigAdDoNothing) {
@@ -67,7 +78,7 @@ TEST_F(HostTest, OfferwallAndBigAdDoNothing) {
     host::notifyShowOurBigAd();
     EXPECT_FALSE(host::takeVideoWatched());
     EXPECT_EQ(host::takeVideoStatus(), std::nullopt);
-    for (int p = 1; p <= 46; ++p) EXPECT_EQ(host::takePendingPurchases(p), 0);
+    EXPECT_TRUE(takeReported().empty());
 }
 
 TEST_F(HostTest, CurrentHostIsProcessWide) {
@@ -96,7 +107,7 @@ TEST_F(HostTest, TestHostRecordsCallsAndFiresCallbacks) {
     h.fireItemBought(7);
     EXPECT_EQ(host::takeVideoStatus(), std::optional<int>(1));
     EXPECT_TRUE(host::takeVideoWatched());
-    EXPECT_EQ(host::takePendingPurchases(7), 1);
+    EXPECT_EQ(takeReported(), (std::map<int, int>{{7, 1}}));
 
     h.clearRecords();
     EXPECT_TRUE(h.queries.empty() && h.messages.empty() && h.events.empty());
@@ -171,9 +182,7 @@ TEST_F(HostTest, DesktopCompletesPurchasesOfKnownProductsOnly) {
     for (host::PlatformMessage code : {host::purchaseMessage(1), host::purchaseMessage(5), host::purchaseMessage(46),
                                        host::purchaseMessage(0), host::purchaseMessage(47), host::kMsgCardTableSetUp})
         h.sendPlatformMessage(code);
-    EXPECT_EQ(host::takePendingPurchases(1), 1);
-    EXPECT_EQ(host::takePendingPurchases(5), 1);
-    EXPECT_EQ(host::takePendingPurchases(46), 1);
+    EXPECT_EQ(takeReported(), (std::map<int, int>{{1, 1}, {5, 1}, {46, 1}}));
     EXPECT_EQ(readLines(log), (std::vector<std::string>{"video ready", "message 51", "bought 1",
                                                         "message 55", "bought 5", "message 96",
                                                         "bought 46", "message 50", "message 97",
@@ -214,8 +223,7 @@ TEST_F(HostTest, DesktopBuysOnlyWhatThePlayerConfirms) {
     h.setConfirmPurchase([](int product) { return product == 2; });
     h.sendPlatformMessage(host::purchaseMessage(1));
     h.sendPlatformMessage(host::purchaseMessage(2));
-    EXPECT_EQ(host::takePendingPurchases(1), 0);
-    EXPECT_EQ(host::takePendingPurchases(2), 1);
+    EXPECT_EQ(takeReported(), (std::map<int, int>{{2, 1}}));
     EXPECT_EQ(readLines(log), (std::vector<std::string>{"video ready", "message 51", "cancelled 1", "message 52",
                                                         "bought 2"}));
 }
@@ -235,8 +243,8 @@ TEST_F(HostTest, ScriptedStoreReportsEachRequestByItsOutcome) {
         host::TestHost h;
         h.scriptPurchase(c.outcome);
         h.sendPlatformMessage(host::purchaseMessage(3));
-        EXPECT_EQ(host::takePendingPurchases(3), c.reported) << static_cast<int>(c.outcome);
+        EXPECT_EQ(takeReported()[3], c.reported) << static_cast<int>(c.outcome);
         EXPECT_EQ(h.completeHeld(), c.outcome == host::PurchaseOutcome::Hold ? 1 : 0);
-        EXPECT_EQ(host::takePendingPurchases(3), c.outcome == host::PurchaseOutcome::Hold ? 1 : 0);
+        EXPECT_EQ(takeReported()[3], c.outcome == host::PurchaseOutcome::Hold ? 1 : 0);
     }
 }

@@ -299,7 +299,9 @@ TEST_F(TreasureExpressBuyTest, ADamagedStoredSetPaysOnlyItsValidSeats) {
     fillTrain(1);
     host_.scriptPurchase(host::PurchaseOutcome::Complete);
     ASSERT_TRUE(TE::requestBuy());
-    store()->setStringForKey("item_request33", "1*99*-3*x9*5");
+    ASSERT_EQ(host_.requests.size(), 1u);
+    store()->setStringForKey(("purchase_context" + std::to_string(host_.requests[0].requestId)).c_str(),
+                             "1*99*-3*x9*5");
     const Owned before = owned();
     poll();
     const Owned after = owned();
