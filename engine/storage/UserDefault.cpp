@@ -457,6 +457,12 @@ int UserDefault::getIntegerForKey(const char* key, int defaultValue) {
     return static_cast<int>(*i);
 }
 
+long long UserDefault::getInteger64ForKey(const char* key, long long defaultValue) {
+    const Value* v = find(key);
+    if (!v) return defaultValue;
+    return asInteger(*v).value_or(defaultValue);
+}
+
 bool UserDefault::getBoolForKey(const char* key, bool defaultValue) {
     const Value* v = find(key);
     if (!v) return defaultValue;
@@ -491,6 +497,7 @@ std::string UserDefault::getStringForKey(const char* key, const std::string& def
 }
 
 void UserDefault::setIntegerForKey(const char* key, int value) { write(key, static_cast<long long>(value)); }
+void UserDefault::setInteger64ForKey(const char* key, long long value) { write(key, value); }
 void UserDefault::setBoolForKey(const char* key, bool value) { write(key, value ? 1LL : 0LL); }
 void UserDefault::setFloatForKey(const char* key, float value) { write(key, static_cast<double>(value)); }
 void UserDefault::setDoubleForKey(const char* key, double value) { write(key, value); }

@@ -34,12 +34,15 @@ public:
     static std::string getDataDirectory();
 
     int getIntegerForKey(const char* key, int defaultValue = 0);
+    // The whole 64-bit range; the default for no whole number.
+    long long getInteger64ForKey(const char* key, long long defaultValue = 0);
     bool getBoolForKey(const char* key, bool defaultValue = false);
     float getFloatForKey(const char* key, float defaultValue = 0.0f);
     double getDoubleForKey(const char* key, double defaultValue = 0.0);
     std::string getStringForKey(const char* key, const std::string& defaultValue = "");
 
     void setIntegerForKey(const char* key, int value);
+    void setInteger64ForKey(const char* key, long long value);
     void setBoolForKey(const char* key, bool value);
     void setFloatForKey(const char* key, float value);
     void setDoubleForKey(const char* key, double value);

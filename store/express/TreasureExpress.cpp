@@ -114,7 +114,8 @@ void TreasureExpress::setConfig(int slot, int value) {
 
 void TreasureExpress::reset() {
     const int round = config(kRound);
-    state().configs = {kSpinCost, 1, 8, 0, 0, 0, 0, 0, round + 1};
+    // An edited round at the int cap cannot overflow into the next.
+    state().configs = {kSpinCost, 1, 8, 0, 0, 0, 0, 0, std::clamp(round, 0, INT_MAX - 1) + 1};
     saveConfig();
 }
 

@@ -208,6 +208,14 @@ TEST_P(PurchaseHostKillTest, EveryPaidPurchaseIsGrantedExactlyOnce) {
         int fds[2];
         ASSERT_EQ(pipe(fds), 0);
         const unsigned seed = rng();
+        std::optional<Paid> inFlight;
+        auto note = [&](const Message& r) {
+            if (r.report == kPaying) inFlight = Paid{r.product, r.requestId, r.serial};
+            if (r.report == kPaid) {
+                paid.push_back({r.product, r.requestId, r.serial});
+                inFlight.reset();
+            }
+        };
         const pid_t pid = fork();
         ASSERT_GE(pid, 0);
         if (pid == 0) {
@@ -221,7 +229,12 @@ TEST_P(PurchaseHostKillTest, EveryPaidPurchaseIsGrantedExactlyOnce) {
             ASSERT_EQ(m.report, kSettled);
         } else {
             ASSERT_EQ(m.report, kReady);
-            std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(0, 20000)(rng)));
+            // Some purchases first, however fast the build runs, then a moment among the next ones.
+            for (int n = std::uniform_int_distribution<int>(0, 4)(rng); n > 0; n -= m.report == kPaid) {
+                ASSERT_EQ(read(fds[0], &m, sizeof m), static_cast<ssize_t>(sizeof m));
+                note(m);
+            }
+            std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(0, 5000)(rng)));
             kill(pid, SIGKILL);
             ++kills;
         }
@@ -230,14 +243,7 @@ TEST_P(PurchaseHostKillTest, EveryPaidPurchaseIsGrantedExactlyOnce) {
         if (!settle) {
             ASSERT_TRUE(WIFSIGNALED(status)) << "the game ended on its own: " << WEXITSTATUS(status);
         }
-        std::optional<Paid> inFlight;
-        while (read(fds[0], &m, sizeof m) == static_cast<ssize_t>(sizeof m)) {
-            if (m.report == kPaying) inFlight = Paid{m.product, m.requestId, m.serial};
-            if (m.report == kPaid) {
-                paid.push_back({m.product, m.requestId, m.serial});
-                inFlight.reset();
-            }
-        }
+        while (read(fds[0], &m, sizeof m) == static_cast<ssize_t>(sizeof m)) note(m);
         close(fds[0]);
         const OnDisk disk = readStore(dataDir);
         std::map<int, int> expected;
