@@ -131,9 +131,11 @@ TEST_F(PurchaseProtocolTest, AReportSurvivesAKillRightAfterTheHostsCall) {
         host_.clearRecords();
         requestPurchase(kProduct, applied ? "b" : "a");
         const long long id = requestId(1);
+        run({S::Restart});  // the child must not share an open connection
         const pid_t pid = fork();
         ASSERT_GE(pid, 0);
         if (pid == 0) {
+            engine::UserDefault::getInstance();
             host::notifyPurchaseCompleted(kProduct, applied ? "p2" : "p1", id);
             if (applied) drainHostCallbacks();
             _exit(0);  // no commit, no destructor

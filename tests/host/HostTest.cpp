@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
 #include <optional>
 #include <string>
 #include <vector>
@@ -248,3 +249,89 @@ TEST_F(HostTest, ScriptedStoreReportsEachRequestByItsOutcome) {
         EXPECT_EQ(takeReported()[3], c.outcome == host::PurchaseOutcome::Hold ? 1 : 0);
     }
 }
+
+namespace {
+
+struct DesktopModeCase {
+    host::DesktopPurchases mode;
+    std::vector<host::PurchaseReport::Kind> now, later;
+};
+
+// Each of the desktop store's habits, on a request with an id; the reports that come at once and
+// those that come with the next updates. Completions of one purchase carry one purchase id.
+TEST_F(HostTest, DesktopStoreBehavesAsToldWithTheRequestsId) {
+    using K = host::PurchaseReport::Kind;
+    using M = host::DesktopPurchases;
+    const DesktopModeCase cases[] = {
+        {M::Complete, {K::Completed}, {}},          {M::Duplicate, {K::Completed, K::Completed}, {}},
+        {M::Delay, {}, {K::Completed}},             {M::Cancel, {K::Cancelled}, {}},
+        {M::Fail, {K::Failed}, {}},                 {M::Resend, {K::Completed}, {K::Completed}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.mode));
+        host::DesktopHostOptions options{false, 0, "", 1.0f};
+        options.purchases = c.mode;
+        host::DesktopHost h(options);
+        h.requestPurchase(3, 7);
+        std::vector<host::PurchaseReport> now = host::takePurchaseReports();
+        h.update(1.0f);
+        h.update(1.5f);
+        h.update(1.0f);
+        std::vector<host::PurchaseReport> later = host::takePurchaseReports();
+        std::vector<K> nowKinds, laterKinds;
+        std::set<std::string> ids;
+        for (const auto& r : now) nowKinds.push_back(r.kind);
+        for (const auto& r : later) laterKinds.push_back(r.kind);
+        for (const auto* list : {&now, &later})
+            for (const auto& r : *list) {
+                EXPECT_EQ(r.product, 3);
+                EXPECT_EQ(r.requestId, 7);
+                if (r.kind == K::Completed) ids.insert(r.purchaseId);
+            }
+        EXPECT_EQ(nowKinds, c.now);
+        EXPECT_EQ(laterKinds, c.later);
+        EXPECT_LE(ids.size(), 1u) << "one purchase, one id";
+    }
+    // Two desktop stores never hand out one purchase id twice.
+    host::DesktopHost a({false, 0, "", 1.0f}), b({false, 0, "", 1.0f});
+    a.requestPurchase(3, 1);
+    b.requestPurchase(3, 2);
+    const auto both = host::takePurchaseReports();
+    ASSERT_EQ(both.size(), 2u);
+    EXPECT_NE(both[0].purchaseId, both[1].purchaseId);
+}
+
+// The scripted store's further habits: a cancel whose payment goes through later, an old host's
+// completion without ids, and re-sending what it reported.
+TEST_F(HostTest, ScriptedStoreCancelsThenCompletesReportsUnnamedAndResends) {
+    using K = host::PurchaseReport::Kind;
+    host::TestHost h;
+    h.scriptPurchase(host::PurchaseOutcome::CancelThenComplete);
+    h.requestPurchase(4, 11);
+    auto reports = host::takePurchaseReports();
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].kind, K::Cancelled);
+    EXPECT_EQ(reports[0].requestId, 11);
+    EXPECT_EQ(h.completeHeld(), 1);
+    reports = host::takePurchaseReports();
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].kind, K::Completed);
+    EXPECT_EQ(reports[0].requestId, 11);
+    const std::string id = reports[0].purchaseId;
+    EXPECT_FALSE(id.empty());
+
+    h.scriptPurchase(host::PurchaseOutcome::CompleteUnnamed);
+    h.requestPurchase(5, 12);
+    reports = host::takePurchaseReports();
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].requestId, 0);
+    EXPECT_TRUE(reports[0].purchaseId.empty());
+
+    EXPECT_EQ(h.resendCompleted(), 1);
+    reports = host::takePurchaseReports();
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].purchaseId, id);
+    EXPECT_EQ(h.requests.size(), 2u);
+}
+
+}  // namespace
