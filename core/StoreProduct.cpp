@@ -76,14 +76,14 @@ void dropContext(long long id) {
 
 long long newRequestId() {
     long long next = getIntValue(keys::purchase_next_id, 0);
-    if (next < 1) {
-        // Absent or damaged: past every id still in use.
+    if (next < 1 || next >= INT_MAX) {
+        // Absent, damaged or used up: past every id still in use, else from 1 again.
         next = 1;
         for (int p = kFirstStoreProduct; p <= kLastStoreProduct; ++p)
             for (const StoredKey& key : {keys::item_open(p), keys::item_paid(p), keys::item_closed(p)})
                 for (long long id : readIds(key)) next = std::max(next, id + 1);
+        if (next >= INT_MAX) next = 1;
     }
-    next = std::min<long long>(next, INT_MAX - 1);
     setIntValue(keys::purchase_next_id, static_cast<int>(next + 1));
     return next;
 }

@@ -123,6 +123,23 @@ TEST_F(PurchaseProtocolTest, AnOpenRequestOfAnOlderStoreIsStillGranted) {
     EXPECT_EQ(grantAll(), (std::vector<std::string>{"old", "old", "new"}));
 }
 
+// A damaged or used-up request counter never hands out an id still in use.
+TEST_F(PurchaseProtocolTest, RequestIdsStayUniqueWhateverTheCounterHolds) {
+    for (const char* counter : {"-7", "0", "lots", "2147483647"}) {
+        SCOPED_TRACE(counter);
+        host_.clearRecords();
+        requestPurchase(kProduct, "a");
+        store()->setStringForKey("purchase_next_id", counter);
+        requestPurchase(kProduct, "b");
+        ASSERT_EQ(host_.requests.size(), 2u);
+        EXPECT_NE(host_.requests[0].requestId, host_.requests[1].requestId);
+        host::notifyPurchaseCompleted(kProduct, std::string("p-") + counter, requestId(2));
+        EXPECT_EQ(grantAll(), (std::vector<std::string>{"b"}));
+        host::notifyPurchaseCancelled(kProduct, requestId(1));
+        drainHostCallbacks();
+    }
+}
+
 // The process dies the moment the host's call returns, or once the report is applied but before
 // the frame's commit: either way the report is still on disk and granted once.
 TEST_F(PurchaseProtocolTest, AReportSurvivesAKillRightAfterTheHostsCall) {
