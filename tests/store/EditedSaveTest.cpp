@@ -21,7 +21,10 @@ const char* const kNumbers[] = {
     "quest_end_time", "quest_current_count", "quest_finish_count", "quest_next_finish_count", "quest_reward_item",
     "quest_reward_item_count", "treasure_wheel_bought", "treasure_wheel_bought_times", "treasure_wheel_endtime",
     "treasure_express_endtime", "wish_wheel_endtime", "flower_sale_endtime", "wonder_deals_endtime",
-    "magical_sale_endtime", "sales_endtime", "piggy_endtime", "jackpot_endTime", "item_bought12", "gold_count",
+    "magical_sale_endtime", "sales_endtime", "piggy_endtime", "jackpot_endTime", "asiajourney_endtime",
+    "car_race_endtime", "dream_endTime", "jigsaw_endtime", "magicpair_run_endtime", "merge_endtime",
+    "monkey_run_endtime", "monopoly_endTime", "shell_endTime", "tournament_endtime", "giftTime_endTime",
+    "free_coins_add_start_time", "last_win_time", "start_time", "item_bought12", "gold_count", "piggy_coins",
 };
 // Records of numbers joined with "*", each field set to the case's value.
 const char* const kRecords[] = {"activities_valid", "treasure_express_config", "item_open32", "item_paid12"};
