@@ -23,6 +23,7 @@
 #include "core/SceneRouter.h"
 #include "core/lives/LayerLives.h"
 #include "engine/base/NotificationCenter.h"
+#include "engine/base/Ref.h"
 #include "engine/layout/ActionTimeline.h"
 #include "engine/platform/LocalTime.h"
 #include "engine/sprites/Sprite.h"
@@ -234,6 +235,8 @@ TEST_P(OfferVideo, AsksForItsVideoStaysOpenAndTheWatchedVideoAddsTheCardsAndClos
     setIntValue(keys::add_five_v_d, c.storedDay);
     auto* offer = dynamic_cast<LayerWatchAddCards*>(pressQuit());
     ASSERT_NE(offer, nullptr);
+    // Held, so the checks below read the offer even once its closing has removed it.
+    const engine::RefPtr<LayerWatchAddCards> held(offer);
     host_.clearRecords();
     tap(offer->videoButton);
     EXPECT_EQ(messages(8), 1);
