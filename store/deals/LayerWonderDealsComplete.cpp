@@ -40,12 +40,7 @@ bool LayerWonderDealsComplete::init() {
         if (close([this] { onClosed(); })) playEffect(kPopupCloseSound);
     });
     setLabelText(textChild(okButton_), kOkText);
-    auto* title = child<engine::ui::Text>(panel, {pool::title_text});
-    setLabelText(title, kTitleText);
-    if (engine::Node* picture = child(panel, {pool::title_picture})) {
-        picture->setVisible(getLanguage() == 0);
-        if (title != nullptr) title->setVisible(getLanguage() != 0);
-    }
+    setLabelText(child<engine::ui::Text>(panel, {pool::title_text}), kTitleText);
     const std::vector<Item> rewards = WonderDeals::rewardsOf(deal_);
     // Fewer than four rewards sit in the middle of the four places.
     const float centre = 65.0f * static_cast<float>(4 - static_cast<int>(rewards.size()));

@@ -45,12 +45,7 @@ bool LayerSaleTreasureExpressComplete::init() {
         playEffect(kPopupCloseSound);
     });
     setLabelText(textChild(okButton_), kOkText);
-    const bool drawnTitle = getLanguage() == 0;
-    if (engine::Node* picture = child(panel, {pool::title_picture})) picture->setVisible(drawnTitle);
-    if (auto* title = child<engine::ui::Text>(panel, {pool::title_text})) {
-        title->setVisible(!drawnTitle);
-        setLabelText(title, LangTables::getString(TreasureExpress::kTable, kTitleRow));
-    }
+    setLabelText(child<engine::ui::Text>(panel, {pool::title_text}), LangTables::getString(TreasureExpress::kTable, kTitleRow));
     setLabelText(child<engine::ui::Text>(panel, {pool::description_text}),
                  LangTables::getString(TreasureExpress::kTable, kTextRow), 2);
     for (size_t i = 0; i < prizes_.size() && panel != nullptr; ++i) {

@@ -50,8 +50,7 @@ bool LayerSaleTreasureWheelComplete::init() {
     boostersText_ = child<engine::ui::Text>(content, {pool::booster_prize, pool::prize_amount});
     setLabelText(coinsText_, formatThousands(spin_.coins));
     setLabelText(boostersText_, "x" + std::to_string(spin_.boosters));
-    showTitlePair(child(content, {pool::title_picture}), child<engine::ui::Text>(content, {pool::title_text}),
-                  LangTables::getString(kTreasureWheelTable, kRowWon));
+    setLabelText(child<engine::ui::Text>(content, {pool::title_text}), LangTables::getString(kTreasureWheelTable, kRowWon));
     setTableText(child<engine::ui::Text>(content, {pool::description_text}), kTreasureWheelTable, kRowAdded, 2);
     return true;
 }
@@ -70,8 +69,7 @@ bool LayerSaleTreasureWheelLeave::init() {
         playEffect(kButtonSound);
         buySpin();
     });
-    showTitlePair(child(content, {pool::title_picture}), child<engine::ui::Text>(content, {pool::title_text}),
-                  LangTables::getString(kTreasureWheelTable, kRowLeaveTitle));
+    setLabelText(child<engine::ui::Text>(content, {pool::title_text}), LangTables::getString(kTreasureWheelTable, kRowLeaveTitle));
     setTableText(child<engine::ui::Text>(content, {pool::description_text}), kTreasureWheelTable, kRowLeaveText, 2);
     setTableText(child<engine::ui::Text>(content, {pool::leave_caption}), kTreasureWheelTable, kRowLeave);
     return true;
@@ -85,7 +83,6 @@ bool LayerSaleTreasureWheelLeaveRewards::init() {
     closeButton_ = onButton(content, {pool::close_button}, [this] { hide(); });
     buyButton_ = onButton(content, {pool::action_button}, [] { buySpin(); });
     auto* text = child<engine::ui::Text>(content, {pool::description_text});
-    showTitlePair(child(content, {pool::leave_rewards_picture}), text, "");
     setTableText(text, kTreasureWheelTable, kRowLeaveRewards, 3);
     return true;
 }
@@ -110,8 +107,7 @@ bool LayerSaleTreasureWheelHelp::init() {
     setTableText(child<engine::ui::Text>(panel, {pool::paragraph_one}), kTreasureWheelTable, kRowHelp1, 2);
     setTableText(child<engine::ui::Text>(panel, {pool::paragraph_two}), kTreasureWheelTable, kRowHelp2, 2);
     setTableText(child<engine::ui::Text>(panel, {pool::paragraph_three}), kTreasureWheelTable, kRowHelp3, 2);
-    showTitlePair(child(panel, {pool::node_697x}), child<engine::ui::Text>(panel, {pool::title_text}),
-                  LangTables::getString(kTreasureWheelTable, kRowHelpTitle));
+    setLabelText(child<engine::ui::Text>(panel, {pool::title_text}), LangTables::getString(kTreasureWheelTable, kRowHelpTitle));
     return true;
 }
 
