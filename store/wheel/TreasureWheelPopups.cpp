@@ -82,8 +82,8 @@ bool LayerSaleTreasureWheelLeaveRewards::init() {
     engine::Node* content = child({pool::panel_frame, pool::panel});
     closeButton_ = onButton(content, {pool::close_button}, [this] { hide(); });
     buyButton_ = onButton(content, {pool::action_button}, [] { buySpin(); });
-    auto* text = child<engine::ui::Text>(content, {pool::description_text});
-    setTableText(text, kTreasureWheelTable, kRowLeaveRewards, 3);
+    setTableText(child<engine::ui::Text>(content, {pool::title_text}), kTreasureWheelTable, kRowLeaveTitle);
+    setTableText(child<engine::ui::Text>(content, {pool::description_text}), kTreasureWheelTable, kRowLeaveRewards);
     return true;
 }
 

@@ -30,6 +30,9 @@ namespace screencheck {
 constexpr float kLegibleScale = 0.6f;
 // Pixels a box may pass an edge by before it counts.
 constexpr float kSlack = 2.0f;
+// The room a text keeps from its picture's left and right edges: a part of the picture's smaller
+// side, at most some pixels.
+constexpr float kEdgeRoom = 0.12f, kEdgeRoomMost = 8.0f;
 // How much taller than its box one line may measure.
 constexpr float kLineSpacing = 1.5f;
 
@@ -262,7 +265,11 @@ private:
         for (auto it = pictures_.rbegin(); it != pictures_.rend(); ++it) {
             const Box picture = contentBox(*it);
             if (!picture.holds(cx, cy)) continue;
-            if (!ink.inside(picture)) fault(text, quoted + " lies across the edge of " + pathOf(*it, root_));
+            // Words that reach the picture's rounded ends fill it edge to edge.
+            const float inset =
+                std::min(kEdgeRoomMost, kEdgeRoom * std::min(picture.x1 - picture.x0, picture.y1 - picture.y0));
+            const Box room{picture.x0 + inset, picture.y0, picture.x1 - inset, picture.y1};
+            if (!ink.inside(room)) fault(text, quoted + " lies across the edge of " + pathOf(*it, root_));
             break;
         }
     }
