@@ -94,11 +94,16 @@ TEST_F(Arbiter, SaleVillaGuideAndLevelStartOpenOneAfterTheOther) {
     tap(shownOfType<LayerSalesOffer>()[0]->closeButton());
     seconds(1);
     ASSERT_EQ(showing(), "villa guide ");
+    // The level start, asked for by a feature while the guide shows, waits for it.
+    showLayer(kLayerPlayLevel);
+    seconds(1);
+    EXPECT_EQ(showing(), "villa guide ");
     tap(shownOfType<GameVillaGuide>()[0]->skipButton);
     seconds(1);
-    EXPECT_EQ(showing(), "") << "the queue goes on a little after the guide";
-    seconds(GameVillaGuide::kQueueDelay + 1);
     EXPECT_EQ(showing(), "level start ");
+    seconds(GameVillaGuide::kQueueDelay + 1);
+    EXPECT_EQ(showing(), "level start ") << "the queue's own level start is the same one";
+    EXPECT_EQ(shownOfType<cardgame::LayerPlayLevel>().size(), 1u);
 }
 
 // A tap on a popup's dim layer reaches nothing under it, and once the popup is gone the same
