@@ -81,6 +81,8 @@ const KnownFault kKnownFaults[] = {
      "lines break by character in these languages until the text layout breaks them by words"},
     {"home", "overlaps the touchable", "", "the home's icon places overlap (the home layout's fixes)"},
     {"lost layer", "\"Total\" is the English text", "es id pt_BR", "the word is the same; its cell is empty"},
+    {"chest reward", "lies across the edge of", "", "the item icons write their count over their lower edge (the icon kit)"},
+    {"wonder deals, bought", "lies across the edge of", "", "the item icons write their count over their lower edge (the icon kit)"},
 };
 
 bool known(const std::string& screen, int language, const std::string& fault) {

@@ -8,13 +8,18 @@
 #include "core/NodeVideoBridge.h"
 #include "core/settings/LayerLanguages.h"
 #include "core/settings/LayerSetting.h"
+#include "home/LayerHomeKeyPopup.h"
 #include "home/daily/LayerDailyReward.h"
+#include "home/rewards/RewardPopups.h"
 #include "home/inbox/LayerInbox.h"
 #include "home/prompts/LayerRateUs.h"
 #include "store/LayerStoreCoins.h"
+#include "store/boost/LayerLevelCoin100Per.h"
 #include "store/deals/LayerWonderDeals.h"
+#include "store/deals/LayerWonderDealsComplete.h"
 #include "store/deals/WonderDeals.h"
 #include "store/express/LayerSaleTreasureExpress.h"
+#include "store/express/LayerSaleTreasureExpressComplete.h"
 #include "store/express/TreasureExpress.h"
 #include "store/flower/FlowerSale.h"
 #include "store/flower/LayerFlowerSale.h"
@@ -22,6 +27,7 @@
 #include "store/magical/LayerMagicalSale.h"
 #include "store/magical/MagicalSale.h"
 #include "store/piggy/LayerPiggyBank.h"
+#include "store/piggy/LayerPiggyBankOpen.h"
 #include "store/sales/LayerSalesOffer.h"
 #include "store/sales/SalesManager.h"
 #include "store/video/LayerWatchVideoX2.h"
@@ -102,6 +108,20 @@ inline std::vector<RegisteredScreen> registeredScreens() {
         {"languages", [=] { return node(LayerLanguages::create()); }},
         {"inbox", [=] { return node(LayerInbox::create()); }},
         {"rate us", [=] { return node(LayerRateUs::create()); }},
+        {"piggy bank, help", [=] { return node(LayerPiggyBankHelp::create()); }},
+        {"piggy bank, opened", [=] { return node(LayerPiggyBankOpen::create(40000)); }},
+        {"wonder deals, bought", [=] { return node(LayerWonderDealsComplete::create(2, false)); }},
+        {"treasure express, bought",
+         [=] { return node(LayerSaleTreasureExpressComplete::create({{kItemCoins, 50000}, {3, 4}, {5, 10}})); }},
+        {"double reward, paid", [=] { return node(LayerWatchVideoX2Complete::create()); }},
+        {"level coins boost", [=] { return node(LayerLevelCoin100Per::create()); }},
+        {"chest reward",
+         [=] {
+             auto* popup = LayerChestReward1::create();
+             popup->addRewardItem(kItemCoins, 2500);
+             return node(popup);
+         },
+         150},
     };
     out.insert(out.end(), more.begin(), more.end());
     return out;
