@@ -92,7 +92,7 @@ void LayerSetting::refreshView() {
     setLabelText(textChild(child(panel_, {pool::node_1832x})), kOkId);
     if (engine::Node* off = poolChild(soundButton, kSlotOffMark)) off->setVisible(getIntValue(keys::sound, 0) != 0);
     if (engine::Node* off = poolChild(musicButton, kSlotOffMark)) off->setVisible(getIntValue(keys::music, 0) != 0);
-    if (auto* flag = child<engine::Sprite>(panel_, {pool::node_1836x})) {
+    if (auto* flag = child<engine::Sprite>(panel_, {pool::node_1833_, pool::node_1836x})) {
         flag->setSpriteFrame("searching/lazy/menu_bg13_ui_" + std::to_string(getLanguageListPos() + 1) + ".png");
         setLabelText(textChild(flag), languageBadge(getLanguage()));
     }
