@@ -85,7 +85,7 @@ void LayerPiggyBank::refreshView() {
     progressText_->setVisible(!lastDay);
     if (lastDay) return;
     if (!buyable)
-        setLabelText(progressText_, getStringById(kCollect) + " " + std::to_string(PiggyBank::openCoinsCount - coins) +
+        setLabelText(progressText_, getStringById(kCollect) + " " + formatThousands(PiggyBank::openCoinsCount - coins) +
                                         " " + getStringById(kToGo));
     else
         setLabelText(progressText_, stored >= PiggyBank::fullCoinsCount ? kFull : kReady);
@@ -144,7 +144,7 @@ bool LayerPiggyBankCollect::init() {
     }
     setLabelText(textChild(child(panel, {pool::node_1806x, pool::node_161x})), std::to_string(PiggyBank::count()));
     amountText_ = child<engine::ui::Text>(panel, {pool::coin_option, pool::amount_b});
-    setLabelText(amountText_, std::to_string(amount_));
+    setLabelText(amountText_, formatThousands(amount_));
     if (!loaded || getIntValue(keys::piggy_guide, 0) != 0) {
         layout_.play(0, 157);
         countDown(0.6f);
@@ -179,7 +179,7 @@ void LayerPiggyBankCollect::countDown(float after) {
         ui::afterDelay(this, after + 0.1f * static_cast<float>(step - 1), [this, step] {
             if (step == 1 && guideCatcher_ == nullptr) playEffect(sfx::browser_accessiblequickly_woo_granularity);
             const int shown = static_cast<int>(static_cast<float>(amount_) * static_cast<float>(kSteps - step) / kSteps);
-            setLabelText(amountText_, std::to_string(shown));
+            setLabelText(amountText_, formatThousands(shown));
         });
     }
     ui::afterDelay(this, after + 0.4f + 0.78f, [] { playEffect(sfx::browser_accessiblequickly_mak_silent); });
