@@ -336,7 +336,8 @@ TEST_P(ConfirmRows, ListEveryKindAboveZeroInOrderCentredAndMarkTheLosses) {
         const LayerConfirmQuitLevel::Row& row = popup->rows[k];
         EXPECT_EQ(row.kind, c.rows[k]) << k;
         EXPECT_EQ(row.node->getParent(), popup->rowsContainer);
-        EXPECT_FLOAT_EQ(row.node->getPositionX(), getRowItemPos(engine::Vec2(360, 133), k, n, 180).x);
+        // 180 apart, closer when more rows would pass the panel's 660 points.
+        EXPECT_FLOAT_EQ(row.node->getPositionX(), getRowItemPos(engine::Vec2(360, 133), k, n, std::min(180, 660 / n)).x);
         EXPECT_FLOAT_EQ(row.node->getPositionY(), 133);
         const int value = std::find_if(c.counts.begin(), c.counts.end(), [&](auto& p) { return p.first == row.kind; })->second;
         EXPECT_EQ(row.node->getChildByName<engine::ui::Text*>("Text")->getString(), "x" + std::to_string(value));
