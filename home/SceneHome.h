@@ -68,6 +68,8 @@ private:
     void onVideoWatched();
     void listenForTouchesAndKeys();
     void openLevel();
+    // Opens the first due popup of the queue and returns it (nullptr: none was due).
+    engine::Node* queueStep();
     bool visible(HomeIcon icon) const;
     EnterLevelFromType fromType() const { return SceneRouter::get().entry(); }
 

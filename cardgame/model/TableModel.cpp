@@ -183,8 +183,10 @@ TableModel::Play TableModel::playToWaste(const Card& card) {
 
 const std::vector<TableCard*>& TableModel::removeFromTable(const TableCard* card) {
     unrecorded_.clear();
+    // Read first: the erase may free the card.
+    const int id = card->data.id;
     eraseFromTable(card);
-    return reveal(card->data.id, unrecorded_);
+    return reveal(id, unrecorded_);
 }
 
 void TableModel::reserve(const Card& card) {

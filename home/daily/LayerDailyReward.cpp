@@ -112,9 +112,6 @@ LayerDailyReward::~LayerDailyReward() { engine::NotificationCenter::getInstance(
 void LayerDailyReward::refreshView() {
     engine::Node* title = child({pool::title_picture});
     setLabelText(textChild(title), kTitleId);
-    // The drawn title is English; other languages show the label.
-    if (engine::Node* picture = poolChild(title, pool::children)) picture->setVisible(getLanguage() == 0);
-    if (engine::ui::Text* label = textChild(title)) label->setVisible(getLanguage() != 0);
     setLabelText(textChild(claimButton), kClaimId);
     for (int i = 0; i < kDays; ++i) setLabelText(dayLabels_[i], getStringById(kDayLabelId) + " " + std::to_string(i + 1));
     const int index = getDayIndex();
