@@ -1,19 +1,37 @@
 #include "events/board/BoardSetUp.h"
 
+#include "core/HomeHooks.h"
 #include "core/ItemManager.h"
+#include "core/SceneRouter.h"
+#include "events/board/BoardTickets.h"
+#include "events/board/asiajourney/LayerAsiaJourneyTickets.h"
+#include "events/board/monopoly/LayerMonopolyIcon.h"
+#include "events/board/monopoly/LayerMonopolyTickets.h"
 #include "events/board/asiajourney/AsiaJourney.h"
 #include "events/board/monopoly/Monopoly.h"
 #include "eventkit/EventDeclaration.h"
+#include "names/PoolNames.h"
 
 namespace peaks::board {
 
 namespace {
+
+// Among the won layer's event panels the monopoly comes third and the journey last.
+constexpr int kMonopolyPanelOrder = 2;
+constexpr int kAsiaJourneyPanelOrder = 10;
+
+template <class Panel>
+engine::Node* bankingPanel(int stars) {
+    wonStars() = stars;
+    return Panel::create();
+}
 
 void declareAsiaJourney() {
     eventkit::EventDeclaration journey;
     journey.type = kActivityAsiaJourney;
     journey.calendar = {AsiaJourney::getLeftTime, AsiaJourney::reset, AsiaJourney::setEndTime, {}};
     journey.items.push_back({kItemAsiaDice, AsiaJourney::addDice, AsiaJourney::dice});
+    journey.wonPanel = {{kAsiaJourneyPanelOrder, pool::win_panel_asia_journey, bankingPanel<LayerAsiaJourneyTickets>}};
     if (!eventkit::declareEvent(journey)) return;
     // The dice icon shows the super die while that boost runs.
     ItemManager::state().hooks.getSuperDiceLeftTime = AsiaJourney::getSuperDiceLeftTime;
@@ -24,6 +42,15 @@ void declareMonopoly() {
     monopoly.type = kActivityMonopoly;
     monopoly.calendar = {Monopoly::getLeftTime, Monopoly::reset, Monopoly::setEndTime, {}};
     monopoly.items.push_back({kItemMonopolyDice, Monopoly::addDice, Monopoly::getDiceCount});
+    monopoly.icon = {{HomeIcon::Monopoly, []() -> eventkit::EventIcon* { return LayerMonopolyIcon::create(); }}};
+    // Not on the visit that starts the game.
+    monopoly.popup = {{HomePopup::Monopoly,
+                       [] { return SceneRouter::get().entry() != kEnterFromStartUp && Monopoly::shouldAutoShow(); },
+                       [](engine::Node* home) {
+                           Monopoly::setShowTime();
+                           LayerMonopolyIcon::openBoard(home);
+                       }}};
+    monopoly.wonPanel = {{kMonopolyPanelOrder, pool::win_panel_monopoly, bankingPanel<LayerMonopolyTickets>}};
     eventkit::declareEvent(monopoly);
 }
 
