@@ -4,7 +4,6 @@
 #include "core/ItemManager.h"
 #include "core/SceneRouter.h"
 #include "events/board/BoardTickets.h"
-#include "events/board/asiajourney/LayerAsiaJourneyTickets.h"
 #include "events/board/monopoly/LayerMonopolyIcon.h"
 #include "events/board/monopoly/LayerMonopolyTickets.h"
 #include "events/board/asiajourney/AsiaJourney.h"
@@ -16,9 +15,8 @@ namespace peaks::board {
 
 namespace {
 
-// Among the won layer's event panels the monopoly comes third and the journey last.
+// Among the won layer's event panels the monopoly comes third.
 constexpr int kMonopolyPanelOrder = 2;
-constexpr int kAsiaJourneyPanelOrder = 10;
 
 template <class Panel>
 engine::Node* bankingPanel(int stars) {
@@ -26,15 +24,13 @@ engine::Node* bankingPanel(int stars) {
     return Panel::create();
 }
 
-void declareAsiaJourney() {
-    eventkit::EventDeclaration journey;
-    journey.type = kActivityAsiaJourney;
-    journey.calendar = {AsiaJourney::getLeftTime, AsiaJourney::reset, AsiaJourney::setEndTime, {}};
-    journey.items.push_back({kItemAsiaDice, AsiaJourney::addDice, AsiaJourney::dice});
-    journey.wonPanel = {{kAsiaJourneyPanelOrder, pool::win_panel_asia_journey, bankingPanel<LayerAsiaJourneyTickets>}};
-    if (!eventkit::declareEvent(journey)) return;
+// The journey's board is not built yet, so its run is not booked on the calendar (it would take
+// one of the four places with nothing to open); a grant of its dice still lands in its count.
+void installAsiaJourneyItems() {
+    ItemManager::FeatureHooks& hooks = ItemManager::state().hooks;
+    hooks.addAsiaDice = AsiaJourney::addDice;
     // The dice icon shows the super die while that boost runs.
-    ItemManager::state().hooks.getSuperDiceLeftTime = AsiaJourney::getSuperDiceLeftTime;
+    hooks.getSuperDiceLeftTime = AsiaJourney::getSuperDiceLeftTime;
 }
 
 void declareMonopoly() {
@@ -57,7 +53,7 @@ void declareMonopoly() {
 }  // namespace
 
 void installBoardEvents() {
-    declareAsiaJourney();
+    installAsiaJourneyItems();
     declareMonopoly();
 }
 

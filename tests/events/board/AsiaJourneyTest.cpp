@@ -6,7 +6,6 @@
 #include "core/GameClock.h"
 #include "core/ItemCoinsCount.h"
 #include "core/ItemManager.h"
-#include "core/events/ActivitiesManager.h"
 #include "engine/base/RandomSource.h"
 #include "engine/platform/LocalTime.h"
 #include "engine/storage/UserDefault.h"
@@ -326,8 +325,7 @@ TEST_F(AsiaJourneyModelTest, TheLandmarkAtOneHundredEndsTheJourneyAndPaysItOnce)
     EXPECT_EQ(ItemCoinsCount::count(), coins + 107000);
 }
 
-TEST_F(AsiaJourneyModelTest, TheCalendarStartsTheJourneyForFiveDays) {
-    EXPECT_TRUE(ActivitiesManager::isRegistered(kActivityAsiaJourney));
+TEST_F(AsiaJourneyModelTest, TheJourneyRunsForFiveDaysFromItsEndTime) {
     EXPECT_EQ(AJ::getLeftTime(), -1);
     store()->setDoubleForKey("asiajourney_endtime", getNowSecs() + 432000.0);
     restart();

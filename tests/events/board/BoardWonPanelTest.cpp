@@ -37,7 +37,7 @@ protected:
     }
 };
 
-TEST_F(BoardWonPanelTest, AWonLevelBanksItsStarsIntoBothBoardsAndTheirBadgesCountTheDice) {
+TEST_F(BoardWonPanelTest, AWonLevelShowsTheMonopolyPanelAndEachPanelBanksItsStarsWithADiceBadge) {
     AsiaJourney::reset();
     AsiaJourney::addTicket(10);
     Monopoly::addTickets(11);
@@ -50,13 +50,10 @@ TEST_F(BoardWonPanelTest, AWonLevelBanksItsStarsIntoBothBoardsAndTheirBadgesCoun
     engine::Node* won = winWithTickets(t, 0, 0);
     ASSERT_NE(won, nullptr);
     frames(5);
-    auto* journey = dynamic_cast<LayerAsiaJourneyTickets*>(won->getChildByName(getPoolString(pool::win_panel_asia_journey)));
     auto* monopoly = dynamic_cast<LayerMonopolyTickets*>(won->getChildByName(getPoolString(pool::win_panel_monopoly)));
-    ASSERT_NE(journey, nullptr);
     ASSERT_NE(monopoly, nullptr);
-    // The monopoly comes before the journey in the column.
-    EXPECT_GT(monopoly->getPositionY(), journey->getPositionY());
-    journey->removeFromParent();
+    // The journey's run is not booked until its board is built: no panel for it.
+    EXPECT_EQ(won->getChildByName(getPoolString(pool::win_panel_asia_journey)), nullptr);
     monopoly->removeFromParent();
     // A three-star win: 10 journey tickets make 13 and 11 monopoly tickets make 14, each past a fill.
     board::wonStars() = 3;

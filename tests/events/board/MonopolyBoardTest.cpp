@@ -15,6 +15,9 @@
 #include "engine/render/SoftwareRenderer.h"
 #include "engine/ui/Button.h"
 #include "events/board/monopoly/LayerMonopoly.h"
+#include "core/HomeHooks.h"
+#include "engine/ui/Text.h"
+#include "events/board/monopoly/LayerMonopolyIcon.h"
 #include "events/board/monopoly/LayerMonopolyItems.h"
 #include "events/board/monopoly/LayerMonopolyReward3Box.h"
 #include "events/board/monopoly/Monopoly.h"
@@ -226,6 +229,53 @@ TEST_F(MonopolyBoardTest, TheFourBoxesPayOnlyTheOpenedOnesAndAtMostThree) {
     }
     seconds(3.0f);
     EXPECT_EQ(popup<LayerMonopolyReward3Box>(board), nullptr);
+}
+
+TEST_F(MonopolyBoardTest, WithTheLastDieUsedTheNoDicePanelSendsThePlayerToALevel) {
+    MO::addDice(-2);
+    LayerMonopoly* board = open();
+    EXPECT_FALSE(board->noDicePanel()->isVisible());
+    tap(board->rollButton());
+    seconds(12.0f);
+    // Finish any landing popup so the board settles.
+    if (auto* boxes = popup<LayerMonopolyReward3Box>(board)) {
+        boxes->collect();
+        seconds(3.0f);
+    }
+    seconds(3.0f);
+    if (MO::getDiceCount() > 0) GTEST_SKIP() << "the landing paid a die";
+    EXPECT_TRUE(board->noDicePanel()->isVisible());
+    EXPECT_FALSE(board->rollButton()->isVisible());
+    tap(board->playButton());
+    EXPECT_EQ(layerToShow(), kLayerPlayLevel);
+    // A roll without a die does nothing.
+    const int pos = MO::position();
+    board->roll();
+    seconds(3.0f);
+    EXPECT_EQ(MO::position(), pos);
+}
+
+TEST_F(MonopolyBoardTest, TheIconShowsTheDiceAvailableAndOpensOneBoard) {
+    auto* place = engine::Node::create();
+    scene->addChild(place);
+    auto* icon = LayerMonopolyIcon::create();
+    icon->bindIconNode(place, scene);
+    EXPECT_TRUE(place->isVisible());
+    ASSERT_NE(icon->badgeText(), nullptr);
+    EXPECT_EQ(icon->badgeText()->getString(), "3");
+    MO::addTickets(12);
+    seconds(1.1f);
+    EXPECT_EQ(icon->badgeText()->getString(), "6");
+    tap(icon->button());
+    tap(icon->button());
+    frames(2);
+    int boards = 0;
+    for (engine::Node* c : scene->getChildren()) boards += dynamic_cast<LayerMonopoly*>(c) != nullptr;
+    EXPECT_EQ(boards, 1);
+    // Over, the icon hides.
+    MO::setEndTime(getNowSecs() - 1);
+    seconds(1.1f);
+    EXPECT_FALSE(place->isVisible());
 }
 
 }  // namespace
