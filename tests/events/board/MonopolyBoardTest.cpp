@@ -213,6 +213,12 @@ TEST_F(MonopolyBoardTest, TheFourBoxesPayOnlyTheOpenedOnesAndAtMostThree) {
     EXPECT_EQ(boxes->openedCount(), 4);
     tap(boxes->box(1).button);
     EXPECT_FALSE(boxes->box(1).opened);
+    seconds(1.5f);
+    engine::SoftwareRenderer* c = canvas();
+    save(c, "monopoly_four_boxes.png");
+    EXPECT_EQ(count(c, 0, 0, 1279, 719, standIn), 0);
+    // The collect button has come in under the boxes.
+    EXPECT_GT(count(c, 520, 490, 760, 580, green), 3000) << "collect button";
     // Each opened box pays its count of its kind once; box 1 stays closed and pays nothing.
     std::vector<int> before(15), expected(15);
     for (int k = 0; k < 15; ++k) before[k] = expected[k] = k == kItemCoins ? ItemCoinsCount::count() : ItemManager::getCount(k);
