@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,6 +13,7 @@
 #include "core/ItemManager.h"
 #include "core/LevelProgress.h"
 #include "engine/base/RandomSource.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/platform/LocalTime.h"
 #include "engine/render/SoftwareRenderer.h"
 #include "engine/ui/Button.h"
@@ -282,6 +285,35 @@ TEST_F(MonopolyBoardTest, TheIconShowsTheDiceAvailableAndOpensOneBoard) {
     MO::setEndTime(getNowSecs() - 1);
     seconds(1.1f);
     EXPECT_FALSE(place->isVisible());
+}
+
+TEST_F(MonopolyBoardTest, ALayoutWithoutItsChildrenGivesABoardThatDoesNothingWithoutCrashing) {
+    const std::filesystem::path dir = dir_ / "stripped";
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir / "monopoly_board.csb") << R"({"node": {"name": "root", "children": [{"name": "panel_frame"}]}})";
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    std::vector<std::string> paths = files->getSearchPaths();
+    paths.insert(paths.begin(), dir.string());
+    files->setSearchPaths(paths);
+    MO::addCash(9000);
+    store()->setIntegerForKey("monopoly_finish_count", 3);
+    LayerMonopoly* board = open();
+    ASSERT_NE(board, nullptr);
+    EXPECT_EQ(board->rollButton(), nullptr);
+    EXPECT_EQ(board->piece(), nullptr);
+    const int dice = MO::getDiceCount();
+    board->roll();
+    seconds(6.0f);
+    board->build();
+    seconds(6.0f);
+    board->reloadBoard();
+    board->refreshDicePanel();
+    // The roll still moved and paid in the model; the build still paid and counted.
+    EXPECT_NE(MO::position(), 0);
+    EXPECT_LE(MO::getDiceCount(), dice);
+    EXPECT_EQ(MO::finishCount(), 4);
+    board->close();
+    seconds(1.0f);
 }
 
 }  // namespace
