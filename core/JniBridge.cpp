@@ -30,7 +30,7 @@ void drainHostCallbacks() {
     if (auto status = host::takeVideoStatus()) NodeVideoBridge::state().isReady = *status == 1;
     if (host::takeVideoWatched()) NodeVideoBridge::state().isWatchFinish = true;
     for (int n = host::kFirstProduct; n <= host::kLastProduct; ++n) {
-        // Unknown numbers (7..11) and completions without a request are dropped here.
+        // Unknown numbers (7..11) and completions without a request are refused here, with a log line.
         acceptCompletions(n, host::takePendingPurchases(n));
     }
 }

@@ -1,5 +1,7 @@
 #include "core/StoreProduct.h"
 
+#include <cstdio>
+
 #include "core/JniBridge.h"
 #include "core/KeyValue.h"
 #include "engine/storage/UserDefault.h"
@@ -54,10 +56,18 @@ bool requestPurchase(int product, const std::string& context) {
 }
 
 int acceptCompletions(int product, int reported) {
-    if (!isStoreProduct(product) || reported <= 0) return 0;
+    if (reported <= 0) return 0;
+    if (!isStoreProduct(product)) {
+        std::fprintf(stderr, "purchase: completion of product %d refused: no product has this number\n", product);
+        return 0;
+    }
     const StoredKey openKey = openRequestsKey(product);
     const int open = getIntValue(openKey, 0);
     const int accepted = open < reported ? (open > 0 ? open : 0) : reported;
+    if (accepted < reported) {
+        std::fprintf(stderr, "purchase: %d completion(s) of product %d refused: no open request\n", reported - accepted,
+                     product);
+    }
     if (accepted == 0) return 0;
     // Both in the frame's one commit: a request is never both open and granted.
     setIntValue(openKey, open - accepted);

@@ -3,6 +3,7 @@
 #include <array>
 #include <atomic>
 #include <climits>
+#include <cstdio>
 
 namespace host {
 
@@ -25,6 +26,7 @@ void sendVideoStatus(int status) {
 
 void notifyItemBought(int product) {
     if (isProduct(product)) g_bought[product].fetch_add(1);
+    else std::fprintf(stderr, "purchase: completion of product %d refused: no product has this number\n", product);
 }
 
 void sendOfferwallStatus(int) {}

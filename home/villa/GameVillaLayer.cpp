@@ -116,7 +116,9 @@ void GameVillaLayer::refreshFurniture() {
     const int placed = VillaModel::placedPieces(room);
     for (int i = 0; i < n; ++i) {
         if (engine::Node* piece = roomNode->getChildByName(pieceName(i))) piece->setVisible(VillaModel::pieceStands(room, i));
-        if (engine::Node* old = roomNode->getChildByName("furniture_old_" + std::to_string(i))) old->setVisible(i >= placed);
+        // An old piece fading out as its new one arrives goes on fading.
+        engine::Node* old = roomNode->getChildByName("furniture_old_" + std::to_string(i));
+        if (old != nullptr && old->getNumberOfRunningActions() == 0) old->setVisible(i >= placed);
     }
     refreshCompanions(placed);
     engine::Node* holder = furnitureButton != nullptr ? furnitureButton->getParent() : nullptr;
@@ -176,7 +178,7 @@ void GameVillaLayer::addHintHand() {
 
 void GameVillaLayer::buy() {
     if (busy_) return;
-    const int piece = VillaModel::placedPieces(room);
+    closePanel();
     switch (VillaModel::buyPiece(room)) {
         case VillaModel::Buy::RoomFull: return;
         case VillaModel::Buy::TooFewStars: {
@@ -191,33 +193,8 @@ void GameVillaLayer::buy() {
             }
             return;
         }
-        case VillaModel::Buy::Bought: showGetAni(piece); return;
+        case VillaModel::Buy::Bought: showGetAni(VillaModel::price(room)); return;
     }
-}
-
-void GameVillaLayer::showGetAni(int piece) {
-    busy_ = true;
-    panelOpen_ = false;
-    if (panel != nullptr) panel->setVisible(false);
-    playEffect(sfx::browser_accessiblequickly_adl_milk);
-    refreshFurniture();
-    engine::Node* placed = roomNode != nullptr ? roomNode->getChildByName(pieceName(piece)) : nullptr;
-    const float scale = placed != nullptr ? placed->getScale() : 1.0f;
-    if (placed != nullptr) {
-        placed->setScale(0);
-        placed->runAction(engine::ScaleTo::create(0.5f, scale));
-    }
-    if (engine::Node* scene = getParent()) {
-        for (engine::Node* node : scene->getChildren()) {
-            if (auto* stars = dynamic_cast<ItemVillaStar*>(node)) stars->refreshView();
-            if (auto* bar = dynamic_cast<ItemVillaBar*>(node)) bar->refreshLater();
-        }
-    }
-    ui::afterDelay(this, 0.6f, [this] {
-        busy_ = false;
-        VillaModel::completeIfDone(room);
-        refreshFurniture();
-    });
 }
 
 void GameVillaLayer::refreshCompanions(int placed) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/GameState.h"
 #include "core/GameItem.h"
 #include "core/KeyValue.h"
 #include "core/LabelText.h"
@@ -98,6 +99,13 @@ void ItemVillaBar::refreshView(bool animated) {
         setIntValue(keys::villaCollectTimes_(room_), gifts + 1);
         ui::afterDelay(this, 0.5f + (room_ <= 3 ? 2.4f : 1.0f), [this] { openGift(); });
     }
+}
+
+bool& ItemVillaBar::bShowVillaGift() {
+    struct Gift {
+        bool shown = false;
+    };
+    return gameState<Gift>().shown;
 }
 
 void ItemVillaBar::refreshLater() {

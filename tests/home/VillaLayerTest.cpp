@@ -34,7 +34,7 @@ TEST_F(VillaOnHome, TheFurnitureButtonSellsTheNextPieceForStars) {
     ASSERT_TRUE(villa->panel->isVisible());
     ASSERT_NE(villa->buyButton, nullptr);
     tap(villa->buyButton);
-    seconds(1.0f);
+    seconds(3.0f);
     EXPECT_EQ(VillaModel::placedPieces(0), 1);
     EXPECT_EQ(getVillaStars(), 4);
     EXPECT_TRUE(villa->roomNode->getChildByName("furniture_0")->isVisible());
@@ -51,7 +51,7 @@ TEST_F(VillaOnHome, TheLastPieceCompletesTheRoomAndOpensTheGift) {
     ASSERT_NE(villa, nullptr);
     tap(villa->furnitureButton);
     tap(villa->buyButton);
-    seconds(1.0f);
+    seconds(4.0f);
     EXPECT_TRUE(VillaModel::isComplete(0));
     EXPECT_TRUE(VillaModel::isUnlocked(1));
     EXPECT_FALSE(villa->furnitureButton->getParent()->isVisible()) << "nothing more to buy here";

@@ -4,7 +4,10 @@
 
 #include "cardgame/LevelSession.h"
 #include "cardgame/cards/NodeCard.h"
+#include "cardgame/cards/CardSkeleton.h"
 #include "cardgame/cards/NodeCardCounter.h"
+#include "core/StringPool.h"
+#include "names/PoolNames.h"
 #include "core/ItemCoinsCount.h"
 #include "support/GameNamespaces.h"
 #include "support/SpecialTableFixture.h"
@@ -218,6 +221,33 @@ TEST_F(SpecialTable, WoodpeckerPecksAwayTheFirstFreePlainCard) {
     EXPECT_TRUE(onTable(t, 2)) << "a bomb card is not plain";
     EXPECT_FALSE(onTable(t, 3));
     EXPECT_EQ(wasteIds(t).back(), 1);
+}
+
+// A woodpecker dealt under another card waits hidden; the play that uncovers its card shows it,
+// and once its card is played it leaves the card and pecks a free card away.
+TEST_F(SpecialTable, AWoodpeckerShowsWhenItsCardTurnsUpAndLeavesWhenItPecks) {
+    LayerCardTable* t = play(desk({card(1, 0, 4, -300, 150), card(2, 1, 5, -300, 0, ",\"w\":1,\"o\":[1]"),
+                                   card(3, 2, 11, 300, 150)}));
+    ASSERT_NE(t, nullptr);
+    NodeCard* carrier = cardById(t, 2);
+    ASSERT_NE(carrier, nullptr);
+    const auto bird = [&] {
+        return dynamic_cast<CardSkeleton*>(carrier->getFacePanel()->getChildByName(getPoolString(pool::woodpecker)));
+    };
+    ASSERT_NE(bird(), nullptr);
+    EXPECT_FALSE(bird()->isVisible()) << "hidden while its card is covered";
+
+    tap(cardById(t, 1)->touchButton);
+    ASSERT_TRUE(bird()->isVisible()) << "the uncovering play shows it";
+    EXPECT_EQ(bird()->getAnimation(), "fly_start");
+    settle(t);
+    seconds(1.0f);
+    EXPECT_EQ(bird()->getAnimation(), "fly_stop");
+    EXPECT_TRUE(bird()->isLooping());
+
+    press(t, carrier);
+    EXPECT_EQ(bird(), nullptr) << "it left the played card";
+    EXPECT_FALSE(onTable(t, 3)) << "and pecked the free card away";
 }
 
 // A played wild maker turns a free numbered card wild.
