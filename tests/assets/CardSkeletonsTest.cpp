@@ -113,4 +113,43 @@ TEST_F(CardSkeletons, TableDrawsTheCreaturesOnTheirCards) {
     }
 }
 
+// A woodpecker dealt under another card waits hidden until the play that frees its card, then
+// its blue shows on the white face.
+TEST_F(CardSkeletons, ACoveredWoodpeckerIsDrawnOnceItsCardTurnsUp) {
+    for (const char* sheet : {"browser_accessiblequickly_som_piano.plist", "home_pictures.plist"})
+        engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheet);
+    writeLevel(30, levelJson("[{\"id\":1,\"t\":0,\"special\":{\"num\":4},\"x\":0,\"y\":120,\"z\":2},"
+                             "{\"id\":2,\"t\":1,\"special\":{\"num\":6},\"w\":1,\"o\":[1],\"x\":0,\"y\":0,\"z\":1},"
+                             "{\"id\":3,\"t\":2,\"special\":{\"num\":9},\"x\":330,\"y\":60,\"z\":1}]",
+                             3));
+    LayerCardTable* t = start(30);
+    ASSERT_NE(t, nullptr);
+    wasteNodes(t).back()->setNumberAndSuit(3, 2);
+    auto blue = [](const Rgb& c) { return c.b > 150 && c.b > c.r + 60; };
+    const auto birdShare = [&](const char* name) {
+        auto canvas = std::make_unique<ScreenCapture>();
+        ScreenCapture& shot = *canvas;
+        director()->setRenderer(std::move(canvas));
+        frames(1);
+        const auto dir = std::filesystem::path(PEAKS_BINARY_DIR) / "screens";
+        std::filesystem::create_directories(dir);
+        shot.savePNG((dir / name).string());
+        EXPECT_TRUE(shot.placeholders.empty());
+        const engine::Vec2 at = cardById(t, 2)->convertToWorldSpace(engine::Vec2::ZERO);
+        const int x = static_cast<int>(at.x), y = 720 - static_cast<int>(at.y);
+        const double s = share(shot, x, y + 10, x + 45, y + 50, blue);
+        director()->setRenderer(nullptr);
+        return s;
+    };
+    std::vector<CardSkeleton*> birds;
+    collect(cardById(t, 2), birds);
+    ASSERT_EQ(birds.size(), 1u);
+    EXPECT_FALSE(birds[0]->isVisible()) << "hidden while its card lies face down";
+    tap(cardById(t, 1)->touchButton);
+    settle(t);
+    seconds(1.0f);
+    EXPECT_GT(birdShare("WoodpeckerUncovered.png"), 0.15) << "drawn on its card once free";
+}
+
 }  // namespace
+
