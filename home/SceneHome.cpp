@@ -8,6 +8,7 @@
 
 #include "cardgame/layers/ItemStarProgress.h"
 #include "cardgame/layers/LayerGuide.h"
+#include "core/PurchasePoll.h"
 #include "core/LabelText.h"
 #include "core/NodeVideoBridge.h"
 #include "core/ui/Delay.h"
@@ -165,8 +166,12 @@ bool SceneHome::init() {
     placeBottomIcons();
     startStarFlight(stars);
     listenForTouchesAndKeys();
+    // The home's own grant poll, beside the base scene's: a purchase waits at most half a second.
+    schedule([this](float seconds) { onTick(seconds); }, 1.0f, "home_tick");
     return true;
 }
+
+void SceneHome::onTick(float) { checkBoughtItems(this, PollScope::AllProducts); }
 
 SceneHome::~SceneHome() {
     engine::NotificationCenter::getInstance()->removeAllObservers(this);

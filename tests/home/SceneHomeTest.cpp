@@ -2,6 +2,8 @@
 #include <string>
 
 #include "core/GameClock.h"
+#include "core/ItemCoinsCount.h"
+#include "core/StoreProduct.h"
 #include "core/KeyValue.h"
 #include "core/HomeHooks.h"
 #include "core/LevelProgress.h"
@@ -14,6 +16,7 @@
 #include "core/StringPool.h"
 #include "home/SceneHome.h"
 #include "names/PoolNames.h"
+#include "store/LayerStoreCoins.h"
 #include "support/GameNamespaces.h"
 #include "support/TableFixture.h"
 
@@ -81,5 +84,22 @@ INSTANTIATE_TEST_SUITE_P(Levels, LevelText,
                                            PlaceCase{10, 58, 76}, PlaceCase{11, 55, 76}, PlaceCase{21, 58, 76},
                                            PlaceCase{37, 61, 76}, PlaceCase{123, 58.94f, 75.42f},
                                            PlaceCase{4600, 60.63f, 77.39f}));
+
+}  // namespace
+
+namespace {
+
+// The home polls for bought items with its own tick beside the base scene's, so two coin packs
+// (one a poll) both arrive within the first second.
+TEST_F(Home, TwoPollsASecondGrantTwoCoinPacksInTheFirstSecond) {
+    ASSERT_NE(openHome(30), nullptr);
+    setItemBought(1, true);
+    setItemBought(3, true);
+    const int coins = ItemCoinsCount::count();
+    seconds(1.05f);
+    EXPECT_FALSE(isItemBought(1));
+    EXPECT_FALSE(isItemBought(3));
+    EXPECT_EQ(ItemCoinsCount::count(), coins + store::LayerStoreCoins::coinsCount[0] + store::LayerStoreCoins::coinsCount[2]);
+}
 
 }  // namespace

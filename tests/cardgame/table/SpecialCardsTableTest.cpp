@@ -1,5 +1,6 @@
 // Each special card on a small fixture table, played by taps on the cards' buttons, until the
 // end state its rules give; the ones that can take the last cards also end the level.
+#include <algorithm>
 #include <string>
 
 #include "cardgame/LevelSession.h"
@@ -259,6 +260,26 @@ TEST_F(SpecialTable, WildMakerTurnsAFreeCardWild) {
     EXPECT_EQ(cardById(u, 2)->cardData.type, CardType::Wild);
     press(u, cardById(u, 2));
     EXPECT_TRUE(u->winReached) << "the new wild card plays on anything";
+}
+
+// A coin card's hundred coins fly onto the coin counter's icon, where every coin flight lands.
+TEST_F(SpecialTable, ACoinCardsCoinsLandOnTheCounter) {
+    LayerCardTable* t = play(desk({card(1, 0, 4, -300, 150, ",\"g\":1"), card(2, 1, 9, 300, 150)}));
+    ASSERT_NE(t, nullptr);
+    engine::Node* parent = t->getParent();
+    const engine::Vec2 icon = parent->convertToNodeSpace(ItemCoinsCount::state().endPos);
+    tap(cardById(t, 1)->touchButton);
+    float nearest = 1e9f, nearestLeft = 1e9f;
+    for (int i = 0; i < 150; ++i) {
+        frames(1);
+        for (engine::Node* c : parent->getChildren()) {
+            if (c->getLocalZOrder() != 11 || !c->isVisible()) continue;  // the flying coins
+            nearest = std::min(nearest, c->getPosition().distance(icon));
+            nearestLeft = std::min(nearestLeft, c->getPosition().distance(icon - engine::Vec2(84, 0)));
+        }
+    }
+    EXPECT_LT(nearest, 30.0f) << "the coins reach the icon";
+    EXPECT_GT(nearestLeft, 50.0f) << "not a spot left of it";
 }
 
 // A coin card pays 100 coins whatever its word holds.
