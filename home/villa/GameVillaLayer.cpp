@@ -47,6 +47,7 @@ constexpr float kRoomWidth = 1440;
 constexpr float kTooFewStarsBlock = 2.0f;
 constexpr int kTooFewStarsText = 150;
 constexpr float kHighSpot = 400;
+constexpr float kLeftmostSpot = 175;
 
 std::string pieceName(int i) { return "furniture_" + std::to_string(i); }
 
@@ -126,7 +127,8 @@ void GameVillaLayer::refreshFurniture() {
     if (holder != nullptr) {
         holder->setVisible(!full);
         if (engine::Node* next = roomNode->getChildByName(pieceName(std::min(placed, n - 1))))
-            holder->setPosition(next->getPosition());
+            // The spot of the next piece, kept clear of the home's first column of event icons.
+            holder->setPosition(std::max(next->getPositionX(), kLeftmostSpot), next->getPositionY());
     }
     if (panel != nullptr) {
         if (full) panel->setVisible(false);
