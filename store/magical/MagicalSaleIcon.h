@@ -1,9 +1,12 @@
 #pragma once
 #include "store/HomeIconBase.h"
 
-namespace engine::ui {
+namespace engine {
+class ParticleSystem;
+namespace ui {
 class Text;
 }
+}  // namespace engine
 
 namespace peaks::store {
 
@@ -15,10 +18,16 @@ public:
     void bindIconNode(engine::Node* placeholder, engine::Node* parent);
     void refreshView() override;
     engine::Node* button() const { return button_; }
+    engine::ParticleSystem* sparkle() const { return sparkle_; }
+    ~MagicalSaleIcon() override;
 
 private:
     void onTouch() override;
+    // Every 1/60 s: the sparkle follows its anchor, which the icon's timeline moves, then a redraw.
+    void onTick();
     engine::ui::Text* countdown_ = nullptr;
+    engine::Node* anchor_ = nullptr;
+    engine::ParticleSystem* sparkle_ = nullptr;
 };
 
 }  // namespace peaks::store

@@ -166,6 +166,33 @@ TEST_F(PiggyPopupTest, TheGrantPaysTheSavedCoinsAndTheOpenPopupOnlyShowsThem) {
     EXPECT_EQ(ItemCoinsCount::count(), before + 52000);
 }
 
+// The bought piggy's coins, credited at the grant, fly to the coin counter when collected, and pay
+// nothing more on landing.
+TEST_F(PiggyPopupTest, CollectingFliesTheSavedCoinsToTheCounter) {
+    setIntValue(keys::piggy_coins, 52000);
+    LayerPiggyBank* piggy = openPiggy();
+    ASSERT_NE(piggy, nullptr);
+    host_.scriptPurchase(host::PurchaseOutcome::Complete);
+    tap(piggy->buyButton());
+    poll();
+    auto* open = find<LayerPiggyBankOpen>("LayerPiggyBankOpen");
+    ASSERT_NE(open, nullptr);
+    const int paid = ItemCoinsCount::count();
+    seconds(3.5f);
+    const auto flying = [this] {
+        int n = 0;
+        for (engine::Node* c : scene->getChildren()) n += c->getLocalZOrder() == 11 && c->isVisible();
+        return n;
+    };
+    EXPECT_EQ(flying(), 0);
+    tap(open->collectButton());
+    frames(2);
+    EXPECT_GT(flying(), 0) << "the coins are on their way";
+    seconds(3.0f);
+    EXPECT_EQ(flying(), 0);
+    EXPECT_EQ(ItemCoinsCount::count(), paid) << "credited once, at the grant";
+}
+
 // Won card levels fill the piggy through its collect popup; then it is bought by taps.
 class PiggyLevelsTest : public TableTest {
 protected:
