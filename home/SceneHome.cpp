@@ -1,5 +1,6 @@
 #include "home/SceneHome.h"
 
+#include "home/WaitingFeatures.h"
 #include "names/NoticeNames.h"
 #include "names/SoundNames.h"
 #include "names/PoolNames.h"
@@ -207,6 +208,7 @@ void SceneHome::bindIcons(int from, int to) {
         place->setVisible(false);
         if (bindHomeWidget(icon, place, this, *this)) continue;
         if (const auto& bind = homeHooks().icons[i]) bind(place, this);
+        else noteWaitingFeature(HookKind::Icon, i);
     }
 }
 

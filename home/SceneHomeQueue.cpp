@@ -8,6 +8,7 @@
 #include "core/lives/LayerLives.h"
 #include "core/lives/LayerLivesRefill.h"
 #include "home/SceneHome.h"
+#include "home/WaitingFeatures.h"
 
 namespace peaks::home {
 
@@ -46,7 +47,10 @@ void SceneHome::onShowLayer() {
     const std::string name = getPoolString(kLayerNames[layer]);
     if (getChildByName(name) != nullptr) return;
     const auto& make = homeHooks().layers[layer];
-    if (!make) return;
+    if (!make) {
+        noteWaitingFeature(HookKind::Layer, layer);
+        return;
+    }
     if (engine::Node* node = make()) addChild(node, 0, name);
 }
 
@@ -82,7 +86,10 @@ void SceneHome::checkShowLayer() {
     if (showLayerTimes <= 2) {
         for (int i = 0; i < kHomePopupCount; ++i) {
             const HomeHooks::Popup& popup = homeHooks().popups[i];
-            if (!popup.isDue || !popup.open) continue;
+            if (!popup.isDue || !popup.open) {
+                noteWaitingFeature(HookKind::Popup, i);
+                continue;
+            }
             // Asked before the visit type, as a condition may count its calls.
             if (!popup.isDue()) continue;
             if (needsPlayedLevel(static_cast<HomePopup>(i)) && fromType() == kEnterFromStartUp) continue;

@@ -145,7 +145,8 @@ void GameVillaLayer::refreshFurniture() {
 void GameVillaLayer::togglePanel() {
     if (panel == nullptr || busy_) return;
     playEffect(sfx::browser_accessiblequickly_rva_minkowski);
-    if (panelOpen_) closePanel();
+    // With the panel open, a second tap buys in rooms 0, 1 and 3 and opens the panel again in the others.
+    if (panelOpen_ && (room == 0 || room == 1 || room == 3)) buy();
     else openPanel();
 }
 
@@ -286,6 +287,12 @@ void GameVillaLayer::onMove(const engine::Vec2& location) {
 }
 
 void GameVillaLayer::onTouchEnded(const engine::Vec2& location) {
+    // A tap anywhere but on the furniture button or the buy button closes the panel.
+    const auto hits = [&location](engine::Node* node) {
+        return node != nullptr && node->getParent() != nullptr &&
+               node->getBoundingBox().containsPoint(node->getParent()->convertToNodeSpace(location));
+    };
+    if (panelOpen_ && !hits(furnitureButton) && !hits(buyButton)) closePanel();
     if (pressedPiece_ >= 0) playEffect(sfx::browser_accessiblequickly_rva_minkowski);
     releasePiece();
     if (pet_ != nullptr) pet_->onTouchEnded(location);

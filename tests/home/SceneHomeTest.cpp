@@ -15,6 +15,7 @@
 #include "cardgame/levelstart/LayerPlayLevel.h"
 #include "core/StringPool.h"
 #include "home/SceneHome.h"
+#include "home/WaitingFeatures.h"
 #include "names/PoolNames.h"
 #include "store/LayerStoreCoins.h"
 #include "support/GameNamespaces.h"
@@ -100,6 +101,28 @@ TEST_F(Home, TwoPollsASecondGrantTwoCoinPacksInTheFirstSecond) {
     EXPECT_FALSE(isItemBought(1));
     EXPECT_FALSE(isItemBought(3));
     EXPECT_EQ(ItemCoinsCount::count(), coins + store::LayerStoreCoins::coinsCount[0] + store::LayerStoreCoins::coinsCount[2]);
+}
+
+}  // namespace
+
+namespace {
+
+// A queue entry no feature has filled says so in the log, once a run, naming the feature; a filled
+// one says nothing.
+TEST_F(Home, AnEmptyQueueEntryLogsTheFeatureItWaitsForOnce) {
+    ::testing::internal::CaptureStderr();
+    openHome(30);
+    seconds(1.0f);
+    openHome(30);
+    seconds(1.0f);
+    const std::string log = ::testing::internal::GetCapturedStderr();
+    const std::string line = "home: the popup DailyReward waits for its feature, which is not built yet\n";
+    const size_t first = log.find(line);
+    ASSERT_NE(first, std::string::npos) << log;
+    EXPECT_EQ(log.find(line, first + 1), std::string::npos) << "said once a run";
+    EXPECT_EQ(waitingFeatureName(HookKind::Popup, static_cast<int>(HomePopup::DoubleReward)), std::string("DoubleReward"));
+    EXPECT_EQ(waitingFeatureName(HookKind::Icon, static_cast<int>(HomeIcon::Sales)), std::string("Sales"));
+    EXPECT_EQ(waitingFeatureName(HookKind::Layer, kLayerCarRaceStart), std::string("CarRaceStart"));
 }
 
 }  // namespace

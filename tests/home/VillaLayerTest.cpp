@@ -192,3 +192,47 @@ TEST_F(VillaOnHome, ATouchOnACompanionHopsItsPieceAndGreysItWhilePressed) {
 }
 
 }  // namespace
+
+namespace {
+
+// In rooms 0, 1 and 3 a second tap on the furniture button buys the piece; in rooms 2 and 4 it
+// opens the panel again and only the panel's button buys.
+TEST_F(VillaOnHome, ASecondTapOnTheFurnitureButtonBuysInSomeRooms) {
+    for (int room = 0; room < VillaModel::kRooms; ++room) {
+        setIntValue(keys::furnitureIndex_(room), 0);
+        setVillaStars(50);
+        auto* villa = GameVillaLayer::create(room);
+        ASSERT_NE(villa, nullptr);
+        scene->addChild(villa);
+        frames(1);
+        tap(villa->furnitureButton);
+        ASSERT_TRUE(villa->isPanelOpen()) << "room " << room;
+        tap(villa->furnitureButton);
+        const bool buys = room == 0 || room == 1 || room == 3;
+        EXPECT_EQ(VillaModel::placedPieces(room), buys ? 1 : 0) << "room " << room;
+        EXPECT_EQ(villa->isPanelOpen(), !buys) << "room " << room;
+        villa->removeFromParent();
+    }
+}
+
+// A tap elsewhere on the home closes the open panel; the villa bar opens the house selector.
+TEST_F(VillaOnHome, ATapElsewhereClosesThePanelAndTheBarOpensTheSelector) {
+    openHome(kEnterAfterLeavingLevel, 12);
+    seconds(0.6f);
+    GameVillaLayer* villa = home->villaLayer;
+    ASSERT_NE(villa, nullptr);
+    tap(villa->furnitureButton);
+    ASSERT_TRUE(villa->isPanelOpen());
+    auto* events = engine::Director::getInstance()->getEventDispatcher();
+    events->injectTouchBegan(0, {640, 420});
+    events->injectTouchEnded(0, {640, 420});
+    frames(1);
+    EXPECT_FALSE(villa->isPanelOpen());
+    EXPECT_FALSE(villa->panel->isVisible());
+
+    tap(poolChild(home->iconPlace(HomeIcon::VillaBar), pool::widget_button));
+    seconds(0.5f);
+    EXPECT_NE(home->getChildByName("GameVillaView"), nullptr);
+}
+
+}  // namespace

@@ -113,6 +113,14 @@ protected:
         frames(70);
         return find<LayerPiggyBank>(LayerPiggyBank::nodeName());
     }
+    // A piggy holding `coins`, its buy button tapped with the host set to complete the purchase.
+    void tapBuy(int coins) {
+        setIntValue(keys::piggy_coins, coins);
+        LayerPiggyBank* piggy = openPiggy();
+        ASSERT_NE(piggy, nullptr);
+        host_.scriptPurchase(host::PurchaseOutcome::Complete);
+        tap(piggy->buyButton());
+    }
 };
 
 struct PopupCase {
@@ -149,11 +157,7 @@ TEST_F(PiggyPopupTest, ThePopupShowsHowFarToTheBuyablePiggy) {
 // The purchase pays at the grant: a program that ends before the open popup's button loses
 // nothing, and the popup pays nothing more.
 TEST_F(PiggyPopupTest, TheGrantPaysTheSavedCoinsAndTheOpenPopupOnlyShowsThem) {
-    setIntValue(keys::piggy_coins, 52000);
-    LayerPiggyBank* piggy = openPiggy();
-    ASSERT_NE(piggy, nullptr);
-    host_.scriptPurchase(host::PurchaseOutcome::Complete);
-    tap(piggy->buyButton());
+    tapBuy(52000);
     EXPECT_EQ(host_.messages, (std::vector<int>{68}));
     const int before = ItemCoinsCount::count();
     poll();
@@ -169,11 +173,7 @@ TEST_F(PiggyPopupTest, TheGrantPaysTheSavedCoinsAndTheOpenPopupOnlyShowsThem) {
 // The bought piggy's coins, credited at the grant, fly to the coin counter when collected, and pay
 // nothing more on landing.
 TEST_F(PiggyPopupTest, CollectingFliesTheSavedCoinsToTheCounter) {
-    setIntValue(keys::piggy_coins, 52000);
-    LayerPiggyBank* piggy = openPiggy();
-    ASSERT_NE(piggy, nullptr);
-    host_.scriptPurchase(host::PurchaseOutcome::Complete);
-    tap(piggy->buyButton());
+    tapBuy(52000);
     poll();
     auto* open = find<LayerPiggyBankOpen>("LayerPiggyBankOpen");
     ASSERT_NE(open, nullptr);
