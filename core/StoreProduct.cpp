@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdio>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -153,6 +154,12 @@ std::optional<std::string> takeOldest(int product) {
     setIntValue(keys::item_bought(product), n - 1);
     return context;
 }
+// A report the store cannot take is dropped, never in silence: the log says which and why.
+bool refused(const char* what, int product, const char* why) {
+    std::fprintf(stderr, "purchase: %s of product %d refused: %s\n", what, product, why);
+    return false;
+}
+
 }  // namespace
 
 bool isStoreProduct(int product) {
@@ -199,16 +206,17 @@ std::string purchaseContext(int product) {
 }
 
 bool applyPurchaseReport(const host::PurchaseReport& r) {
-    if (!isStoreProduct(r.product)) return false;
+    const char* what = r.kind == host::PurchaseReport::Completed ? "completion" : "cancel or failure";
+    if (!isStoreProduct(r.product)) return refused(what, r.product, "no product has this number");
     Ids open = openIds(r.product);
     if (r.kind != host::PurchaseReport::Completed) {
-        if (r.requestId == 0 || !take(open, r.requestId)) return false;
+        if (r.requestId == 0 || !take(open, r.requestId)) return refused(what, r.product, "no open request of this id");
         writeOpenIds(r.product, open);
         closeRequest(r.product, r.requestId);
         return true;
     }
     const bool paid = !r.purchaseId.empty();
-    if (paid && knownPurchaseId(r.purchaseId)) return false;
+    if (paid && knownPurchaseId(r.purchaseId)) return refused(what, r.product, "its purchase id was granted before");
     std::optional<long long> request;
     if (r.requestId != 0 && take(open, r.requestId)) {
         request = r.requestId;
@@ -228,7 +236,7 @@ bool applyPurchaseReport(const host::PurchaseReport& r) {
         // Paid with nothing asked for (bought outside the game): granted as the product stands.
         request = newRequestId();
     }
-    if (!request) return false;
+    if (!request) return refused(what, r.product, "no open request");
     if (paid) rememberPurchaseId(r.purchaseId);
     addPaid(r.product, *request);
     return true;

@@ -56,6 +56,9 @@ public:
     GameVillaLayer* villaLayer = nullptr;
     std::array<engine::Node*, 3> starNodes{};
 
+    // Once a second: the purchases the host reported are granted.
+    void onTick(float seconds);
+
 private:
     void buildPanels();
     void bindIcons(int from, int to);

@@ -13,6 +13,7 @@
 #include "core/ui/PopupArbiter.h"
 #include "cardgame/layers/LayerGuide.h"
 #include "home/SceneHome.h"
+#include "home/WaitingFeatures.h"
 
 namespace peaks::home {
 
@@ -56,7 +57,11 @@ void SceneHome::onShowLayer() {
         showPlayLevelLayer();
         return;
     }
-    if (layer < 0 || layer >= kHomeLayerCount || !homeHooks().layers[layer]) return;
+    if (layer < 0 || layer >= kHomeLayerCount) return;
+    if (!homeHooks().layers[layer]) {
+        noteWaitingFeature(HookKind::Layer, layer);
+        return;
+    }
     if (getChildByName(getPoolString(kLayerNames[layer])) != nullptr) return;
     ui::PopupArbiter::of(this)->request([this, layer]() -> engine::Node* {
         const std::string name = getPoolString(kLayerNames[layer]);
@@ -113,7 +118,10 @@ engine::Node* SceneHome::queueStep() {
     if (showLayerTimes <= 2) {
         for (int i = 0; i < kHomePopupCount; ++i) {
             const HomeHooks::Popup& popup = homeHooks().popups[i];
-            if (!popup.isDue || !popup.open) continue;
+            if (!popup.isDue || !popup.open) {
+                noteWaitingFeature(HookKind::Popup, i);
+                continue;
+            }
             const auto entry = static_cast<HomePopup>(i);
             bool opened = false;
             engine::Node* shown = addedBy(this, [&] {

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <charconv>
 #include <climits>
+#include <cstdio>
 #include <string_view>
 
 #include "engine/storage/UserDefault.h"
@@ -28,7 +29,15 @@ bool isPurchaseId(const std::string& id) {
 }
 
 bool post(const PurchaseReport& report) {
-    if (!isProduct(report.product) || report.requestId < 0 || !isPurchaseId(report.purchaseId)) return false;
+    if (!isProduct(report.product)) {
+        std::fprintf(stderr, "purchase: report of product %d refused: no product has this number\n", report.product);
+        return false;
+    }
+    if (report.requestId < 0 || !isPurchaseId(report.purchaseId)) {
+        std::fprintf(stderr, "purchase: report of product %d refused: a malformed request or purchase id\n",
+                     report.product);
+        return false;
+    }
     engine::UserDefault::postReport(formatPurchaseReport(report));
     return true;
 }
