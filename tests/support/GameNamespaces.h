@@ -5,6 +5,7 @@ namespace cardgame {}
 namespace home {}
 namespace app {}
 namespace store {}
+namespace progress {}
 }  // namespace peaks
 
 using namespace peaks;
@@ -12,3 +13,4 @@ using namespace peaks::cardgame;
 using namespace peaks::home;
 using namespace peaks::app;
 using namespace peaks::store;
+using namespace peaks::progress;
