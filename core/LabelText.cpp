@@ -3,12 +3,19 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <vector>
 
 #include "core/GameState.h"
 #include "core/Language.h"
+#include "core/LanguageIndex.h"
+#include "core/LanguageRedraw.h"
 #include "core/Utf8.h"
+#include "engine/label/FontCache.h"
+#include "engine/label/NumberGrouping.h"
+#include "engine/label/TextBreaks.h"
+#include "engine/label/TextRuns.h"
 #include "engine/layout/ComExtensionData.h"
 #include "engine/ui/Text.h"
 
@@ -52,7 +59,10 @@ bool isJoiner(char32_t c) {
 struct LineBreakRoom {
     std::vector<size_t> starts;
     std::vector<char32_t> codePoints;
+    std::vector<size_t> breaks;
+    std::vector<size_t> cuts;
     std::string out;
+    engine::MeasureRoom measure;
 };
 
 // Where each character of UTF-8 text starts, a character taking the marks that belong to it;
@@ -82,28 +92,66 @@ void splitWords(const std::string& text, std::vector<size_t>& starts) {
     }
 }
 
+// Copies the text into room.out with a LF before each offset of room.cuts.
+void appendLines(const std::string& text, LineBreakRoom& room) {
+    size_t from = 0;
+    for (size_t cut : room.cuts) {
+        room.out.append(text, from, cut - from);
+        room.out += '\n';
+        from = cut;
+    }
+    room.out.append(text, from, std::string::npos);
+}
+
+// The first `extra` lines take base + 1 units, the others base units: where each line ends,
+// counted in units.
+int unitsBefore(int line, int count, int n) { return line * (count / n) + std::min(line, count % n); }
+
+// A text without spaces between words: lines end only where the language's line-break rules
+// allow, each as near as can be to where an equal share of its characters would end it. A text
+// with fewer such places than lines is cut between characters, each kept with its marks.
+void breakByRules(const std::string& text, int n, int language, LineBreakRoom& room) {
+    if (!splitCharacters(text, room)) return;
+    engine::lineBreakOffsets(text, kLanguageCodes[static_cast<size_t>(language)], room.breaks);
+    if (static_cast<int>(room.breaks.size()) + 1 < n) {
+        room.breaks.assign(room.starts.begin() + (room.starts.empty() ? 0 : 1), room.starts.end());
+        n = std::min(n, static_cast<int>(room.starts.size()));
+    }
+    const int count = static_cast<int>(room.starts.size());
+    size_t taken = 0;
+    for (int line = 1; line < n; ++line) {
+        const auto target = static_cast<size_t>(unitsBefore(line, count, n));
+        const size_t leftForLater = static_cast<size_t>(n - 1 - line);
+        size_t best = taken, bestDistance = SIZE_MAX;
+        for (size_t b = taken; b + leftForLater < room.breaks.size(); ++b) {
+            const auto chars = static_cast<size_t>(
+                std::lower_bound(room.starts.begin(), room.starts.end(), room.breaks[b]) - room.starts.begin());
+            const size_t distance = chars > target ? chars - target : target - chars;
+            if (distance >= bestDistance) break;
+            best = b;
+            bestDistance = distance;
+        }
+        room.cuts.push_back(room.breaks[best]);
+        taken = best + 1;
+    }
+    appendLines(text, room);
+}
+
 // Into room.out; the units lie one after another, so each line is one piece of the text.
 void breakLinesInto(const std::string& text, int lines, int language, LineBreakRoom& room) {
     room.out.clear();
     room.starts.clear();
-    if (writtenWithoutSpaces(language)) {
-        if (!splitCharacters(text, room)) return;
-    } else {
-        splitWords(text, room.starts);
-    }
+    room.cuts.clear();
     const int n = std::max(lines, 1);
-    const int count = static_cast<int>(room.starts.size());
-    const int base = count / n;
-    const int extra = count % n;
-    int next = 0;
-    for (int line = 0; line < n && next < count; ++line) {
-        const int take = base + (line < extra ? 1 : 0);
-        const size_t from = room.starts[static_cast<size_t>(next)];
-        next += take;
-        const size_t to = next < count ? room.starts[static_cast<size_t>(next)] : text.size();
-        room.out.append(text, from, to - from);
-        if (next < count) room.out += '\n';
+    if (writtenWithoutSpaces(language)) {
+        breakByRules(text, n, language, room);
+        return;
     }
+    splitWords(text, room.starts);
+    const int count = static_cast<int>(room.starts.size());
+    for (int line = 1; line < n && unitsBefore(line, count, n) < count; ++line)
+        room.cuts.push_back(room.starts[static_cast<size_t>(unitsBefore(line, count, n))]);
+    appendLines(text, room);
 }
 
 LineBreakRoom& lineBreakRoom() { return gameState<LineBreakRoom>(); }
@@ -165,16 +213,33 @@ std::string breakLines(const std::string& text, int lines, int language) {
 
 std::string formatThousands(int number) { return formatThousands(std::to_string(number)); }
 
-std::string formatThousands(const std::string& digits) {
+std::string formatThousands(const std::string& digits) { return formatThousands(digits, getLanguage()); }
+
+std::string formatThousands(const std::string& digits, int language) {
+    // Read from the locale data once per language.
+    static std::array<engine::NumberGrouping, kLangColumns> groupings;
+    static std::array<bool, kLangColumns> known{};
+    const auto column = static_cast<size_t>(language >= 0 && language < kLangColumns ? language : 0);
+    if (!known[column]) {
+        groupings[column] = engine::numberGroupingFor(kLanguageCodes[column]);
+        known[column] = true;
+    }
+    const engine::NumberGrouping& g = groupings[column];
     const bool negative = !digits.empty() && digits[0] == '-';
     const size_t first = negative ? 1 : 0;
-    std::string out;
-    int counted = 0;
-    for (size_t i = digits.size(); i > first; --i) {
-        out.insert(out.begin(), digits[i - 1]);
-        if (++counted % 3 == 0 && i - 1 > first) out.insert(out.begin(), ',');
+    const size_t count = digits.size() - first;
+    std::string out(digits, 0, first);
+    // Separators stand after the leading group and between the groups before the units' one.
+    const bool grouped = count >= static_cast<size_t>(g.primary + g.minimumLeading);
+    for (size_t i = 0; i < count; ++i) {
+        out += digits[first + i];
+        const size_t left = count - 1 - i;
+        const bool boundary = left == static_cast<size_t>(g.primary) ||
+                              (left > static_cast<size_t>(g.primary) &&
+                               (left - static_cast<size_t>(g.primary)) % static_cast<size_t>(g.secondary) == 0);
+        if (grouped && left > 0 && boundary) out += g.separator;
     }
-    return negative ? "-" + out : out;
+    return out;
 }
 
 namespace {
@@ -186,21 +251,49 @@ void fitToBox(engine::ui::Text* label, float boxW, float boxH, bool heightAllowa
     if (std::isfinite(scale) && scale > 0) label->setScale(scale);
 }
 
-void fitToLayoutBox(engine::ui::Text* label) {
+bool layoutBox(engine::ui::Text* label, float& boxW, float& boxH) {
     // Read in place, by a name made once: nothing is copied for every text set.
     static const std::string component = engine::ComExtensionData::COMPONENT_NAME;
     const auto* data = dynamic_cast<const engine::ComExtensionData*>(label->getComponent(component));
+    return data != nullptr && parseLabelBox(data->getCustomProperty(), boxW, boxH);
+}
+
+void fitToLayoutBox(engine::ui::Text* label) {
     float boxW = 0, boxH = 0;
-    if (data != nullptr && parseLabelBox(data->getCustomProperty(), boxW, boxH)) fitToBox(label, boxW, boxH, true);
+    if (layoutBox(label, boxW, boxH)) fitToBox(label, boxW, boxH, true);
 }
 
 }  // namespace
 
-void setLanguageFont(engine::ui::Text* label) {
-    if (label) label->setFontName(getLanguageFontFile(label->getString()));
+void useLanguageFontsAsFallback() {
+    // The current language's font first, so a character its cut font lacks keeps the language's
+    // forms where another font has it too (a kanji in Japanese); then the Chinese fonts, where a
+    // Han character missing from a cut font is most likely found. A text that is not western
+    // gets the language's own font.
+    static int orderedFor = -1;
+    const int language = getLanguage();
+    engine::FontCache* fonts = engine::FontCache::getInstance();
+    if (fonts->hasFallbackFonts() && orderedFor == language) return;
+    std::vector<std::string> files;
+    for (int k : {language, 7, 8, 4, 5, 9, 11, 15, 16, 18, 29}) {
+        const std::string& file = getLanguageFontFile("\n", k);
+        if (file != kWesternFontFile && std::find(files.begin(), files.end(), file) == files.end()) files.push_back(file);
+    }
+    fonts->setFallbackFonts(std::move(files));
+    orderedFor = language;
 }
 
-void setLabelText(engine::ui::Text* label, const std::string& text) {
+void setLanguageFont(engine::ui::Text* label) {
+    if (!label) return;
+    useLanguageFontsAsFallback();
+    const int language = getLanguage();
+    label->setLineBreakLocale(std::string(kLanguageCodes[static_cast<size_t>(language)]));
+    label->setFontName(getLanguageFontFile(label->getString(), language));
+}
+
+namespace {
+
+void applyText(engine::ui::Text* label, const std::string& text) {
     if (!label) return;
     // The same text again lays nothing out anew.
     if (label->getString() != text) label->setString(text);
@@ -208,10 +301,49 @@ void setLabelText(engine::ui::Text* label, const std::string& text) {
     fitToLayoutBox(label);
 }
 
-void setLabelText(engine::ui::Text* label, const std::string& text, int lines) {
+void applyText(engine::ui::Text* label, const std::string& text, int lines) {
     LineBreakRoom& room = lineBreakRoom();
-    breakLinesInto(text, lines, getLanguage(), room);
-    setLabelText(label, room.out);
+    const int language = getLanguage();
+    float boxW = 0, boxH = 0;
+    if (label == nullptr || lines <= 1 || !layoutBox(label, boxW, boxH)) {
+        breakLinesInto(text, lines, language, room);
+        applyText(label, room.out);
+        return;
+    }
+    // A text breaks only where it must: the fewest lines, from one, that fit the box without
+    // shrinking; when none does, the count that shrinks it least. Each is measured as the label
+    // would lay it out, so only the one chosen is set.
+    int best = lines;
+    float bestScale = -1;
+    for (int k = 1; k <= lines; ++k) {
+        breakLinesInto(text, k, language, room);
+        const engine::TextExtent size = engine::measureText(getLanguageFontFile(room.out, language),
+                                                            label->getFontSize(), room.out, room.measure);
+        const float scale = fitLabelScale(static_cast<float>(size.width), static_cast<float>(size.height), boxW, boxH,
+                                          language, true);
+        if (scale >= 1) {
+            best = k;
+            break;
+        }
+        if (scale > bestScale) {
+            bestScale = scale;
+            best = k;
+        }
+    }
+    breakLinesInto(text, best, language, room);
+    applyText(label, room.out);
+}
+
+}  // namespace
+
+void setLabelText(engine::ui::Text* label, const std::string& text) {
+    forgetTextId(label);
+    applyText(label, text);
+}
+
+void setLabelText(engine::ui::Text* label, const std::string& text, int lines) {
+    forgetTextId(label);
+    applyText(label, text, lines);
 }
 
 void setLabelText(engine::ui::Text* label, int textId) {
@@ -221,14 +353,19 @@ void setLabelText(engine::ui::Text* label, int textId) {
     setLanguageFont(label);
     label->setString(text);
     fitToLayoutBox(label);
+    rememberTextId(label, textId, 1, 0, 0);
 }
 
-void setLabelText(engine::ui::Text* label, int textId, int lines) { setLabelText(label, getStringById(textId), lines); }
+void setLabelText(engine::ui::Text* label, int textId, int lines) {
+    applyText(label, getStringById(textId), lines);
+    rememberTextId(label, textId, lines, 0, 0);
+}
 
 void setLabelText(engine::ui::Text* label, int textId, float boxWidth, float boxHeight) {
     if (!label) return;
     setLabelText(label, textId);
     fitTextToBox(label, boxWidth, boxHeight);
+    rememberTextId(label, textId, 1, boxWidth, boxHeight);
 }
 
 void fitTextToBox(engine::ui::Text* label, float boxWidth, float boxHeight) {

@@ -30,15 +30,24 @@ bool parseLabelBox(const std::string& property, float& width, float& height);
 // (1.3 for language 29). With heightAllowance, language 29 may also grow 1.3 times taller.
 float fitLabelScale(float w, float h, float boxW, float boxH, int language, bool heightAllowance);
 
-// Breaks text into n lines of nearly equal numbers of words (characters for languages
-// without spaces, each kept with its combining marks), the first lines taking the extra ones.
+// Breaks text into n lines of nearly equal numbers of words, the first lines taking the extra
+// ones. For languages without spaces a line ends only where the language's line-break rules allow
+// (a Thai word, a Japanese phrase), as near as it can to an equal share of the characters; a
+// text with too few such places is cut between characters, each kept with its marks.
 // Invalid UTF-8 in character mode gives "". A count below 1 is taken as 1.
 std::string breakLines(const std::string& text, int lines);
 std::string breakLines(const std::string& text, int lines, int language);
 
-// "1,234,567". A leading minus sign stays in front of the grouped digits.
+// The digits grouped as the current (or given) language writes amounts: "1,234,567" in
+// English, "1.234.567" in German, "1 234 567" in French, "12,34,567" in Hindi; Spanish and
+// Polish leave four digits ungrouped. A leading minus sign stays in front of the digits.
 std::string formatThousands(int number);
 std::string formatThousands(const std::string& digits);
+std::string formatThousands(const std::string& digits, int language);
+
+// The language fonts become the fallback of every label, so a character a label's font lacks
+// (another language's name, a name the cut fonts did not keep) is drawn from the font that has it.
+void useLanguageFontsAsFallback();
 
 // Label-bound setters. Each sets the font for the new text and the current language, then
 // fits the label to the "W*H" box its layout gives it (a label without a box keeps its scale).

@@ -2,8 +2,11 @@
 
 #include "core/GameState.h"
 #include "core/KeyValue.h"
+#include "core/LanguageRedraw.h"
 #include "core/StringPool.h"
+#include "engine/director/Director.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/scene/Scene.h"
 #include "names/KeyNames.h"
 
 namespace peaks {
@@ -68,6 +71,10 @@ const std::string& getStringById(int id, int language) {
     return text.empty() ? anLangStrings[id][0] : text;
 }
 
+bool hasOwnText(int id, int language) {
+    return id >= 0 && id < kLangRows && language >= 0 && language < kLangColumns && !anLangStrings[id][language].empty();
+}
+
 int getLanguage() {
     // Made once: the key is longer than a string keeps without the heap, and every label asks.
     static const StoredKey key(keys::loudspeaker_index);
@@ -75,7 +82,12 @@ int getLanguage() {
     return language >= 0 && language < kLangColumns ? language : 0;
 }
 
-void setLanguage(int language) { setIntValue(keys::loudspeaker_index, language); }
+void setLanguage(int language) {
+    const int before = getLanguage();
+    setIntValue(keys::loudspeaker_index, language);
+    // Open popups follow the switch: their texts set from an id are set again.
+    if (getLanguage() != before) redrawLanguageTexts(engine::Director::getInstance()->getRunningScene());
+}
 
 int getLanguageListPos() { return kListPositions[getLanguage()]; }
 

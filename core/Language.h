@@ -26,6 +26,9 @@ void loadLanguageTable();
 const std::string& getStringById(int id);
 const std::string& getStringById(int id, int language);
 
+// Whether the table holds a text of that language's own for the id (else it shows English).
+bool hasOwnText(int id, int language);
+
 // The stored index; 0 when absent or outside 0..29.
 int getLanguage();
 void setLanguage(int language);

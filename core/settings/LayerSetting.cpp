@@ -80,7 +80,10 @@ void LayerSetting::refreshView() {
     setLabelText(textChild(child(panel_, {pool::node_1832x})), kOkId);
     if (engine::Node* off = poolChild(soundButton, kSlotOffMark)) off->setVisible(getIntValue(keys::sound, 0) != 0);
     if (engine::Node* off = poolChild(musicButton, kSlotOffMark)) off->setVisible(getIntValue(keys::music, 0) != 0);
-    if (auto* flag = child<engine::Sprite>(panel_, {pool::node_1836x}))
+    // The layout puts the flag inside the language button, not beside it on the panel.
+    auto* flag = child<engine::Sprite>(panel_, {pool::node_1836x});
+    if (flag == nullptr) flag = child<engine::Sprite>(panel_, {pool::node_1833_, pool::node_1836x});
+    if (flag != nullptr)
         flag->setSpriteFrame("searching/lazy/menu_bg13_ui_" + std::to_string(getLanguageListPos() + 1) + ".png");
 }
 

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "engine/base/Engine.h"
+#include "engine/label/TextBreaks.h"
 #include "engine/platform/FileUtils.h"
 
 namespace engine {
@@ -63,6 +64,33 @@ const std::string& FontCache::resolve(std::string_view fontFile) {
 
 bool FontCache::isFontAvailable(const std::string& fontFile) { return open(resolve(fontFile), 12) != nullptr; }
 
+bool FontCache::holdsGlyph(const std::string& fontFile, char32_t character) {
+    return holdsGlyph(open(resolve(fontFile), 12), character);
+}
+
+bool FontCache::holdsGlyph(TTF_Font* font, char32_t character) {
+    return font != nullptr && TTF_GlyphIsProvided32(font, static_cast<Uint32>(character)) != 0;
+}
+
+void FontCache::setFallbackFonts(std::vector<std::string> fontFiles) { fallbacks_ = std::move(fontFiles); }
+
+TTF_Font* FontCache::fallbackFor(char32_t character, int pixelSize) {
+    pixelSize = std::max(1, pixelSize);
+    auto tryFile = [&](std::string_view file) -> TTF_Font* {
+        TTF_Font* f = open(resolve(file), pixelSize);
+        return holdsGlyph(f, character) ? f : nullptr;
+    };
+    for (const std::string& file : fallbacks_)
+        if (TTF_Font* f = tryFile(file)) return f;
+    for (std::string_view file : {std::string_view(kDefaultFontFile), std::string_view(kSystemFontPath)})
+        if (TTF_Font* f = tryFile(file)) return f;
+    return nullptr;
+}
+
+void FontCache::prepareShaping(TTF_Font* font, std::string_view text) {
+    if (font != nullptr) TTF_SetFontScriptName(font, shapingScript(text));
+}
+
 int* FontCache::findShort(TTF_Font* font, std::string_view text, size_t bucket) {
     ShortWidth* ways = &shortWidths_[bucket * kShortWays];
     for (size_t i = 0; i < kShortWays; ++i)
@@ -81,6 +109,7 @@ int FontCache::textWidth(TTF_Font* font, const std::string& text) {
         const size_t bucket = WidthHash()(WidthView{font, text}) % kBuckets;
         if (int* known = findShort(font, text, bucket)) return *known;
         int w = 0, h = 0;
+        prepareShaping(font, text);
         if (TTF_SizeUTF8(font, text.c_str(), &w, &h) != 0) w = 0;
         // Round robin within the bucket: the oldest of its four gives way.
         ShortWidth& slot = shortWidths_[bucket * kShortWays + nextWay_[bucket]];
@@ -96,6 +125,7 @@ int FontCache::textWidth(TTF_Font* font, const std::string& text) {
     if (widths_.size() >= kMaxWidths) widths_.clear();
     if (auto it = widths_.find(WidthView{font, text}); it != widths_.end()) return it->second;
     int w = 0, h = 0;
+    prepareShaping(font, text);
     if (TTF_SizeUTF8(font, text.c_str(), &w, &h) != 0) w = 0;
     widths_.emplace(WidthKey{font, text}, w);
     return w;
@@ -103,7 +133,9 @@ int FontCache::textWidth(TTF_Font* font, const std::string& text) {
 
 void FontCache::loadGlyphs(TTF_Font* font, const std::string& text) {
     int w = 0, h = 0;
-    if (font && !text.empty()) TTF_SizeUTF8(font, text.c_str(), &w, &h);
+    if (!font || text.empty()) return;
+    prepareShaping(font, text);
+    TTF_SizeUTF8(font, text.c_str(), &w, &h);
 }
 
 void FontCache::loadOutline(TTF_Font* font, char32_t character) {

@@ -26,6 +26,18 @@ public:
     TTF_Font* getFont(const std::string& fontFile, int pixelSize, std::string* usedPath = nullptr);
     // Whether the file itself (not a fallback) opens as a font.
     bool isFontAvailable(const std::string& fontFile);
+    // Whether the file opens as a font that has a glyph of its own for the character.
+    bool holdsGlyph(const std::string& fontFile, char32_t character);
+    static bool holdsGlyph(TTF_Font* font, char32_t character);
+    // Fonts tried, in order, for a character the label's font lacks (the default and the system
+    // font come after them), so a name in another script is drawn rather than shown as boxes.
+    void setFallbackFonts(std::vector<std::string> fontFiles);
+    bool hasFallbackFonts() const { return !fallbacks_.empty(); }
+    // The first fallback at that size that holds the character; nullptr when none does.
+    TTF_Font* fallbackFor(char32_t character, int pixelSize);
+    // Tells the shaper the script of the text about to be measured or drawn in the font: marks
+    // of Devanagari, Thai, Khmer, Burmese, Tibetan or Lao are placed by their script's rules.
+    static void prepareShaping(TTF_Font* font, std::string_view text);
     // The width of one line of `text` in a font this cache opened; 0 for no font, no text or a
     // text the font cannot measure. Widths are remembered, as labels measure the same texts
     // again (a wrapped label every prefix of its text).
@@ -52,6 +64,7 @@ private:
     std::map<std::string, std::string, std::less<>> paths_;
     unsigned long long pathsGeneration_ = 0;
     std::string lookedUp_;
+    std::vector<std::string> fallbacks_;
     // Widths by font and text, looked up without copying the text.
     struct WidthKey {
         TTF_Font* font;

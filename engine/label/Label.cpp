@@ -9,6 +9,7 @@
 
 #include "engine/base/FloatCast.h"
 #include "engine/label/FontCache.h"
+#include "engine/label/TextBreaks.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture2D.h"
 
@@ -27,46 +28,35 @@ size_t codePointLength(unsigned char lead) {
     return 1;  // a stray continuation byte stands alone
 }
 
-int measure(TTF_Font* font, const std::string& s) { return FontCache::getInstance()->textWidth(font, s); }
-
-std::string trimRightSpaces(const std::string& s) {
+std::string_view trimRightSpaces(std::string_view s) {
     size_t end = s.find_last_not_of(' ');
-    return end == std::string::npos ? std::string() : s.substr(0, end + 1);
+    return end == std::string_view::npos ? std::string_view() : s.substr(0, end + 1);
 }
 
-// A line may break after a space or after a character of a script written without spaces.
-bool breaksAfter(const std::string& text, size_t pos, size_t len) {
-    if (text[pos] == ' ') return true;
-    if (len < 3) return false;
-    // U+2E80 and above: CJK, kana, Hangul and similar.
-    auto b0 = static_cast<unsigned char>(text[pos]), b1 = static_cast<unsigned char>(text[pos + 1]);
-    unsigned cp = len == 3 ? ((b0 & 0x0F) << 12) | ((b1 & 0x3F) << 6) : 0x10000;
-    return cp >= 0x2E80;
-}
-
-void wrapParagraph(TTF_Font* font, const std::string& para, float width, std::vector<std::string>& out) {
-    if (width <= 0 || para.empty()) {
-        out.push_back(para);
-        return;
-    }
-    size_t lineStart = 0, lastBreak = std::string::npos, pos = 0;
-    while (pos < para.size()) {
-        size_t len = std::min(codePointLength(static_cast<unsigned char>(para[pos])), para.size() - pos);
-        std::string candidate = trimRightSpaces(para.substr(lineStart, pos + len - lineStart));
-        if (pos > lineStart && measure(font, candidate) > width) {
-            size_t cut = (lastBreak != std::string::npos && lastBreak > lineStart) ? lastBreak : pos;
-            out.push_back(trimRightSpaces(para.substr(lineStart, cut - lineStart)));
-            lineStart = cut;
-            lastBreak = std::string::npos;
-            // Spaces that caused the break do not start the next line.
-            while (lineStart < para.size() && para[lineStart] == ' ') ++lineStart;
-            pos = lineStart;
-            continue;
+// Draws one run into the texture at (ox, oy), keeping the stronger coverage where lines overlap;
+// returns the run's advance.
+int blendRun(TTF_Font* font, const std::string& piece, int ox, int oy, uint8_t* dst, int pitch, int w, int h) {
+    const int advance = FontCache::getInstance()->textWidth(font, piece);
+    FontCache::prepareShaping(font, piece);
+    SDL_Surface* raw = TTF_RenderUTF8_Blended(font, piece.c_str(), SDL_Color{255, 255, 255, 255});
+    if (!raw) return advance;
+    SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(raw);
+    if (!s) return advance;
+    const auto* src = static_cast<const uint8_t*>(s->pixels);
+    for (int y = 0; y < s->h; ++y) {
+        int ty = oy + y;
+        if (ty < 0 || ty >= h) continue;
+        for (int x = 0; x < s->w; ++x) {
+            int tx = ox + x;
+            if (tx < 0 || tx >= w) continue;
+            const uint8_t* sp = src + y * s->pitch + x * 4;
+            uint8_t* dp = dst + ty * pitch + tx * 4;
+            if (sp[3] > dp[3]) std::memcpy(dp, sp, 4);
         }
-        if (breaksAfter(para, pos, len)) lastBreak = pos + len;
-        pos += len;
     }
-    if (lineStart < para.size() || out.empty()) out.push_back(para.substr(lineStart));
+    SDL_FreeSurface(s);
+    return advance;
 }
 
 }  // namespace
@@ -145,30 +135,75 @@ void Label::setMaxLineWidth(float width) {
     relayout();
 }
 
+void Label::setLineBreakLocale(const std::string& locale) {
+    if (locale == locale_) return;
+    locale_ = locale;
+    relayout();
+}
+
+void Label::wrapParagraph(TTF_Font* font, int pixelSize, const std::string& para, float width) {
+    // A text that fits the whole width stays on one line: no break is looked for.
+    if (width <= 0 || para.empty() || lineWidth(font, pixelSize, para, runs_) <= width) {
+        lines_.push_back(para);
+        return;
+    }
+    auto fits = [&](std::string_view piece) {
+        return lineWidth(font, pixelSize, std::string(trimRightSpaces(piece)), runs_) <= width;
+    };
+    const std::string_view text(para);
+    lineBreakOffsets(text, locale_, breaks_);
+    breaks_.push_back(text.size());
+    size_t start = 0, next = 0;
+    while (start < text.size()) {
+        while (next < breaks_.size() && breaks_[next] <= start) ++next;
+        // The furthest break whose line fits; widths grow with the line.
+        size_t cut = std::string_view::npos;
+        for (size_t b = next; b < breaks_.size() && fits(text.substr(start, breaks_[b] - start)); ++b) cut = breaks_[b];
+        if (cut == std::string_view::npos) {
+            // A word wider than the line: cut between its characters, at least one a line.
+            const std::string_view word = text.substr(start, breaks_[next] - start);
+            const std::vector<size_t> inside = characterOffsets(word);
+            cut = start + (inside.empty() ? word.size() : inside.front());
+            for (size_t offset : inside) {
+                if (!fits(word.substr(0, offset))) break;
+                cut = start + offset;
+            }
+        }
+        lines_.emplace_back(trimRightSpaces(text.substr(start, cut - start)));
+        start = cut;
+        // Spaces that caused the break do not start the next line.
+        while (start < text.size() && text[start] == ' ') ++start;
+    }
+}
+
 void Label::relayout() {
     FontCache* fonts = FontCache::getInstance();
-    const int px = clampToInt(std::round(config_.fontSize), 1, kMaxTextureSide);
+    const int px = labelPixelSize(config_.fontSize);
     TTF_Font* font = fonts->getFont(config_.fontFilePath, px, &usedFont_);
+    // Broken bytes are drawn as U+FFFD; the text given stays what getString returns.
+    const bool valid = isValidUtf8(text_);
+    const std::string repaired = valid ? std::string() : validUtf8(text_);
+    const std::string& text = valid ? text_ : repaired;
     fallback_ = !fonts->isFontAvailable(config_.fontFilePath);
 
     lines_.clear();
     lineWidths_.clear();
     lineHeight_ = font ? static_cast<float>(TTF_FontLineSkip(font)) : 0;
     const float wrap = dimensions_.width > 0 ? dimensions_.width : maxLineWidth_;
-    if (!text_.empty()) {
+    if (!text.empty()) {
         size_t start = 0;
         while (true) {
-            size_t nl = text_.find('\n', start);
-            std::string para = text_.substr(start, nl == std::string::npos ? std::string::npos : nl - start);
+            size_t nl = text.find('\n', start);
+            std::string para = text.substr(start, nl == std::string::npos ? std::string::npos : nl - start);
             if (!para.empty() && para.back() == '\r') para.pop_back();
-            wrapParagraph(font, para, wrap, lines_);
+            wrapParagraph(font, px, para, wrap);
             if (nl == std::string::npos) break;
             start = nl + 1;
         }
     }
     int widest = 0;
     for (const auto& line : lines_) {
-        lineWidths_.push_back(measure(font, line));
+        lineWidths_.push_back(lineWidth(font, px, line, runs_));
         widest = std::max(widest, lineWidths_.back());
     }
     Size size(static_cast<float>(widest), lineHeight_ * lines_.size());
@@ -182,7 +217,7 @@ void Label::renderTexture() {
     textureDirty_ = false;
     texture_.reset();
     if (lines_.empty()) return;
-    const int px = clampToInt(std::round(config_.fontSize), 1, kMaxTextureSide);
+    const int px = labelPixelSize(config_.fontSize);
     TTF_Font* font = FontCache::getInstance()->getFont(config_.fontFilePath, px);
     if (!font) return;
     const int w = clampToInt(std::ceil(contentSize_.width), 0, kMaxTextureSide);
@@ -201,30 +236,18 @@ void Label::renderTexture() {
     const int pitch = tex->getPitch();
     for (size_t i = 0; i < lines_.size(); ++i) {
         if (lines_[i].empty()) continue;
-        SDL_Surface* raw = TTF_RenderUTF8_Blended(font, lines_[i].c_str(), SDL_Color{255, 255, 255, 255});
-        if (!raw) continue;
-        SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
-        SDL_FreeSurface(raw);
-        if (!s) continue;
         float left = 0;
         if (hAlign_ == TextHAlignment::CENTER) left = (w - lineWidths_[i]) / 2.0f;
         if (hAlign_ == TextHAlignment::RIGHT) left = static_cast<float>(w - lineWidths_[i]);
-        const int ox = clampToInt(std::round(left), -kMaxTextureSide, kMaxTextureSide);
-        const int oy = clampToInt(std::round(top + lineHeight_ * i), -kMaxTextureSide, kMaxTextureSide);
-        const auto* src = static_cast<const uint8_t*>(s->pixels);
-        for (int y = 0; y < s->h; ++y) {
-            int ty = oy + y;
-            if (ty < 0 || ty >= h) continue;
-            for (int x = 0; x < s->w; ++x) {
-                int tx = ox + x;
-                if (tx < 0 || tx >= w) continue;
-                const uint8_t* sp = src + y * s->pitch + x * 4;
-                uint8_t* dp = dst + ty * pitch + tx * 4;
-                // Lines do not overlap much; keep the stronger coverage where they do.
-                if (sp[3] > dp[3]) std::memcpy(dp, sp, 4);
-            }
+        int ox = clampToInt(std::round(left), -kMaxTextureSide, kMaxTextureSide);
+        const int lineTop = clampToInt(std::round(top + lineHeight_ * i), -kMaxTextureSide, kMaxTextureSide);
+        splitRuns(font, px, lines_[i], runs_);
+        for (const TextRun& run : runs_) {
+            const std::string piece = lines_[i].substr(run.begin, run.end - run.begin);
+            // A fallback font sits on the label font's baseline.
+            const int oy = lineTop + TTF_FontAscent(font) - TTF_FontAscent(run.font);
+            ox += blendRun(run.font, piece, ox, oy, dst, pitch, w, h);
         }
-        SDL_FreeSurface(s);
     }
     tex->markDirty();
     texture_.reset(tex);

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/base/Ref.h"
+#include "engine/label/TextRuns.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
@@ -21,9 +22,11 @@ struct TTFConfig {
 
 // A text drawn with a TrueType font. The content size is the measured size of the text
 // (or the dimensions when they are set), computed the same way with and without a
-// display. Lines break at "\n" and, when a width is given, at spaces or between
-// characters of scripts without spaces. Drawing uses a texture of the text in white,
-// modulated by the text colour and the node's colour and opacity.
+// display. Lines break at "\n" and, when a width is given and the text is wider, where the
+// line-break rules of the label's language allow (TextBreaks); a word wider than the width
+// is cut between its characters. Characters the font lacks are drawn in a fallback font, and
+// a text that is not valid UTF-8 is drawn with U+FFFD for its broken bytes. Drawing uses a
+// texture of the text in white, modulated by the text colour and the node's colour and opacity.
 class Label : public Node {
 public:
     static Label* create();
@@ -70,6 +73,10 @@ public:
     void setMaxLineWidth(float width);
     float getMaxLineWidth() const { return maxLineWidth_; }
 
+    // The language whose line-break rules apply ("th", "ja"; "" for the common rules).
+    void setLineBreakLocale(const std::string& locale);
+    const std::string& getLineBreakLocale() const { return locale_; }
+
     // Height of one line in the current font.
     float getLineHeight() const { return lineHeight_; }
 
@@ -83,6 +90,7 @@ public:
 
 private:
     void relayout();
+    void wrapParagraph(TTF_Font* font, int pixelSize, const std::string& para, float width);
     void renderTexture();
 
     std::string text_;
@@ -92,12 +100,16 @@ private:
     TextVAlignment vAlign_ = TextVAlignment::TOP;
     Size dimensions_;
     float maxLineWidth_ = 0;
+    std::string locale_;
 
     std::vector<std::string> lines_;
     std::vector<int> lineWidths_;
     float lineHeight_ = 0;
     bool fallback_ = false;
     std::string usedFont_;
+    // Reused between layouts: the runs of a line and the break offsets of a paragraph.
+    std::vector<TextRun> runs_;
+    std::vector<size_t> breaks_;
     RefPtr<Texture2D> texture_;
     bool textureDirty_ = true;
 };

@@ -42,6 +42,12 @@ void Text::setFontName(const std::string& fontFile) {
     textChanged();
 }
 
+void Text::setLineBreakLocale(const std::string& locale) {
+    if (label_->getLineBreakLocale() == locale) return;
+    label_->setLineBreakLocale(locale);
+    textChanged();
+}
+
 Size Text::getAutoRenderSize() const {
     if (ignoreSize_ || !label_) return label_ ? label_->getContentSize() : Size();
     // Measure without the box, then put the box back.

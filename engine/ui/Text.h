@@ -27,6 +27,8 @@ public:
     float getFontSize() const { return label_->getTTFConfig().fontSize; }
     void setFontName(const std::string& fontFile);
     const std::string& getFontName() const { return label_->getTTFConfig().fontFilePath; }
+    // The language whose line-break rules wrap the text (Label::setLineBreakLocale).
+    void setLineBreakLocale(const std::string& locale);
     void setTextColor(const Color4B& color) { label_->setTextColor(color); }
     const Color4B& getTextColor() const { return label_->getTextColor(); }
     void setTextHorizontalAlignment(TextHAlignment h) { label_->setHorizontalAlignment(h); }

@@ -1,7 +1,6 @@
 #include "progress/monthly/MonthlyQuest.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <string>
 
 #include "core/GameClock.h"
@@ -9,8 +8,8 @@
 #include "core/ItemManager.h"
 #include "core/KeyValue.h"
 #include "core/LevelProgress.h"
-#include "core/TextFormat.h"
 #include "engine/storage/UserDefault.h"
+#include "eventkit/EventRecord.h"
 #include "names/KeyNames.h"
 
 namespace peaks::progress {
@@ -26,23 +25,24 @@ const std::array<int, MonthlyQuest::kTiers> MonthlyQuest::vipCounts = {
 
 namespace {
 struct Flags {
+    eventkit::EventRecord normalRecord{keys::monthly_collected, std::vector<int>(MonthlyQuest::kTiers, 0)};
+    eventkit::EventRecord vipRecord{keys::monthly_collected_vip, std::vector<int>(MonthlyQuest::kTiers, 0)};
     std::vector<bool> normal, vip;
 };
 Flags& flags() { return gameState<Flags>(); }
 
-std::vector<bool> readFlags(const StoredKey& key) {
+// The store is read again each time: the flags are reloaded before every use.
+std::vector<bool> readFlags(eventkit::EventRecord& record) {
+    record.reload();
     std::vector<bool> list;
-    const std::string text = engine::UserDefault::getInstance()->getStringForKey(key.str().c_str(), std::string());
-    if (!text.empty())
-        for (const std::string& piece : splitString(text, "*", false)) list.push_back(std::atoi(piece.c_str()) != 0);
-    if (list.size() < MonthlyQuest::kTiers) list.resize(MonthlyQuest::kTiers, false);
+    for (int value : record.values()) list.push_back(value != 0);
     return list;
 }
 
-void writeFlags(const StoredKey& key, const std::vector<bool>& list) {
-    std::string text;
-    for (size_t i = 0; i < list.size(); ++i) text += (i ? "*" : "") + std::string(list[i] ? "1" : "0");
-    engine::UserDefault::getInstance()->setStringForKey(key.str().c_str(), text);
+void writeFlags(eventkit::EventRecord& record, const std::vector<bool>& list) {
+    std::vector<int> values;
+    for (bool set : list) values.push_back(set ? 1 : 0);
+    record.assign(std::move(values));
 }
 
 int countOpen(const std::vector<bool>& list, int reached) {
@@ -58,14 +58,14 @@ int MonthlyQuest::finishedLevels() { return std::max(0, getIntValue(keys::monthl
 int MonthlyQuest::reachedTiers() { return finishedLevels() / kLevelsPerTier; }
 
 void MonthlyQuest::loadCollected() {
-    flags().normal = readFlags(keys::monthly_collected);
-    flags().vip = readFlags(keys::monthly_collected_vip);
+    flags().normal = readFlags(flags().normalRecord);
+    flags().vip = readFlags(flags().vipRecord);
 }
 
 void MonthlyQuest::saveCollected() {
     if (flags().normal.size() < kTiers) loadCollected();
-    writeFlags(keys::monthly_collected, flags().normal);
-    writeFlags(keys::monthly_collected_vip, flags().vip);
+    writeFlags(flags().normalRecord, flags().normal);
+    writeFlags(flags().vipRecord, flags().vip);
 }
 
 const std::vector<bool>& MonthlyQuest::collected() { return flags().normal; }

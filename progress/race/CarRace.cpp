@@ -5,17 +5,19 @@
 #include "core/GameClock.h"
 #include "core/GameState.h"
 #include "core/Random.h"
+#include "eventkit/EventClock.h"
+#include "eventkit/EventRecord.h"
 #include "names/KeyNames.h"
-#include "store/offers/OfferRecord.h"
 
 namespace peaks::progress {
 
 namespace {
 struct State {
-    std::vector<int> configs;
-    int endTime = -1;
+    eventkit::EventClock clock{keys::car_race_endtime, CarRace::kWindow};
+    eventkit::EventRecord record{keys::car_real_config, std::vector<int>(CarRace::kSlots, 0)};
 };
 State& state() { return gameState<State>(); }
+eventkit::EventRecord& record() { return state().record; }
 
 constexpr int kSecondsPerMinute = 60;
 const std::vector<Item> kRewards[CarRace::kPaidPlaces] = {
@@ -25,57 +27,43 @@ const std::vector<Item> kRewards[CarRace::kPaidPlaces] = {
 };
 
 bool arrived(int count) { return count >= CarRace::kFinish; }
-
-// Every car already past the finish moves up one, so a higher count means an earlier arrival.
-void raiseArrived(std::vector<int>& c) {
-    for (int car = 0; car < CarRace::kCars; ++car)
-        if (arrived(c[car])) ++c[car];
-}
 }  // namespace
 
-std::vector<int>& CarRace::configs() {
-    State& s = state();
-    if (s.configs.empty()) s.configs = store::loadRecord(keys::car_real_config, kSlots);
-    return s.configs;
+int CarRace::get(int slot) { return slot >= 0 && slot < kSlots ? record().get(static_cast<size_t>(slot)) : 0; }
+
+void CarRace::set(int slot, int value) {
+    if (slot >= 0 && slot < kSlots) record().set(static_cast<size_t>(slot), value);
 }
 
-void CarRace::save() { store::saveRecord(keys::car_real_config, configs()); }
+void CarRace::setEndTime(int end) { state().clock.setEndTime(end); }
 
-int CarRace::get(int slot) { return slot >= 0 && slot < kSlots ? configs()[slot] : 0; }
-
-int CarRace::endTime() {
-    State& s = state();
-    if (s.endTime == -1) s.endTime = store::readEndTime(keys::car_race_endtime);
-    return s.endTime;
-}
-
-void CarRace::setEndTime(int end) { state().endTime = end; }
-
-int CarRace::getLeftTime() { return store::offerTimeLeft(endTime(), kWindow); }
+int CarRace::getLeftTime() { return state().clock.timeLeft(); }
 
 void CarRace::reset() {
-    std::vector<int>& c = configs();
-    std::fill(c.begin(), c.end(), 0);
+    std::vector<int> c(kSlots, 0);
     c[kLastUpdate] = getNowSecs();
     std::array<int, kRacers> chances = {100, 70, 40, 20};
     for (int i = kRacers - 1; i > 0; --i) std::swap(chances[i], chances[randInt() % (i + 1)]);
     for (int i = 0; i < kRacers; ++i) c[kChance + i] = std::min(100, chances[i] + randInt() % 10 - 5);
-    save();
+    record().assign(std::move(c));
+}
+
+// Every car already past the finish moves up one, so a higher count means an earlier arrival.
+void CarRace::raiseArrived() {
+    for (int car = 0; car < kCars; ++car)
+        if (arrived(get(car))) record().add(static_cast<size_t>(car), 1);
 }
 
 bool CarRace::canAddLevel() {
     int done = 0;
     for (int car = 0; car < kCars; ++car)
-        if (arrived(configs()[car])) ++done;
+        if (arrived(get(car))) ++done;
     return done < kPaidPlaces;
 }
 
 bool CarRace::canShowStart() { return isRunning() && get(kStartShown) == 0; }
 
-void CarRace::setShowedStart() {
-    configs()[kStartShown] = 1;
-    save();
-}
+void CarRace::setShowedStart() { set(kStartShown, 1); }
 
 bool CarRace::shouldAutoShow() {
     if (!isRunning()) return false;
@@ -85,44 +73,38 @@ bool CarRace::shouldAutoShow() {
 }
 
 void CarRace::addWonLevel() {
-    std::vector<int>& c = configs();
     // A level won after the day ended, or once the race is decided, moves nothing.
-    if (isRunning() && canAddLevel() && c[kPlayerCount] < kFinish) {
-        for (int car = 1; car < kCars; ++car)
-            if (arrived(c[car])) ++c[car];
-        ++c[kPlayerCount];
-    }
-    save();
+    if (!isRunning() || !canAddLevel() || get(kPlayerCount) >= kFinish) return;
+    for (int car = 1; car < kCars; ++car)
+        if (arrived(get(car))) record().add(static_cast<size_t>(car), 1);
+    record().add(kPlayerCount, 1);
 }
 
 void CarRace::stepRacer(int racer) {
-    std::vector<int>& c = configs();
     const int draw = randInt() % 100;
-    if (draw < std::max(c[kChance + racer], 0) && !arrived(c[1 + racer])) {
-        raiseArrived(c);
-        ++c[1 + racer];
+    if (draw < std::max(get(kChance + racer), 0) && !arrived(get(1 + racer))) {
+        raiseArrived();
+        record().add(static_cast<size_t>(1 + racer), 1);
     }
 }
 
 void CarRace::updateRacers() {
-    std::vector<int>& c = configs();
     const int now = getNowSecs();
-    if (c[kLastUpdate] == 0 || c[kLastUpdate] > now) {
+    const int last = get(kLastUpdate);
+    if (last == 0 || last > now) {
         // No update yet, or a clock set back: count from now.
-        c[kLastUpdate] = now;
-        save();
+        set(kLastUpdate, now);
         return;
     }
     if (!isRunning()) return;
-    const long long missed = (static_cast<long long>(now) - c[kLastUpdate]) / kSecondsPerMinute;
-    if (missed < 1) return;
+    const long long passed = static_cast<long long>(now) - last;
+    if (passed < kSecondsPerMinute) return;
     // A race lasts a day: no absence plays more than its minutes, and a decided race none.
-    const int minutes = static_cast<int>(std::min<long long>(missed, kWindow / kSecondsPerMinute));
+    const int minutes = static_cast<int>(std::min<long long>(passed / kSecondsPerMinute, kWindow / kSecondsPerMinute));
     for (int m = 0; m < minutes && canAddLevel(); ++m)
         for (int racer = 0; racer < kRacers && canAddLevel(); ++racer) stepRacer(racer);
     // The part-minute left over counts towards the next one.
-    c[kLastUpdate] = now - static_cast<int>((now - static_cast<long long>(c[kLastUpdate])) % kSecondsPerMinute);
-    save();
+    set(kLastUpdate, now - static_cast<int>(passed % kSecondsPerMinute));
 }
 
 std::array<int, CarRace::kCars> CarRace::getRanks() {
@@ -140,14 +122,12 @@ int CarRace::getPlayerRank() { return count(0) < 1 ? 0 : placeOf(0); }
 
 int CarRace::getCarPosX(int steps) { return static_cast<int>(static_cast<float>(steps) * 35.666668f + 131.0f); }
 
-int CarRace::count(int car) { return car >= 0 && car < kCars ? std::max(configs()[car], 0) : 0; }
+int CarRace::count(int car) { return car >= 0 && car < kCars ? std::max(get(car), 0) : 0; }
 
-int CarRace::shown(int car) { return car >= 0 && car < kCars ? std::max(configs()[kShown + car], 0) : 0; }
+int CarRace::shown(int car) { return car >= 0 && car < kCars ? std::max(get(kShown + car), 0) : 0; }
 
 void CarRace::setShown(int car, int position) {
-    if (car < 0 || car >= kCars) return;
-    configs()[kShown + car] = position;
-    save();
+    if (car >= 0 && car < kCars) set(kShown + car, position);
 }
 
 bool CarRace::canRewardUser() { return getPlayerRank() < kPaidPlaces && get(kRewarded) == 0 && get(kShown) >= kFinish; }
@@ -155,8 +135,7 @@ bool CarRace::canRewardUser() { return getPlayerRank() < kPaidPlaces && get(kRew
 std::vector<Item> CarRace::takeReward() {
     if (!canRewardUser()) return {};
     const int place = getPlayerRank();
-    configs()[kRewarded] = 1;
-    save();
+    set(kRewarded, 1);
     return rewardOf(place);
 }
 

@@ -22,11 +22,10 @@ public:
         kSlots = 18
     };
 
-    static std::vector<int>& configs();
-    static void save();
+    // Field of the record; 0 outside it. Every change is stored at once.
     static int get(int slot);
+    static void set(int slot, int value);
 
-    static int endTime();
     static void setEndTime(int end);
     static int getLeftTime();
     static bool isRunning() { return getLeftTime() > 0; }
@@ -58,6 +57,7 @@ public:
 
 private:
     static void stepRacer(int racer);
+    static void raiseArrived();
 };
 
 }  // namespace peaks::progress

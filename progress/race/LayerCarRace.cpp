@@ -18,11 +18,12 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
+#include "eventkit/LayerRewardItems.h"
 #include "names/NoticeNames.h"
 #include "names/PoolNames.h"
 #include "names/SoundNames.h"
 #include "progress/PassesSheet.h"
-#include "progress/RewardHandOff.h"
+#include "progress/ScreenClock.h"
 #include "progress/race/CarRace.h"
 #include "progress/tournament/Tournament.h"
 #include "store/OfferTexts.h"
@@ -34,6 +35,7 @@ constexpr int kOpenTo = 20;
 constexpr int kTitleRow = 25, kStartStatusRow = 26, kStartPlayRow = 27, kPlayRow = 28, kStatusRow = 29,
               kPlayerRow = 30, kStartDecidedRow = 31, kWonRow = 37, kOverRow = 38, kTipRows = 39;
 constexpr int kArrivalLastFrame = 224;
+constexpr int kRewardZ = 3;
 constexpr float kTipGrow = 0.3f, kTipStay = 2.0f;
 constexpr PoolSlot kRankTimelines[] = {pool::race_screens_icon_d_csb, pool::race_screens_icon_e_csb,
                                        pool::race_screens_icon_f_csb};
@@ -142,7 +144,7 @@ bool LayerCarRace::init() {
         tips_[j]->setVisible(false);
         setTableText(dynamic_cast<engine::ui::Text*>(poolChild(tips_[j], pool::description_text)), kTipRows + 2 - j);
     }
-    clock_ = child(panel, {pool::timer_spot});
+    clock_ = addScreenClock(this, child(panel, {pool::timer_spot}), CarRace::getLeftTime);
     // The minutes missed since the last look are played before anything is drawn.
     CarRace::updateRacers();
     return true;
@@ -226,10 +228,12 @@ void LayerCarRace::arrive(int car, int count) {
 }
 
 void LayerCarRace::rewardIfDue() {
-    const std::vector<Item> items = CarRace::takeReward();
-    if (items.empty() || getParent() == nullptr) return;
-    const engine::Node* from = lanes_[0].reward != nullptr ? lanes_[0].reward : static_cast<engine::Node*>(this);
-    showRewardItems(getParent(), items, from->convertToWorldSpace(engine::Vec2::ZERO));
+    if (getParent() == nullptr || !CarRace::canRewardUser()) return;
+    auto* popup = eventkit::LayerRewardItems::create();
+    if (popup == nullptr) return;
+    for (const Item& item : CarRace::takeReward()) popup->addRewardItem(item.kind, item.count);
+    getParent()->addChild(popup, kRewardZ);
+    popup->show();
 }
 
 void LayerCarRace::showTip(int car) {
@@ -264,7 +268,7 @@ bool LayerCarRaceStart::init() {
     setTableText(textChild(onButton(panel, {pool::node_3060x}, [this] { leave(true); })), kStartPlayRow);
     onButton(panel, {pool::close_button}, [this] { leave(false); });
     setTableText(child<engine::ui::Text>(panel, {pool::status}), CarRace::canAddLevel() ? kStartStatusRow : kStartDecidedRow, 2);
-    clock_ = child(panel, {pool::timer_spot});
+    clock_ = addScreenClock(this, child(panel, {pool::timer_spot}), CarRace::getLeftTime);
     return true;
 }
 

@@ -11,6 +11,10 @@ class ImageView;
 class Text;
 }  // namespace engine::ui
 
+namespace peaks::eventkit {
+class NodeEventTimer;
+}
+
 namespace peaks::progress {
 
 // The reward box that stands at the finish of an arrived car, with its place's medal.
@@ -63,7 +67,7 @@ public:
     engine::ui::Button* closeButton() const { return close_; }
     engine::ui::Text* status() const { return status_; }
     engine::Node* tip(int j) const { return tips_[j]; }
-    engine::Node* clockSpot() const { return clock_; }
+    eventkit::NodeEventTimer* clock() const { return clock_; }
 
 private:
     void arrive(int car, int count);
@@ -76,7 +80,7 @@ private:
     engine::ui::Button* play_ = nullptr;
     engine::ui::Button* close_ = nullptr;
     engine::ui::Text* status_ = nullptr;
-    engine::Node* clock_ = nullptr;
+    eventkit::NodeEventTimer* clock_ = nullptr;
     bool entered_ = false;
 };
 
@@ -85,11 +89,11 @@ class LayerCarRaceStart : public ui::PopupScreen {
 public:
     ENGINE_CREATE_FUNC(LayerCarRaceStart)
     bool init() override;
-    engine::Node* clockSpot() const { return clock_; }
+    eventkit::NodeEventTimer* clock() const { return clock_; }
 
 private:
     void leave(bool play);
-    engine::Node* clock_ = nullptr;
+    eventkit::NodeEventTimer* clock_ = nullptr;
 };
 
 }  // namespace peaks::progress

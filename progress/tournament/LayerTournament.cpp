@@ -14,6 +14,7 @@
 #include "names/PoolNames.h"
 #include "names/SoundNames.h"
 #include "progress/PassesSheet.h"
+#include "progress/ScreenClock.h"
 #include "progress/tournament/Tournament.h"
 
 namespace peaks::progress {
@@ -89,7 +90,7 @@ bool LayerTournament::init() {
         pinned_ = TournamentItem::create();
         pinned_->bindIconNode(pinnedSpot, panel, Tournament::getPlayerRank());
     }
-    clock_ = child(panel, {pool::timer_spot});
+    clock_ = addScreenClock(this, child(panel, {pool::timer_spot}), Tournament::getLeftTime);
 
     onButton(panel, {pool::close_button}, [this] { quit(false); });
     setLabelText(child<engine::ui::Text>(panel, {pool::description}), kAboutText, 2);
@@ -136,7 +137,7 @@ bool LayerTournamentStart::init() {
     });
     const PoolSlot texts[] = {pool::paragraph_one, pool::paragraph_two, pool::paragraph_three};
     for (int i = 0; i < 3; ++i) setLabelText(child<engine::ui::Text>(panel, {texts[i]}), kStartTexts[i], 2);
-    clock_ = child(panel, {pool::timer_spot});
+    clock_ = addScreenClock(this, child(panel, {pool::timer_spot}), Tournament::getLeftTime);
     setLabelText(textChild(onButton(panel, {pool::action_button}, [this] {
                      if (close([] { showLayer(kLayerTournament); })) closeSound();
                  })),

@@ -8,6 +8,10 @@ class ScrollView;
 class Text;
 }  // namespace engine::ui
 
+namespace peaks::eventkit {
+class NodeEventTimer;
+}
+
 namespace peaks::progress {
 
 // One place of the leaderboard: its number, name, reward and stars, and the player's marker.
@@ -47,13 +51,13 @@ public:
     TournamentItem* pinnedRow() const { return pinned_; }
     engine::ui::ScrollView* list() const { return list_; }
     engine::Node* hint() const { return hint_; }
-    engine::Node* clockSpot() const { return clock_; }
+    eventkit::NodeEventTimer* clock() const { return clock_; }
 
 private:
     void quit(bool play);
 
     engine::Node* hint_ = nullptr;
-    engine::Node* clock_ = nullptr;
+    eventkit::NodeEventTimer* clock_ = nullptr;
     TournamentItem* pinned_ = nullptr;
     engine::ui::ScrollView* list_ = nullptr;
     std::vector<TournamentItem*> rows_;
@@ -64,10 +68,10 @@ class LayerTournamentStart : public ui::PopupScreen {
 public:
     ENGINE_CREATE_FUNC(LayerTournamentStart)
     bool init() override;
-    engine::Node* clockSpot() const { return clock_; }
+    eventkit::NodeEventTimer* clock() const { return clock_; }
 
 private:
-    engine::Node* clock_ = nullptr;
+    eventkit::NodeEventTimer* clock_ = nullptr;
 };
 
 }  // namespace peaks::progress

@@ -12,10 +12,11 @@
 #include "core/Random.h"
 #include "core/TextFormat.h"
 #include "engine/storage/UserDefault.h"
+#include "eventkit/EventClock.h"
+#include "eventkit/EventRecord.h"
 #include "home/inbox/LayerInbox.h"
 #include "names/KeyNames.h"
 #include "progress/tournament/OpponentNames.h"
-#include "store/offers/OfferRecord.h"
 
 namespace peaks::progress {
 
@@ -26,8 +27,12 @@ const std::array<int, Tournament::kPaidPlaces> Tournament::rewardCoins = {90000,
                                                                           18000, 15000, 12000, 9000, 6000};
 
 namespace {
+// A target that is missing or damaged reads as -1: the list is then drawn again.
+constexpr int kNoTarget = -1;
+
 struct State {
-    int endTime = -1;
+    eventkit::EventClock clock{keys::tournament_endtime, Tournament::kWindow};
+    eventkit::EventRecord targets{keys::tournament_end_stars, std::vector<int>(Tournament::kPlayers, kNoTarget)};
     std::vector<std::string> names;
     std::vector<int> stars;
 };
@@ -41,22 +46,11 @@ std::string joined(const std::vector<std::string>& parts) {
     return text;
 }
 
-// A whole decimal count, or -1 for a damaged piece.
-int readCount(const std::string& piece) {
-    if (piece.empty() || piece.size() > 9 || !std::all_of(piece.begin(), piece.end(), ::isdigit)) return -1;
-    return std::atoi(piece.c_str());
-}
-
-int storedEnd() { return store::readEndTime(keys::tournament_endtime); }
 }  // namespace
 
-int Tournament::endTime() {
-    State& s = state();
-    if (s.endTime == -1) s.endTime = storedEnd();
-    return s.endTime;
-}
+int Tournament::endTime() { return state().clock.endTime(); }
 
-int Tournament::getLeftTime() { return store::offerTimeLeft(endTime(), kWindow); }
+int Tournament::getLeftTime() { return state().clock.timeLeft(); }
 
 void Tournament::addStars(int n) {
     if (getLeftTime() > 0 && n > 0) addIntValue(keys::tournament_user_star, n, 0);
@@ -68,7 +62,7 @@ int Tournament::getRoundIndex() { return std::max(0, getIntValue(keys::tournamen
 
 bool Tournament::isNewRoundDue() {
     if (currentLevel() < kFromLevel) return false;
-    const long long end = storedEnd(), now = getNowSecs();
+    const long long end = endTime(), now = getNowSecs();
     if (end == 0 || now - end > kWindow - 1 || end - now > kWindow) {
         sendRewardMail();
         return true;
@@ -85,9 +79,7 @@ void Tournament::reset() {
     generateTargets();
     // The period ends at the midnight that starts the day after tomorrow.
     const int daySecs = getHour() * 3600 + getMinute() * 60 + getSec();
-    const int end = getNowSecs() + kWindow - daySecs;
-    state().endTime = end;
-    kv()->setDoubleForKey(keys::tournament_endtime.text, static_cast<double>(end));
+    state().clock.storeEndTime(getNowSecs() + kWindow - daySecs);
 }
 
 bool Tournament::shouldAutoShow() {
@@ -150,19 +142,14 @@ void Tournament::generateTargets() {
     std::vector<int> targets;
     for (int base : endStars) targets.push_back(static_cast<int>(base * (0.9 + (randInt() % 20) / 100.0)));
     std::sort(targets.begin(), targets.end(), std::greater<int>());
-    std::vector<std::string> texts;
-    for (int t : targets) texts.push_back(std::to_string(t));
-    kv()->setStringForKey(keys::tournament_end_stars.text, joined(texts));
+    state().targets.assign(targets);
     state().stars = std::move(targets);
 }
 
 void Tournament::refreshStars(bool full) {
-    std::vector<int> targets;
-    for (const std::string& piece :
-         splitString(kv()->getStringForKey(keys::tournament_end_stars.text, std::string()), "*", false))
-        targets.push_back(readCount(piece));
-    const bool whole = targets.size() >= kPlayers &&
-                       std::none_of(targets.begin(), targets.begin() + kPlayers, [](int t) { return t < 0; });
+    state().targets.reload();
+    std::vector<int> targets = state().targets.values();
+    const bool whole = std::none_of(targets.begin(), targets.begin() + kPlayers, [](int t) { return t < 0; });
     if (!whole) {
         // A list cut short or damaged is drawn again, so every place has an opponent.
         generateTargets();
@@ -182,7 +169,7 @@ void Tournament::sendRewardMail() {
     const int place = getPlayerRank();
     setIntValue(keys::tournament_user_star, 0);
     if (place >= kPaidPlaces) return;
-    home::LayerInbox::addMail(place + 1, getRewardCoins(place), storedEnd());
+    home::LayerInbox::addMail(place + 1, getRewardCoins(place), endTime());
 }
 
 const std::vector<std::string>& Tournament::names() {

@@ -1,5 +1,5 @@
 #pragma once
-#include "store/HomeIconBase.h"
+#include "eventkit/EventIcon.h"
 
 namespace engine::ui {
 class Text;
@@ -9,17 +9,14 @@ namespace peaks::store {
 
 // The home widget of the timed level-coins boost: its countdown while the boost runs, hidden
 // otherwise. A touch explains the boost.
-class ItemLevelCoin100Per : public HomeIconBase {
+class ItemLevelCoin100Per : public eventkit::EventIcon {
 public:
     ENGINE_CREATE_FUNC(ItemLevelCoin100Per)
     void bindIconNode(engine::Node* placeholder, engine::Node* parent);
     void refreshView() override;
-    engine::Node* button() const { return button_; }
-    engine::ui::Text* countdown() const { return countdown_; }
 
 private:
     void onTouch() override;
-    engine::ui::Text* countdown_ = nullptr;
 };
 
 }  // namespace peaks::store

@@ -11,6 +11,7 @@
 #include "core/StringPool.h"
 #include "core/TextFormat.h"
 #include "core/ui/Delay.h"
+#include "eventkit/NodeEventTimer.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/layout/CSLoader.h"
@@ -20,10 +21,12 @@
 #include "names/NoticeNames.h"
 #include "names/PoolNames.h"
 #include "store/StoreNames.h"
-#include "store/offers/OfferIcons.h"
+#include "eventkit/PaperIcons.h"
 #include "store/deals/WonderDeals.h"
 
 namespace peaks::store {
+
+using eventkit::paperItemIcon;
 
 namespace {
 constexpr const char* kTable = "loudspeaker_treasure_wheel.csv";
@@ -136,7 +139,8 @@ bool LayerWonderDeals::init() {
         if (placeholder != nullptr) positions_[i] = placeholder->getPosition();
         bindButton(item->buyButton(), [this, i] { onDealTouched(i); });
     }
-    clock_ = textChild(child(frame, {pool::node_2179x, pool::timer_spot}));
+    clock_ = eventkit::NodeEventTimer::create();
+    if (clock_ != nullptr) clock_->bindIconNode(child(frame, {pool::node_2179x, pool::timer_spot}), this);
     // The queue goes on when it closes, as after every popup the queue may have opened.
     closeButton_ = onButton({pool::container, pool::close_button}, [this] {
         if (close([] { postNotice(notice::check_show_layer); })) playEffect(kPopupCloseSound);
@@ -147,8 +151,7 @@ bool LayerWonderDeals::init() {
 }
 
 void LayerWonderDeals::onTick() {
-    const int left = WonderDeals::getLeftTime();
-    setLabelText(clock_, left > 0 ? formatDaysTime(left) : std::to_string(left));
+    if (clock_ != nullptr) clock_->refreshView(WonderDeals::getLeftTime());
 }
 
 void LayerWonderDeals::drawFrom(int first) {

@@ -1,4 +1,5 @@
 #pragma once
+#include "eventkit/NodeEventTimer.h"
 #include <array>
 #include <string>
 
@@ -75,7 +76,7 @@ private:
     std::array<engine::Vec2, kSlots> positions_{};
     engine::ui::Button* closeButton_ = nullptr;
     engine::Node* cover_ = nullptr;
-    engine::ui::Text* clock_ = nullptr;
+    eventkit::NodeEventTimer* clock_ = nullptr;
     bool sliding_ = false;
 };
 

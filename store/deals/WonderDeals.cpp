@@ -8,13 +8,15 @@
 #include "core/GameState.h"
 #include "core/ItemManager.h"
 #include "core/LevelProgress.h"
-#include "core/StoreProduct.h"
+#include "core/events/ActivitiesManager.h"
 #include "core/StringPool.h"
+#include "eventkit/EventClock.h"
+#include "eventkit/EventPurchase.h"
+#include "eventkit/EventRecord.h"
 #include "names/KeyNames.h"
 #include "names/PoolNames.h"
 #include "store/deals/LayerWonderDeals.h"
 #include "store/deals/LayerWonderDealsComplete.h"
-#include "store/offers/OfferRecord.h"
 
 namespace peaks::store {
 
@@ -61,58 +63,42 @@ constexpr std::array<Row, WonderDeals::kRows> kTable{{
 }};
 
 struct State {
-    std::vector<int> configs;
-    int endTime = -1;  // read from the key once a run
+    eventkit::EventClock clock{keys::wonder_deals_endtime, WonderDeals::kWindow};
+    eventkit::EventRecord record{keys::wonderdeals_config, std::vector<int>(kRecordSize, 0),
+                                 eventkit::EventRecord::Overflow::Clamp};
 };
 State& state() { return gameState<State>(); }
-
-int endTime() {
-    State& s = state();
-    if (s.endTime == -1) s.endTime = readEndTime(keys::wonder_deals_endtime);
-    return s.endTime;
-}
+eventkit::EventRecord& record() { return state().record; }
 }  // namespace
 
-std::vector<int>& WonderDeals::configs() {
-    State& s = state();
-    if (s.configs.empty()) s.configs = loadRecord(keys::wonderdeals_config, kRecordSize);
-    return s.configs;
-}
-
-void WonderDeals::save() { saveRecord(keys::wonderdeals_config, configs()); }
-
-int WonderDeals::getLeftTime() { return offerTimeLeft(endTime(), kWindow); }
+int WonderDeals::getLeftTime() { return state().clock.timeLeft(); }
 
 bool WonderDeals::shouldAutoShow() {
-    const long long since = static_cast<long long>(getNowSecs()) - configs()[kShowTime];
-    return since > kAutoShowPause && currentLevel() >= kAutoShowLevel && getLeftTime() > 0;
+    return eventkit::shownLongAgo(record().get(kShowTime), kAutoShowPause) && currentLevel() >= kAutoShowLevel &&
+           getLeftTime() > 0;
 }
 
 void WonderDeals::setShowTime() {
-    configs()[kShowTime] = getNowSecs();
-    save();
+    record().set(kShowTime, getNowSecs());
 }
 
 void WonderDeals::reset() {
-    std::vector<int>& c = configs();
-    c[kFirst] = c[kShowTime] = c[kPending] = 0;
-    save();
+    record().assign({0, 0, 0});
 }
 
-void WonderDeals::setEndTime(int end) { state().endTime = end; }
+void WonderDeals::setEndTime(int end) { state().clock.setEndTime(end); }
 
 int WonderDeals::firstDeal() {
     // Far past any chain a player walks, and still room to move on.
     constexpr int kLastDeal = 1 << 30;
-    return std::clamp(configs()[kFirst], 0, kLastDeal);
+    return std::clamp(record().get(kFirst), 0, kLastDeal);
 }
 
 void WonderDeals::setPendingDeal(int deal) {
-    configs()[kPending] = deal;
-    save();
+    record().set(kPending, deal);
 }
 
-int WonderDeals::getPendingDeal() { return configs()[kPending]; }
+int WonderDeals::getPendingDeal() { return record().get(kPending); }
 
 int WonderDeals::rowOf(int deal) {
     if (deal < 0) return 0;
@@ -137,29 +123,24 @@ void WonderDeals::grantRewards(int deal) {
 bool WonderDeals::claimFree(int deal) {
     if (deal != firstDeal() || priceOf(deal) != 0) return false;
     grantRewards(deal);
-    configs()[kFirst] = deal + 1;
-    save();
+    record().set(kFirst, deal + 1);
     return true;
 }
 
 bool WonderDeals::requestDeal(int deal) {
     if (deal != firstDeal() || priceOf(deal) == 0) return false;
     setPendingDeal(deal);
-    return requestPurchase(kProduct, std::to_string(deal));
+    return eventkit::requestEventPurchase(kActivityWonderDeals, kProduct, std::to_string(deal));
 }
 
 void WonderDeals::grant(engine::Node* scene) {
     // The deal asked for goes with the request, so a reset or a restart in between cannot
     // change what was bought.
-    const std::string asked = purchaseContext(kProduct);
-    const std::vector<int> parsed = parseInts(asked);
-    const int deal = asked.empty() || parsed.empty() || parsed[0] < 0 ? getPendingDeal() : parsed[0];
+    const int asked = eventkit::parseField(eventkit::purchasePayload(kProduct), -1, true);
+    const int deal = asked < 0 ? getPendingDeal() : asked;
     grantRewards(deal);
     const bool moved = deal == firstDeal();
-    if (moved) {
-        configs()[kFirst] = deal + 1;
-        save();
-    }
+    if (moved) record().set(kFirst, deal + 1);
     if (scene == nullptr) return;
     if (auto* popup = LayerWonderDealsComplete::create(deal, moved)) scene->addChild(popup, 0, "LayerWonderDealsComplete");
     if (auto* screen = dynamic_cast<LayerWonderDeals*>(scene->getChildByName(LayerWonderDeals::nodeName())))

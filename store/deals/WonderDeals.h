@@ -50,8 +50,6 @@ public:
     static void grant(engine::Node* scene);
 
 private:
-    static std::vector<int>& configs();
-    static void save();
     static void grantRewards(int deal);
 };
 

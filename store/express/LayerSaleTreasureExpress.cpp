@@ -317,34 +317,15 @@ void LayerSaleTreasureExpress::sendTrain() {
         })));
 }
 
-bool LayerSaleTreasureExpressHelp::init() {
-    if (!PopupScreen::init()) return false;
-    loadExpressPictures();
-    playEffect(kPopupOpenSound);
-    constexpr int kHelpOpenTo = 108, kHelpCloseFrom = 120, kHelpCloseTo = 140;
-    if (!loadLayout(pool::help_b_csb)) return false;
-    // The help dims more than other popups.
-    if (engine::Node* holder = child({pool::dim_holder})) {
-        const engine::Size size = holder->getContentSize();
-        holder->addChild(engine::LayerColor::create(engine::Color4B(0, 0, 0, 200), size.width, size.height));
-    }
-    layout_.play(0, kHelpOpenTo);
-    setCloseFrames(kHelpCloseFrom, kHelpCloseTo);
-    engine::Node* panel = child({pool::panel_frame});
-    closeButton_ = onButton(panel, {pool::close_button}, [this] {
-        if (close()) playEffect(kPopupCloseSound);
-    });
-    const std::string table = TreasureExpress::kTable;
-    setLabelText(child<engine::ui::Text>(panel, {pool::paragraph_one}), LangTables::getString(table, 6), 3);
-    setLabelText(child<engine::ui::Text>(panel, {pool::paragraph_two}), LangTables::getString(table, 7), 3);
-    setLabelText(child<engine::ui::Text>(panel, {pool::paragraph_three}), LangTables::getString(table, 8), 3);
-    const bool drawnTitle = getLanguage() == 0;
-    if (engine::Node* picture = child(panel, {pool::node_697x})) picture->setVisible(drawnTitle);
-    if (auto* title = child<engine::ui::Text>(panel, {pool::title_text})) {
-        title->setVisible(!drawnTitle);
-        setLabelText(title, LangTables::getString(table, 5), 1);
-    }
-    return true;
-}
+LayerSaleTreasureExpressHelp::LayerSaleTreasureExpressHelp()
+    : LayerEventHelp({.layout = pool::help_b_csb,
+                      .openSound = kPopupOpenSound,
+                      .loadPictures = loadExpressPictures,
+                      .title = LangTables::getString(TreasureExpress::kTable, 5),
+                      .titleLines = 1,
+                      .paragraphs = {LangTables::getString(TreasureExpress::kTable, 6),
+                                     LangTables::getString(TreasureExpress::kTable, 7),
+                                     LangTables::getString(TreasureExpress::kTable, 8)},
+                      .lines = {3, 3, 3}}) {}
 
 }  // namespace peaks::store

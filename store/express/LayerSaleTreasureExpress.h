@@ -1,4 +1,5 @@
 #pragma once
+#include "eventkit/LayerEventHelp.h"
 #include <array>
 #include <vector>
 
@@ -89,14 +90,10 @@ private:
 };
 
 // Three pages of how the express works.
-class LayerSaleTreasureExpressHelp : public ui::PopupScreen {
+class LayerSaleTreasureExpressHelp : public eventkit::LayerEventHelp {
 public:
     ENGINE_CREATE_FUNC(LayerSaleTreasureExpressHelp)
-    bool init() override;
-    engine::ui::Button* closeButton() const { return closeButton_; }
-
-private:
-    engine::ui::Button* closeButton_ = nullptr;
+    LayerSaleTreasureExpressHelp();
 };
 
 // Loads the express's own sprite sheet once per run.

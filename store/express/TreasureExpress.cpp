@@ -4,14 +4,15 @@
 #include <climits>
 #include <cstdlib>
 
-#include "core/GameClock.h"
 #include "core/GameState.h"
 #include "core/ItemCoinsCount.h"
 #include "core/ItemManager.h"
-#include "core/StoreProduct.h"
+#include "core/events/ActivitiesManager.h"
 #include "core/TextFormat.h"
 #include "engine/base/RandomSource.h"
-#include "engine/storage/UserDefault.h"
+#include "eventkit/EventClock.h"
+#include "eventkit/EventPurchase.h"
+#include "eventkit/EventRecord.h"
 #include "names/KeyNames.h"
 
 namespace peaks::store {
@@ -24,18 +25,15 @@ constexpr int kOddCounts[TreasureExpress::kWheelSlots] = {3, 4, 50000, 4, 3, 10,
 constexpr int kCoinSlotA = 2, kCoinSlotB = 8;
 
 struct State {
-    int endTime = -1;
-    std::vector<int> configs;
+    eventkit::EventClock clock{keys::treasure_express_endtime, TreasureExpress::kWindow};
+    eventkit::EventRecord record{keys::treasure_express_config, std::vector<int>(TreasureExpress::kRecordSize, 0),
+                                 eventkit::EventRecord::Overflow::Clamp};
 };
 State& state() { return gameState<State>(); }
-
-engine::UserDefault* kv() { return engine::UserDefault::getInstance(); }
+eventkit::EventRecord& record() { return state().record; }
 
 // A stored number; damaged text reads as 0, out-of-range text as the nearest int.
-int toInt(const std::string& text) {
-    const long long v = std::strtoll(text.c_str(), nullptr, 10);
-    return static_cast<int>(std::clamp<long long>(v, INT_MIN, INT_MAX));
-}
+int toInt(const std::string& text) { return eventkit::parseField(text, 0, true); }
 
 // A seat of a stored set: a whole number or nothing.
 int seatOf(const std::string& text) {
@@ -61,61 +59,26 @@ int forcedSteps(int p) { return (engine::rand() % 2) * 6 + 13 - p; }
 
 }  // namespace
 
-int TreasureExpress::endTime() {
-    State& s = state();
-    if (s.endTime == -1) {
-        const double end = kv()->getDoubleForKey(keys::treasure_express_endtime.text, 0.0);
-        s.endTime = end > 0.0 && end < 2147483647.0 ? static_cast<int>(end) : 0;
-    }
-    return s.endTime;
-}
+int TreasureExpress::endTime() { return state().clock.endTime(); }
 
-void TreasureExpress::setEndTime(int end) {
-    state().endTime = end;
-    kv()->setDoubleForKey(keys::treasure_express_endtime.text, static_cast<double>(end));
-}
+void TreasureExpress::setEndTime(int end) { state().clock.storeEndTime(end); }
 
-int TreasureExpress::getLeftTime() {
-    const long long d = static_cast<long long>(endTime()) - getNowSecs();
-    return d > 0 && d <= kWindow ? static_cast<int>(d) : -1;
-}
+int TreasureExpress::getLeftTime() { return state().clock.timeLeft(); }
 
-void TreasureExpress::loadConfig() {
-    std::vector<int>& c = state().configs;
-    c.clear();
-    const std::vector<std::string> pieces =
-        splitString(kv()->getStringForKey(keys::treasure_express_config.text, std::string()), "*", false);
-    if (pieces.size() >= 2)
-        for (const std::string& piece : pieces) c.push_back(toInt(piece));
-    while (c.size() < kRecordSize) c.push_back(0);
-}
+void TreasureExpress::loadConfig() { record().reload(); }
 
-void TreasureExpress::saveConfig() {
-    std::string joined;
-    for (size_t i = 0; i < state().configs.size(); ++i) {
-        if (i > 0) joined += "*";
-        joined += std::to_string(state().configs[i]);
-    }
-    kv()->setStringForKey(keys::treasure_express_config.text, joined);
-}
+void TreasureExpress::saveConfig() { record().assign(record().values()); }
 
-int TreasureExpress::config(int slot) {
-    if (state().configs.empty()) loadConfig();
-    const std::vector<int>& c = state().configs;
-    return slot >= 0 && static_cast<size_t>(slot) < c.size() ? c[slot] : 0;
-}
+int TreasureExpress::config(int slot) { return slot >= 0 ? record().get(static_cast<size_t>(slot)) : 0; }
 
 void TreasureExpress::setConfig(int slot, int value) {
-    if (state().configs.empty()) loadConfig();
     if (slot < 0 || slot >= kRecordSize) return;
-    state().configs[slot] = value;
-    saveConfig();
+    record().set(static_cast<size_t>(slot), value);
 }
 
 void TreasureExpress::reset() {
     const int round = config(kRound);
-    state().configs = {kSpinCost, 1, 8, 0, 0, 0, 0, 0, round + 1};
-    saveConfig();
+    record().assign({kSpinCost, 1, 8, 0, 0, 0, 0, 0, round + 1});
 }
 
 void TreasureExpress::addTicket(int n) {
@@ -180,12 +143,12 @@ std::string TreasureExpress::setContext() {
 
 bool TreasureExpress::requestBuy() {
     if (getPrizeCount() < kSeats) return false;
-    return requestPurchase(product(), setContext());
+    return eventkit::requestEventPurchase(kActivityTreasureExpress, product(), setContext());
 }
 
 std::vector<TreasureExpress::Prize> TreasureExpress::grant(int product) {
     // The set the player saw when asking, even when a new run began in between.
-    std::string bought = purchaseContext(product);
+    std::string bought = eventkit::purchasePayload(product);
     std::vector<std::string> pieces = splitString(bought, "*", false);
     if (pieces.size() != kSeats + 1) {
         bought = setContext();

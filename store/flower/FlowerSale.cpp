@@ -1,14 +1,17 @@
 #include "store/flower/FlowerSale.h"
 
 #include <algorithm>
+#include <climits>
 
 #include "core/GameClock.h"
 #include "core/GameState.h"
 #include "core/ItemManager.h"
-#include "core/StoreProduct.h"
+#include "core/events/ActivitiesManager.h"
+#include "eventkit/EventClock.h"
+#include "eventkit/EventPurchase.h"
+#include "eventkit/EventRecord.h"
 #include "names/KeyNames.h"
 #include "store/flower/LayerFlowerSale.h"
-#include "store/offers/OfferRecord.h"
 
 namespace peaks::store {
 
@@ -25,59 +28,45 @@ constexpr Item kEntries[FlowerSale::kBundles][3][FlowerSale::kChoices] = {
 };
 
 struct State {
-    std::vector<int> configs;
-    int endTime = -1;
+    eventkit::EventClock clock{keys::flower_sale_endtime, FlowerSale::kWindow};
+    eventkit::EventRecord record{keys::flower_sale_config, std::vector<int>(kRecordSize, 0),
+                                 eventkit::EventRecord::Overflow::Clamp};
 };
 State& state() { return gameState<State>(); }
-
-int endTime() {
-    State& s = state();
-    if (s.endTime == -1) s.endTime = readEndTime(keys::flower_sale_endtime);
-    return s.endTime;
-}
+eventkit::EventRecord& record() { return state().record; }
 
 bool validBundle(int b) { return b >= 0 && b < FlowerSale::kBundles; }
 int clampChoice(int c) { return c < 0 ? -1 : std::min(c, FlowerSale::kChoices - 1); }
 }  // namespace
 
-std::vector<int>& FlowerSale::configs() {
-    State& s = state();
-    if (s.configs.empty()) s.configs = loadRecord(keys::flower_sale_config, kRecordSize);
-    return s.configs;
-}
-
-void FlowerSale::save() { saveRecord(keys::flower_sale_config, configs()); }
-
-int FlowerSale::getLeftTime() { return offerTimeLeft(endTime(), kWindow); }
+int FlowerSale::getLeftTime() { return state().clock.timeLeft(); }
 
 bool FlowerSale::shouldAutoShow() {
     const int left = getLeftTime();
     // An ended sale is never offered, whatever the show count says.
     if (left <= 0) return false;
-    return 23 - configs()[kShowsAt] == left / 3600;
+    return 23 - static_cast<long long>(record().get(kShowsAt)) == left / 3600;
 }
 
 void FlowerSale::addShowCount() {
-    ++configs()[kShowsAt];
-    save();
+    record().add(kShowsAt, 1, INT_MIN);
 }
 
 void FlowerSale::addBuyCount(int bundle) {
     if (!validBundle(bundle)) return;
-    ++configs()[kBuysAt + bundle];
-    save();
+    record().add(static_cast<size_t>(kBuysAt + bundle), 1, INT_MIN);
 }
 
-int FlowerSale::getBuyCount(int bundle) { return validBundle(bundle) ? configs()[kBuysAt + bundle] : 0; }
+int FlowerSale::getBuyCount(int bundle) { return validBundle(bundle) ? record().get(static_cast<size_t>(kBuysAt + bundle)) : 0; }
 
 void FlowerSale::reset() {
-    std::vector<int>& c = configs();
-    std::fill(c.begin(), c.begin() + kBuysAt, -1);
-    std::fill(c.begin() + kBuysAt, c.end(), 0);
-    save();
+    // No choice made in any slot, nothing bought or shown yet.
+    std::vector<int> fresh(kRecordSize, 0);
+    std::fill(fresh.begin(), fresh.begin() + kBuysAt, -1);
+    record().assign(std::move(fresh));
 }
 
-void FlowerSale::setEndTime(int end) { state().endTime = end; }
+void FlowerSale::setEndTime(int end) { state().clock.setEndTime(end); }
 
 int FlowerSale::slotsOf(int bundle) { return bundle == 2 ? 3 : 2; }
 
@@ -85,18 +74,17 @@ int FlowerSale::coinsOf(int bundle) { return validBundle(bundle) ? kCoins[bundle
 
 int FlowerSale::getChoice(int bundle, int slot) {
     if (!validBundle(bundle) || slot < 0 || slot >= 3) return -1;
-    return clampChoice(configs()[3 * bundle + slot]);
+    return clampChoice(record().get(static_cast<size_t>(3 * bundle + slot)));
 }
 
 void FlowerSale::setChoice(int bundle, int slot, int choice) {
     if (!validBundle(bundle) || slot < 0 || slot >= slotsOf(bundle)) return;
-    configs()[3 * bundle + slot] = clampChoice(choice);
-    save();
+    record().set(static_cast<size_t>(3 * bundle + slot), clampChoice(choice));
 }
 
 bool FlowerSale::hasAnyChoice() {
     for (int i = 0; i < kBuysAt; ++i)
-        if (configs()[i] >= 0) return true;
+        if (record().get(static_cast<size_t>(i)) >= 0) return true;
     return false;
 }
 
@@ -131,13 +119,15 @@ bool FlowerSale::requestBundle(int bundle) {
     if (!validBundle(bundle) || firstMissingChoice(bundle) >= 0) return false;
     std::vector<int> choices;
     for (int k = 0; k < slotsOf(bundle); ++k) choices.push_back(getChoice(bundle, k));
-    return requestPurchase(kFirstProduct + bundle, joinInts(choices));
+    return eventkit::requestEventPurchase(kActivityFlowerSale, kFirstProduct + bundle, eventkit::EventRecord::join(choices));
 }
 
 void FlowerSale::grant(int bundle, engine::Node* scene) {
     if (!validBundle(bundle)) return;
-    const std::string asked = purchaseContext(kFirstProduct + bundle);
-    const std::vector<Item> items = bundleContents(bundle, asked.empty() ? std::vector<int>{} : parseInts(asked));
+    // The choices asked for go with the request: a change after it cannot change what was bought.
+    const std::vector<int> asked =
+        eventkit::EventRecord::parse(eventkit::purchasePayload(kFirstProduct + bundle), {}, eventkit::EventRecord::Overflow::Clamp);
+    const std::vector<Item> items = bundleContents(bundle, asked);
     for (const Item& item : items) ItemManager::addCount(item.kind, item.count);
     addBuyCount(bundle);
     if (scene == nullptr) return;

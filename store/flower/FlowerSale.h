@@ -51,10 +51,6 @@ public:
     static void grant(int bundle, engine::Node* scene);
     // What a grant of the bundle pays, from the choices that went with its request.
     static std::vector<Item> bundleContents(int bundle, const std::vector<int>& choices);
-
-private:
-    static std::vector<int>& configs();
-    static void save();
 };
 
 }  // namespace peaks::store

@@ -11,14 +11,18 @@
 #include "core/StringPool.h"
 #include "core/TextFormat.h"
 #include "core/ui/Delay.h"
+#include "eventkit/NodeEventTimer.h"
 #include "engine/ui/Text.h"
 #include "names/NoticeNames.h"
 #include "names/PoolNames.h"
 #include "store/StoreNames.h"
-#include "store/offers/OfferIcons.h"
+#include "eventkit/PaperIcons.h"
 #include "store/flower/FlowerSale.h"
 
 namespace peaks::store {
+
+using eventkit::paperGlowIcon;
+using eventkit::paperItemIcon;
 
 namespace {
 constexpr const char* kTable = "loudspeaker_flower_sale.csv";
@@ -78,10 +82,10 @@ bool LayerFlowerSale::init() {
             });
         }
     }
-    clock_ = textChild(child(panel, {pool::timer_spot}));
+    clock_ = eventkit::NodeEventTimer::create();
+    if (clock_ != nullptr) clock_->bindIconNode(child(panel, {pool::timer_spot}), this);
     auto tick = [this] {
-        const int left = FlowerSale::getLeftTime();
-        setLabelText(clock_, left > 0 ? formatDaysTime(left) : std::to_string(left));
+        if (clock_ != nullptr) clock_->refreshView(FlowerSale::getLeftTime());
     };
     tick();
     schedule([tick](float) { tick(); }, 1.0f, "flower_sale_tick");
@@ -194,38 +198,35 @@ void LayerFlowerSaleSelect::choose(int choice) {
 
 // ---- the completion popup ----
 
-LayerFlowerSaleComplete* LayerFlowerSaleComplete::create(int bundle, std::vector<Item> items) {
-    auto* popup = new LayerFlowerSaleComplete();
-    popup->bundle_ = bundle;
-    popup->items_ = std::move(items);
-    if (popup->init()) {
-        popup->autorelease();
-        return popup;
-    }
-    delete popup;
-    return nullptr;
+namespace {
+eventkit::CompleteLook bundleComplete(int bundle) {
+    constexpr int kOkText = 48, kTitleRow = 4;
+    eventkit::CompleteLook look;
+    look.layout = pool::complete_e_csb;
+    look.okText = kOkText;
+    look.texts = [bundle](engine::Node* panel) {
+        setLabelText(dynamic_cast<engine::ui::Text*>(poolChild(panel, pool::title_text)), LangTables::getString(kTable, kTitleRow));
+        setLabelText(dynamic_cast<engine::ui::Text*>(poolChild(panel, pool::prize_amount)), formatThousands(FlowerSale::coinsOf(bundle)));
+    };
+    // Bundles 0 and 1 show their two items in places 0 and 1, bundle 2 its three in 2 to 4; the
+    // coins, first, are the prize amount's.
+    look.layItems = [bundle](engine::Node* panel, const std::vector<Item>& items) {
+        const int firstPlace = bundle == 2 ? 2 : 0;
+        for (size_t k = 1; k < items.size(); ++k) {
+            engine::Node* place = panel != nullptr ? panel->getChildByName("Node_" + std::to_string(firstPlace + k - 1)) : nullptr;
+            engine::Node* icon = paperGlowIcon(items[k].kind, items[k].count, 5);
+            if (place != nullptr && icon != nullptr) place->addChild(icon);
+        }
+    };
+    return look;
 }
+}  // namespace
 
-bool LayerFlowerSaleComplete::init() {
-    if (!PopupScreen::init()) return false;
-    playEffect(kPopupOpenSound);
-    constexpr int kCompleteOpenTo = 20, kOkText = 48, kTitleRow = 4;
-    if (!openPopup(pool::complete_e_csb, kCompleteOpenTo)) return true;
-    engine::Node* panel = child({pool::panel_frame, pool::panel});
-    okButton_ = onButton(panel, {pool::action_button}, [this] {
-        if (close()) playEffect(kPopupCloseSound);
-    });
-    setLabelText(textChild(okButton_), kOkText);
-    setLabelText(child<engine::ui::Text>(panel, {pool::title_text}), LangTables::getString(kTable, kTitleRow));
-    setLabelText(child<engine::ui::Text>(panel, {pool::prize_amount}), formatThousands(FlowerSale::coinsOf(bundle_)));
-    // Bundles 0 and 1 show their two items in places 0 and 1, bundle 2 its three in 2 to 4.
-    const int firstPlace = bundle_ == 2 ? 2 : 0;
-    for (size_t k = 1; k < items_.size(); ++k) {
-        engine::Node* place = panel != nullptr ? panel->getChildByName("Node_" + std::to_string(firstPlace + k - 1)) : nullptr;
-        engine::Node* icon = paperGlowIcon(items_[k].kind, items_[k].count, 5);
-        if (place != nullptr && icon != nullptr) place->addChild(icon);
-    }
-    return true;
+LayerFlowerSaleComplete::LayerFlowerSaleComplete(int bundle, std::vector<Item> items)
+    : LayerPurchaseComplete(bundleComplete(bundle), std::move(items)), bundle_(bundle) {}
+
+LayerFlowerSaleComplete* LayerFlowerSaleComplete::create(int bundle, std::vector<Item> items) {
+    return make<LayerFlowerSaleComplete>(bundle, std::move(items));
 }
 
 }  // namespace peaks::store

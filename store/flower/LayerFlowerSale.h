@@ -1,4 +1,6 @@
 #pragma once
+#include "eventkit/LayerPurchaseComplete.h"
+#include "eventkit/NodeEventTimer.h"
 #include <array>
 #include <string>
 #include <vector>
@@ -35,7 +37,7 @@ private:
     std::array<std::array<engine::Node*, 3>, 3> slots_{};
     std::array<std::array<engine::ui::Button*, 3>, 3> slotButtons_{};
     engine::ui::Button* closeButton_ = nullptr;
-    engine::ui::Text* clock_ = nullptr;
+    eventkit::NodeEventTimer* clock_ = nullptr;
 };
 
 // The chooser of one item slot: its choices around the touched slot; a touch beside them closes it.
@@ -59,17 +61,15 @@ private:
 };
 
 // Shows what a bought bundle paid; the grant has paid it. Posts nothing.
-class LayerFlowerSaleComplete : public ui::PopupScreen {
+class LayerFlowerSaleComplete : public eventkit::LayerPurchaseComplete {
 public:
     static LayerFlowerSaleComplete* create(int bundle, std::vector<Item> items);
-    bool init() override;
-    engine::ui::Button* okButton() const { return okButton_; }
     int bundle() const { return bundle_; }
 
 private:
+    friend class eventkit::LayerPurchaseComplete;
+    LayerFlowerSaleComplete(int bundle, std::vector<Item> items);
     int bundle_ = 0;
-    std::vector<Item> items_;
-    engine::ui::Button* okButton_ = nullptr;
 };
 
 }  // namespace peaks::store

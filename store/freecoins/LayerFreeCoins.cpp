@@ -18,9 +18,12 @@
 #include "engine/ui/Text.h"
 #include "names/PoolNames.h"
 #include "store/StoreNames.h"
-#include "store/offers/OfferIcons.h"
+#include "eventkit/PaperIcons.h"
 
 namespace peaks::store {
+
+using eventkit::paperGlowIcon;
+using eventkit::paperItemIcon;
 
 namespace {
 constexpr int kTitle = 22, kWatch = 23, kNotReady = 24, kBody = 25, kRewardTitle = 26, kRewardText = 27;

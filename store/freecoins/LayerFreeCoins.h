@@ -2,7 +2,7 @@
 #include <array>
 
 #include "core/ui/PopupScreen.h"
-#include "store/HomeIconBase.h"
+#include "eventkit/EventIcon.h"
 #include "store/freecoins/FreeCoins.h"
 
 namespace engine::ui {
@@ -57,19 +57,14 @@ private:
 
 // The home icon of free coins, from level 31: the watches left on its badge while a video is
 // ready, the countdown to the next watch when none is left.
-class NodeFreeCoinsIcon : public HomeIconBase {
+class NodeFreeCoinsIcon : public eventkit::EventIcon {
 public:
     ENGINE_CREATE_FUNC(NodeFreeCoinsIcon)
     void bindIconNode(engine::Node* placeholder, engine::Node* parent);
     void refreshView() override;
-    engine::Node* button() const { return button_; }
-    engine::Node* badge() const { return badge_; }
-    engine::ui::Text* countdown() const { return countdown_; }
 
 private:
     void onTouch() override;
-    engine::Node* badge_ = nullptr;
-    engine::ui::Text* countdown_ = nullptr;
 };
 
 }  // namespace peaks::store

@@ -8,11 +8,14 @@
 #include "core/Notices.h"
 #include "core/Sound.h"
 #include "core/StoreProduct.h"
+#include "core/events/ActivitiesManager.h"
+#include "eventkit/EventPurchase.h"
 #include "core/StringPool.h"
 #include "core/TextFormat.h"
 #include "core/Utils.h"
 #include "core/ui/Delay.h"
 #include "core/ui/LoadedLayout.h"
+#include "eventkit/NodeEventTimer.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/actions/ActionProgress.h"
@@ -74,7 +77,7 @@ bool LayerMagicalSale::init() {
     });
     buyButton_ = onButton(panel, {pool::buy_button}, [] {
         playEffect(kButtonSound);
-        requestPurchase(MagicalSale::kProduct);
+        eventkit::requestEventPurchase(kActivityMagicalSale, MagicalSale::kProduct);
     });
     engine::Node* pictures = child(panel, {pool::tier_pictures});
     for (int t = 0; t <= MagicalSale::kLastTier; ++t)
@@ -98,7 +101,8 @@ bool LayerMagicalSale::init() {
     percentGroup_ = child(panel, {pool::percent_group});
     percentText_ = child<engine::ui::Text>(percentGroup_, {pool::percent_box, pool::percent_label});
     setTableText(child<engine::ui::Text>(percentGroup_, {pool::node_266x}), kSalesTextTable, kRowMore, 2);
-    clock_ = textChild(child(panel, {pool::timer_spot}));
+    clock_ = eventkit::NodeEventTimer::create();
+    if (clock_ != nullptr) clock_->bindIconNode(child(panel, {pool::timer_spot}), this);
     tierBoxSparkle_ = child(panel, {pool::chest_effect_holder, pool::marker_b});
     refreshView();
     checkShowProgress();
@@ -108,7 +112,7 @@ bool LayerMagicalSale::init() {
 }
 
 void LayerMagicalSale::onTick() {
-    if (clock_ != nullptr) setLabelText(clock_, formatDaysTime(std::max(MagicalSale::getLeftTime(), 0)));
+    if (clock_ != nullptr) clock_->refreshView(MagicalSale::getLeftTime());
 }
 
 void LayerMagicalSale::showBar(int stars) {

@@ -1,4 +1,5 @@
 #pragma once
+#include "eventkit/NodeEventTimer.h"
 #include <array>
 #include <string>
 
@@ -51,7 +52,7 @@ private:
     engine::ui::Text* barText_ = nullptr;
     engine::Node* percentGroup_ = nullptr;
     engine::ui::Text* percentText_ = nullptr;
-    engine::ui::Text* clock_ = nullptr;
+    eventkit::NodeEventTimer* clock_ = nullptr;
     engine::Node* tierBoxSparkle_ = nullptr;
     std::array<engine::Node*, 5> tierPictures_{};
     std::array<engine::Node*, 4> items_{};

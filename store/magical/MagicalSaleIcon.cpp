@@ -1,33 +1,17 @@
 #include "store/magical/MagicalSaleIcon.h"
 
 #include "core/HomeHooks.h"
-#include "core/LabelText.h"
-#include "core/PoolNodes.h"
-#include "core/Sound.h"
-#include "core/TextFormat.h"
-#include "engine/ui/Text.h"
-#include "store/StoreNames.h"
+#include "names/PoolNames.h"
 #include "store/magical/MagicalSale.h"
 
 namespace peaks::store {
 
-void MagicalSaleIcon::bindIconNode(engine::Node* placeholder, engine::Node* parent) {
-    if (placeholder != nullptr) placeholder->setVisible(MagicalSale::getLeftTime() > 0);
-    if (!bindLayout(placeholder, parent, pool::icon_c_csb, "MagicalSaleIcon")) return;
-    if (timeline_) timeline_->gotoFrameAndPlay(0, 180, true);
-    countdown_ = textChild(poolChild(button_, pool::countdown_b));
-    refreshView();
+namespace {
+constexpr int kShineLoopTo = 180;
 }
 
-void MagicalSaleIcon::refreshView() {
-    const int left = MagicalSale::getLeftTime();
-    if (place_ != nullptr) place_->setVisible(left > 0);
-    if (left > 0 && countdown_ != nullptr) setLabelText(countdown_, formatDaysTime(left));
-}
-
-void MagicalSaleIcon::onTouch() {
-    playEffect(kButtonSound);
-    showLayer(kLayerMagicalSale);
-}
+MagicalSaleIcon::MagicalSaleIcon()
+    : EventIcon({.layout = pool::icon_c_csb, .name = "MagicalSaleIcon", .timeLeft = MagicalSale::getLeftTime,
+                 .loopTo = kShineLoopTo, .layer = kLayerMagicalSale}) {}
 
 }  // namespace peaks::store

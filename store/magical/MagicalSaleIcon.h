@@ -1,24 +1,14 @@
 #pragma once
-#include "store/HomeIconBase.h"
-
-namespace engine::ui {
-class Text;
-}
+#include "eventkit/EventIcon.h"
 
 namespace peaks::store {
 
 // The home icon of the magical sale: shown while the sale runs, with its countdown and its
 // looping shine; a touch opens the sale.
-class MagicalSaleIcon : public HomeIconBase {
+class MagicalSaleIcon : public eventkit::EventIcon {
 public:
     ENGINE_CREATE_FUNC(MagicalSaleIcon)
-    void bindIconNode(engine::Node* placeholder, engine::Node* parent);
-    void refreshView() override;
-    engine::Node* button() const { return button_; }
-
-private:
-    void onTouch() override;
-    engine::ui::Text* countdown_ = nullptr;
+    MagicalSaleIcon();
 };
 
 }  // namespace peaks::store

@@ -2,8 +2,7 @@
 
 #include "core/HomeHooks.h"
 #include "core/NodeVideoBridge.h"
-#include "core/PurchasePoll.h"
-#include "core/events/ActivitiesManager.h"
+#include "eventkit/EventDeclaration.h"
 #include "store/deals/LayerWonderDeals.h"
 #include "store/deals/WonderDeals.h"
 #include "store/deals/WonderDealsIcon.h"
@@ -15,36 +14,45 @@
 
 namespace peaks::store {
 
-void installOffers() {
-    PurchaseGrants::install(WonderDeals::kProduct, WonderDeals::grant);
+namespace {
+void declareWonderDeals() {
+    eventkit::EventDeclaration deals;
+    deals.type = kActivityWonderDeals;
+    deals.calendar = {WonderDeals::getLeftTime, WonderDeals::reset, WonderDeals::setEndTime, {}};
+    deals.icon = {{HomeIcon::WonderDeals, []() -> eventkit::EventIcon* { return WonderDealsIcon::create(); }}};
+    deals.popup = {{HomePopup::WonderDeals, WonderDeals::shouldAutoShow, [](engine::Node*) {
+                        WonderDeals::setShowTime();
+                        showLayer(kLayerWonderDeals);
+                    }}};
+    deals.layers = {{kLayerWonderDeals, []() -> engine::Node* { return LayerWonderDeals::create(); }}};
+    deals.products = {{WonderDeals::kProduct, WonderDeals::grant}};
+    eventkit::declareEvent(deals);
+}
+
+void declareFlowerSale() {
+    eventkit::EventDeclaration sale;
+    sale.type = kActivityFlowerSale;
+    sale.calendar = {FlowerSale::getLeftTime, FlowerSale::reset, FlowerSale::setEndTime, {}};
+    sale.icon = {{HomeIcon::FlowerSale, []() -> eventkit::EventIcon* { return FlowerSaleIcon::create(); }}};
+    sale.popup = {{HomePopup::FlowerSale, FlowerSale::shouldAutoShow, [](engine::Node*) {
+                       FlowerSale::addShowCount();
+                       showLayer(kLayerFlowerSale);
+                   }}};
+    sale.layers = {{kLayerFlowerSale, []() -> engine::Node* { return LayerFlowerSale::create(); }}};
     for (int b = 0; b < FlowerSale::kBundles; ++b)
-        PurchaseGrants::install(FlowerSale::kFirstProduct + b, [b](engine::Node* scene) { FlowerSale::grant(b, scene); });
+        sale.products.push_back({FlowerSale::kFirstProduct + b, [b](engine::Node* scene) { FlowerSale::grant(b, scene); }});
+    eventkit::declareEvent(sale);
+}
+}  // namespace
 
-    ActivitiesManager::registerEvent(kActivityWonderDeals,
-                                     {WonderDeals::getLeftTime, WonderDeals::reset, WonderDeals::setEndTime, {}});
-    ActivitiesManager::registerEvent(kActivityFlowerSale,
-                                     {FlowerSale::getLeftTime, FlowerSale::reset, FlowerSale::setEndTime, {}});
-
+void installOffers() {
+    declareWonderDeals();
+    declareFlowerSale();
+    // Free coins is no timed event: its icon and video reward only.
     HomeHooks& home = homeHooks();
-    home.icons[static_cast<int>(HomeIcon::WonderDeals)] = [](engine::Node* place, engine::Node* scene) {
-        if (auto* icon = WonderDealsIcon::create()) icon->bindIconNode(place, scene);
-    };
-    home.icons[static_cast<int>(HomeIcon::FlowerSale)] = [](engine::Node* place, engine::Node* scene) {
-        if (auto* icon = FlowerSaleIcon::create()) icon->bindIconNode(place, scene);
-    };
     home.icons[static_cast<int>(HomeIcon::FreeCoins)] = [](engine::Node* place, engine::Node* scene) {
         if (auto* icon = NodeFreeCoinsIcon::create()) icon->bindIconNode(place, scene);
     };
-    home.layers[kLayerWonderDeals] = []() -> engine::Node* { return LayerWonderDeals::create(); };
-    home.layers[kLayerFlowerSale] = []() -> engine::Node* { return LayerFlowerSale::create(); };
-    home.popups[static_cast<int>(HomePopup::FlowerSale)] = {FlowerSale::shouldAutoShow, [](engine::Node*) {
-                                                                FlowerSale::addShowCount();
-                                                                showLayer(kLayerFlowerSale);
-                                                            }};
-    home.popups[static_cast<int>(HomePopup::WonderDeals)] = {WonderDeals::shouldAutoShow, [](engine::Node*) {
-                                                                 WonderDeals::setShowTime();
-                                                                 showLayer(kLayerWonderDeals);
-                                                             }};
     home.videoRewards[kVideoFreeCoins] = FreeCoins::onVideoWatched;
 }
 

@@ -12,6 +12,7 @@
 #include "core/StringPool.h"
 #include "core/TextFormat.h"
 #include "core/ui/Delay.h"
+#include "eventkit/NodeEventTimer.h"
 #include "engine/base/RandomSource.h"
 #include "engine/scene/Scene.h"
 #include "engine/actions/ActionInstant.h"
@@ -62,7 +63,8 @@ bool LayerPiggyBank::init() {
     bar_ = child<engine::ui::LoadingBar>(panel, {pool::node_1768_, pool::loading_bar});
     progressText_ = child<engine::ui::Text>(panel, {pool::description});
     lastDayPanel_ = child(panel, {pool::last_day_panel});
-    clock_ = textChild(child(panel, {pool::timer_spot}));
+    clock_ = eventkit::NodeEventTimer::create();
+    if (clock_ != nullptr) clock_->bindIconNode(child(panel, {pool::timer_spot}), this);
     showTitlePair(child(panel, {pool::title_picture}), child<engine::ui::Text>(panel, {pool::title_text}), kTitle);
     showTitlePair(child(lastDayPanel_, {pool::node_1771x}), child<engine::ui::Text>(lastDayPanel_, {pool::node_1770x}),
                   kLastDay);
@@ -75,7 +77,7 @@ bool LayerPiggyBank::init() {
 
 void LayerPiggyBank::onTick() {
     const int left = PiggyBank::getLeftTime();
-    if (clock_ != nullptr) setLabelText(clock_, formatDaysTime(std::max(left, 0)));
+    if (clock_ != nullptr) clock_->refreshView(left);
 }
 
 void LayerPiggyBank::refreshView() {
@@ -100,26 +102,12 @@ void LayerPiggyBank::refreshView() {
         setLabelText(progressText_, stored >= PiggyBank::fullCoinsCount ? kFull : kReady);
 }
 
-bool LayerPiggyBankHelp::init() {
-    if (!PopupScreen::init()) return false;
-    playEffect(kPopupOpenSound);
-    constexpr int kOpenTo = 108, kCloseFrom = 120, kCloseTo = 140;
-    constexpr uint8_t kDim = 200;
-    if (!openPopup(pool::help_csb, kOpenTo)) return true;
-    setCloseFrames(kCloseFrom, kCloseTo);
-    if (engine::Node* holder = child({kDimHolderSlot}))
-        for (engine::Node* c : holder->getChildren())
-            if (auto* dim = dynamic_cast<engine::LayerColor*>(c)) dim->setOpacity(kDim);
-    engine::Node* panel = child({pool::panel_frame});
-    onButton(panel, {pool::close_button}, [this] {
-        if (close()) playEffect(kPopupCloseSound);
-    });
-    setLabelText(child<engine::ui::Text>(panel, {pool::paragraph_one}), kHelp1, 1);
-    setLabelText(child<engine::ui::Text>(panel, {pool::paragraph_two}), kHelp2, 2);
-    setLabelText(child<engine::ui::Text>(panel, {pool::paragraph_three}), kHelp3, 2);
-    showTitlePair(child(panel, {pool::node_697x}), child<engine::ui::Text>(panel, {pool::title_text}), kHelpTitle);
-    return true;
-}
+LayerPiggyBankHelp::LayerPiggyBankHelp()
+    : LayerEventHelp({.layout = pool::help_csb,
+                      .openSound = kPopupOpenSound,
+                      .title = getStringById(kHelpTitle),
+                      .paragraphs = {getStringById(kHelp1), getStringById(kHelp2), getStringById(kHelp3)},
+                      .lines = {1, 2, 2}}) {}
 
 LayerPiggyBankCollect* LayerPiggyBankCollect::create(std::function<void()> showWinLayer) {
     auto* popup = new LayerPiggyBankCollect();

@@ -1,4 +1,6 @@
 #pragma once
+#include "eventkit/LayerEventHelp.h"
+#include "eventkit/NodeEventTimer.h"
 #include <functional>
 #include <vector>
 
@@ -38,16 +40,16 @@ private:
     engine::ui::Button* helpButton_ = nullptr;
     engine::ui::LoadingBar* bar_ = nullptr;
     engine::ui::Text* progressText_ = nullptr;
-    engine::ui::Text* clock_ = nullptr;
+    eventkit::NodeEventTimer* clock_ = nullptr;
     engine::Node* lastDayPanel_ = nullptr;
     engine::Node* lockCover_ = nullptr;
 };
 
 // How the piggy bank fills: three texts and a title; any button closes it.
-class LayerPiggyBankHelp : public ui::PopupScreen {
+class LayerPiggyBankHelp : public eventkit::LayerEventHelp {
 public:
     ENGINE_CREATE_FUNC(LayerPiggyBankHelp)
-    bool init() override;
+    LayerPiggyBankHelp();
 };
 
 // After a won level: the coins the level put into the piggy, then the level-won layer.

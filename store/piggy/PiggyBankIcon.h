@@ -1,26 +1,19 @@
 #pragma once
-#include "store/HomeIconBase.h"
-
-namespace engine::ui {
-class Text;
-}
+#include "eventkit/EventIcon.h"
 
 namespace peaks::store {
 
 // The home icon of the piggy bank: shown while a cycle runs and the piggy is not bought, with
 // the cycle's countdown and a badge on its last day; a full piggy wobbles. A touch opens it.
-class PiggyBankIcon : public HomeIconBase {
+class PiggyBankIcon : public eventkit::EventIcon {
 public:
     ENGINE_CREATE_FUNC(PiggyBankIcon)
-    void bindIconNode(engine::Node* placeholder, engine::Node* parent);
+    PiggyBankIcon();
     void refreshView() override;
-    engine::Node* button() const { return button_; }
     engine::Node* lastDayBadge() const { return badge_; }
 
 private:
-    void onTouch() override;
-    engine::Node* badge_ = nullptr;
-    engine::ui::Text* countdown_ = nullptr;
+    void onBound() override;
 };
 
 }  // namespace peaks::store

@@ -5,6 +5,7 @@
 #include "core/Sound.h"
 #include "core/TextFormat.h"
 #include "engine/ui/Text.h"
+#include "names/PoolNames.h"
 #include "store/StoreNames.h"
 #include "store/sales/SalesManager.h"
 

@@ -8,10 +8,13 @@
 #include "core/Notices.h"
 #include "core/Sound.h"
 #include "core/StoreProduct.h"
+#include "core/events/ActivitiesManager.h"
+#include "eventkit/EventPurchase.h"
 #include "core/StringPool.h"
 #include "core/TextFormat.h"
 #include "core/Utils.h"
 #include "core/ui/Delay.h"
+#include "eventkit/NodeEventTimer.h"
 #include "engine/actions/ActionEase.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
@@ -102,7 +105,8 @@ bool LayerSaleTreasureWheel::init() {
     engine::Node* content = child(panel, {pool::wheel_content});
     showTitlePair(child(content, {pool::title_picture}), child<engine::ui::Text>(content, {pool::title_text}),
                   LangTables::getString(kTreasureWheelTable, kRowTitle));
-    clock_ = textChild(child(content, {pool::timer_spot}));
+    clock_ = eventkit::NodeEventTimer::create();
+    if (clock_ != nullptr) clock_->bindIconNode(child(content, {pool::timer_spot}), this);
     pointerHint_ = child(content, {pool::pointer_hint});
     loopOwnTimeline(pointerHint_, pool::wheel_pointer_hint_csb, 0, 120);
     coinWheel_ = child(content, {pool::coin_wheel});
@@ -178,12 +182,12 @@ void LayerSaleTreasureWheel::refreshView() {
 }
 
 void LayerSaleTreasureWheel::onTick() {
-    if (clock_ != nullptr) setLabelText(clock_, formatDaysTime(std::max(TreasureWheel::getLeftTime(), 0)));
+    if (clock_ != nullptr) clock_->refreshView(TreasureWheel::getLeftTime());
 }
 
 void LayerSaleTreasureWheel::buy() {
     playEffect(kButtonSound);
-    requestPurchase(TreasureWheel::kProduct);
+    eventkit::requestEventPurchase(kActivityTreasureWheel, TreasureWheel::kProduct);
 }
 
 void LayerSaleTreasureWheel::onClose() {

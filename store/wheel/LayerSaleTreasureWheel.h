@@ -1,4 +1,5 @@
 #pragma once
+#include "eventkit/NodeEventTimer.h"
 #include <array>
 #include <string>
 
@@ -65,7 +66,7 @@ private:
     engine::Node* singleMarkText_ = nullptr;
     engine::Node* markGroup_ = nullptr;
     engine::ui::Text* markNumber_ = nullptr;
-    engine::ui::Text* clock_ = nullptr;
+    eventkit::NodeEventTimer* clock_ = nullptr;
     engine::Node* pointerHint_ = nullptr;
     engine::Node* coinWheel_ = nullptr;
     engine::Node* boosterWheel_ = nullptr;

@@ -17,6 +17,7 @@
 #include "engine/base/RandomSource.h"
 #include "engine/scene/Node.h"
 #include "engine/storage/UserDefault.h"
+#include "eventkit/EventClock.h"
 #include "names/KeyNames.h"
 #include "names/PoolNames.h"
 #include "store/wheel/LayerSaleTreasureWheel.h"
@@ -26,24 +27,11 @@ namespace peaks::store {
 
 namespace {
 
-struct Cache {
-    int endTime = -1;
+struct State {
+    eventkit::EventClock clock{keys::treasure_wheel_endtime, TreasureWheel::kWindow};
 };
-
-int endTime() {
-    int& end = gameState<Cache>().endTime;
-    if (end == -1) {
-        const double stored = engine::UserDefault::getInstance()->getDoubleForKey(keys::treasure_wheel_endtime.text, 0.0);
-        // A damaged value outside the clock's range counts as no sale.
-        end = stored > 0.0 && stored < 2147483647.0 ? static_cast<int>(stored) : 0;
-    }
-    return end;
-}
-
-bool running() {
-    const long long left = static_cast<long long>(endTime()) - getNowSecs();
-    return left > 0 && left <= TreasureWheel::kWindow;
-}
+eventkit::EventClock& clock() { return gameState<State>().clock; }
+bool running() { return clock().isRunning(); }
 
 // A field marks its segment when it is a number other than 0.
 bool marksField(const std::string& field) {
@@ -72,9 +60,9 @@ int drawAmong(bool wantMarked) {
 
 }  // namespace
 
-int TreasureWheel::getLeftTime() { return running() ? endTime() - getNowSecs() : -1; }
+int TreasureWheel::getLeftTime() { return clock().timeLeft(); }
 
-void TreasureWheel::setEndTime(int end) { gameState<Cache>().endTime = end; }
+void TreasureWheel::setEndTime(int end) { clock().setEndTime(end); }
 
 void TreasureWheel::reset() {
     auto* store = engine::UserDefault::getInstance();

@@ -7,6 +7,8 @@
 #include "core/Notices.h"
 #include "core/Sound.h"
 #include "core/StoreProduct.h"
+#include "core/events/ActivitiesManager.h"
+#include "eventkit/EventPurchase.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Text.h"
 #include "names/NoticeNames.h"
@@ -23,7 +25,7 @@ constexpr int kRowWon = 6, kRowAdded = 7, kRowHelp1 = 9, kRowHelp2 = 10, kRowHel
               kRowLeaveText = 13, kRowLeave = 14, kRowHelpTitle = 16, kRowLeaveRewards = 5;
 constexpr SoundName kPromptSound = sfx::browser_accessiblequickly_sci_understand;
 
-void buySpin() { requestPurchase(TreasureWheel::kProduct); }
+void buySpin() { eventkit::requestEventPurchase(kActivityTreasureWheel, TreasureWheel::kProduct); }
 }  // namespace
 
 LayerSaleTreasureWheelComplete* LayerSaleTreasureWheelComplete::create(const TreasureWheel::Spin& spin) {
@@ -94,25 +96,13 @@ void LayerSaleTreasureWheelLeaveRewards::hide() {
     if (close()) playEffect(kPopupCloseSound);
 }
 
-bool LayerSaleTreasureWheelHelp::init() {
-    if (!PopupScreen::init()) return false;
-    playEffect(sfx::browser_accessiblequickly_pum_checkpoint);
-    constexpr uint8_t kDim = 200;
-    if (!openPopup(pool::help_c_csb, 108)) return true;
-    setCloseFrames(120, 140);
-    if (engine::Node* holder = child({kDimHolderSlot}))
-        for (engine::Node* c : holder->getChildren())
-            if (auto* dim = dynamic_cast<engine::LayerColor*>(c)) dim->setOpacity(kDim);
-    engine::Node* panel = child({pool::panel_frame});
-    closeButton_ = onButton(panel, {pool::close_button}, [this] {
-        if (close()) playEffect(kPopupCloseSound);
-    });
-    setTableText(child<engine::ui::Text>(panel, {pool::paragraph_one}), kTreasureWheelTable, kRowHelp1, 2);
-    setTableText(child<engine::ui::Text>(panel, {pool::paragraph_two}), kTreasureWheelTable, kRowHelp2, 2);
-    setTableText(child<engine::ui::Text>(panel, {pool::paragraph_three}), kTreasureWheelTable, kRowHelp3, 2);
-    showTitlePair(child(panel, {pool::node_697x}), child<engine::ui::Text>(panel, {pool::title_text}),
-                  LangTables::getString(kTreasureWheelTable, kRowHelpTitle));
-    return true;
-}
+LayerSaleTreasureWheelHelp::LayerSaleTreasureWheelHelp()
+    : LayerEventHelp({.layout = pool::help_c_csb,
+                      .openSound = sfx::browser_accessiblequickly_pum_checkpoint,
+                      .title = LangTables::getString(kTreasureWheelTable, kRowHelpTitle),
+                      .paragraphs = {LangTables::getString(kTreasureWheelTable, kRowHelp1),
+                                     LangTables::getString(kTreasureWheelTable, kRowHelp2),
+                                     LangTables::getString(kTreasureWheelTable, kRowHelp3)},
+                      .lines = {2, 2, 2}}) {}
 
 }  // namespace peaks::store

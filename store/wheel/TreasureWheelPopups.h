@@ -1,4 +1,5 @@
 #pragma once
+#include "eventkit/LayerEventHelp.h"
 #include "core/ui/PopupScreen.h"
 #include "store/wheel/TreasureWheel.h"
 
@@ -53,14 +54,10 @@ private:
 };
 
 // How the wheel works.
-class LayerSaleTreasureWheelHelp : public ui::PopupScreen {
+class LayerSaleTreasureWheelHelp : public eventkit::LayerEventHelp {
 public:
     ENGINE_CREATE_FUNC(LayerSaleTreasureWheelHelp)
-    bool init() override;
-    engine::ui::Button* closeButton() const { return closeButton_; }
-
-private:
-    engine::ui::Button* closeButton_ = nullptr;
+    LayerSaleTreasureWheelHelp();
 };
 
 }  // namespace peaks::store

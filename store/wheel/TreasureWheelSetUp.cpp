@@ -1,8 +1,7 @@
 #include "store/wheel/TreasureWheelSetUp.h"
 
 #include "core/HomeHooks.h"
-#include "core/PurchasePoll.h"
-#include "core/events/ActivitiesManager.h"
+#include "eventkit/EventDeclaration.h"
 #include "store/wheel/LayerSaleTreasureWheel.h"
 #include "store/wheel/TreasureWheel.h"
 #include "store/wheel/TreasureWheelIcon.h"
@@ -10,18 +9,17 @@
 namespace peaks::store {
 
 void installTreasureWheel() {
-    ActivitiesManager::registerEvent(kActivityTreasureWheel,
-                                     {TreasureWheel::getLeftTime, TreasureWheel::reset, TreasureWheel::setEndTime, {}});
-    PurchaseGrants::install(TreasureWheel::kProduct, TreasureWheel::grant);
-    HomeHooks& home = homeHooks();
-    home.layers[kLayerTreasureWheel] = []() -> engine::Node* { return LayerSaleTreasureWheel::create(); };
-    home.icons[static_cast<int>(HomeIcon::TreasureWheel)] = [](engine::Node* place, engine::Node* scene) {
-        if (auto* icon = TreasureWheelIcon::create()) icon->bindIconNode(place, scene);
-    };
-    home.popups[static_cast<int>(HomePopup::TreasureWheel)] = {TreasureWheel::shouldAutoShow, [](engine::Node*) {
-                                                                   TreasureWheel::setShown();
-                                                                   showLayer(kLayerTreasureWheel);
-                                                               }};
+    eventkit::EventDeclaration wheel;
+    wheel.type = kActivityTreasureWheel;
+    wheel.calendar = {TreasureWheel::getLeftTime, TreasureWheel::reset, TreasureWheel::setEndTime, {}};
+    wheel.icon = {{HomeIcon::TreasureWheel, []() -> eventkit::EventIcon* { return TreasureWheelIcon::create(); }}};
+    wheel.popup = {{HomePopup::TreasureWheel, TreasureWheel::shouldAutoShow, [](engine::Node*) {
+                        TreasureWheel::setShown();
+                        showLayer(kLayerTreasureWheel);
+                    }}};
+    wheel.layers = {{kLayerTreasureWheel, []() -> engine::Node* { return LayerSaleTreasureWheel::create(); }}};
+    wheel.products = {{TreasureWheel::kProduct, TreasureWheel::grant}};
+    eventkit::declareEvent(wheel);
 }
 
 }  // namespace peaks::store

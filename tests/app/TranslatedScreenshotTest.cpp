@@ -1,9 +1,12 @@
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -14,7 +17,16 @@
 #include "core/HomeHooks.h"
 #include "core/Language.h"
 #include "core/LanguageIndex.h"
+#include "core/LanguageRedraw.h"
 #include "core/Utf8.h"
+#include "core/settings/LayerLanguages.h"
+#include "engine/label/FontCache.h"
+#include "engine/label/TextBreaks.h"
+#include "engine/label/TextRuns.h"
+#include "engine/layout/ComExtensionData.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/render/SoftwareRenderer.h"
 #include "engine/ui/Text.h"
 #include "app/GameApplication.h"
@@ -71,15 +83,50 @@ protected:
         TableTest::TearDown();
     }
 
-    // Draws the next frame, the only one drawn, and saves it.
-    void shoot(const std::string& screen) {
+    // Draws the next frame, the only one drawn, and saves it unless told not to.
+    void shoot(const std::string& screen, bool save = true) {
         auto renderer = std::make_unique<engine::SoftwareRenderer>(1280, 720);
         canvas_ = renderer.get();
         director()->setRenderer(std::move(renderer));
         frames(1);
         const fs::path dir = fs::path(PEAKS_BINARY_DIR) / "screenshots";
         fs::create_directories(dir);
-        EXPECT_TRUE(canvas_->savePNG((dir / (screen + "_" + GetParam() + ".png")).string()));
+        if (save) {
+            EXPECT_TRUE(canvas_->savePNG((dir / (screen + "_" + GetParam() + ".png")).string()));
+        }
+    }
+
+    // Whether the label's ink touches the screen's outer rows or columns, where it would be cut.
+    bool inkAtScreenEdge(engine::ui::Text* text) {
+        const engine::Rect box = screenBox(text);
+        const engine::Color4B want = text->getTextColor();
+        auto ink = [&](int x, int y) {
+            const engine::Color4B c = canvas_->getPixel(x, y);
+            return std::abs(c.r - want.r) < 40 && std::abs(c.g - want.g) < 40 && std::abs(c.b - want.b) < 40;
+        };
+        const int x0 = std::max(0, int(box.getMinX())), x1 = std::min(1279, int(box.getMaxX()));
+        const int y0 = std::max(0, int(720 - box.getMaxY())), y1 = std::min(719, int(720 - box.getMinY()));
+        for (int x = x0; x <= x1; ++x)
+            if ((box.getMaxY() > 720 && ink(x, 0)) || (box.getMinY() < 0 && ink(x, 719))) return true;
+        for (int y = y0; y <= y1; ++y)
+            if ((box.getMinX() < 0 && ink(0, y)) || (box.getMaxX() > 1280 && ink(1279, y))) return true;
+        return false;
+    }
+
+    // Rows of the screen with ink of the label in them: how tall its letters are drawn.
+    int inkRows(engine::ui::Text* text) {
+        const engine::Rect box = screenBox(text);
+        const engine::Color4B want = text->getTextColor();
+        int rows = 0;
+        for (int y = std::max(0, int(720 - box.getMaxY())); y < std::min(720, int(720 - box.getMinY())); ++y) {
+            int ink = 0;
+            for (int x = std::max(0, int(box.getMinX())); x < std::min(1280, int(box.getMaxX())); ++x) {
+                const engine::Color4B c = canvas_->getPixel(x, y);
+                ink += std::abs(c.r - want.r) < 40 && std::abs(c.g - want.g) < 40 && std::abs(c.b - want.b) < 40;
+            }
+            rows += ink > 0;
+        }
+        return rows;
     }
 
     // Pixels near the label's colour inside its box on the screen.
@@ -98,44 +145,95 @@ protected:
         return ink;
     }
 
-    // The characters of the label's text drawn alone in its font, each compared with the
-    // font's missing-glyph box; returns those that draw as the box.
+    // The characters of the label's text drawn alone in the font the label draws them with (its
+    // own, or the fallback that holds them), each compared with that font's missing-glyph box;
+    // returns those that draw as the box.
     std::string boxedCharacters(engine::ui::Text* text) {
-        const fs::path font = fs::path(PEAKS_ASSET_DIR) / text->getFontName();
-        TTF_Font* f = TTF_OpenFont(font.string().c_str(), static_cast<int>(text->getFontSize()));
-        if (f == nullptr) return "(no font " + text->getFontName() + ")";
+        const int px = engine::labelPixelSize(text->getFontSize());
+        TTF_Font* own = engine::FontCache::getInstance()->getFont(text->getFontName(), px);
+        if (own == nullptr) return "(no font " + text->getFontName() + ")";
         const SDL_Color white{255, 255, 255, 255};
-        SDL_Surface* box = TTF_RenderUTF8_Blended(f, kNoGlyph, white);
         std::string boxed;
-        std::vector<char32_t> codePoints;
-        decodeUtf8(text->getString(), codePoints);
-        for (char32_t c : std::set<char32_t>(codePoints.begin(), codePoints.end())) {
-            if (c <= 0x20) continue;
-            SDL_Surface* glyph = TTF_RenderGlyph32_Blended(f, static_cast<Uint32>(c), white);
-            if (glyph == nullptr || sameAlpha(glyph, box)) {
-                char name[16];
-                std::snprintf(name, sizeof name, "U+%04X ", static_cast<unsigned>(c));
-                boxed += name;
+        const std::string valid = engine::validUtf8(text->getString());
+        std::vector<engine::TextRun> runs;
+        engine::splitRuns(own, px, valid, runs);
+        for (const engine::TextRun& run : runs) {
+            SDL_Surface* box = TTF_RenderUTF8_Blended(run.font, kNoGlyph, white);
+            std::vector<char32_t> codePoints;
+            decodeUtf8(valid.substr(run.begin, run.end - run.begin), codePoints);
+            for (char32_t c : std::set<char32_t>(codePoints.begin(), codePoints.end())) {
+                if (c <= 0x20) continue;
+                SDL_Surface* glyph = TTF_RenderGlyph32_Blended(run.font, static_cast<Uint32>(c), white);
+                if (glyph == nullptr || sameAlpha(glyph, box)) {
+                    char name[16];
+                    std::snprintf(name, sizeof name, "U+%04X ", static_cast<unsigned>(c));
+                    boxed += name;
+                }
+                SDL_FreeSurface(glyph);
             }
-            SDL_FreeSurface(glyph);
+            SDL_FreeSurface(box);
         }
-        SDL_FreeSurface(box);
-        TTF_CloseFont(f);
         return boxed;
     }
 
+    // A label of a scrolling list that lies outside the list's view.
+    bool scrolledAway(engine::ui::Text* text) {
+        for (engine::Node* n = text->getParent(); n != nullptr; n = n->getParent())
+            if (auto* view = dynamic_cast<engine::ui::ScrollView*>(n)) {
+                const engine::Rect box = view->getBoundingBox();
+                engine::Node* parent = view->getParent();
+                const engine::Vec2 a = parent->convertToWorldSpace(engine::Vec2(box.getMinX(), box.getMinY()));
+                const engine::Vec2 b = parent->convertToWorldSpace(engine::Vec2(box.getMaxX(), box.getMaxY()));
+                const engine::Rect onScreen = screenBox(text);
+                return onScreen.getMinY() < std::min(a.y, b.y) || onScreen.getMaxY() > std::max(a.y, b.y);
+            }
+        return false;
+    }
+
+    // Where a label is drawn on the screen.
+    engine::Rect screenBox(engine::ui::Text* text) {
+        const engine::Rect box = text->getBoundingBox();
+        engine::Node* parent = text->getParent();
+        const engine::Vec2 a = parent->convertToWorldSpace(engine::Vec2(box.getMinX(), box.getMinY()));
+        const engine::Vec2 b = parent->convertToWorldSpace(engine::Vec2(box.getMaxX(), box.getMaxY()));
+        return engine::Rect(std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y));
+    }
+
     // Every shown text of the screen (the running scene unless named) is drawn, and drawn with real glyphs.
-    void checkTexts(int expectedTexts, engine::Node* screen = nullptr) {
+    std::set<engine::ui::Text*> checkTexts(int expectedTexts, engine::Node* screen = nullptr) {
+        std::set<engine::ui::Text*> seen;
         std::vector<engine::ui::Text*> texts;
         collectTexts(screen != nullptr ? screen : director()->getRunningScene(), texts);
         int checked = 0;
         for (engine::ui::Text* text : texts) {
-            if (text->getString().empty() || !shown(text)) continue;
+            if (text->getString().empty() || !shown(text) || scrolledAway(text)) continue;
             ++checked;
+            seen.insert(text);
             EXPECT_GT(inkOf(text), 15) << "\"" << text->getString() << "\" is not on the screen";
             EXPECT_EQ(boxedCharacters(text), "") << "\"" << text->getString() << "\" in " << text->getFontName();
+            // Not cut: no ink of the text reaches the edge of the screen, and it fits the box its
+            // layout gives it.
+            EXPECT_FALSE(inkAtScreenEdge(text)) << "\"" << text->getString() << "\" runs off the screen";
+            float boxW = 0, boxH = 0;
+            if (parseLabelBox(engine::getCustomProperty(text), boxW, boxH) && boxW > 0) {
+                const engine::Size size = text->getAutoRenderSize();
+                EXPECT_LE(size.width * text->getScaleX(), boxW * 1.3f + 1) << "\"" << text->getString() << "\" is wider than its box";
+            }
+            // A translated language shows no English text from the tables.
+            const int id = rememberedTextId(text);
+            if (id >= 0 && isTranslated() && !hasOwnText(id, language_) && !isWesternDigits(getStringById(id, 0)))
+                ADD_FAILURE() << "\"" << text->getString() << "\" (text " << id << ") is English";
         }
         EXPECT_GE(checked, expectedTexts);
+        return seen;
+    }
+
+    bool isTranslated() const {
+        const auto translated = translatedLanguages();
+        return std::find(translated.begin(), translated.end(), language_) != translated.end() && language_ != 0;
+    }
+    static bool isWesternDigits(const std::string& text) {
+        return std::none_of(text.begin(), text.end(), [](char c) { return std::isalpha(static_cast<unsigned char>(c)); });
     }
 
     host::TestHost host_;
@@ -175,7 +273,52 @@ TEST_P(TranslatedScreenshot, WonLayer) {
     checkTexts(7, won);
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, TranslatedScreenshot, ::testing::Values("ja", "th", "ru"),
+TEST_P(TranslatedScreenshot, LevelStartPopup) {
+    auto* scene = engine::Scene::create();
+    engine::Node* popup = levelStartPopup(12, false);
+    scene->addChild(popup);
+    director()->runWithScene(scene);
+    seconds(1);
+    shoot("level_start");
+    checkTexts(5, popup);
+}
+
+// Every language's name is drawn in full in the list, whatever the current language, and the
+// names written in the Tibetan script stand as tall as the others.
+TEST_P(TranslatedScreenshot, LanguageList) {
+    auto* scene = engine::Scene::create();
+    auto* list = LayerLanguages::create();
+    ASSERT_NE(list, nullptr);
+    scene->addChild(list);
+    director()->runWithScene(scene);
+    seconds(1);
+    auto* view = dynamic_cast<engine::ui::ScrollView*>(list->buttons[0]->getParent()->getParent());
+    ASSERT_NE(view, nullptr);
+    std::map<engine::ui::Text*, int> seen;
+    // Scrolled down in steps of about a row, each name is seen whole at least once.
+    constexpr int kSteps = 12;
+    for (int step = 0; step <= kSteps; ++step) {
+        view->jumpToPercentVertical(step * 100.0f / kSteps);
+        const bool keep = step == 0 || step == kSteps;
+        shoot(step == 0 ? "languages" : "languages_end", keep);
+        for (engine::ui::Text* text : checkTexts(4, list)) seen[text] = inkRows(text);
+    }
+    // Measured against "English", whose letters reach both above and below the line.
+    int tibetan = 1000;
+    const int english = seen[list->buttons[0]->getChildByName<engine::ui::Text*>("name")];
+    for (int b = 0; b < LayerLanguages::kButtons; ++b) {
+        auto* name = list->buttons[b] != nullptr ? list->buttons[b]->getChildByName<engine::ui::Text*>("name") : nullptr;
+        ASSERT_NE(name, nullptr) << b;
+        ASSERT_TRUE(seen.count(name)) << name->getString() << " was never checked on the screen";
+        const int language = LayerLanguages::languageOfButton(b);
+        if (language == 18 || language == 28) tibetan = std::min(tibetan, seen[name]);
+    }
+    EXPECT_GE(tibetan * 10, english * 9) << "the Tibetan and Dzongkha names are drawn small: " << tibetan << " rows, English "
+                                         << english;
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, TranslatedScreenshot,
+                         ::testing::Values("ja", "th", "ru", "hi", "ko", "km", "bo", "de"),
                          [](const auto& info) { return std::string(info.param); });
 
 }  // namespace

@@ -69,6 +69,53 @@ TEST_F(LabelFitTest, Language29GrowsFurtherAndGetsItsFont) {
     EXPECT_FLOAT_EQ(label->getScale(), 1.3f);
 }
 
+// A text asked for in n lines takes fewer when fewer fit its box unshrunk.
+TEST_F(LabelFitTest, LinesBreakOnlyWhereTheBoxNeedsIt) {
+    struct Case { std::string text; const char* box; int lines; int shownLines; };
+    const Case cases[] = {
+        {"Thank you!", "400*100", 2, 1},
+        {"No messages yet.", "400*100", 3, 1},
+        {"A rather long line of text that cannot fit on one line of this box", "300*120", 3, 3},
+        {"Two words of text in all here", "260*100", 2, 2},
+    };
+    for (const auto& c : cases) {
+        auto* label = boxedLabel(c.box);
+        setLabelText(label, c.text, c.lines);
+        EXPECT_EQ(label->getStringNumLines(), c.shownLines) << c.text;
+    }
+    // Without a box the line count is the one asked for.
+    auto* free = boxedLabel("");
+    setLabelText(free, std::string("Thank you!"), 2);
+    EXPECT_EQ(free->getString(), "Thank \nyou!");
+}
+
+// A language switch sets again every open text that came from an id, in the new language;
+// one given its own text since keeps it.
+TEST_F(LabelFitTest, ALanguageSwitchRedrawsTextsFromIds) {
+    auto* byId = boxedLabel("400*100");
+    auto* byLines = boxedLabel("400*100");
+    auto* own = boxedLabel("400*100");
+    for (auto* label : {byId, byLines, own}) scene->addChild(label);
+    setLabelText(byId, 17);
+    setLabelText(byLines, 47, 2);
+    setLabelText(own, 17);
+    setLabelText(own, std::string("12"));
+    auto* direct = boxedLabel("400*100");
+    scene->addChild(direct);
+    setLabelText(direct, 17);
+    direct->setString("34");
+    setLanguage(2);
+    EXPECT_EQ(byId->getString(), getStringById(17, 2));
+    auto joined = [](std::string s) {
+        std::erase(s, '\n');
+        return s;
+    };
+    EXPECT_EQ(joined(byLines->getString()), joined(getStringById(47, 2)));
+    EXPECT_EQ(own->getString(), "12");
+    EXPECT_EQ(direct->getString(), "34");
+    EXPECT_NE(getStringById(17, 2), getStringById(17, 0));
+}
+
 TEST_F(LabelFitTest, NullLabelsAreIgnored) {
     setLabelText(nullptr, 3);
     setLabelText(nullptr, std::string("x"), 2);

@@ -65,8 +65,16 @@ TEST(LabelText, BreakLines) {
         {"", 3, 0, ""},
         {"\xE3\x81\x82\xE3\x81\x84\xE3\x81\x86\xE3\x81\x88\xE3\x81\x8A", 3, 4,
          "\xE3\x81\x82\xE3\x81\x84\n\xE3\x81\x86\xE3\x81\x88\n\xE3\x81\x8A"},
-        {"ab c", 2, 28, "ab\n c"},
+        {"ab c", 2, 28, "ab \nc"},
         {"bad\xE3\x81", 2, 4, ""},
+        // Languages without spaces end a line only between words (ICU's dictionaries), as near
+        // to an even split as the words allow; no line starts with a small kana or a closing mark.
+        {"คุณสะสมคอมโบได้", 2, 9, "คุณสะสม\nคอมโบได้"},
+        {"คุณสะสมคอมโบได้", 4, 9, "คุณ\nสะสม\nคอมโบ\nได้"},
+        {"タップして作りましょう。", 2, 4, "タップして\n作りましょう。"},
+        {"你好，世界。", 2, 7, "你好，\n世界。"},
+        {"되돌리기 부스터를 사용하세요", 2, 5, "되돌리기 부스터를 \n사용하세요"},
+        {"សូមអរគុណ ច្រើន", 2, 11, "សូមអរគុណ \nច្រើន"},
         {"one two", 0, 0, "one two"},
     };
     for (const auto& c : cases) EXPECT_EQ(breakLines(c.text, c.lines, c.language), c.out) << c.text;
@@ -107,6 +115,26 @@ TEST(LabelText, FormatThousands) {
     for (const auto& [n, text] : numbers) EXPECT_EQ(formatThousands(n), text) << n;
     EXPECT_EQ(formatThousands(std::string("")), "");
     EXPECT_EQ(formatThousands(std::string("123456")), "123,456");
+}
+
+// Amounts as each language writes them, separators kept to characters every font holds.
+TEST(LabelText, FormatThousandsByLanguage) {
+    struct Case { const char* digits; int language; const char* out; };
+    const Case cases[] = {
+        {"1234567", 0, "1,234,567"}, {"1234567", 2, "1.234.567"}, {"1234567", 1, "1 234 567"},
+        {"1234567", 12, "1 234 567"}, {"1234567", 29, "12,34,567"}, {"100000", 29, "1,00,000"},
+        {"1234567", 4, "1,234,567"}, {"1000", 3, "1000"}, {"10000", 3, "10.000"},
+        {"2000", 20, "2000"}, {"40000", 20, "40 000"}, {"-1234", 2, "-1.234"}, {"999", 2, "999"},
+        {"", 2, ""}, {"1234", 99, "1,234"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(formatThousands(c.digits, c.language), c.out) << c.digits << " " << c.language;
+}
+
+TEST_F(CoreTest, FormatThousandsFollowsTheCurrentLanguage) {
+    setLanguage(2);
+    EXPECT_EQ(formatThousands(40000), "40.000");
+    setLanguage(0);
+    EXPECT_EQ(formatThousands(40000), "40,000");
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include "engine/label/FontCache.h"
 #include "engine/label/Label.h"
 #include "engine/label/LabelBMFont.h"
+#include "engine/label/TextBreaks.h"
+#include "engine/label/TextRuns.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/render/SoftwareRenderer.h"
@@ -203,6 +205,166 @@ TEST_F(LabelTest, InkShowsInTheTextColourInsideTheLabelBox) {
     l->setOpacity(0);
     draw(sw, scene, Size(640, 360));
     EXPECT_EQ(sw.getPixel(150, 220).r, 0);
+}
+
+// Ink of a label's text picture: covered pixels in all, and in the columns from x on.
+int inkFrom(Label* l, int fromX) {
+    Texture2D* tex = l->getTextTexture();
+    if (tex == nullptr) return 0;
+    int ink = 0;
+    for (int y = 0; y < tex->getPixelsHigh(); ++y)
+        for (int x = fromX; x < tex->getPixelsWide(); ++x) ink += tex->getPixels()[y * tex->getPitch() + x * 4 + 3] > 128;
+    return ink;
+}
+
+// A character the label's font lacks is drawn from the first fallback font that holds it.
+TEST_F(LabelTest, CharactersTheFontLacksComeFromAFallbackFont) {
+    constexpr const char* kKorean = "revoke/add_in5.ttf";
+    ASSERT_TRUE(FontCache::getInstance()->isFontAvailable(kKorean)) << "asset fonts not built";
+    EXPECT_FALSE(FontCache::getInstance()->holdsGlyph(kFont, U'\uD55C'));
+    EXPECT_TRUE(FontCache::getInstance()->holdsGlyph(kKorean, U'\uD55C'));
+    EXPECT_FALSE(FontCache::getInstance()->holdsGlyph("revoke/none.ttf", U'A'));
+    Label* without = Label::createWithTTF("\uD55C\uAD6D\uC5B4", kFont, 40);
+    const int boxes = inkFrom(without, 0);
+
+    FontCache::getInstance()->setFallbackFonts({kKorean});
+    Label* with = Label::createWithTTF("Go \uD55C\uAD6D\uC5B4", kFont, 40);
+    Label* ownFont = Label::createWithTTF("\uD55C\uAD6D\uC5B4", kKorean, 40);
+    Label* go = Label::createWithTTF("Go ", kFont, 40);
+    EXPECT_NEAR(with->getContentSize().width, go->getContentSize().width + ownFont->getContentSize().width, 2);
+    EXPECT_EQ(with->getContentSize().height, go->getContentSize().height) << "lines keep the label font's height";
+    // The Hangul carry more ink than the three missing-glyph boxes of the label font alone.
+    EXPECT_GT(inkFrom(with, static_cast<int>(go->getContentSize().width)), boxes * 3 / 2);
+    MeasureRoom room;
+    EXPECT_EQ(measureText(kFont, 40, "Go \uD55C\uAD6D\uC5B4\nx", room).width, static_cast<int>(with->getContentSize().width));
+    EXPECT_EQ(measureText(kFont, 40, "a\nb", room).height, 2 * static_cast<int>(go->getLineHeight()));
+}
+
+// Devanagari is shaped: a conjunct is one narrower glyph, not a consonant, a virama and another.
+TEST_F(LabelTest, DevanagariIsShapedIntoConjuncts) {
+    constexpr const char* kHindi = "revoke/add_in29.ttf";
+    ASSERT_TRUE(FontCache::getInstance()->isFontAvailable(kHindi)) << "asset fonts not built";
+    auto width = [&](const char* text) { return Label::createWithTTF(text, kHindi, 40)->getContentSize().width; };
+    EXPECT_LT(width("\u0915\u094D\u0937"), width("\u0915\u094D") + width("\u0937") - 4);
+    // The short i sign, written after its consonant, is drawn before it: "ki" does not begin
+    // with the picture of "k".
+    Label* ki = Label::createWithTTF("\u0915\u093F", kHindi, 40);
+    Label* k = Label::createWithTTF("\u0915", kHindi, 40);
+    Texture2D* a = ki->getTextTexture();
+    Texture2D* b = k->getTextTexture();
+    ASSERT_TRUE(a && b);
+    int differ = 0, inked = 0;
+    for (int y = 0; y < std::min(a->getPixelsHigh(), b->getPixelsHigh()); ++y)
+        for (int x = 0; x < b->getPixelsWide(); ++x) {
+            const bool inA = a->getPixels()[y * a->getPitch() + x * 4 + 3] > 128;
+            const bool inB = b->getPixels()[y * b->getPitch() + x * 4 + 3] > 128;
+            differ += inA != inB;
+            inked += inB;
+        }
+    EXPECT_GT(differ, inked / 2);
+}
+
+// A text of each script with marks or stacks of its own, in its font.
+struct ScriptSample {
+    const char* font;
+    const char* text;
+};
+const ScriptSample kScriptSamples[] = {
+    {"revoke/add_in11.ttf", "\u179F\u17D2\u178F\u17D2\u179A\u17B8 \u1781\u17D2\u1789\u17BB\u17C6"},
+    {"revoke/add_in18.ttf", "\u0F56\u0F66\u0F92\u0FB2\u0F74\u0F56\u0F66 \u0F62\u0FAB\u0F7C\u0F44"},
+    {"revoke/add_in16.ttf", "\u1019\u1004\u103A\u1039\u1002\u101C\u102C \u1000\u103C\u102D\u102F"},
+    {"revoke/add_in9.ttf", "\u0E1B\u0E0F\u0E34\u0E1A\u0E31\u0E15\u0E34 \u0E0E\u0E35\u0E01\u0E32 \u0E1B\u0E35\u0E48"},
+    {"revoke/add_in15.ttf", "\u0EAB\u0EBC\u0EB4\u0EC9\u0E99 \u0EC0\u0E81\u0EA1 \u0E9B\u0EB5\u0EC8"},
+    {"revoke/add_in29.ttf", "\u0915\u0943\u092A\u092F\u093E \u0939\u094D\u0930\u0942"},
+};
+
+// Each script's line holds its marks and stacks: the label's picture has all the ink the font
+// draws for the text, and none reaches its top or bottom row, where the next would be cut.
+TEST_F(LabelTest, NoScriptIsCutByItsLine) {
+    for (const auto& c : kScriptSamples) {
+        Label* l = Label::createWithTTF(c.text, c.font, 40);
+        Texture2D* tex = l->getTextTexture();
+        ASSERT_NE(tex, nullptr) << c.font;
+        for (int y : {0, tex->getPixelsHigh() - 1}) {
+            int ink = 0;
+            for (int x = 0; x < tex->getPixelsWide(); ++x) ink += tex->getPixels()[y * tex->getPitch() + x * 4 + 3] > 0;
+            EXPECT_EQ(ink, 0) << c.font << " row " << y;
+        }
+        TTF_Font* font = FontCache::getInstance()->getFont(c.font, 40);
+        FontCache::prepareShaping(font, c.text);
+        SDL_Surface* whole = TTF_RenderUTF8_Blended(font, c.text, SDL_Color{255, 255, 255, 255});
+        ASSERT_NE(whole, nullptr);
+        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(whole, SDL_PIXELFORMAT_RGBA32, 0);
+        int drawn = 0;
+        for (int y = 0; y < rgba->h; ++y)
+            for (int x = 0; x < rgba->w; ++x) drawn += static_cast<const uint8_t*>(rgba->pixels)[y * rgba->pitch + x * 4 + 3] > 128;
+        SDL_FreeSurface(rgba);
+        SDL_FreeSurface(whole);
+        EXPECT_EQ(inkFrom(l, 0), drawn) << c.font;
+    }
+}
+
+// The pixels of a text drawn by the font alone, shaped as the given script.
+std::vector<uint8_t> drawnAs(const char* fontFile, const char* text, const char* script) {
+    TTF_Font* font = FontCache::getInstance()->getFont(fontFile, 40);
+    TTF_SetFontScriptName(font, script);
+    SDL_Surface* raw = TTF_RenderUTF8_Blended(font, text, SDL_Color{255, 255, 255, 255});
+    std::vector<uint8_t> alpha;
+    if (raw == nullptr) return alpha;
+    SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
+    for (int y = 0; y < s->h; ++y)
+        for (int x = 0; x < s->w; ++x) alpha.push_back(static_cast<const uint8_t*>(s->pixels)[y * s->pitch + x * 4 + 3]);
+    SDL_FreeSurface(s);
+    SDL_FreeSurface(raw);
+    return alpha;
+}
+
+// Each script whose marks need their own rules is shaped by them: what a label draws differs
+// from the same text shaped as common script.
+TEST_F(LabelTest, EachScriptIsShapedByItsOwnRules) {
+    for (const auto& c : kScriptSamples) {
+        const char* script = shapingScript(c.text);
+        EXPECT_NE(drawnAs(c.font, c.text, script), drawnAs(c.font, c.text, "Zyyy")) << c.font << " " << script;
+    }
+}
+
+// Bad text is drawn, never a crash: broken bytes become U+FFFD and a word wider than the line
+// is cut between its characters, none cut inside.
+TEST_F(LabelTest, BrokenTextAndLongWordsAreDrawn) {
+    const std::string broken[] = {"ab\xE3\x81", "a\xED\xA0\x80z", "\xFF\xFE\xFD", "\xF4\x90\x80\x80 x"};
+    for (const auto& text : broken) {
+        Label* l = Label::createWithTTF(text, kFont, 24);
+        l->setMaxLineWidth(20);
+        EXPECT_EQ(l->getString(), text);
+        EXPECT_GT(l->getStringNumLines(), 0);
+        for (const auto& line : l->getLines()) EXPECT_TRUE(isValidUtf8(line)) << text;
+        EXPECT_NE(l->getTextTexture(), nullptr);
+    }
+    Label* thai = Label::createWithTTF("\u0E2A\u0E30\u0E2A\u0E21\u0E40\u0E2B\u0E23\u0E35\u0E22\u0E0D",
+                                       "revoke/add_in9.ttf", 30);
+    const float whole = thai->getContentSize().width;
+    thai->setMaxLineWidth(whole * 0.7f);
+    // Two words; the line breaks between them.
+    ASSERT_EQ(thai->getStringNumLines(), 2);
+    EXPECT_EQ(thai->getLines()[0], "\u0E2A\u0E30\u0E2A\u0E21");
+    thai->setMaxLineWidth(4);
+    std::string joined;
+    for (const auto& line : thai->getLines()) {
+        EXPECT_TRUE(characterOffsets(line).empty()) << "one character a line";
+        joined += line;
+    }
+    EXPECT_EQ(joined, thai->getString());
+}
+
+// Japanese wraps by its own rules once the label is told its language.
+TEST_F(LabelTest, WrapsByTheLabelsLanguage) {
+    Label* l = Label::createWithTTF("\u30BF\u30C3\u30D7\u3057\u3066", "revoke/add_in4.ttf", 30);
+    const float whole = l->getContentSize().width;
+    l->setMaxLineWidth(whole * 0.7f);
+    l->setLineBreakLocale("ja");
+    ASSERT_GE(l->getStringNumLines(), 2);
+    EXPECT_EQ(l->getLines()[0], "\u30BF\u30C3\u30D7") << "a katakana word stays whole";
+    for (const auto& line : l->getLines()) EXPECT_NE(line.rfind("\u30C3", 0), 0u) << "no line starts with a small kana";
 }
 
 class BMFontTest : public LabelTest {

@@ -11,6 +11,8 @@
 #include "core/settings/LayerSetting.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/SilentAudioBackend.h"
+#include "engine/sprites/Sprite.h"
+#include "engine/sprites/SpriteFrameCache.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "names/KeyNames.h"
@@ -126,6 +128,29 @@ TEST_F(Settings, ALanguageRedrawsEveryOpenScreenAndBack) {
     EXPECT_EQ(getLanguage(), 0);
     EXPECT_EQ(titleOf(panel), englishTitle);
     EXPECT_EQ(livesTime->getString(), englishFull);
+}
+
+// The language box shows the chosen language's badge, on opening and after a switch in the list.
+TEST_F(Settings, TheLanguageBoxShowsTheChosenLanguage) {
+    auto badge = [](LayerSetting* panel) {
+        auto* flag = LayerSetting::child<engine::Sprite>(panel->root(),
+                                                         {pool::panel_frame, pool::panel, pool::node_1833_, pool::node_1836x});
+        return flag != nullptr ? flag->getSpriteFrame() : nullptr;
+    };
+    auto frameOf = [](int language) {
+        setLanguage(language);
+        const int pos = getLanguageListPos();
+        return engine::SpriteFrameCache::getInstance()->getSpriteFrameByName("searching/lazy/menu_bg13_ui_" +
+                                                                             std::to_string(pos + 1) + ".png");
+    };
+    for (int language : {9, 29, 0}) {
+        engine::SpriteFrame* expected = frameOf(language);
+        ASSERT_NE(expected, nullptr);
+        LayerSetting* panel = openSettings();
+        ASSERT_NE(panel, nullptr);
+        EXPECT_EQ(badge(panel), expected) << language;
+        panel->removeFromParent();
+    }
 }
 
 TEST_F(Settings, TheListTableMapsButtonsToLanguages) {

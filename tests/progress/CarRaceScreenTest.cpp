@@ -21,15 +21,13 @@ protected:
         CarRace::reset();
         CarRace::setShowedStart();
         // No racer moves by itself while the test looks.
-        for (int i = 0; i < CarRace::kRacers; ++i) CarRace::configs()[CarRace::kChance + i] = 0;
-        CarRace::save();
+        for (int i = 0; i < CarRace::kRacers; ++i) CarRace::set(CarRace::kChance + i, 0);
     }
     void setRace(std::vector<int> counts, std::vector<int> shown) {
         for (int c = 0; c < CarRace::kCars; ++c) {
-            CarRace::configs()[c] = counts[c];
-            CarRace::configs()[CarRace::kShown + c] = shown[c];
+            CarRace::set(c, counts[c]);
+            CarRace::set(CarRace::kShown + c, shown[c]);
         }
-        CarRace::save();
     }
     engine::UserDefault* store() { return engine::UserDefault::getInstance(); }
     static bool red(engine::Color4B c) { return c.r > 200 && c.g < 120 && c.b < 100; }

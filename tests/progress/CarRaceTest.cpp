@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -28,8 +29,7 @@ protected:
     }
     std::string record() { return store()->getStringForKey("car_real_config", "<none>"); }
     void setCounts(std::vector<int> counts) {
-        for (int car = 0; car < CarRace::kCars; ++car) CarRace::configs()[car] = counts[car];
-        CarRace::save();
+        for (int car = 0; car < CarRace::kCars; ++car) CarRace::set(car, counts[car]);
     }
 };
 
@@ -38,10 +38,13 @@ TEST_F(CarRaceTest, TheRecordIsPaddedToEighteenFields) {
         const char* stored;
         int player, chance, shown;
     };
-    const PadCase cases[] = {{"", 0, 0, 0}, {"7", 0, 0, 0}, {"7*3", 7, 0, 0}, {"4*1*2*3*4*90*50*40*20*2", 4, 90, 2}};
+    const PadCase cases[] = {{"", 0, 0, 0}, {"7", 0, 0, 0}, {"7*3", 7, 0, 0}, {"4*1*2*3*4*90*50*40*20*2", 4, 90, 2},
+                             {"4*x*2", 4, 0, 0}};
     for (const PadCase& c : cases) {
         setRecord(c.stored);
-        ASSERT_EQ(CarRace::configs().size(), 18u) << c.stored;
+        CarRace::setShown(4, 0);
+        const std::string text = record();
+        EXPECT_EQ(std::count(text.begin(), text.end(), '*'), 17) << c.stored;
         EXPECT_EQ(CarRace::count(0), c.player) << c.stored;
         EXPECT_EQ(CarRace::get(CarRace::kChance), c.chance) << c.stored;
         EXPECT_EQ(CarRace::shown(0), c.shown) << c.stored;
@@ -76,7 +79,7 @@ TEST_F(CarRaceTest, TiesPutThePlayerFirst) {
 TEST_F(CarRaceTest, ADecidedRaceIsFrozen) {
     setCounts({3, 17, 16, 15, 2});
     EXPECT_FALSE(CarRace::canAddLevel());
-    CarRace::configs()[CarRace::kLastUpdate] = getNowSecs() - 3600;
+    CarRace::set(CarRace::kLastUpdate, getNowSecs() - 3600);
     CarRace::addWonLevel();
     CarRace::updateRacers();
     EXPECT_EQ(CarRace::count(0), 3);
@@ -85,13 +88,13 @@ TEST_F(CarRaceTest, ADecidedRaceIsFrozen) {
 
 TEST_F(CarRaceTest, MissedMinutesArePlayedBoundedByTheDay) {
     // A sure racer makes one step a minute, until the race is decided.
-    for (int i = 0; i < CarRace::kRacers; ++i) CarRace::configs()[CarRace::kChance + i] = i == 0 ? 100 : 0;
-    CarRace::configs()[CarRace::kLastUpdate] = getNowSecs() - 5 * 60 - 30;
+    for (int i = 0; i < CarRace::kRacers; ++i) CarRace::set(CarRace::kChance + i, i == 0 ? 100 : 0);
+    CarRace::set(CarRace::kLastUpdate, getNowSecs() - 5 * 60 - 30);
     CarRace::updateRacers();
     EXPECT_EQ(CarRace::count(1), 5);
     EXPECT_EQ(CarRace::get(CarRace::kLastUpdate), getNowSecs() - 30);  // the part-minute is kept
     // Years away (or a damaged time) play at most one race's minutes.
-    CarRace::configs()[CarRace::kLastUpdate] = 1;
+    CarRace::set(CarRace::kLastUpdate, 1);
     CarRace::updateRacers();
     EXPECT_EQ(CarRace::count(1), 15);
     EXPECT_EQ(CarRace::count(2), 0);

@@ -195,15 +195,7 @@ TEST_F(TreasureExpressTicketsTest, AWonLevelShowsThePanelOnTheWonLayer) {
     LayerCardTable* t = start(20);
     ASSERT_NE(t, nullptr);
     ASSERT_EQ(tableNodes(t).size(), 1u);
-    NodeCard* card = tableNodes(t).front();
-    card->attachment<TicketsAttachment>()->counts[kExpress] = 6;
-    wasteNodes(t).back()->setNumberAndSuit((card->cardData.num + 12) % 13, 0);
-    t->onCardTapped(card);
-    engine::Node* won = nullptr;
-    for (int i = 0; i < 60 * 15 && won == nullptr; ++i) {
-        frames(1);
-        won = scene_->gameLayer->getChildByName(LayerWin::nodeName());
-    }
+    engine::Node* won = winWithTickets(t, kExpress, 6);
     ASSERT_NE(won, nullptr);
     frames(5);
     EXPECT_NE(won->getChildByName(getPoolString(pool::win_panel_treasure_express)), nullptr);

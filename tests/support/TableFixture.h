@@ -9,6 +9,8 @@
 #include "cardgame/LevelFileFormat.h"
 #include "cardgame/LevelSession.h"
 #include "cardgame/cards/NodeCard.h"
+#include "cardgame/cards/attachments/TicketsAttachment.h"
+#include "cardgame/layers/LayerWin.h"
 #include "cardgame/scene/LayerGame.h"
 #include "cardgame/scene/SceneGame.h"
 #include "cardgame/table/LayerCardTable.h"
@@ -75,6 +77,22 @@ protected:
     }
     void settle(LayerCardTable* t) {
         for (int i = 0; i < 60 * 30 && (LevelSession::get().isForbid || t->pendingSteps() > 0); ++i) frames(1);
+    }
+
+    // Plays the one table card carrying `n` tickets of a kind onto a matching waste card and
+    // waits (up to 15 s) for the won layer; null when it never opens.
+    engine::Node* winWithTickets(LayerCardTable* t, int kind, int n) {
+        NodeCard* card = t->model().table.empty() ? nullptr : t->nodeOf(t->model().table.front());
+        if (card == nullptr) return nullptr;
+        card->attachment<TicketsAttachment>()->counts[static_cast<size_t>(kind)] = n;
+        t->nodeOf(t->model().waste().back())->setNumberAndSuit((card->cardData.num + 12) % 13, 0);
+        t->onCardTapped(card);
+        engine::Node* won = nullptr;
+        for (int i = 0; i < 60 * 15 && won == nullptr; ++i) {
+            frames(1);
+            won = scene_->gameLayer->getChildByName(LayerWin::nodeName());
+        }
+        return won;
     }
 
     std::filesystem::path dir_;

@@ -30,7 +30,7 @@
 inline std::vector<int> translatedLanguages() {
     std::vector<int> out = {0};
     for (const char* code : {"fr", "de", "es", "ja", "ko", "pt_BR", "zh_Hans", "zh_Hant", "th", "it", "ru", "tr", "id",
-                             "sv", "da", "nb", "fi", "cs", "uk", "hi"})
+                             "sv", "da", "nb", "fi", "cs", "uk", "hi", "dz"})
         out.push_back(languageIndexForCode(code));
     return out;
 }

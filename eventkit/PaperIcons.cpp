@@ -1,9 +1,9 @@
-#include "store/offers/OfferIcons.h"
+#include "eventkit/PaperIcons.h"
 
 #include "core/ItemManager.h"
 #include "engine/ui/Text.h"
 
-namespace peaks::store {
+namespace peaks::eventkit {
 
 namespace {
 // The amount labels sit at some depth of the icon's layouts.
@@ -27,4 +27,4 @@ engine::Node* paperGlowIcon(int kind, int amount, float shiftY) {
     return icon;
 }
 
-}  // namespace peaks::store
+}  // namespace peaks::eventkit

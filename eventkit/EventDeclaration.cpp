@@ -1,0 +1,107 @@
+#include "eventkit/EventDeclaration.h"
+
+#include <bitset>
+#include <cstdio>
+
+#include "cardgame/layers/HudHooks.h"
+#include "cardgame/layers/LevelWonHooks.h"
+#include "cardgame/table/CardTicketHooks.h"
+#include "core/GameItem.h"
+#include "core/GameState.h"
+#include "core/ItemManager.h"
+#include "eventkit/EventIcon.h"
+#include "eventkit/NodeEventTickets.h"
+
+namespace peaks::eventkit {
+
+namespace {
+
+bool isForwardedKind(int kind) {
+    return kind == kItemMonopolyDice || kind == kItemDreamDashDice || kind == kItemJackpotFreeDrops || kind == kItemAsiaDice;
+}
+
+void installItem(const EventDeclaration::OwnedItem& item) {
+    ItemManager::FeatureHooks& hooks = ItemManager::state().hooks;
+    switch (item.kind) {
+        case kItemMonopolyDice:
+            hooks.addMonopolyDice = item.add;
+            if (item.count) hooks.getMonopolyDice = item.count;
+            return;
+        case kItemDreamDashDice:
+            hooks.addDreamDashDice = item.add;
+            return;
+        case kItemJackpotFreeDrops:
+            hooks.addJackpotFreeDrops = item.add;
+            return;
+        case kItemAsiaDice:
+            hooks.addAsiaDice = item.add;
+            return;
+        default:
+            return;
+    }
+}
+
+// The event types whose list entries this engine holds already.
+struct Listed {
+    std::bitset<kActivityCount> types;
+};
+
+void installTickets(const EventDeclaration::Tickets& t, std::function<bool()> running, bool listed) {
+    if (t.kind < 0 || t.kind >= cardgame::TicketsAttachment::kKinds) return;
+    const int kind = t.kind;
+    cardgame::CardTicketHooks& cards = cardgame::cardTicketHooks();
+    cards.isRunning[static_cast<size_t>(kind)] = running;
+    cards.collect[static_cast<size_t>(kind)] = [kind](int n, const engine::Vec2& world) {
+        NodeEventTickets::collect(kind, world, n);
+    };
+    if (t.quitLoss)
+        cardgame::levelQuitHooks().counts[static_cast<size_t>(*t.quitLoss)] = [kind] { return NodeEventTickets::count(kind); };
+    if (listed) return;
+    if (t.makeCounter) {
+        const auto place = t.hudPlace;
+        cardgame::hudHooks().onSetUp.push_back([place, make = t.makeCounter](cardgame::LayerGameUI& hud) {
+            if (auto* counter = dynamic_cast<NodeEventTickets*>(make())) counter->bindIconNode(hud.ticketPlace(place), &hud);
+        });
+    }
+    cardgame::hudHooks().onReset.push_back([kind] {
+        NodeEventTickets::count(kind) = 0;
+        if (NodeEventTickets* counter = NodeEventTickets::current(kind)) counter->refreshView();
+    });
+}
+
+}  // namespace
+
+bool declareEvent(const EventDeclaration& event) {
+    if (!event.calendar.getLeftTime) return false;
+    for (const auto& item : event.items) {
+        if (isForwardedKind(item.kind) && item.add) continue;
+        std::fprintf(stderr, "declareEvent: event %d cannot own item kind %d\n", static_cast<int>(event.type), item.kind);
+        return false;
+    }
+    if (event.type < 0 || event.type >= kActivityCount) return false;
+    ActivitiesManager::registerEvent(event.type, event.calendar);
+    auto& types = gameState<Listed>().types;
+    const bool listed = types.test(static_cast<size_t>(event.type));
+    types.set(static_cast<size_t>(event.type));
+    const std::function<bool()> running = [left = event.calendar.getLeftTime] { return left() > 0; };
+
+    HomeHooks& home = homeHooks();
+    if (event.icon && event.icon->make)
+        home.icons[static_cast<size_t>(event.icon->place)] = [make = event.icon->make](engine::Node* place, engine::Node* scene) {
+            if (EventIcon* icon = make()) icon->bindIconNode(place, scene);
+        };
+    if (event.popup) home.popups[static_cast<size_t>(event.popup->entry)] = {event.popup->isDue, event.popup->open};
+    for (const auto& layer : event.layers)
+        if (layer.value >= 0 && layer.value < kHomeLayerCount) home.layers[static_cast<size_t>(layer.value)] = layer.make;
+
+    if (event.tickets) installTickets(*event.tickets, running, listed);
+    if (event.wonPanel && !listed)
+        cardgame::levelWonHooks().panels.push_back({event.wonPanel->order, event.wonPanel->nodeName, running, event.wonPanel->make});
+    if (event.onLevelWon && !listed) cardgame::levelWonHooks().onLevelWon.push_back(event.onLevelWon);
+    for (const auto& p : event.products) installEventGrant(event.type, p.product, p.grant);
+    for (const auto& item : event.items) installItem(item);
+    if (event.installGuides) event.installGuides();
+    return true;
+}
+
+}  // namespace peaks::eventkit
