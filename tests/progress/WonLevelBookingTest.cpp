@@ -6,6 +6,7 @@
 #include "cardgame/layers/LayerWin.h"
 #include "core/GameClock.h"
 #include "core/ItemCoinsCount.h"
+#include "core/HomeHooks.h"
 #include "core/LevelWonHooks.h"
 #include "core/SceneRouter.h"
 #include "engine/platform/LocalTime.h"
@@ -33,6 +34,8 @@ protected:
         engine::LocalTime::setLocal(2026, 6, 10, 12, 0, 0);
         GameApplication::setUpAssets();
         progress::installProgress();
+        // The screens under test open by hand; no queue popup comes between them.
+        for (auto& popup : homeHooks().popups) popup = {};
         // Nothing stands before the won layer (the piggy bank's collect, kept from other tests).
         peaks::levelWonHooks().beforeWinLayer = {};
         auto* kv = engine::UserDefault::getInstance();
@@ -41,7 +44,10 @@ protected:
         CarRace::reset();
         setIntValue(keys::monthly_index, getMonth());
         setIntValue(keys::monthly_year, getYear());
+        // Every home guide seen, so that none covers the screens.
         setIntValue(keys::monthly_guide, 2);
+        setIntValue(keys::level_quest, 1);
+        setIntValue(keys::te_guide, 3);
         // Stars from the first points on, so the one card wins some.
         writeLevel(kLevel, "{\"desk\":[{\"id\":1,\"t\":0,\"x\":0,\"y\":100,\"z\":1}],\"bottomNum\":8,"
                            "\"wildCost\":[900],\"starScores\":[0,0,1],\"bottomCardRewardCoins\":[10]}");
@@ -54,7 +60,8 @@ protected:
         SceneRouter::get().setEntry(kEnterFromOtherScene);
         auto* home = home::SceneHome::createScene();
         director()->replaceScene(home);
-        frames(1);
+        // Until its popup queue has run the home takes no touch.
+        seconds(2.0f);
         return home;
     }
     template <class T>
@@ -88,6 +95,7 @@ TEST_F(WonLevelBookingTest, AWonLevelMovesTheCarTheMonthlyBarAndTheTournamentRow
     EXPECT_EQ(race->lane(0).count->getString(), "1");
     tap(race->closeButton());
     seconds(0.6f);
+    ASSERT_EQ(findIn<LayerCarRace>(home), nullptr);
 
     showLayer(kLayerMonthlyQuest);
     frames(30);
