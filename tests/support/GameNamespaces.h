@@ -6,6 +6,7 @@ namespace home {}
 namespace app {}
 namespace store {}
 namespace board {}
+namespace progress {}
 }  // namespace peaks
 
 using namespace peaks;
@@ -14,3 +15,4 @@ using namespace peaks::home;
 using namespace peaks::app;
 using namespace peaks::store;
 using namespace peaks::board;
+using namespace peaks::progress;
