@@ -32,6 +32,7 @@
 #include "home/widgets/ItemLevelQuest.h"
 #include "host/PlatformHost.h"
 #include "names/KeyNames.h"
+#include "minigames/magicpair/MagicPairSetUp.h"
 #include "store/StoreSetUp.h"
 
 namespace peaks::app {
@@ -110,6 +111,7 @@ void GameApplication::registerScenes() {
     };
     cardgame::levelQuitHooks().levelQuestType = [] { return cardgame::LevelQuest::type(); };
     store::installStore();
+    minigames::installMagicPair();
 }
 
 void GameApplication::setUpAssets() {

@@ -137,6 +137,12 @@ bool MiniGameEvent::shouldAutoShow() {
     return shown == 0 || eventkit::shownLongAgo(shown, traits_.reshowGap);
 }
 
+void MiniGameEvent::reload() {
+    Keys& k = keysOf(traits_.type);
+    for (eventkit::EventRecord* r : {&k.level, &k.tickets, &k.shown, &k.finish}) r->reload();
+    if (k.restarts) k.restarts->reload();
+}
+
 void MiniGameEvent::setShowTime() { keysOf(traits_.type).shown.set(0, getNowSecs()); }
 
 }  // namespace peaks::minigames

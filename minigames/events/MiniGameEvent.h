@@ -60,6 +60,8 @@ public:
 
     bool shouldAutoShow();
     void setShowTime();
+    // Reads the keys again at the next use (they were written behind the model's back).
+    void reload();
 
 private:
     MiniGameTraits traits_;

@@ -9,30 +9,39 @@
 namespace peaks::minigames {
 
 namespace {
-struct Openers {
-    std::array<StageOpener, kActivityCount> byType;
+struct Stage {
+    StageOpener open;
+    std::function<bool()> canOpen;
 };
-StageOpener* openerOf(int type) {
+struct Openers {
+    std::array<Stage, kActivityCount> byType;
+};
+Stage* stageOf(int type) {
     if (type < 0 || type >= kActivityCount) return nullptr;
     return &gameState<Openers>().byType[type];
 }
 }  // namespace
 
-void registerStageScene(int eventType, StageOpener open) {
-    if (StageOpener* slot = openerOf(eventType)) *slot = std::move(open);
+void registerStageScene(int eventType, StageOpener open, std::function<bool()> canOpen) {
+    if (Stage* stage = stageOf(eventType)) *stage = {std::move(open), std::move(canOpen)};
 }
 
 bool hasStageScene(int eventType) {
-    StageOpener* slot = openerOf(eventType);
-    return slot != nullptr && static_cast<bool>(*slot);
+    Stage* stage = stageOf(eventType);
+    return stage != nullptr && stage->open && (!stage->canOpen || stage->canOpen());
 }
 
 bool openStageScene(int eventType, engine::Node* parent) {
-    if (!hasStageScene(eventType)) {
+    Stage* stage = stageOf(eventType);
+    if (stage == nullptr || !stage->open) {
         std::fprintf(stderr, "mini-game %d: its stage scene is not built yet; the stage stays unpaid\n", eventType);
         return false;
     }
-    return (*openerOf(eventType))(parent);
+    if (stage->canOpen && !stage->canOpen()) {
+        std::fprintf(stderr, "mini-game %d: the current stage cannot be played; the stage stays unpaid\n", eventType);
+        return false;
+    }
+    return stage->open(parent);
 }
 
 }  // namespace peaks::minigames

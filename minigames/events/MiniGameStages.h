@@ -12,7 +12,10 @@ namespace peaks::minigames {
 // game's scene once it exists).
 using StageOpener = std::function<bool(engine::Node* parent)>;
 
-void registerStageScene(int eventType, StageOpener open);
+// canOpen (may be empty) tells whether the current stage can be played at all (the magic pair
+// has layouts for stages 1 to 10 only).
+void registerStageScene(int eventType, StageOpener open, std::function<bool()> canOpen = {});
+// True when the event's stage screen exists and can show the current stage.
 bool hasStageScene(int eventType);
 // Opens the stage's screen over the parent; false (and a log line) when none is registered.
 bool openStageScene(int eventType, engine::Node* parent);
