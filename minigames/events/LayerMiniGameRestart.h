@@ -14,6 +14,7 @@ public:
     };
     static constexpr int kOpenTo = 20, kTextLines = 3;
     bool init() override;
+    engine::ui::Button* actionButton() const { return button_; }
 
 protected:
     explicit LayerMiniGameRestart(Look look) : look_(look) {}
@@ -21,6 +22,7 @@ protected:
 private:
     void restart();
     Look look_;
+    engine::ui::Button* button_ = nullptr;
 };
 
 class LayerMonkeyRunRestart : public LayerMiniGameRestart {

@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "eventkit/EventPurchase.h"
 #include "eventkit/EventSounds.h"
+#include "minigames/events/MiniGamePictures.h"
 #include "names/PoolNames.h"
 #include "names/SoundNames.h"
 
@@ -31,6 +32,7 @@ LayerMiniGameShop* LayerMiniGameShop::create(int eventType) {
 }
 
 bool LayerMiniGameShop::init() {
+    loadMiniGamePictures();
     playEffect(sfx::browser_accessiblequickly_fil_personal);
     const bool monkey = type_ == kActivityMonkeyRun;
     if (!openPopup(monkey ? pool::monkey_run_shop_csb : pool::magic_pair_shop_csb, kOpenTo)) return false;

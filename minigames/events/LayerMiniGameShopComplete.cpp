@@ -8,6 +8,7 @@
 #include "core/PoolNodes.h"
 #include "engine/ui/Text.h"
 #include "minigames/events/MiniGameEvent.h"
+#include "minigames/events/MiniGamePictures.h"
 #include "names/PoolNames.h"
 
 namespace peaks::minigames {
@@ -50,6 +51,7 @@ void grantTicketPack(int eventType, int product, engine::Node* scene) {
     ItemCoinsCount::addCount(pack.coins);
     event->addTicket(pack.tickets);
     if (scene == nullptr) return;
+    loadMiniGamePictures();
     if (auto* done = LayerMiniGameShopComplete::create({{pack.booster, pack.boosterCount},
                                                         {kItemCoins, pack.coins},
                                                         {event->traits().ticketItem, pack.tickets}}))

@@ -26,6 +26,7 @@
 #include "minigames/events/LayerMiniGameShop.h"
 #include "minigames/events/MiniGameStages.h"
 #include "names/NoticeNames.h"
+#include "minigames/events/MiniGamePictures.h"
 #include "names/PoolNames.h"
 #include "names/SoundNames.h"
 
@@ -67,6 +68,7 @@ bool LayerMiniGameStart::init() {
     if (look_.event == nullptr) return false;
     if (look_.storesShowTime) look_.event->setShowTime();
     if (look_.clearsRestart) LayerMonkeyRunStart::isRestart() = false;
+    loadMiniGamePictures();
     playEffect(sfx::browser_accessiblequickly_fil_personal);
     if (!openPopup(look_.layout, kOpenTo)) return false;
     setCloseFrames(kCloseFrom, kCloseTo);
@@ -81,7 +83,10 @@ bool LayerMiniGameStart::init() {
     hint_ = child(panel, {pool::not_cover_cost});
     setLabelText(dynamic_cast<engine::ui::Text*>(hint_), look_.hintText, kHintLines);
     const bool drawnTitle = getLanguage() == 0;
-    if (engine::Node* art = child(panel, {pool::title_picture})) art->setVisible(drawnTitle);
+    if (engine::Node* art = child(panel, {pool::title_picture})) {
+        art->setVisible(drawnTitle);
+        setLabelText(textChild(art), look_.titleText);
+    }
     if (auto* title = child<engine::ui::Text>(panel, {pool::title_text})) {
         title->setVisible(!drawnTitle);
         setLabelText(title, look_.titleText);
@@ -111,6 +116,14 @@ bool LayerMiniGameStart::init() {
     schedule([this](float) { onTick(); }, 1.0f, "mini_game_tick");
     ui::afterDelay(this, 1.0f / 3.0f, [this] { layout_.play(kLoopFrom, kLoopTo, true); });
     return true;
+}
+
+int LayerMiniGameStart::chestFrame(int i) const {
+    return i >= 0 && i < 4 && chestLines_[i] ? chestLines_[i]->getCurrentFrame() : -1;
+}
+
+int LayerMiniGameStart::stageFrame(int i) const {
+    return i >= 0 && i < 8 && stageLines_[i] ? stageLines_[i]->getCurrentFrame() : -1;
 }
 
 float LayerMiniGameStart::stageX(int stage) const {

@@ -49,6 +49,9 @@ public:
     engine::Node* stageNode(int i) const { return i >= 0 && i < 8 ? stages_[i] : nullptr; }
     engine::Node* chestNode(int i) const { return i >= 0 && i < 4 ? chests_[i] : nullptr; }
     engine::Node* marker() const { return marker_; }
+    // The frame a chest's or a stage's timeline stands on (-1 without one).
+    int chestFrame(int i) const;
+    int stageFrame(int i) const;
     engine::ui::LoadingBar* bar() const { return bar_; }
     engine::Node* hint() const { return hint_; }
     engine::ui::Text* ticketText() const { return ticketText_; }

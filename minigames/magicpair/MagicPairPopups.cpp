@@ -6,6 +6,7 @@
 #include "core/ui/Delay.h"
 #include "engine/ui/Text.h"
 #include "minigames/events/LayerMiniGameStart.h"
+#include "minigames/events/MiniGamePictures.h"
 #include "names/PoolNames.h"
 #include "names/SoundNames.h"
 
@@ -17,6 +18,7 @@ constexpr int kText = 512, kTextLines = 2, kKeepText = 514, kQuitText = 513, kTi
 
 bool LayerMagicPairWin::init() {
     if (!ui::Screen::init()) return false;
+    loadMiniGamePictures();
     playEffect(sfx::browser_accessiblequickly_vis_cryptography);
     if (!loadLayout(pool::magic_pair_win_csb)) return false;
     layout_.play(0, kLastFrame);
@@ -25,6 +27,7 @@ bool LayerMagicPairWin::init() {
 }
 
 bool LayerMagicPairQuit::init() {
+    loadMiniGamePictures();
     playEffect(sfx::browser_accessiblequickly_fil_personal);
     if (!openPopup(pool::mini_game_quit_csb, kOpenTo)) return false;
     engine::Node* panel = child({pool::panel_frame, pool::panel});
