@@ -107,6 +107,22 @@ const std::vector<Row>& rows() {
         {"the same, the first time: magnet",
          [](const Results& r) { return counter(r, "BM_SpecialCardFrame/1", "first_allocating_frames"); },
          "frames", kNoGoal, true},
+        {"one physics step of a jackpot board (60 bodies, moving parts)",
+         [](const Results& r) { return counter(r, "BM_PhysicsJackpotStep", "step_ms"); }, "ms", 0.2, true},
+        {"one physics step of a run-game map (about 300 bodies, scrolling)",
+         [](const Results& r) { return counter(r, "BM_PhysicsRunMapStep", "step_ms"); }, "ms", 0.2, true},
+        {"a snapshot of a full scene (drawn into a texture, made a sprite)",
+         [](const Results& r) {
+             auto x = r.find("BM_SceneSnapshot");
+             return x == r.end() ? std::nullopt : std::optional<double>(x->second.cpuMs);
+         },
+         "ms", 2, true},
+        {"a model node's draw, in sprites of a 10,000-sprite frame",
+         [](const Results& r) {
+             const std::optional<double> perTenThousand = ratio(r, "BM_ModelDrawPass", "BM_SpritesDrawPass");
+             return perTenThousand ? std::optional<double>(*perTenThousand * 10000) : std::nullopt;
+         },
+         "sprites", 50, true},
         {"allocations of the cascade's last frame, which opens the next screen",
          [](const Results& r) { return counter(r, "BM_WinCascadeFrames", "opening_allocations"); }, "", kNoGoal, true},
     };

@@ -71,7 +71,7 @@ void ItemGameWild::jump() {
 void ItemGameWild::refreshView() {
     if (label == nullptr) return;
     const int owned = ItemManager::getCount(kItemWildCard);
-    setLabelText(label, owned >= 1 ? std::to_string(owned) + getStringById(kLeftRow) : std::to_string(LevelData::get().wildCost));
+    setLabelText(label, owned >= 1 ? std::to_string(owned) + getStringById(kLeftRow) : formatThousands(LevelData::get().wildCost));
 }
 
 }  // namespace peaks::cardgame

@@ -72,8 +72,6 @@ constexpr float kStarBurstSeconds = 0.5f, kStarGlitterSeconds = 3.0f;
 constexpr const char* kPanelTrailFile = "somebody/browser_accessiblequickly_pop_she.plist";
 constexpr float kPanelTrailSeconds = 0.7f, kPanelFlashSeconds = 0.75f;
 constexpr int kPanelFlashLastFrame = 45;
-// The coin counter sits this far right of where the doubled coins fly to.
-constexpr float kCounterShift = 84;
 
 }  // namespace
 
@@ -163,9 +161,9 @@ void LayerWin::refreshView() {
         if (group == 2) logEvent("a_test_bg", std::to_string(level) + "@2r");
         else if (group == 1) logEvent("a_test_bg", std::to_string(level) + "@1r");
     }
-    setLabelText(streakCoinsLabel, std::to_string(LevelSession::get().streakCoinsCount));
-    setLabelText(levelCoinsLabel, std::to_string(paidCoins));
-    setLabelText(totalCoinsLabel, std::to_string(paidCoins + LevelSession::get().streakCoinsCount));
+    setLabelText(streakCoinsLabel, formatThousands(LevelSession::get().streakCoinsCount));
+    setLabelText(levelCoinsLabel, formatThousands(paidCoins));
+    setLabelText(totalCoinsLabel, formatThousands(paidCoins + LevelSession::get().streakCoinsCount));
     shownTotal = paidCoins + LevelSession::get().streakCoinsCount;
     ItemCoinsCount::addCount(paidCoins);
     playEffect(sfx::browser_accessiblequickly_bas_tall);
@@ -229,15 +227,15 @@ void LayerWin::revealStar(int i) {
         // The doubling is stored at once; the flight only shows it.
         const int total = shownTotal;
         shownTotal = total * 2;
-        engine::Vec2 counter = ItemCoinsCount::state().endPos;
-        counter.x -= kCounterShift;
+        // Onto the counter's coin icon, where every coin flight lands.
+        const engine::Vec2 counter = ItemCoinsCount::state().endPos;
         if (getParent() != nullptr) ItemCoinsCount::showCoinsEffect(getParent(), centre, counter, total);
         else ItemCoinsCount::addCount(total);
         if (totalCoinsLabel != nullptr) {
             engine::ui::Text* label = totalCoinsLabel;
             label->runAction(engine::Sequence::create(
                 engine::ScaleTo::create(0.3f, 1.1f),
-                engine::CallFunc::create([label, doubled = shownTotal] { setLabelText(label, std::to_string(doubled)); }),
+                engine::CallFunc::create([label, doubled = shownTotal] { setLabelText(label, formatThousands(doubled)); }),
                 engine::ScaleTo::create(0.3f, 1.0f)));
         }
     }

@@ -98,8 +98,8 @@ void ItemPlayBooster::refreshView() {
     show(checkMark, s == State::Selected);
     show(timerPanel, s == State::TimerRuns);
     if (s == State::TimerRuns) setLabelText(timerLabel, formatCountdown(ItemManager::getUnlimitedLeftTime(item)));
-    if (s == State::Owned) setLabelText(countLabel, std::to_string(ItemManager::getCount(item)));
-    if (s == State::NoneOwned) setLabelText(priceLabel, std::to_string(ItemManager::getBoosterPrice(item)));
+    if (s == State::Owned) setLabelText(countLabel, formatThousands(ItemManager::getCount(item)));
+    if (s == State::NoneOwned) setLabelText(priceLabel, formatThousands(ItemManager::getBoosterPrice(item)));
     if (button != nullptr) button->setEnabled(s != State::Locked && s != State::TimerRuns);
 }
 

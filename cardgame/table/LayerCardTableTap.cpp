@@ -8,6 +8,7 @@
 #include "cardgame/cards/NodeCard.h"
 #include "cardgame/cards/NodeCardCounter.h"
 #include "cardgame/cards/attachments/TwoFacesAttachment.h"
+#include "cardgame/cards/attachments/WoodpeckerAttachment.h"
 #include "cardgame/layers/ItemCardStreaks.h"
 #include "cardgame/layers/ItemGameWild.h"
 #include "cardgame/layers/LayerGameUI.h"
@@ -19,6 +20,7 @@
 #include "cardgame/table/ReplayedLayouts.h"
 #include "cardgame/table/TableMotion.h"
 #include "core/ItemCoinsCount.h"
+#include "core/LabelText.h"
 #include "core/Sound.h"
 #include "core/StringPool.h"
 #include "engine/ui/Text.h"
@@ -83,6 +85,9 @@ void LayerCardTable::turnUp(const std::vector<TableCard*>& cards) {
             default:
                 node->refreshView();
                 cardops::playAnimation(node, kCardTurnUp);
+                if (card->isPlainSuit() && card->data.woodpecker > 0) {
+                    if (auto* bird = node->attachment<WoodpeckerAttachment>()) bird->show();
+                }
                 startTurnUpGuide(node);
         }
     }
@@ -223,7 +228,7 @@ void LayerCardTable::showCardCoins(NodeCard* card, int coins) {
     if (engine::Node* pop = ReplayedLayouts::get().show(this, kPop, kPopLastFrame, kPopZ, card->getPosition())) {
         engine::Node* holder = pop->getChildByName(getPoolString(pool::container));
         if (auto* text = dynamic_cast<engine::ui::Text*>(holder ? holder->getChildByName("Text") : nullptr))
-            text->setString(std::to_string(coins));
+            text->setString(formatThousands(coins));
     }
     ItemCoinsCount::addCount(coins);
 }

@@ -61,7 +61,7 @@ void LayerLivesRefill::refreshView() {
     if (left >= 0) setLabelText(countdownLabel, formatCountdown(left));
     setLabelText(livesLabel, std::to_string(LayerLives::getLives()));
     const int owned = ItemManager::getCount(kRefillItem);
-    setLabelText(itemCountLabel, std::to_string(owned) + " " + getStringById(kOwnedRow));
+    setLabelText(itemCountLabel, formatThousands(owned) + getStringById(kOwnedRow));  // the row brings its own blank
     setLabelText(priceLabel, std::to_string(kRefillCoins));
     if (itemOption != nullptr) itemOption->setVisible(owned > 0);
     if (coinOption != nullptr) coinOption->setVisible(owned <= 0);

@@ -6,6 +6,7 @@
 #include "engine/director/GLView.h"
 #include "engine/director/Transition.h"
 #include "engine/events/EventDispatcher.h"
+#include "engine/model/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Scene.h"
@@ -152,7 +153,9 @@ void Director::setNextScene() {
 void Director::drawScene(Renderer* renderer) {
     if (!renderer || !running_) return;
     renderer->beginFrame(getWinSize());
-    running_->visit(renderer, AffineTransform::IDENTITY);
+    // A moved camera pans and zooms the whole plane.
+    const Camera* camera = Camera::findDefaultCamera(running_);
+    running_->visit(renderer, camera ? camera->getPlaneTransform() : AffineTransform::IDENTITY);
     renderer->endFrame();
 }
 

@@ -22,7 +22,7 @@ protected:
 private:
     std::vector<RenderCommand> lastFrame_;
     size_t frames_ = 0;
-    size_t totals_[3] = {0, 0, 0};
+    size_t totals_[4] = {0, 0, 0, 0};
 };
 
 }  // namespace engine

@@ -58,7 +58,15 @@ RenderCommand& Renderer::push(DrawKind kind, const AffineTransform& t, const Rec
     cmd.effect = PixelEffect::None;
     cmd.clipped = !clips_.empty();
     cmd.clipRect = cmd.clipped ? clips_.back() : Rect();
+    cmd.triangles.clear();
     return cmd;
+}
+
+void Renderer::drawTriangles(const TriangleVertex* vertices, size_t count, Texture2D* texture, float globalZ) {
+    if (!texture || count < 3) return;
+    RenderCommand& cmd = push(DrawKind::Triangles, AffineTransform::IDENTITY, Rect(), Color4B(255, 255, 255, 255), globalZ);
+    cmd.texture.reset(texture);
+    cmd.triangles.assign(vertices, vertices + count - count % 3);
 }
 
 void Renderer::pushClipRect(const Rect& r) {

@@ -13,7 +13,14 @@ namespace engine {
 // backends have no programmable stage; a shader program names one of these.
 enum class PixelEffect { None, Grey };
 
-enum class DrawKind { SolidRect, TexturedQuad, Placeholder };
+enum class DrawKind { SolidRect, TexturedQuad, Placeholder, Triangles };
+
+// A corner of a textured triangle: design-space place, texel and colour.
+struct TriangleVertex {
+    Vec2 position;
+    Vec2 texCoord;
+    Color4B color;
+};
 
 // One queued draw. Corners are in design space (origin bottom left) in the order
 // bottom-left, bottom-right, top-right, top-left of the node-space rectangle.
@@ -32,6 +39,8 @@ struct RenderCommand {
     // When set, only the part inside `clipRect` (design space) is drawn.
     bool clipped = false;
     Rect clipRect;
+    // Triangles: three corners each, drawn as given (the caller culls and orders them).
+    std::vector<TriangleVertex> triangles;
 };
 
 // What nodes draw through. Draw calls queue commands; endFrame sorts them stably by
@@ -49,6 +58,8 @@ public:
     void drawTexturedQuad(const AffineTransform& transform, const Rect& rect, Texture2D* texture,
                           const std::array<Vec2, 4>& texCoords, const Color4B& color, float globalZ,
                           PixelEffect effect = PixelEffect::None);
+    // Textured triangles, three vertices each, already in design space (a model's faces).
+    void drawTriangles(const TriangleVertex* vertices, size_t count, Texture2D* texture, float globalZ);
     // A visible stand-in for a picture that could not be loaded, covering `rect`.
     void drawPlaceholder(const AffineTransform& transform, const Rect& rect, const std::string& missingName,
                          const Color4B& color, float globalZ);

@@ -70,23 +70,47 @@ SDL_Texture* SdlRenderer::textureFor(Texture2D* tex, PixelEffect effect) {
     return slot;
 }
 
-void SdlRenderer::drawQuad(const RenderCommand& cmd, SDL_Texture* tex, int texW, int texH) {
+SdlRenderer::Mapping SdlRenderer::mapping() const {
     int outW = 0, outH = 0;
     SDL_GetRendererOutputSize(sdl_, &outW, &outH);
     const Size& design = getDesignSize();
-    float sx, sy, offX = 0, offY = 0;
+    Mapping m;
+    m.designHeight = design.height;
     if (view_) {
         // The view maps to the window's size; the output may be larger on high-DPI screens.
         Size frame = view_->getFrameSize();
         float kx = frame.width > 0 ? outW / frame.width : 1, ky = frame.height > 0 ? outH / frame.height : 1;
-        sx = view_->getScaleX() * kx;
-        sy = view_->getScaleY() * ky;
-        offX = (outW - design.width * sx) / 2;
-        offY = (outH - design.height * sy) / 2;
+        m.sx = view_->getScaleX() * kx;
+        m.sy = view_->getScaleY() * ky;
+        m.offX = (outW - design.width * m.sx) / 2;
+        m.offY = (outH - design.height * m.sy) / 2;
     } else {
-        sx = design.width > 0 ? outW / design.width : 1;
-        sy = design.height > 0 ? outH / design.height : 1;
+        m.sx = design.width > 0 ? outW / design.width : 1;
+        m.sy = design.height > 0 ? outH / design.height : 1;
     }
+    return m;
+}
+
+void SdlRenderer::drawTriangles(const RenderCommand& cmd, SDL_Texture* tex) {
+    const Mapping m = mapping();
+    const float texW = static_cast<float>(cmd.texture->getPixelsWide());
+    const float texH = static_cast<float>(cmd.texture->getPixelsHigh());
+    std::vector<SDL_Vertex>& v = triangleScratch_;
+    v.resize(cmd.triangles.size());
+    for (size_t i = 0; i < v.size(); ++i) {
+        const TriangleVertex& t = cmd.triangles[i];
+        v[i].position = SDL_FPoint{t.position.x * m.sx + m.offX, (m.designHeight - t.position.y) * m.sy + m.offY};
+        v[i].color = SDL_Color{t.color.r, t.color.g, t.color.b, t.color.a};
+        v[i].tex_coord = SDL_FPoint{t.texCoord.x / texW, t.texCoord.y / texH};
+    }
+    SDL_RenderSetClipRect(sdl_, nullptr);
+    SDL_RenderGeometry(sdl_, tex, v.data(), static_cast<int>(v.size()), nullptr, 0);
+}
+
+void SdlRenderer::drawQuad(const RenderCommand& cmd, SDL_Texture* tex, int texW, int texH) {
+    const Mapping mp = mapping();
+    const float sx = mp.sx, sy = mp.sy, offX = mp.offX, offY = mp.offY;
+    const Size& design = getDesignSize();
     SDL_Vertex v[4];
     for (int i = 0; i < 4; ++i) {
         v[i].position = SDL_FPoint{cmd.quad[i].x * sx + offX, (design.height - cmd.quad[i].y) * sy + offY};
@@ -120,6 +144,9 @@ void SdlRenderer::flush(const std::vector<RenderCommand>& commands) {
             if (t) drawQuad(c, t, c.texture->getPixelsWide(), c.texture->getPixelsHigh());
         } else if (c.kind == DrawKind::SolidRect) {
             drawQuad(c, nullptr, 1, 1);
+        } else if (c.kind == DrawKind::Triangles && c.texture) {
+            SDL_Texture* t = textureFor(c.texture.get(), PixelEffect::None);
+            if (t) drawTriangles(c, t);
         }
     }
     SDL_RenderSetClipRect(sdl_, nullptr);

@@ -7,6 +7,7 @@
 
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Vertex;
 
 namespace engine {
 
@@ -42,6 +43,12 @@ private:
     };
     SDL_Texture* textureFor(Texture2D* tex, PixelEffect effect);
     void drawQuad(const RenderCommand& cmd, SDL_Texture* tex, int texW, int texH);
+    void drawTriangles(const RenderCommand& cmd, SDL_Texture* tex);
+    // Design space to output pixels: x * sx + offX, (design height - y) * sy + offY.
+    struct Mapping {
+        float sx = 1, sy = 1, offX = 0, offY = 0, designHeight = 0;
+    };
+    Mapping mapping() const;
     void collectUnused();
 
     SDL_Renderer* sdl_;
@@ -50,6 +57,7 @@ private:
     bool present_ = true;
     uint64_t frame_ = 0;
     std::unordered_map<uint64_t, Upload> uploads_;
+    std::vector<SDL_Vertex> triangleScratch_;
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/base/FloatCast.h"
 #include "engine/render/Texture2D.h"
@@ -12,6 +13,9 @@
 namespace engine {
 
 namespace {
+// Pixels are copied whole between images and colours.
+static_assert(sizeof(Color4B) == 4);
+
 float cross(const Vec2& a, const Vec2& b) { return a.x * b.y - a.y * b.x; }
 
 bool finite(const Rect& r) {
@@ -22,11 +26,16 @@ bool finite(const Rect& r) {
 
 SoftwareRenderer::SoftwareRenderer(int width, int height)
     : width_(std::max(1, width)), height_(std::max(1, height)),
-      pixels_(static_cast<size_t>(width_) * height_ * 4, 0) {}
+      pixels_(static_cast<size_t>(width_) * height_ * 4, 0), base_(pixels_.data()), rowStep_(width_ * 4) {}
+
+SoftwareRenderer::SoftwareRenderer(uint8_t* pixels, int width, int height, int pitch, bool bottomFirst)
+    : width_(std::max(1, width)), height_(std::max(1, height)),
+      base_(bottomFirst ? pixels + static_cast<std::ptrdiff_t>(height_ - 1) * pitch : pixels),
+      rowStep_(bottomFirst ? -pitch : pitch) {}
 
 Color4B SoftwareRenderer::getPixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return Color4B(0, 0, 0, 0);
-    const uint8_t* p = &pixels_[(static_cast<size_t>(y) * width_ + x) * 4];
+    const uint8_t* p = row(y) + x * 4;
     return Color4B(p[0], p[1], p[2], p[3]);
 }
 
@@ -34,11 +43,12 @@ void SoftwareRenderer::onBeginFrame(const Size& designSize) {
     sx_ = designSize.width > 0 ? width_ / designSize.width : 1;
     sy_ = designSize.height > 0 ? height_ / designSize.height : 1;
     if (!clearOnBegin_) return;
-    for (size_t i = 0; i < pixels_.size(); i += 4) {
-        pixels_[i] = clear_.r;
-        pixels_[i + 1] = clear_.g;
-        pixels_[i + 2] = clear_.b;
-        pixels_[i + 3] = clear_.a;
+    const uint8_t c[4] = {clear_.r, clear_.g, clear_.b, clear_.a};
+    uint32_t word;
+    std::memcpy(&word, c, 4);
+    for (int y = 0; y < height_; ++y) {
+        auto* r = reinterpret_cast<uint32_t*>(row(y));
+        std::fill(r, r + width_, word);
     }
 }
 
@@ -46,16 +56,28 @@ void SoftwareRenderer::flush(const std::vector<RenderCommand>& commands) {
     for (const auto& c : commands) {
         if (c.kind == DrawKind::Placeholder) {
             for (const auto& piece : expandPlaceholder(c)) rasterise(piece);
+        } else if (c.kind == DrawKind::Triangles) {
+            for (size_t i = 0; i + 3 <= c.triangles.size(); i += 3) rasteriseTriangle(c, &c.triangles[i]);
         } else {
             rasterise(c);
         }
     }
 }
 
-void SoftwareRenderer::blend(int x, int y, Color4B s) {
-    uint8_t* d = &pixels_[(static_cast<size_t>(y) * width_ + x) * 4];
+void SoftwareRenderer::blend(int x, int y, Color4B s) { blendInto(row(y) + x * 4, s); }
+
+void SoftwareRenderer::blendInto(uint8_t* d, Color4B s) {
     if (s.a == 255) {
         d[0] = s.r, d[1] = s.g, d[2] = s.b, d[3] = 255;
+        return;
+    }
+    if (d[3] == 255) {
+        // Over an opaque pixel, as most of a screen is: the same mix in whole numbers.
+        const int a = s.a, rest = 255 - a;
+        auto mix = [&](uint8_t sc, uint8_t dc) { return static_cast<uint8_t>((sc * a + dc * rest + 127) / 255); };
+        d[0] = mix(s.r, d[0]);
+        d[1] = mix(s.g, d[1]);
+        d[2] = mix(s.b, d[2]);
         return;
     }
     float sa = s.a / 255.0f, da = d[3] / 255.0f;
@@ -97,31 +119,129 @@ void SoftwareRenderer::rasterise(const RenderCommand& cmd) {
         y1 = std::min(y1, clampToInt(std::ceil(height_ - c.getMinY() * sy_ - 0.5f), 0, height_) - 1);
     }
     const Texture2D* tex = cmd.kind == DrawKind::TexturedQuad ? cmd.texture.get() : nullptr;
-    Vec2 t0 = cmd.texCoords[0], tu = cmd.texCoords[1] - t0, tv = cmd.texCoords[3] - t0;
+    const uint8_t* texels = tex ? tex->getPixels() : nullptr;
+    if (tex && !texels) return;
+    const int texW = tex ? tex->getPixelsWide() : 0, texH = tex ? tex->getPixelsHigh() : 0;
+    const int texPitch = tex ? tex->getPitch() : 0;
+    const Vec2 t0 = cmd.texCoords[0], tu = cmd.texCoords[1] - t0, tv = cmd.texCoords[3] - t0;
+    const Color4B tint = cmd.color;
+    const bool plain = tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255;
+    const bool grey = cmd.effect == PixelEffect::Grey;
+    auto inside = [&](int x, int y, float& s, float& t) {
+        Vec2 d(x + 0.5f - p[0].x, y + 0.5f - p[0].y);
+        s = cross(d, e2) / det, t = cross(e1, d) / det;
+        return s >= 0 && s < 1 && t >= 0 && t < 1;
+    };
+    // A row meets the parallelogram in one run of pixels: its ends are found pixel by pixel,
+    // the run between them is filled without testing, its texel place moving by a fixed step.
+    const float ds = e2.y / det, dt = -e1.y / det;
+    for (int y = y0; y <= y1; ++y) {
+        float s = 0, t = 0, sLast = 0, tLast = 0;
+        int first = x0;
+        while (first <= x1 && !inside(first, y, s, t)) ++first;
+        if (first > x1) continue;
+        int last = x1;
+        while (last > first && !inside(last, y, sLast, tLast)) --last;
+        uint8_t* out = row(y) + first * 4;
+        if (!tex) {
+            if (tint.a == 255) {
+                uint32_t word;
+                const uint8_t c[4] = {tint.r, tint.g, tint.b, 255};
+                std::memcpy(&word, c, 4);
+                std::fill(reinterpret_cast<uint32_t*>(out), reinterpret_cast<uint32_t*>(out) + (last - first + 1), word);
+            } else if (tint.a) {
+                for (int x = first; x <= last; ++x, out += 4) blendInto(out, tint);
+            }
+            continue;
+        }
+        const float u0 = t0.x + tu.x * s + tv.x * t, v0 = t0.y + tu.y * s + tv.y * t;
+        const float du = tu.x * ds + tv.x * dt, dv = tu.y * ds + tv.y * dt;
+        const bool rowOfTexels = dv == 0 && !grey;
+        if (rowOfTexels) {
+            // An upright picture: one texel row, the column stepping in 16.16 fixed point.
+            const uint8_t* texRow = texels + static_cast<size_t>(clampToInt(std::floor(v0), 0, texH - 1)) * texPitch;
+            auto u = static_cast<int64_t>(std::llround(static_cast<double>(u0) * 65536.0));
+            const auto step = static_cast<int64_t>(std::llround(static_cast<double>(du) * 65536.0));
+            // The column runs one way, so when both ends fall inside the picture every one does.
+            const int64_t uLast = u + step * (last - first);
+            const bool within = std::min(u, uLast) >= 0 && (std::max(u, uLast) >> 16) < texW;
+            if (within && plain) {
+                for (int x = first; x <= last; ++x, out += 4, u += step) {
+                    const uint8_t* q = texRow + (u >> 16) * 4;
+                    if (q[3] == 255) std::memcpy(out, q, 4);
+                    else if (q[3]) blendInto(out, Color4B(q[0], q[1], q[2], q[3]));
+                }
+                continue;
+            }
+            for (int x = first; x <= last; ++x, out += 4, u += step) {
+                const int tx = static_cast<int>(std::clamp<int64_t>(u >> 16, 0, texW - 1));
+                const uint8_t* q = texRow + tx * 4;
+                Color4B c(q[0], q[1], q[2], q[3]);
+                if (!plain)
+                    c = Color4B(static_cast<uint8_t>(c.r * tint.r / 255), static_cast<uint8_t>(c.g * tint.g / 255),
+                                static_cast<uint8_t>(c.b * tint.b / 255), static_cast<uint8_t>(c.a * tint.a / 255));
+                if (c.a == 255) std::memcpy(out, &c, 4);
+                else if (c.a) blendInto(out, c);
+            }
+            continue;
+        }
+        for (int x = first; x <= last; ++x, out += 4) {
+            const float k = static_cast<float>(x - first);
+            const float u = u0 + du * k, v = v0 + dv * k;
+            const int tx = clampToInt(std::floor(u), 0, texW - 1), ty = clampToInt(std::floor(v), 0, texH - 1);
+            const uint8_t* q = texels + static_cast<size_t>(ty) * texPitch + tx * 4;
+            Color4B c(q[0], q[1], q[2], q[3]);
+            if (!plain)
+                c = Color4B(static_cast<uint8_t>(c.r * tint.r / 255), static_cast<uint8_t>(c.g * tint.g / 255),
+                            static_cast<uint8_t>(c.b * tint.b / 255), static_cast<uint8_t>(c.a * tint.a / 255));
+            if (grey) {
+                auto g = static_cast<uint8_t>(std::lround(0.299f * c.r + 0.587f * c.g + 0.114f * c.b));
+                c.r = c.g = c.b = g;
+            }
+            if (c.a == 255) std::memcpy(out, &c, 4);
+            else if (c.a) blendInto(out, c);
+        }
+    }
+}
+
+void SoftwareRenderer::rasteriseTriangle(const RenderCommand& cmd, const TriangleVertex* v) {
+    Vec2 p[3];
+    for (int i = 0; i < 3; ++i) p[i] = Vec2(v[i].position.x * sx_, height_ - v[i].position.y * sy_);
+    const float area = cross(p[1] - p[0], p[2] - p[0]);
+    if (!std::isfinite(area) || std::fabs(area) < 1e-6f) return;
+    const Texture2D* tex = cmd.texture.get();
+    int x0 = clampToInt(std::floor(std::min({p[0].x, p[1].x, p[2].x})), 0, width_);
+    int x1 = clampToInt(std::ceil(std::max({p[0].x, p[1].x, p[2].x})), -1, width_ - 1);
+    int y0 = clampToInt(std::floor(std::min({p[0].y, p[1].y, p[2].y})), 0, height_);
+    int y1 = clampToInt(std::ceil(std::max({p[0].y, p[1].y, p[2].y})), -1, height_ - 1);
     for (int y = y0; y <= y1; ++y) {
         for (int x = x0; x <= x1; ++x) {
-            Vec2 d(x + 0.5f - p[0].x, y + 0.5f - p[0].y);
-            float s = cross(d, e2) / det, t = cross(e1, d) / det;
-            if (s < 0 || s >= 1 || t < 0 || t >= 1) continue;
-            Color4B c = cmd.color;
-            if (tex) {
-                Vec2 uv = t0 + tu * s + tv * t;
-                int tx = clampToInt(std::floor(uv.x), 0, tex->getPixelsWide() - 1);
-                int ty = clampToInt(std::floor(uv.y), 0, tex->getPixelsHigh() - 1);
-                Color4B texel = tex->getPixel(tx, ty);
-                c = Color4B(static_cast<uint8_t>(texel.r * cmd.color.r / 255), static_cast<uint8_t>(texel.g * cmd.color.g / 255),
-                            static_cast<uint8_t>(texel.b * cmd.color.b / 255), static_cast<uint8_t>(texel.a * cmd.color.a / 255));
-                if (cmd.effect == PixelEffect::Grey) {
-                    auto g = static_cast<uint8_t>(std::lround(0.299f * c.r + 0.587f * c.g + 0.114f * c.b));
-                    c.r = c.g = c.b = g;
-                }
-            }
+            const Vec2 q(x + 0.5f, y + 0.5f);
+            // Barycentric weights, a hair generous so shared edges leave no gap.
+            const float w0 = cross(p[2] - p[1], q - p[1]) / area;
+            const float w1 = cross(p[0] - p[2], q - p[2]) / area;
+            const float w2 = 1 - w0 - w1;
+            if (w0 < -1e-4f || w1 < -1e-4f || w2 < -1e-4f) continue;
+            auto mix = [&](float a, float b, float c) { return a * w0 + b * w1 + c * w2; };
+            const Vec2 uv(mix(v[0].texCoord.x, v[1].texCoord.x, v[2].texCoord.x),
+                          mix(v[0].texCoord.y, v[1].texCoord.y, v[2].texCoord.y));
+            auto channel = [&](uint8_t Color4B::*m) {
+                return mix(v[0].color.*m, v[1].color.*m, v[2].color.*m) / 255.0f;
+            };
+            Color4B texel(255, 255, 255, 255);
+            if (tex)
+                texel = tex->getPixel(clampToInt(std::floor(uv.x), 0, tex->getPixelsWide() - 1),
+                                      clampToInt(std::floor(uv.y), 0, tex->getPixelsHigh() - 1));
+            auto shade = [](uint8_t t, float k) { return static_cast<uint8_t>(std::lround(t * std::clamp(k, 0.0f, 1.0f))); };
+            const Color4B c(shade(texel.r, channel(&Color4B::r)), shade(texel.g, channel(&Color4B::g)),
+                            shade(texel.b, channel(&Color4B::b)), shade(texel.a, channel(&Color4B::a)));
             if (c.a) blend(x, y, c);
         }
     }
 }
 
 bool SoftwareRenderer::savePNG(const std::string& path) const {
+    if (pixels_.empty()) return false;
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(pixels_.data()), width_, height_, 32,
                                                         width_ * 4, SDL_PIXELFORMAT_RGBA32);
     if (!s) return false;

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -13,6 +14,9 @@ namespace engine {
 class SoftwareRenderer : public Renderer {
 public:
     SoftwareRenderer(int width, int height);
+    // Draws straight into someone else's RGBA rows (a texture's), `pitch` bytes apart; with
+    // `bottomFirst` the first row in memory is the bottom one, as a frame buffer holds them.
+    SoftwareRenderer(uint8_t* pixels, int width, int height, int pitch, bool bottomFirst);
 
     int getWidth() const { return width_; }
     int getHeight() const { return height_; }
@@ -21,6 +25,7 @@ public:
     // When off, beginFrame keeps the previous picture.
     void setClearOnBegin(bool on) { clearOnBegin_ = on; }
     Color4B getPixel(int x, int y) const;
+    // The image this renderer owns (empty when it draws into outside rows).
     const std::vector<uint8_t>& getPixels() const { return pixels_; }
     // Writes the image as PNG; false on failure.
     bool savePNG(const std::string& path) const;
@@ -31,10 +36,15 @@ protected:
 
 private:
     void rasterise(const RenderCommand& cmd);
+    void rasteriseTriangle(const RenderCommand& cmd, const TriangleVertex* v);
     void blend(int x, int y, Color4B src);
+    static void blendInto(uint8_t* d, Color4B src);
+    uint8_t* row(int y) const { return base_ + static_cast<std::ptrdiff_t>(y) * rowStep_; }
 
     int width_, height_;
     std::vector<uint8_t> pixels_;
+    uint8_t* base_;
+    std::ptrdiff_t rowStep_;
     Color4B clear_{0, 0, 0, 255};
     bool clearOnBegin_ = true;
     float sx_ = 1, sy_ = 1;

@@ -34,7 +34,7 @@ public:
 class LayerMagicPairRestart : public LayerMiniGameRestart {
 public:
     ENGINE_CREATE_FUNC(LayerMagicPairRestart)
-    LayerMagicPairRestart() : LayerMiniGameRestart({&magicPair(), 509, 510, 499, pool::start_popup}) {}
+    LayerMagicPairRestart() : LayerMiniGameRestart({&magicPair(), 352, 353, 499, pool::start_popup}) {}
 };
 
 }  // namespace peaks::minigames

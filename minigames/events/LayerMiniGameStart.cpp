@@ -37,6 +37,8 @@ constexpr const char* kWonParticles = "dolphin/plea_light.plist";
 constexpr const char* kHelpName = "LayerMagicPairHelp";
 constexpr const char* kShopName = "LayerMagicPairShop";
 constexpr int kHintLines = 3;
+// The rows whose texts say what these places show, shared by both events.
+constexpr int kHintText = 506, kPlayText = 350, kCostText = 351;
 constexpr float kCurtainOpenDelay = 2.0f, kLeaveDelay = 1.0f;
 constexpr int kLeaveFrom = 80, kLeaveTo = 100;
 // The path bar's length: stage and chest nodes stand at their percent of it.
@@ -295,7 +297,7 @@ LayerMonkeyRunStart::LayerMonkeyRunStart()
     : LayerMiniGameStart({.event = &monkeyRun(),
                           .layout = pool::monkey_run_start_csb,
                           .stageTimeline = pool::monkey_run_stage_csb,
-                          .hintText = 367, .playText = 350, .costText = 351, .titleText = 349,
+                          .hintText = kHintText, .playText = kPlayText, .costText = kCostText, .titleText = 349,
                           .hintOnlyWhilePlayable = true,
                           .storesShowTime = true,
                           .clearsRestart = true,
@@ -308,7 +310,7 @@ LayerMagicPairStart::LayerMagicPairStart()
     : LayerMiniGameStart({.event = &magicPair(),
                           .layout = pool::magic_pair_start_csb,
                           .stageTimeline = pool::magic_pair_stage_csb,
-                          .hintText = 515, .playText = 507, .costText = 508, .titleText = 499,
+                          .hintText = kHintText, .playText = kPlayText, .costText = kCostText, .titleText = 499,
                           .curtainSkeleton = "the_second/the_seal/curtain_purple.skel",
                           .curtainAtlas = "the_second/the_seal/curtain_purple.atlas",
                           .barProgress = true,

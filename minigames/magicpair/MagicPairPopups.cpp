@@ -13,7 +13,7 @@
 namespace peaks::minigames {
 
 namespace {
-constexpr int kText = 512, kTextLines = 2, kKeepText = 514, kQuitText = 513, kTitleText = 511;
+constexpr int kText = 512, kTextLines = 2, kKeepText = 88, kQuitText = 513, kTitleText = 250;
 }
 
 bool LayerMagicPairWin::init() {

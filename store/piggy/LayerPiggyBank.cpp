@@ -29,14 +29,6 @@ namespace peaks::store {
 namespace {
 constexpr int kTitle = 579, kCollect = 580, kToGo = 581, kLastDay = 582, kClosesSoon = 583, kReady = 584,
               kHelpTitle = 585, kHelp1 = 586, kHelp2 = 587, kHelp3 = 588, kFull = 589, kGuide = 590;
-
-// The drawn title for language 0, the text title for the others.
-void showTitlePair(engine::Node* picture, engine::ui::Text* text, int textId) {
-    const bool drawn = getLanguage() == 0;
-    if (picture != nullptr) picture->setVisible(drawn);
-    if (text != nullptr) text->setVisible(!drawn);
-    setLabelText(text, textId);
-}
 }  // namespace
 
 std::string LayerPiggyBank::nodeName() { return getPoolString(pool::piggy_bank_layer); }
@@ -65,9 +57,8 @@ bool LayerPiggyBank::init() {
     lastDayPanel_ = child(panel, {pool::last_day_panel});
     clock_ = eventkit::NodeEventTimer::create();
     if (clock_ != nullptr) clock_->bindIconNode(child(panel, {pool::timer_spot}), this);
-    showTitlePair(child(panel, {pool::title_picture}), child<engine::ui::Text>(panel, {pool::title_text}), kTitle);
-    showTitlePair(child(lastDayPanel_, {pool::node_1771x}), child<engine::ui::Text>(lastDayPanel_, {pool::node_1770x}),
-                  kLastDay);
+    setLabelText(child<engine::ui::Text>(panel, {pool::title_text}), kTitle);
+    setLabelText(child<engine::ui::Text>(lastDayPanel_, {pool::node_1770x}), kLastDay);
     setLabelText(textChild(child(lastDayPanel_, {pool::node_1772x})), kClosesSoon);
     setLabelText(child<engine::ui::Text>(lastDayPanel_, {pool::amount}), formatThousands(PiggyBank::count()));
     schedule([this](float) { onTick(); }, 1.0f, "piggy_tick");
@@ -96,7 +87,7 @@ void LayerPiggyBank::refreshView() {
     progressText_->setVisible(!lastDay);
     if (lastDay) return;
     if (!buyable)
-        setLabelText(progressText_, getStringById(kCollect) + " " + std::to_string(PiggyBank::openCoinsCount - coins) +
+        setLabelText(progressText_, getStringById(kCollect) + " " + formatThousands(PiggyBank::openCoinsCount - coins) +
                                         " " + getStringById(kToGo));
     else
         setLabelText(progressText_, stored >= PiggyBank::fullCoinsCount ? kFull : kReady);
@@ -141,7 +132,7 @@ bool LayerPiggyBankCollect::init() {
     }
     setLabelText(textChild(child(panel, {pool::node_1806x, pool::node_161x})), std::to_string(PiggyBank::count()));
     amountText_ = child<engine::ui::Text>(panel, {pool::coin_option, pool::amount_b});
-    setLabelText(amountText_, std::to_string(amount_));
+    setLabelText(amountText_, formatThousands(amount_));
     if (!loaded || getIntValue(keys::piggy_guide, 0) != 0) {
         layout_.play(0, 157);
         countDown(0.6f);
@@ -176,7 +167,7 @@ void LayerPiggyBankCollect::countDown(float after) {
         ui::afterDelay(this, after + 0.1f * static_cast<float>(step - 1), [this, step] {
             if (step == 1 && guideCatcher_ == nullptr) playEffect(sfx::browser_accessiblequickly_woo_granularity);
             const int shown = static_cast<int>(static_cast<float>(amount_) * static_cast<float>(kSteps - step) / kSteps);
-            setLabelText(amountText_, std::to_string(shown));
+            setLabelText(amountText_, formatThousands(shown));
         });
     }
     ui::afterDelay(this, after + 0.4f + 0.78f, [] { playEffect(sfx::browser_accessiblequickly_mak_silent); });
