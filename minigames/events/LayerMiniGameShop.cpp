@@ -43,7 +43,10 @@ bool LayerMiniGameShop::init() {
     });
     // The monkey run draws its title in the first language; the magic pair always writes it.
     const bool drawnTitle = monkey && getLanguage() == 0;
-    if (engine::Node* art = child(panel, {pool::title_picture})) art->setVisible(drawnTitle);
+    if (engine::Node* art = child(panel, {pool::title_picture})) {
+        art->setVisible(drawnTitle);
+        setLabelText(textChild(art), monkey ? 349 : 499);
+    }
     if (auto* title = child<engine::ui::Text>(panel, {pool::title_text})) {
         title->setVisible(!drawnTitle);
         setLabelText(title, monkey ? 349 : 499);
