@@ -33,7 +33,9 @@
 #include "host/PlatformHost.h"
 #include "names/KeyNames.h"
 #include "minigames/magicpair/MagicPairSetUp.h"
+#include "progress/ProgressSetUp.h"
 #include "store/StoreSetUp.h"
+#include "events/board/BoardSetUp.h"
 
 namespace peaks::app {
 
@@ -112,6 +114,8 @@ void GameApplication::registerScenes() {
     cardgame::levelQuitHooks().levelQuestType = [] { return cardgame::LevelQuest::type(); };
     store::installStore();
     minigames::installMagicPair();
+    board::installBoardEvents();
+    progress::installProgress();
 }
 
 void GameApplication::setUpAssets() {
