@@ -32,6 +32,7 @@
 #include "home/widgets/ItemLevelQuest.h"
 #include "host/PlatformHost.h"
 #include "names/KeyNames.h"
+#include "minigames/magicpair/MagicPairSetUp.h"
 #include "progress/ProgressSetUp.h"
 #include "store/StoreSetUp.h"
 #include "events/board/BoardSetUp.h"
@@ -112,6 +113,7 @@ void GameApplication::registerScenes() {
     };
     cardgame::levelQuitHooks().levelQuestType = [] { return cardgame::LevelQuest::type(); };
     store::installStore();
+    minigames::installMagicPair();
     board::installBoardEvents();
     progress::installProgress();
 }
