@@ -33,6 +33,9 @@
 #include "host/PlatformHost.h"
 #include "names/KeyNames.h"
 #include "store/StoreSetUp.h"
+#include "events/tickets/jigsaw/JigsawSetUp.h"
+#include "events/tickets/shell/ShellSetUp.h"
+#include "events/tickets/wishwheel/WishWheelSetUp.h"
 
 namespace peaks::app {
 
@@ -110,6 +113,9 @@ void GameApplication::registerScenes() {
     };
     cardgame::levelQuitHooks().levelQuestType = [] { return cardgame::LevelQuest::type(); };
     store::installStore();
+    tickets::installShell();
+    tickets::installWishWheel();
+    tickets::installJigsaw();
 }
 
 void GameApplication::setUpAssets() {
