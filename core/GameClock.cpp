@@ -1,5 +1,7 @@
 #include "core/GameClock.h"
 
+#include <algorithm>
+#include <climits>
 #include <cstdint>
 
 #include "engine/platform/LocalTime.h"
@@ -12,13 +14,23 @@ constexpr int64_t kSecsPerYear = 366 * 86400;
 bool isLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
 }  // namespace
 
-int getNowSecs() {
+long long getNowSecs64() {
     std::tm t = engine::LocalTime::local();
-    int64_t secs = (t.tm_year - 100) * kSecsPerYear + t.tm_yday * 86400LL + t.tm_hour * 3600LL +
-                   t.tm_min * 60LL + t.tm_sec;
-    // The clock is a 32-bit value; far dates wrap as they always have.
-    return static_cast<int32_t>(static_cast<uint32_t>(secs));
+    return (t.tm_year - 100) * kSecsPerYear + t.tm_yday * 86400LL + t.tm_hour * 3600LL + t.tm_min * 60LL + t.tm_sec;
 }
+
+int getNowSecs() {
+    // The clock is a 32-bit value; far dates wrap as they always have.
+    return static_cast<int32_t>(static_cast<uint32_t>(getNowSecs64()));
+}
+
+long long addSecs(long long a, long long b) {
+    long long sum = 0;
+    if (!__builtin_add_overflow(a, b, &sum)) return sum;
+    return b > 0 ? LLONG_MAX : LLONG_MIN;
+}
+
+int clampSecs(long long secs) { return static_cast<int>(std::clamp<long long>(secs, INT_MIN, INT_MAX)); }
 
 int getYear() { return engine::LocalTime::local().tm_year + 1900; }
 int getMonth() { return engine::LocalTime::local().tm_mon + 1; }

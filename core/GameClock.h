@@ -5,6 +5,13 @@ namespace peaks {
 // The game clock: seconds of local time since 1 January 2000 00:00, every year counted
 // as 366 days. Every stored end time is a value of this clock, so the formula is fixed.
 int getNowSecs();
+// The same clock in 64 bits, without the wrap of 2067: what time arithmetic works with.
+long long getNowSecs64();
+
+// Time arithmetic that saturates at the 64-bit range instead of overflowing.
+long long addSecs(long long a, long long b);
+// A difference of times as the int a caller shows or stores: kept to the int range.
+int clampSecs(long long secs);
 
 // Fields of the current local time.
 int getYear();        // e.g. 2026

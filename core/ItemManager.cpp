@@ -1,6 +1,7 @@
 #include "core/ItemManager.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -56,7 +57,8 @@ int defaultCount(int kind) {
     return 3;
 }
 
-int storedCount(int kind) { return getIntValue(keys::booster_count(kind), defaultCount(kind)); }
+// An edited store's negative count reads 0.
+int storedCount(int kind) { return getClampedIntValue(keys::booster_count(kind), 0, INT_MAX, defaultCount(kind)); }
 
 void addToCounter(int kind, int n) {
     const long long next = static_cast<long long>(storedCount(kind)) + n;
@@ -202,13 +204,13 @@ int ItemManager::getCount(int kind) {
 void ItemManager::addCount(int kind, int n) {
     switch (kind) {
         case 7: case 8: case 9: case 10: case kItemLevelCoinsBoost:
-            addUnlimitedTime(kind, n * 60);
+            addUnlimitedTime(kind, n * 60LL);
             return;
         case kItemCoins:
             ItemCoinsCount::addCount(n);
             return;
         case kItemUnlimitedLives:
-            LayerLives::addUnlimitedLivesTime(n * 60);
+            LayerLives::addUnlimitedLivesTime(n * 60LL);
             return;
         case kItemMonopolyDice:
             forward(state().hooks.addMonopolyDice, kind, n);
@@ -244,20 +246,16 @@ void ItemManager::addReward(int kind, int n) {
     if (kind >= 0 && kind <= 15) addCount(kind, n);
 }
 
-void ItemManager::addUnlimitedTime(int kind, int seconds) {
+void ItemManager::addUnlimitedTime(int kind, long long seconds) {
     const StoredKey key = keys::unlimitied_booster_end_time(kind);
-    const int now = getNowSecs();
-    const int end = std::max(getIntValue(key, 0), now);
-    setIntValue(key, static_cast<int>(
-                         std::clamp<long long>(static_cast<long long>(end) + seconds, -2147483648LL, 2147483647LL)));
+    const long long end = std::max(getTimeValue(key, 0), getNowSecs64());
+    setTimeValue(key, addSecs(end, seconds));
 }
 
 int ItemManager::getUnlimitedLeftTime(int kind) {
-    const int end = getIntValue(keys::unlimitied_booster_end_time(timerKind(kind)), 0);
-    // The clock is 32 bits and wraps; a wide difference across the wrap would narrow to a
-    // negative time, so the difference wraps too.
-    const auto left = static_cast<int32_t>(static_cast<uint32_t>(end) - static_cast<uint32_t>(getNowSecs()));
-    return std::max(0, left);
+    // In 64 bits: the clock's 32-bit wrap changes nothing, an edited end time cannot overflow.
+    const long long end = getTimeValue(keys::unlimitied_booster_end_time(timerKind(kind)), 0);
+    return clampSecs(std::max(0LL, addSecs(end, -getNowSecs64())));
 }
 
 bool ItemManager::isUnlimited(int kind) { return getUnlimitedLeftTime(kind) > 0; }

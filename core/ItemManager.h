@@ -25,7 +25,7 @@ public:
     static void addReward(int kind, int n);
 
     // Extends the kind's end time (as given, no 3..6 mapping) by seconds, from now when it passed.
-    static void addUnlimitedTime(int kind, int seconds);
+    static void addUnlimitedTime(int kind, long long seconds);
     // Seconds left of a timed kind (3..6 read their timed forms 7..10); 0 when none.
     static int getUnlimitedLeftTime(int kind);
     static bool isUnlimited(int kind);

@@ -22,6 +22,10 @@ void sendPlatformMessage(host::PlatformMessage code) {
     if (host::PlatformHost* h = host::currentHost()) h->sendPlatformMessage(code);
 }
 
+void sendPurchaseRequest(int product, long long requestId) {
+    if (host::PlatformHost* h = host::currentHost()) h->requestPurchase(product, requestId);
+}
+
 void logEvent(const std::string& key, const std::string& value) {
     if (host::PlatformHost* h = host::currentHost()) h->logEvent(key, value);
 }
@@ -29,10 +33,8 @@ void logEvent(const std::string& key, const std::string& value) {
 void drainHostCallbacks() {
     if (auto status = host::takeVideoStatus()) NodeVideoBridge::state().isReady = *status == 1;
     if (host::takeVideoWatched()) NodeVideoBridge::state().isWatchFinish = true;
-    for (int n = host::kFirstProduct; n <= host::kLastProduct; ++n) {
-        // Unknown numbers (7..11) and completions without a request are dropped here.
-        acceptCompletions(n, host::takePendingPurchases(n));
-    }
+    // Unknown numbers (7..11), duplicates and completions without a request are dropped here.
+    for (const host::PurchaseReport& report : host::takePurchaseReports()) applyPurchaseReport(report);
 }
 
 }  // namespace peaks

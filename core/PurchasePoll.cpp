@@ -39,6 +39,11 @@ void PurchaseGrants::install(int product, ProductGrant grant) {
 
 bool PurchaseGrants::has(int product) { return grants().count(product) != 0; }
 
+ProductGrant PurchaseGrants::get(int product) {
+    auto it = grants().find(product);
+    return it == grants().end() ? ProductGrant() : it->second;
+}
+
 void PurchaseGrants::clear() { grants().clear(); }
 
 int checkBoughtItems(engine::Node* scene, PollScope scope) {
@@ -53,7 +58,7 @@ int checkBoughtItems(engine::Node* scene, PollScope scope) {
         if (it == grants().end()) continue;
         // Taken off before the grant: a grant that opens a screen cannot be run twice by a
         // poll it triggers. Both land in the frame's one store commit.
-        setItemBought(entry.product, false);
+        GrantingPurchase purchase(entry.product);
         ProductGrant grant = it->second;
         grant(scene);
         ++granted;

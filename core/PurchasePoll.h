@@ -15,6 +15,8 @@ public:
     // Replaces an earlier grant of the product; unknown products are refused.
     static void install(int product, ProductGrant grant);
     static bool has(int product);
+    // The installed grant; empty when there is none.
+    static ProductGrant get(int product);
     // Forgets every grant (a fresh set-up in tests).
     static void clear();
 };

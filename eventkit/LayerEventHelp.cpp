@@ -37,12 +37,7 @@ bool LayerEventHelp::init() {
     });
     for (size_t i = 0; i < kParagraphs.size(); ++i)
         setText(child<engine::ui::Text>(panel, {kParagraphs[i]}), look_.paragraphs[i], look_.lines[i]);
-    const bool drawnTitle = getLanguage() == 0;
-    if (engine::Node* picture = child(panel, {pool::node_697x})) picture->setVisible(drawnTitle);
-    if (auto* title = child<engine::ui::Text>(panel, {pool::title_text})) {
-        title->setVisible(!drawnTitle);
-        setText(title, look_.title, look_.titleLines);
-    }
+    setText(child<engine::ui::Text>(panel, {pool::title_text}), look_.title, look_.titleLines);
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "home/SceneHome.h"
 
+#include "home/WaitingFeatures.h"
 #include "names/NoticeNames.h"
 #include "names/SoundNames.h"
 #include "names/PoolNames.h"
@@ -8,6 +9,7 @@
 
 #include "cardgame/layers/ItemStarProgress.h"
 #include "cardgame/layers/LayerGuide.h"
+#include "core/PurchasePoll.h"
 #include "core/LabelText.h"
 #include "core/NodeVideoBridge.h"
 #include "core/ui/Delay.h"
@@ -165,8 +167,12 @@ bool SceneHome::init() {
     placeBottomIcons();
     startStarFlight(stars);
     listenForTouchesAndKeys();
+    // The home's own grant poll, beside the base scene's: a purchase waits at most half a second.
+    schedule([this](float seconds) { onTick(seconds); }, 1.0f, "home_tick");
     return true;
 }
+
+void SceneHome::onTick(float) { checkBoughtItems(this, PollScope::AllProducts); }
 
 SceneHome::~SceneHome() {
     engine::NotificationCenter::getInstance()->removeAllObservers(this);
@@ -202,6 +208,7 @@ void SceneHome::bindIcons(int from, int to) {
         place->setVisible(false);
         if (bindHomeWidget(icon, place, this, *this)) continue;
         if (const auto& bind = homeHooks().icons[i]) bind(place, this);
+        else noteWaitingFeature(HookKind::Icon, i);
     }
 }
 

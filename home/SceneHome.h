@@ -56,6 +56,9 @@ public:
     GameVillaLayer* villaLayer = nullptr;
     std::array<engine::Node*, 3> starNodes{};
 
+    // Once a second: the purchases the host reported are granted.
+    void onTick(float seconds);
+
 private:
     void buildPanels();
     void bindIcons(int from, int to);
@@ -68,6 +71,8 @@ private:
     void onVideoWatched();
     void listenForTouchesAndKeys();
     void openLevel();
+    // Opens the first due popup of the queue and returns it (nullptr: none was due).
+    engine::Node* queueStep();
     bool visible(HomeIcon icon) const;
     EnterLevelFromType fromType() const { return SceneRouter::get().entry(); }
 

@@ -1,13 +1,19 @@
 // The layer dispatcher and the popup queue of the home scene.
 #include "names/PoolNames.h"
+#include <algorithm>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "core/HomeHooks.h"
 #include "core/SceneRouter.h"
 #include "core/StringPool.h"
 #include "core/lives/LayerLives.h"
 #include "core/lives/LayerLivesRefill.h"
+#include "core/ui/PopupArbiter.h"
+#include "cardgame/layers/LayerGuide.h"
 #include "home/SceneHome.h"
+#include "home/WaitingFeatures.h"
 
 namespace peaks::home {
 
@@ -34,6 +40,15 @@ bool needsPlayedLevel(HomePopup entry) {
     }
 }
 
+// The child that `open` added to the scene, or nullptr: queue entries add their popup themselves.
+engine::Node* addedBy(engine::Node* scene, const std::function<void()>& open) {
+    const std::vector<engine::Node*> before(scene->getChildren().begin(), scene->getChildren().end());
+    open();
+    for (engine::Node* child : scene->getChildren())
+        if (std::find(before.begin(), before.end(), child) == before.end()) return child;
+    return nullptr;
+}
+
 }  // namespace
 
 void SceneHome::onShowLayer() {
@@ -43,30 +58,46 @@ void SceneHome::onShowLayer() {
         return;
     }
     if (layer < 0 || layer >= kHomeLayerCount) return;
-    const std::string name = getPoolString(kLayerNames[layer]);
-    if (getChildByName(name) != nullptr) return;
-    const auto& make = homeHooks().layers[layer];
-    if (!make) return;
-    if (engine::Node* node = make()) addChild(node, 0, name);
+    if (!homeHooks().layers[layer]) {
+        noteWaitingFeature(HookKind::Layer, layer);
+        return;
+    }
+    if (getChildByName(getPoolString(kLayerNames[layer])) != nullptr) return;
+    ui::PopupArbiter::of(this)->request([this, layer]() -> engine::Node* {
+        const std::string name = getPoolString(kLayerNames[layer]);
+        if (getChildByName(name) != nullptr) return nullptr;
+        const auto& make = homeHooks().layers[layer];
+        engine::Node* node = make ? make() : nullptr;
+        if (node != nullptr) addChild(node, 0, name);
+        return node;
+    });
 }
 
 void SceneHome::showPlayLevelLayer() {
-    const auto& make = homeHooks().makeLevelStart;
-    if (!make) {
+    if (!homeHooks().makeLevelStart) {
         openLevel();
         return;
     }
-    const std::string name = getPoolString(kSlotLevelStartName);
-    if (getChildByName(name) != nullptr) return;
-    if (engine::Node* popup = make()) addChild(popup, 0, name);
+    if (getChildByName(getPoolString(kSlotLevelStartName)) != nullptr) return;
+    ui::PopupArbiter::of(this)->request([this]() -> engine::Node* {
+        const std::string name = getPoolString(kSlotLevelStartName);
+        const auto& make = homeHooks().makeLevelStart;
+        if (getChildByName(name) != nullptr || !make) return nullptr;
+        engine::Node* popup = make();
+        if (popup != nullptr) addChild(popup, 0, name);
+        return popup;
+    });
 }
 
 void SceneHome::openLevel() {
     // Without a life the level cannot start: the refill is offered instead.
     if (!LayerLives::isUnlimitedLives() && LayerLives::getLives() == 0) {
-        if (getChildByName("LayerLivesRefill") == nullptr) {
-            if (auto* refill = LayerLivesRefill::create()) addChild(refill, 0, "LayerLivesRefill");
-        }
+        ui::PopupArbiter::of(this)->request([this]() -> engine::Node* {
+            if (getChildByName("LayerLivesRefill") != nullptr) return nullptr;
+            auto* refill = LayerLivesRefill::create();
+            if (refill != nullptr) addChild(refill, 0, "LayerLivesRefill");
+            return refill;
+        });
         return;
     }
     changeScene([] { return SceneRouter::get().goToLevel(); });
@@ -79,21 +110,38 @@ void SceneHome::checkShowLayer() {
     }
     setTouchable(true);
     popupQueueActive = true;
+    // The step waits its turn: what is due is asked once the popup showing now has gone.
+    ui::PopupArbiter::of(this)->request([this] { return queueStep(); });
+}
+
+engine::Node* SceneHome::queueStep() {
     if (showLayerTimes <= 2) {
         for (int i = 0; i < kHomePopupCount; ++i) {
             const HomeHooks::Popup& popup = homeHooks().popups[i];
-            if (!popup.isDue || !popup.open) continue;
-            // Asked before the visit type, as a condition may count its calls.
-            if (!popup.isDue()) continue;
-            if (needsPlayedLevel(static_cast<HomePopup>(i)) && fromType() == kEnterFromStartUp) continue;
-            popup.open(this);
+            if (!popup.isDue || !popup.open) {
+                noteWaitingFeature(HookKind::Popup, i);
+                continue;
+            }
+            const auto entry = static_cast<HomePopup>(i);
+            bool opened = false;
+            engine::Node* shown = addedBy(this, [&] {
+                // Asked before the visit type, as a condition may count its calls.
+                if (!popup.isDue()) return;
+                if (needsPlayedLevel(entry) && fromType() == kEnterFromStartUp) return;
+                opened = true;
+                popup.open(this);
+            });
+            if (!opened) continue;
             if (fromType() == kEnterFromOtherScene) popupQueueActive = false;
             else ++showLayerTimes;
-            return;
+            // A home guide shows in the guide layer, which hides when it ends.
+            if (shown == nullptr && entry == HomePopup::HomeGuides) shown = cardgame::LayerGuide::instance();
+            return shown;
         }
     }
     popupQueueActive = false;
     if (fromType() == kEnterAfterWin && !(homeHooks().guideShowing && homeHooks().guideShowing())) showPlayLevelLayer();
+    return nullptr;
 }
 
 }  // namespace peaks::home

@@ -1,6 +1,7 @@
 #include "host/DesktopHost.h"
 
 #include <cstdlib>
+#include <random>
 #include <string>
 
 #include <SDL.h>
@@ -25,6 +26,14 @@ DesktopHostOptions DesktopHostOptions::fromEnvironment(LocaleToLanguage localeTo
     DesktopHostOptions o;
     int v = 0;
     if (readInt("PEAKS_WIDE", v)) o.wideScreen = v != 0;
+    if (const char* p = std::getenv("PEAKS_PURCHASES")) {
+        const std::pair<const char*, DesktopPurchases> modes[] = {
+            {"complete", DesktopPurchases::Complete}, {"duplicate", DesktopPurchases::Duplicate},
+            {"delay", DesktopPurchases::Delay},       {"cancel", DesktopPurchases::Cancel},
+            {"fail", DesktopPurchases::Fail},         {"resend", DesktopPurchases::Resend}};
+        for (const auto& [name, mode] : modes)
+            if (std::string_view(p) == name) o.purchases = mode;
+    }
     if (const char* locale = std::getenv("LANG"); locale && localeToLanguage) {
         const int fromLocale = localeToLanguage(locale);
         if (fromLocale >= 0 && fromLocale <= 29) o.language = fromLocale;
@@ -34,6 +43,7 @@ DesktopHostOptions DesktopHostOptions::fromEnvironment(LocaleToLanguage localeTo
 }
 
 DesktopHost::DesktopHost(DesktopHostOptions options) : options_(std::move(options)) {
+    purchasePrefix_ = "desktop-" + std::to_string(std::random_device{}()) + "-";
     if (!options_.logPath.empty()) log_.open(options_.logPath, std::ios::out | std::ios::trunc);
     // A desktop always has a video to show.
     sendVideoStatus(1);
@@ -54,14 +64,42 @@ void DesktopHost::sendPlatformMessage(PlatformMessage code) {
         videoLeft_ = options_.videoSeconds > 0.0f ? options_.videoSeconds : 1e-6f;
         return;
     }
-    int product = code - kMsgPurchaseBase;
+    runPurchase(code - kMsgPurchaseBase, 0);
+}
+
+void DesktopHost::requestPurchase(int product, long long requestId) {
+    log("message " + std::to_string(purchaseMessage(product)));
+    runPurchase(product, requestId);
+}
+
+void DesktopHost::runPurchase(int product, long long requestId) {
     if (product < kFirstProduct || product > kLastProduct) return;
-    if (options_.confirmPurchase && !options_.confirmPurchase(product)) {
+    const DesktopPurchases mode = options_.purchases;
+    if (mode == DesktopPurchases::Cancel || (options_.confirmPurchase && !options_.confirmPurchase(product))) {
+        if (requestId > 0) notifyPurchaseCancelled(product, requestId);
         log("cancelled " + std::to_string(product));
         return;
     }
-    notifyItemBought(product);
-    log("bought " + std::to_string(product));
+    if (mode == DesktopPurchases::Fail) {
+        if (requestId > 0) notifyPurchaseFailed(product, requestId);
+        log("failed " + std::to_string(product));
+        return;
+    }
+    const Later purchase{product, requestId, purchasePrefix_ + std::to_string(nextPurchase_++), 0.0f};
+    if (mode == DesktopPurchases::Delay) {
+        later_.push_back(purchase);
+        later_.back().left = options_.purchaseDelaySeconds;
+        log("delayed " + std::to_string(product));
+        return;
+    }
+    complete(purchase);
+    if (mode == DesktopPurchases::Duplicate) complete(purchase);
+    if (mode == DesktopPurchases::Resend) later_.push_back(purchase);
+}
+
+void DesktopHost::complete(const Later& purchase) {
+    notifyPurchaseCompleted(purchase.product, purchase.purchaseId, purchase.requestId);
+    log("bought " + std::to_string(purchase.product));
 }
 
 bool DesktopHost::askInWindow(int product) {
@@ -82,6 +120,15 @@ void DesktopHost::logEvent(const std::string& key, const std::string& value) {
 }
 
 void DesktopHost::update(float dt) {
+    for (size_t i = 0; i < later_.size();) {
+        later_[i].left -= dt;
+        if (later_[i].left > 0.0f) {
+            ++i;
+            continue;
+        }
+        complete(later_[i]);
+        later_.erase(later_.begin() + static_cast<std::ptrdiff_t>(i));
+    }
     if (videoLeft_ <= 0.0f) return;
     videoLeft_ -= dt;
     if (videoLeft_ > 0.0f) return;

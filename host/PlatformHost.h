@@ -29,6 +29,9 @@ public:
     virtual ~PlatformHost() = default;
     virtual int queryPlatformValue(PlatformValue code) = 0;
     virtual void sendPlatformMessage(PlatformMessage code) = 0;
+    // A purchase request of the product, under the id its reports name (notifyPurchase*).
+    // A host that knows no ids gets the request message 50 + N.
+    virtual void requestPurchase(int product, long long requestId) { sendPlatformMessage(purchaseMessage(product)); }
     // Analytics event "onEventNew".
     virtual void logEvent(const std::string& key, const std::string& value) = 0;
 };

@@ -6,14 +6,6 @@
 
 namespace peaks::store {
 
-void showTitlePair(engine::Node* picture, engine::ui::Text* label, const std::string& text) {
-    const bool drawn = getLanguage() == 0;
-    if (picture != nullptr) picture->setVisible(drawn);
-    if (label == nullptr) return;
-    label->setVisible(!drawn);
-    setLabelText(label, text);
-}
-
 void setTableText(engine::ui::Text* label, const char* table, int row, int lines) {
     if (label == nullptr) return;
     const std::string text = LangTables::getString(table, row);

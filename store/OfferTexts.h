@@ -15,8 +15,6 @@ inline constexpr const char* kTreasureWheelTable = "loudspeaker_treasure_wheel.c
 inline constexpr const char* kSalesTextTable = "loudspeaker_sales.csv";
 inline constexpr const char* kExpressTextTable = "loudspeaker_treasure_express.csv";
 
-// A title shown as its drawn picture in language 0 and as the label's text in the others.
-void showTitlePair(engine::Node* picture, engine::ui::Text* label, const std::string& text);
 // The label's text from a row of a feature table, broken into that many lines (0: as it is).
 void setTableText(engine::ui::Text* label, const char* table, int row, int lines = 0);
 

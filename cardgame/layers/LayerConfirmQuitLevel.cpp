@@ -1,5 +1,7 @@
 #include "cardgame/layers/LayerConfirmQuitLevel.h"
 
+#include <algorithm>
+
 #include <string>
 #include <utility>
 
@@ -22,6 +24,8 @@ constexpr int kTextRow = 99, kStayRow = 100;
 constexpr int kTextLines = 2;
 constexpr int kRowLastFrame = 59;
 constexpr int kRowGap = 180;
+// The width of the panel the rows share: many rows stand closer.
+constexpr int kRowsWidth = 660;
 const engine::Vec2 kRowsCentre(360, 133);
 
 struct RowKind {
@@ -74,10 +78,11 @@ void LayerConfirmQuitLevel::addRows() {
     for (const RowKind& r : kRowKinds)
         if (const int value = quitLossCount(r.kind); value > 0) shown.emplace_back(&r, value);
     const int n = static_cast<int>(shown.size());
+    const int gap = std::min(kRowGap, kRowsWidth / std::max(1, n));
     for (int k = 0; k < n; ++k) {
         ui::LoadedLayout row = ui::loadLayout(shown[k].first->layout);
         if (!row) continue;
-        row.node->setPosition(getRowItemPos(kRowsCentre, k, n, kRowGap));
+        row.node->setPosition(getRowItemPos(kRowsCentre, k, n, gap));
         rowsContainer->addChild(row.node);
         setLabelText(textChild(row.node), "x" + std::to_string(shown[k].second));
         const auto& questType = levelQuitHooks().levelQuestType;

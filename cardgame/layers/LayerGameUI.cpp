@@ -38,7 +38,7 @@ const engine::Vec2 kUndoAt{1150, 90};
 const engine::Vec2 kQuitAt{56, 664};
 const engine::Vec2 kWildAt{910, 90};
 // The top row: coins beside quit, the star bar in the middle above the cards, the keys at the right.
-const engine::Vec2 kCoinsAt{215, 664};
+const engine::Vec2 kCoinsAt{250, 664};
 const engine::Vec2 kStarBarAt{511, 676};
 const engine::Vec2 kKeysAt{1000, 664};
 const engine::Vec2 kSettingsAt{1220, 664};

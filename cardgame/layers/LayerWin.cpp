@@ -72,8 +72,6 @@ constexpr float kStarBurstSeconds = 0.5f, kStarGlitterSeconds = 3.0f;
 constexpr const char* kPanelTrailFile = "somebody/browser_accessiblequickly_pop_she.plist";
 constexpr float kPanelTrailSeconds = 0.7f, kPanelFlashSeconds = 0.75f;
 constexpr int kPanelFlashLastFrame = 45;
-// The coin counter sits this far right of where the doubled coins fly to.
-constexpr float kCounterShift = 84;
 
 }  // namespace
 
@@ -229,8 +227,8 @@ void LayerWin::revealStar(int i) {
         // The doubling is stored at once; the flight only shows it.
         const int total = shownTotal;
         shownTotal = total * 2;
-        engine::Vec2 counter = ItemCoinsCount::state().endPos;
-        counter.x -= kCounterShift;
+        // Onto the counter's coin icon, where every coin flight lands.
+        const engine::Vec2 counter = ItemCoinsCount::state().endPos;
         if (getParent() != nullptr) ItemCoinsCount::showCoinsEffect(getParent(), centre, counter, total);
         else ItemCoinsCount::addCount(total);
         if (totalCoinsLabel != nullptr) {

@@ -5,6 +5,7 @@
 #include "cardgame/LevelData.h"
 #include "cardgame/levelstart/ItemPlayBooster.h"
 #include "core/GameState.h"
+#include "core/ActionHelpers.h"
 #include "core/ItemManager.h"
 #include "core/LabelText.h"
 #include "core/Language.h"
@@ -23,6 +24,7 @@
 #include "engine/actions/ActionInterval.h"
 #include "engine/base/NotificationCenter.h"
 #include "engine/base/RandomSource.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/sprites/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -42,6 +44,7 @@ constexpr PoolSlot kSlotFile = pool::level_start_csb, kSlotPanelFrame = pool::pa
                    kSlotUnlimitedCountdown = pool::countdown_group, kSlotUnlimitedIcon = pool::unlimited_icon_,
                    kSlotToggleFile = pool::booster_toggle_csb, kSlotDrawFile = pool::booster_draw_csb;
 constexpr int kOpenLastFrame = 20, kDrawLastFrame = 176;
+constexpr const char* kDrawParticles = "zero/host_associative.plist";
 constexpr int kVideoTextRow = 43, kTitleRow = 38, kPlayRow = 39, kSecondRow = 40;
 constexpr int kFirstBooster = 3;
 constexpr int kAllCoveredShift = 15;
@@ -225,7 +228,13 @@ void LayerPlayLevel::showVideoBoosterDraw() {
             choices().videoFinalBooster = r % 4 + kFirstBooster;
             if (drawImage != nullptr) drawImage->setSpriteFrame(boosterFrame(iconIndex));
         }),
-        engine::DelayTime::create(0.2166667f + 1.2f), engine::CallFunc::create([this] { startLevel(); })));
+        engine::DelayTime::create(0.2166667f), engine::CallFunc::create([this] {
+            // The won booster bursts out of the draw's effect anchor.
+            engine::Node* anchor = child(getChildByName(kDrawName), {kSlotPanelFrame, pool::effect_anchor});
+            if (engine::ParticleSystem* burst = addParticleEffect(anchor, kDrawParticles, {0, 0}, {0.5f, 0.5f}, 1.0f))
+                burst->setLocalZOrder(100);
+        }),
+        engine::DelayTime::create(1.2f), engine::CallFunc::create([this] { startLevel(); })));
 }
 
 void LayerPlayLevel::cycleVideoBoosterIcon(float) {

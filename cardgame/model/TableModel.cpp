@@ -132,6 +132,25 @@ void TableModel::eraseFromTable(const TableCard* card) {
     reserved_.erase(std::remove_if(reserved_.begin(), reserved_.end(), same), reserved_.end());
 }
 
+int TableModel::revealSuit() const {
+    int suit = engine::rand() % 4;
+    const auto isSuit = [](int s) { return s >= 0 && s < 4; };
+    if (suitHelp.questSuit) {
+        const int quest = suitHelp.questSuit();
+        if (isSuit(quest) && engine::rand() % 100 <= 38) suit = quest;
+    }
+    const auto bottle = std::find_if(table.begin(), table.end(), [](const Card& c) {
+        return c->isUncovered() && c->data.type == CardType::Bottle;
+    });
+    if (bottle != table.end() && suitHelp.wantedSuitOf) {
+        const int wanted = suitHelp.wantedSuitOf(**bottle);
+        // 5 points more each retry; the sum is kept from overflowing on a huge stored count.
+        const long long chance = 5LL * difficulty.playTimes + 35;
+        if (isSuit(wanted) && engine::rand() % 100 < chance) suit = wanted;
+    }
+    return suit;
+}
+
 const std::vector<TableCard*>& TableModel::reveal(int leavingId, std::vector<std::weak_ptr<TableCard>>& uncoveredFrom) {
     std::vector<TableCard*>& turnedUp = turnedUp_;
     turnedUp.clear();
@@ -144,7 +163,7 @@ const std::vector<TableCard*>& TableModel::reveal(int leavingId, std::vector<std
         if (!cover.empty()) continue;
         if (k->isPlainSuit() && k->data.num == -1) {
             const int number = getFieldNum(true);
-            k->setNumberAndSuit(number, engine::rand() % 4);
+            k->setNumberAndSuit(number, revealSuit());
         }
         turnedUp.push_back(k.get());
     }
@@ -183,8 +202,10 @@ TableModel::Play TableModel::playToWaste(const Card& card) {
 
 const std::vector<TableCard*>& TableModel::removeFromTable(const TableCard* card) {
     unrecorded_.clear();
+    // Read first: the erase may free the card.
+    const int id = card->data.id;
     eraseFromTable(card);
-    return reveal(card->data.id, unrecorded_);
+    return reveal(id, unrecorded_);
 }
 
 void TableModel::reserve(const Card& card) {

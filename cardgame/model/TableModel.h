@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <set>
 #include <vector>
@@ -88,6 +89,17 @@ public:
     const std::vector<TableCard*>& shuffledFreeCards(bool (*fits)(const TableCard&));
     // The fixed first draws of the teaching levels.
     int scriptedDrawNumber(int drawn) const;
+
+    // What a turned-up card's random suit leans to: the suit the first free bottle wants (more with
+    // each retry of the level) and the quest's suit while the welcome-back quests run. Each answers
+    // -1 for no lean; unset, none.
+    struct SuitHelp {
+        std::function<int(const TableCard& bottle)> wantedSuitOf;
+        std::function<int()> questSuit;
+    };
+    SuitHelp suitHelp;
+    // The suit of a card turned up without one: random, then leant as SuitHelp says.
+    int revealSuit() const;
 
     // Element 0 of the stock is the next card drawn; the last waste card is the top.
     std::vector<Card> stock;

@@ -29,7 +29,8 @@ constexpr int kWelcomeBackTarget = 50;
 constexpr int kSuits = 4;
 
 bool running(int left) { return left >= 1 && left < LevelQuest::kMaxSecondsLeft; }
-int leftNow() { return LevelQuest::getEndTime() - getNowSecs(); }
+// In 64 bits: an edited end time cannot overflow, the clock's wrap changes nothing.
+int leftNow() { return clampSecs(addSecs(getTimeValue(keys::quest_end_time, 0), -getNowSecs64())); }
 
 int rewardRow(int target, int now) {
     if (target <= 200) return now % 7;
@@ -74,7 +75,7 @@ int LevelQuest::getTarget() { return std::max(0, getIntValue(keys::quest_finish_
 void LevelQuest::setTarget(int n) { setIntValue(keys::quest_finish_count, n); }
 int LevelQuest::getProgress() { return std::max(0, getIntValue(keys::quest_current_count, 0)); }
 void LevelQuest::setProgress(int n) { setIntValue(keys::quest_current_count, n); }
-int LevelQuest::getEndTime() { return getIntValue(keys::quest_end_time, 0); }
+int LevelQuest::getEndTime() { return clampSecs(getTimeValue(keys::quest_end_time, 0)); }
 
 int LevelQuest::getRewardItem() {
     const int item = getIntValue(keys::quest_reward_item, 0);
@@ -114,14 +115,15 @@ int LevelQuest::nextTarget(bool consume) {
 }
 
 void LevelQuest::startNewQuest() {
-    const int now = getNowSecs();
+    const long long now = getNowSecs64();
     if (!running(leftNow())) {
         // A quest completed early keeps its end time and suit.
-        setIntValue(keys::quest_end_time, now + (engine::rand() % 5) * 3600 + 86400);
+        setTimeValue(keys::quest_end_time, addSecs(now, (engine::rand() % 5) * 3600 + 86400));
         setIntValue(keys::quest_type, type() == -1 ? 0 : engine::rand() % kSuits);
     }
     int target = nextTarget(true);
-    int row = rewardRow(target, now);
+    // The rows cycle by 7, 3 and 4: a clock before 2000 (negative) still picks one of them.
+    int row = rewardRow(target, static_cast<int>((now % 84 + 84) % 84));
     int& welcome = state().longTimeReEnterIndex;
     if (welcome == 0 || welcome == 1) {
         target = kWelcomeBackTarget;
@@ -167,7 +169,7 @@ std::vector<LevelQuest::Step> LevelQuest::countUp() {
             if (points < 1) break;
         } else if (points >= 1) {
             int step = target >= 100 ? target / 100 : 1;
-            if (current + step > target) step = 1;
+            if (static_cast<long long>(current) + step > target) step = 1;
             setProgress(current + step);
             points -= step;
             steps.push_back({Step::Count, current + step, target, {}});

@@ -1,5 +1,6 @@
 #include "cardgame/scene/SceneGame.h"
 
+#include "cardgame/LevelSession.h"
 #include "cardgame/layers/LayerGameUI.h"
 #include "cardgame/layers/LayerLose.h"
 #include "cardgame/layers/LayerWatchAddCards.h"
@@ -35,7 +36,10 @@ bool SceneGame::init() {
     videoBridge = NodeVideoBridge::create();
     if (videoBridge != nullptr) addChild(videoBridge);
     observeNotice(this, notice::msg_video_watched, [this] { onVideoWatched(); });
-    observeNotice(this, notice::show_coins_store, [this] { openCoinStore(this); });
+    // Not while the table is locked: a deal, a booster or the win cascade is under way.
+    observeNotice(this, notice::show_coins_store, [this] {
+        if (!LevelSession::get().isForbid) openCoinStore(this);
+    });
     // Only the coin packs are granted during a level; the rest waits for the home scene.
     if (auto* poll = NodePurchasePoll::create(PollScope::CoinPacks)) addChild(poll);
     return true;

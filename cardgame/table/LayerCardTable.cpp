@@ -8,8 +8,10 @@
 #include "cardgame/LevelData.h"
 #include "cardgame/LevelSession.h"
 #include "cardgame/cards/NodeCard.h"
+#include "cardgame/cards/NodeCardCounter.h"
 #include "cardgame/layers/LayerGameUI.h"
 #include "cardgame/levelstart/LayerPlayLevel.h"
+#include "cardgame/quest/LevelQuest.h"
 #include "cardgame/table/CardFactory.h"
 #include "core/GameClock.h"
 #include "core/JniBridge.h"
@@ -32,6 +34,13 @@ bool LayerCardTable::init() {
     LevelData::get().loadLevel(model_.currentLevel);
     measureSpread();
     model_.clearPiles();
+    model_.suitHelp.wantedSuitOf = [this](const TableCard& card) {
+        const auto* bottle = dynamic_cast<const NodeCardBottle*>(nodeOf(&card));
+        return bottle != nullptr ? bottle->wantedSuit : -1;
+    };
+    model_.suitHelp.questSuit = [] {
+        return LevelQuest::state().longTimeReEnterIndex < 2 ? LevelQuest::type() : -1;
+    };
     // Made with the scene: the deal's end reads the pre-level choices in a frame.
     LayerPlayLevel::choices();
     steps_ = engine::Node::create();

@@ -120,7 +120,7 @@ void LayerCardTable::collectCardRewards(NodeCard* card) {
         // The amount is the same whatever the card's word holds.
         if (Node* parent = getParent())
             ItemCoinsCount::showCoinsEffect(parent, parent->convertToNodeSpace(world),
-                                            parent->convertToNodeSpace(ItemCoinsCount::state().endPos + Vec2(-84, 0)),
+                                            parent->convertToNodeSpace(ItemCoinsCount::state().endPos),
                                             kCoinCardPayout);
         else
             ItemCoinsCount::addCount(kCoinCardPayout);

@@ -77,7 +77,8 @@ void LayerCardTable::startMedusaTickGuide(NodeCard* card) {
 }
 
 void LayerCardTable::startMissGuide() {
-    if (guide != nullptr && hud != nullptr) guide->tryShowMissGuide(hud->undoButton);
+    // The guide's finger is the only one while it shows.
+    if (guide != nullptr && hud != nullptr && guide->tryShowMissGuide(hud->undoButton)) hideIdleHint();
 }
 
 engine::Node* LayerCardTable::idleHint() const { return getChildByName(getPoolString(pool::node_1470x)); }

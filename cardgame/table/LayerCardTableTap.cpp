@@ -8,6 +8,7 @@
 #include "cardgame/cards/NodeCard.h"
 #include "cardgame/cards/NodeCardCounter.h"
 #include "cardgame/cards/attachments/TwoFacesAttachment.h"
+#include "cardgame/cards/attachments/WoodpeckerAttachment.h"
 #include "cardgame/layers/ItemCardStreaks.h"
 #include "cardgame/layers/ItemGameWild.h"
 #include "cardgame/layers/LayerGameUI.h"
@@ -84,6 +85,9 @@ void LayerCardTable::turnUp(const std::vector<TableCard*>& cards) {
             default:
                 node->refreshView();
                 cardops::playAnimation(node, kCardTurnUp);
+                if (card->isPlainSuit() && card->data.woodpecker > 0) {
+                    if (auto* bird = node->attachment<WoodpeckerAttachment>()) bird->show();
+                }
                 startTurnUpGuide(node);
         }
     }

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdlib>
 #include <utility>
 
+#include "core/CheckedInt.h"
 #include "core/GameClock.h"
 #include "core/GameState.h"
 #include "core/LevelProgress.h"
@@ -58,6 +60,9 @@ std::vector<std::string> runCounts() {
     return splitString(engine::UserDefault::getInstance()->getStringForKey(keys::activities_valid.text, std::string()), "*", false);
 }
 
+// A run count of an edited store: negative or non-numeric reads 0, and +1 cannot overflow.
+constexpr int kMaxRunCount = 1000000000;
+int runCount(const std::string& text) { return static_cast<int>(parseCheckedInt(text, 0, kMaxRunCount, 0)); }
 }  // namespace
 
 void ActivitiesManager::registerEvent(EActivitiesType type, ActivityHooks hooks) {
@@ -73,8 +78,8 @@ void ActivitiesManager::init() {
     c.actives.clear();
     const std::vector<std::string> counts = runCounts();
     const size_t n = std::min<size_t>(counts.size(), kCountedForMin);
-    c.min = n == 0 ? 0 : std::atoi(counts[0].c_str());
-    for (size_t i = 1; i < n; ++i) c.min = std::min(c.min, std::atoi(counts[i].c_str()));
+    c.min = n == 0 ? 0 : runCount(counts[0]);
+    for (size_t i = 1; i < n; ++i) c.min = std::min(c.min, runCount(counts[i]));
     refreshActives();
     startEvents();
 }
@@ -105,25 +110,26 @@ void ActivitiesManager::startEvents() {
 bool ActivitiesManager::tryStart(int type, int minLevel, int duration, int cooldown) {
     if (!isRegistered(type)) return false;
     const std::string key = endTimeKey(type);
-    const int last = static_cast<int>(engine::UserDefault::getInstance()->getDoubleForKey(key.c_str(), 0.0));
-    const int now = getNowSecs();
+    // An end time is stored as a double; one no clock reaches (an edited 1e300, NaN) counts as none.
+    const double stored = engine::UserDefault::getInstance()->getDoubleForKey(key.c_str(), 0.0);
+    const long long last = std::isfinite(stored) && std::fabs(stored) < 1e15 ? static_cast<long long>(stored) : 0;
+    const long long now = getNowSecs64();
     if (getRunCount(type) - calendar().min > kFairShare) return false;
     if (currentLevel() < minLevel) return false;
     if (!canStartMore()) return false;
-    // 64-bit so a damaged end time cannot overflow the difference.
-    const long long since = static_cast<long long>(now) - last;
+    const long long since = now - last;
     if (last != 0 && -cooldown <= since && since < cooldown) return false;
-    const int end = now + duration;
-    if (const auto& setEnd = calendar().hooks[type].setEndTime) setEnd(end);
+    const long long end = now + duration;
+    if (const auto& setEnd = calendar().hooks[type].setEndTime) setEnd(clampSecs(end));
     addRunCount(type);
-    engine::UserDefault::getInstance()->setDoubleForKey(key.c_str(), end);
+    engine::UserDefault::getInstance()->setDoubleForKey(key.c_str(), static_cast<double>(end));
     return true;
 }
 
 int ActivitiesManager::getRunCount(int type) {
     const std::vector<std::string> counts = runCounts();
     if (type < 0 || static_cast<size_t>(type) >= counts.size()) return 0;
-    return std::atoi(counts[type].c_str());
+    return runCount(counts[type]);
 }
 
 void ActivitiesManager::addRunCount(int type) {
@@ -132,7 +138,7 @@ void ActivitiesManager::addRunCount(int type) {
     std::string joined;
     for (int t = 0; t < kActivityCount; ++t) {
         std::string element = counts[t].empty() ? "0" : counts[t];
-        if (t == type) element = std::to_string(std::atoi(counts[t].c_str()) + 1);
+        if (t == type) element = std::to_string(std::min(runCount(counts[t]) + 1, kMaxRunCount));
         if (t > 0) joined += "*";
         joined += element;
     }

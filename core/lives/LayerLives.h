@@ -19,9 +19,9 @@ public:
     static void setLives(int n);
     static bool isUnlimitedLives();
     static int getUnlimitedLivesLeftTime();
-    static int getUnlimitedLivesEndTime();
+    static long long getUnlimitedLivesEndTime();
     // Extends running unlimited lives or starts them from now; fills the lives.
-    static void addUnlimitedLivesTime(int seconds);
+    static void addUnlimitedLivesTime(long long seconds);
     // Gives back the lives the elapsed time has earned; the seconds to the next life, or -1.
     static int getLivesRefillLeftTime();
     static void startRefillTimer();

@@ -22,19 +22,20 @@ void LayerLives::setLives(int n) {
     const int old = getIntValue(kLivesKey, kMaxLives);
     const int lives = std::clamp(n, 0, kMaxLives);
     setIntValue(kLivesKey, lives);
-    if (lives < old && lives == kMaxLives - 1) setIntValue(kTimerKey, getNowSecs());
+    if (lives < old && lives == kMaxLives - 1) setTimeValue(kTimerKey, getNowSecs64());
 }
 
-bool LayerLives::isUnlimitedLives() { return getNowSecs() < getUnlimitedLivesEndTime(); }
+// Times in 64 bits: the clock's 32-bit wrap changes nothing, an edited end time cannot overflow.
+bool LayerLives::isUnlimitedLives() { return getNowSecs64() < getUnlimitedLivesEndTime(); }
 
-int LayerLives::getUnlimitedLivesLeftTime() { return isUnlimitedLives() ? getUnlimitedLivesEndTime() - getNowSecs() : 0; }
+int LayerLives::getUnlimitedLivesLeftTime() {
+    return isUnlimitedLives() ? clampSecs(addSecs(getUnlimitedLivesEndTime(), -getNowSecs64())) : 0;
+}
 
-int LayerLives::getUnlimitedLivesEndTime() { return getIntValue(kUnlimitedEndKey, 0); }
+long long LayerLives::getUnlimitedLivesEndTime() { return getTimeValue(kUnlimitedEndKey, 0); }
 
-void LayerLives::addUnlimitedLivesTime(int seconds) {
-    const int now = getNowSecs();
-    const int end = getUnlimitedLivesEndTime();
-    setIntValue(kUnlimitedEndKey, end > now ? end + seconds : now + seconds);
+void LayerLives::addUnlimitedLivesTime(long long seconds) {
+    setTimeValue(kUnlimitedEndKey, addSecs(std::max(getUnlimitedLivesEndTime(), getNowSecs64()), seconds));
     setLives(kMaxLives);
 }
 
@@ -45,21 +46,24 @@ int LayerLives::refillInterval() {
 }
 
 int LayerLives::getLivesRefillLeftTime() {
-    const int start = getIntValue(kTimerKey, 0);
-    const int now = getNowSecs();
-    const int elapsed = now - start;
-    const int interval = std::max(1, refillInterval());
+    const long long start = getTimeValue(kTimerKey, 0);
+    const long long now = getNowSecs64();
+    const long long interval = std::max(1, refillInterval());
     if (start <= 0) return -1;
-    if (elapsed >= 0 && elapsed < interval) return interval - elapsed;
-    if (elapsed >= interval) {
-        setLives(getLives() + elapsed / interval);
-        setIntValue(kTimerKey, getLives() < kMaxLives ? now : 0);
+    const long long elapsed = addSecs(now, -start);
+    if (elapsed < 0) {
+        // The clock was set back: the refill starts again from now rather than stopping.
+        setTimeValue(kTimerKey, now);
+        return static_cast<int>(interval);
     }
+    if (elapsed < interval) return static_cast<int>(interval - elapsed);
+    setLives(getLives() + static_cast<int>(std::min<long long>(elapsed / interval, kMaxLives)));
+    setTimeValue(kTimerKey, getLives() < kMaxLives ? now : 0);
     return -1;
 }
 
 void LayerLives::startRefillTimer() {
-    if (getLives() == kMaxLives - 1) setIntValue(kTimerKey, getNowSecs());
+    if (getLives() == kMaxLives - 1) setTimeValue(kTimerKey, getNowSecs64());
 }
 
 }  // namespace peaks

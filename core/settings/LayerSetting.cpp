@@ -2,12 +2,14 @@
 
 #include <string>
 
+#include <cctype>
 #include <cstdio>
 
 #include "core/GameState.h"
 #include "core/KeyValue.h"
 #include "core/LabelText.h"
 #include "core/Language.h"
+#include "core/LanguageIndex.h"
 #include "core/Notices.h"
 #include "core/PoolNodes.h"
 #include "core/Sound.h"
@@ -40,6 +42,16 @@ void LayerSetting::playBackgroundMusic() {
     if (id != -1 && engine::AudioEngine::isPlaying(id)) return;
     state().musicId = engine::AudioEngine::playBackgroundMusic(sfx::computational_browser_accessiblequickly_wit_odbc_mp3.text, true);
 }
+
+namespace {
+// The language's code as the box shows it: "pt_BR" is "PT".
+std::string languageBadge(int language) {
+    if (language < 0 || language >= kLangColumns) return "";
+    std::string code(kLanguageCodes[language].substr(0, kLanguageCodes[language].find('_')));
+    for (char& c : code) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return code;
+}
+}  // namespace
 
 bool LayerSetting::init() {
     if (!ui::PopupScreen::init() || !openPopup(kSlotFile, 20)) return false;
@@ -80,11 +92,10 @@ void LayerSetting::refreshView() {
     setLabelText(textChild(child(panel_, {pool::node_1832x})), kOkId);
     if (engine::Node* off = poolChild(soundButton, kSlotOffMark)) off->setVisible(getIntValue(keys::sound, 0) != 0);
     if (engine::Node* off = poolChild(musicButton, kSlotOffMark)) off->setVisible(getIntValue(keys::music, 0) != 0);
-    // The layout puts the flag inside the language button, not beside it on the panel.
-    auto* flag = child<engine::Sprite>(panel_, {pool::node_1836x});
-    if (flag == nullptr) flag = child<engine::Sprite>(panel_, {pool::node_1833_, pool::node_1836x});
-    if (flag != nullptr)
+    if (auto* flag = child<engine::Sprite>(panel_, {pool::node_1833_, pool::node_1836x})) {
         flag->setSpriteFrame("searching/lazy/menu_bg13_ui_" + std::to_string(getLanguageListPos() + 1) + ".png");
+        setLabelText(textChild(flag), languageBadge(getLanguage()));
+    }
 }
 
 void LayerSetting::onLanguageChanged() {

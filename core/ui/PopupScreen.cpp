@@ -1,5 +1,7 @@
 #include "core/ui/PopupScreen.h"
 
+#include "engine/ui/Widget.h"
+
 namespace peaks::ui {
 
 bool PopupScreen::openPopup(PoolSlot fileSlot, int openTo) { return dress(loadLayout(fileSlot), openTo); }
@@ -9,7 +11,15 @@ bool PopupScreen::openPopupFile(const std::string& file, int openTo) { return dr
 void PopupScreen::dimLayout(engine::Node* layoutRoot) {
     if (engine::Node* holder = child(layoutRoot, {kDimHolderSlot})) {
         const engine::Size size = holder->getContentSize();
-        holder->addChild(engine::LayerColor::create(engine::Color4B(0, 0, 0, kDimAlpha), size.width, size.height));
+        // Behind the holder: a holder that is a button itself ("tap beside to close") hears first.
+        holder->addChild(engine::LayerColor::create(engine::Color4B(0, 0, 0, kDimAlpha), size.width, size.height), -2);
+        // The dimmed area takes every touch it covers, so nothing under the popup hears it.
+        if (auto* catcher = engine::ui::Widget::create()) {
+            catcher->setAnchorPoint({0, 0});
+            catcher->setContentSize(size);
+            catcher->setTouchEnabled(true);
+            holder->addChild(catcher, -1);
+        }
     }
 }
 

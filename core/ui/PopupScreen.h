@@ -7,7 +7,7 @@
 namespace peaks::ui {
 
 // A screen over the running one: a black layer of alpha 150 fills the layout's dim holder behind
-// the panel, and the open frames play once.
+// the panel and takes every touch it covers, and the open frames play once.
 class PopupScreen : public Screen {
 public:
     // The layout child that the dim layer fills.

@@ -25,6 +25,18 @@ namespace {
 
 UserDefault* s_instance = nullptr;
 
+// Guards the open store's connection and reports against a posting thread.
+std::mutex& reportMutex() {
+    static std::mutex m;
+    return m;
+}
+// The store that takes posted reports; set under reportMutex.
+UserDefault* s_reporting = nullptr;
+std::vector<std::string>& unopenedReports() {
+    static std::vector<std::string> waiting;
+    return waiting;
+}
+
 std::string& dataDirOverride() {
     static std::string dir;
     return dir;
@@ -134,6 +146,10 @@ UserDefault* UserDefault::getInstance() {
             if (ec)
                 std::fprintf(stderr, "UserDefault: cannot create %s: %s\n", dir.c_str(), ec.message().c_str());
             store->open((fs::path(dir) / "userdefault.sqlite").string());
+            std::lock_guard<std::mutex> lock(reportMutex());
+            for (const std::string& report : unopenedReports()) store->keepReport(report);
+            unopenedReports().clear();
+            s_reporting = store;
             return store;
         },
         &UserDefault::destroyInstance);
@@ -141,6 +157,10 @@ UserDefault* UserDefault::getInstance() {
 
 void UserDefault::destroyInstance() {
     if (s_instance) s_instance->commit();
+    {
+        std::lock_guard<std::mutex> lock(reportMutex());
+        s_reporting = nullptr;
+    }
     delete s_instance;
     s_instance = nullptr;
 }
@@ -172,7 +192,9 @@ void UserDefault::closeDb() {
     sqlite3_finalize(erase_);
     sqlite3_finalize(begin_);
     sqlite3_finalize(end_);
-    upsert_ = erase_ = begin_ = end_ = nullptr;
+    sqlite3_finalize(postReport_);
+    sqlite3_finalize(dropReport_);
+    upsert_ = erase_ = begin_ = end_ = postReport_ = dropReport_ = nullptr;
     if (db_) sqlite3_close(db_);
     db_ = nullptr;
 }
@@ -183,11 +205,13 @@ bool UserDefault::open(const std::string& path) {
     if (r == OpenResult::Damaged) {
         closeDb();
         values_.clear();
+        reports_.clear();
         if (moveAside(path)) r = tryOpen();
     }
     if (r != OpenResult::Ok) {
         closeDb();
         values_.clear();
+        reports_.clear();
         std::fprintf(stderr, "UserDefault: %s unusable (%s); values are kept in memory only\n",
                      path.c_str(), r == OpenResult::Damaged ? "damaged" : "cannot open");
         return false;
@@ -280,6 +304,26 @@ UserDefault::OpenResult UserDefault::tryOpen() {
             },
             &checkpointer_);
     }
+    rc = execStatement(db_, "CREATE TABLE IF NOT EXISTS reports (id INTEGER PRIMARY KEY AUTOINCREMENT, report TEXT NOT NULL)");
+    if (rc != SQLITE_OK) return fail(rc);
+    {
+        sqlite3_stmt* st = nullptr;
+        if ((rc = sqlite3_prepare_v2(db_, "SELECT id, report FROM reports ORDER BY id", -1, &st, nullptr)) != SQLITE_OK)
+            return fail(rc);
+        while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+            const void* p = sqlite3_column_blob(st, 1);
+            const int n = sqlite3_column_bytes(st, 1);
+            reports_.push_back({sqlite3_column_int64(st, 0), std::string(p ? static_cast<const char*>(p) : "", n)});
+        }
+        sqlite3_finalize(st);
+        if (rc != SQLITE_DONE) return fail(rc);
+    }
+    rc = sqlite3_prepare_v3(db_, "INSERT INTO reports (report) VALUES (?1)", -1, SQLITE_PREPARE_PERSISTENT,
+                            &postReport_, nullptr);
+    if (rc != SQLITE_OK) return fail(rc);
+    rc = sqlite3_prepare_v3(db_, "DELETE FROM reports WHERE id = ?1", -1, SQLITE_PREPARE_PERSISTENT, &dropReport_,
+                            nullptr);
+    if (rc != SQLITE_OK) return fail(rc);
     rc = sqlite3_prepare_v3(db_, "BEGIN IMMEDIATE", -1, SQLITE_PREPARE_PERSISTENT, &begin_, nullptr);
     if (rc != SQLITE_OK) return fail(rc);
     rc = sqlite3_prepare_v3(db_, "COMMIT", -1, SQLITE_PREPARE_PERSISTENT, &end_, nullptr);
@@ -335,15 +379,21 @@ bool UserDefault::writeRow(const std::string& key, const std::optional<Value>& v
 }
 
 bool UserDefault::commit() {
-    if (dirtyCount_ == 0) return true;
+    std::lock_guard<std::mutex> lock(reportMutex());
+    if (dirtyCount_ == 0 && takenReports_.empty()) return true;
     if (!db_) {
         // Memory only: there is nowhere to write to.
         clearPending();
+        takenReports_.clear();
         return false;
     }
     bool ok = runPrepared(begin_);
     for (auto it = pending_.begin(); ok && it != pending_.end(); ++it)
         if (it->second.dirty) ok = writeRow(it->first, it->second.value);
+    for (size_t i = 0; ok && i < takenReports_.size(); ++i) {
+        sqlite3_bind_int64(dropReport_, 1, takenReports_[i]);
+        ok = runPrepared(dropReport_);
+    }
     ok = ok && runPrepared(end_);
     if (!ok) {
         // Reported once per run of failures, not every frame.
@@ -356,7 +406,43 @@ bool UserDefault::commit() {
     }
     lastCommitFailed_ = false;
     clearPending();
+    takenReports_.clear();
     return true;
+}
+
+void UserDefault::keepReport(const std::string& text) {
+    long long id = 0;
+    if (db_) {
+        // Its own transaction, outside any frame's: on disk before the poster goes on.
+        sqlite3_bind_text(postReport_, 1, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+        if (runPrepared(postReport_)) id = sqlite3_last_insert_rowid(db_);
+        else std::fprintf(stderr, "UserDefault: report kept in memory only: %s\n", sqlite3_errmsg(db_));
+        sqlite3_clear_bindings(postReport_);
+    }
+    reports_.push_back({id, text});
+}
+
+void UserDefault::postReport(const std::string& report) {
+    std::lock_guard<std::mutex> lock(reportMutex());
+    if (s_reporting) s_reporting->keepReport(report);
+    else unopenedReports().push_back(report);
+}
+
+std::vector<std::string> UserDefault::takeReports() {
+    std::lock_guard<std::mutex> lock(reportMutex());
+    std::vector<std::string> texts;
+    texts.reserve(reports_.size());
+    for (Report& r : reports_) {
+        if (r.id != 0) takenReports_.push_back(r.id);
+        texts.push_back(std::move(r.text));
+    }
+    reports_.clear();
+    return texts;
+}
+
+void UserDefault::dropUnopenedReports() {
+    std::lock_guard<std::mutex> lock(reportMutex());
+    unopenedReports().clear();
 }
 
 void UserDefault::commitOpenStore() {
@@ -369,6 +455,12 @@ int UserDefault::getIntegerForKey(const char* key, int defaultValue) {
     auto i = asInteger(*v);
     if (!i || *i < INT_MIN || *i > INT_MAX) return defaultValue;
     return static_cast<int>(*i);
+}
+
+long long UserDefault::getInteger64ForKey(const char* key, long long defaultValue) {
+    const Value* v = find(key);
+    if (!v) return defaultValue;
+    return asInteger(*v).value_or(defaultValue);
 }
 
 bool UserDefault::getBoolForKey(const char* key, bool defaultValue) {
@@ -405,6 +497,7 @@ std::string UserDefault::getStringForKey(const char* key, const std::string& def
 }
 
 void UserDefault::setIntegerForKey(const char* key, int value) { write(key, static_cast<long long>(value)); }
+void UserDefault::setInteger64ForKey(const char* key, long long value) { write(key, value); }
 void UserDefault::setBoolForKey(const char* key, bool value) { write(key, value ? 1LL : 0LL); }
 void UserDefault::setFloatForKey(const char* key, float value) { write(key, static_cast<double>(value)); }
 void UserDefault::setDoubleForKey(const char* key, double value) { write(key, value); }

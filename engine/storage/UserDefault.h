@@ -1,8 +1,10 @@
 #pragma once
 #include <map>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "engine/storage/WalCheckpointer.h"
 
@@ -32,12 +34,15 @@ public:
     static std::string getDataDirectory();
 
     int getIntegerForKey(const char* key, int defaultValue = 0);
+    // The whole 64-bit range; the default for no whole number.
+    long long getInteger64ForKey(const char* key, long long defaultValue = 0);
     bool getBoolForKey(const char* key, bool defaultValue = false);
     float getFloatForKey(const char* key, float defaultValue = 0.0f);
     double getDoubleForKey(const char* key, double defaultValue = 0.0);
     std::string getStringForKey(const char* key, const std::string& defaultValue = "");
 
     void setIntegerForKey(const char* key, int value);
+    void setInteger64ForKey(const char* key, long long value);
     void setBoolForKey(const char* key, bool value);
     void setFloatForKey(const char* key, float value);
     void setDoubleForKey(const char* key, double value);
@@ -51,6 +56,17 @@ public:
     bool commit();
     // Commits the open store's changes, if a store is open; opens none.
     static void commitOpenStore();
+
+    // Reports from another thread (a host's callbacks), kept apart from the values: a report is
+    // on disk when postReport returns, so a process killed right after keeps it. Any thread may
+    // post; with no store open the report waits in memory for the next store that opens.
+    static void postReport(const std::string& report);
+    // Engine thread: the reports not yet taken, oldest first. A taken report leaves the disk
+    // with the next successful commit, together with whatever its reader changed, so each is
+    // applied exactly once even across kills.
+    std::vector<std::string> takeReports();
+    // Forgets the reports waiting for a store to open (a fresh process, for tests).
+    static void dropUnopenedReports();
     std::string getFilePath() const { return path_; }
 
 private:
@@ -84,6 +100,16 @@ private:
     void markPending(const char* key, std::optional<Value> v);
     void clearPending();
     bool lastCommitFailed_ = false;
+    // Reports: posted (id 0 when not on disk) and taken but not yet deleted by a commit.
+    struct Report {
+        long long id = 0;
+        std::string text;
+    };
+    void keepReport(const std::string& text);
+    std::vector<Report> reports_;
+    std::vector<long long> takenReports_;
+    sqlite3_stmt* postReport_ = nullptr;
+    sqlite3_stmt* dropReport_ = nullptr;
     // Takes the checkpoints (and their disk syncs) off the thread that commits.
     WalCheckpointer checkpointer_;
 };

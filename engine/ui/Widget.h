@@ -41,6 +41,7 @@ public:
     bool isPropagateTouchEvents() const { return propagate_; }
 
     void addTouchEventListener(TouchCallback callback) { touchCallback_ = std::move(callback); }
+    bool hasTouchEventListener() const { return static_cast<bool>(touchCallback_); }
 
     // Inside the content box and inside every clipping ancestor.
     virtual bool hitTest(const Vec2& worldPoint) const;

@@ -1,5 +1,6 @@
 #include "home/daily/LayerDailyReward.h"
 
+#include <algorithm>
 #include <string>
 
 #include "core/GameClock.h"
@@ -23,7 +24,9 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "engine/skeleton/SkeletonAnimation.h"
 #include "home/SceneHome.h"
+#include "home/Skeletons.h"
 #include "names/KeyNames.h"
 #include "names/NoticeNames.h"
 #include "names/PoolNames.h"
@@ -43,8 +46,9 @@ struct DailyState {
     bool hasShow = false;
 };
 
-// A plant without its skeleton: one picture that grows stage by stage.
-float stageScale(int stage) { return 0.45f + 0.08f * stage; }
+// The plant's resting animation of each stage and the growth from stage i + 1 to i + 2.
+constexpr const char* kIdleNames[kStages] = {"plant1", "plant2", "plant3", "plant4", "plant5", "plant6", "plant7", "plant8"};
+constexpr const char* kGrowNames[kStages - 1] = {"plant1_2", "plant2_3", "plant3_4", "plant4_5", "plant5_6", "plant6_7", "plant7_8"};
 
 }  // namespace
 
@@ -99,7 +103,15 @@ bool LayerDailyReward::init() {
     engine::Node* stage = child({pool::node_485x});
     plantHolder_ = poolChild(stage, pool::stage_);
     tip_ = poolChild(stage, pool::node_488x);
-    plant_ = plantHolder_ != nullptr ? plantHolder_->getChildByName("plant") : nullptr;
+    if (plantHolder_ != nullptr) {
+        plant_ = createSkeleton("the_second/the_from/daily_flower.skel", "the_second/the_from/daily_flower.atlas");
+        if (plant_ != nullptr) {
+            // The growing plant takes the still picture's place.
+            if (engine::Node* still = plantHolder_->getChildByName("plant")) still->setVisible(false);
+            plant_->setTimeScale(1.0f);
+            plantHolder_->addChild(plant_);
+        }
+    }
     auto& random = engine::RandomSource::get();
     itemKinds_ = {random.next() % 2 + 3, random.next() % 2 + 3};
     gameState<DailyState>().hasShow = true;
@@ -112,9 +124,6 @@ LayerDailyReward::~LayerDailyReward() { engine::NotificationCenter::getInstance(
 void LayerDailyReward::refreshView() {
     engine::Node* title = child({pool::title_picture});
     setLabelText(textChild(title), kTitleId);
-    // The drawn title is English; other languages show the label.
-    if (engine::Node* picture = poolChild(title, pool::children)) picture->setVisible(getLanguage() == 0);
-    if (engine::ui::Text* label = textChild(title)) label->setVisible(getLanguage() != 0);
     setLabelText(textChild(claimButton), kClaimId);
     for (int i = 0; i < kDays; ++i) setLabelText(dayLabels_[i], getStringById(kDayLabelId) + " " + std::to_string(i + 1));
     const int index = getDayIndex();
@@ -139,9 +148,7 @@ void LayerDailyReward::refreshView() {
 }
 
 void LayerDailyReward::restPlant(int stage) {
-    if (plant_ == nullptr) return;
-    plant_->stopAllActions();
-    plant_->setScale(stageScale(std::min(stage, kStages - 1)));
+    if (plant_ != nullptr) plant_->setAnimation(0, kIdleNames[std::clamp(stage, 0, kStages - 1)], true);
 }
 
 void LayerDailyReward::claim() {
@@ -158,15 +165,15 @@ void LayerDailyReward::claim() {
         tip_->runAction(engine::Sequence::create(engine::DelayTime::create(0.3f), engine::ScaleTo::create(0.2f, 0)));
     layout_.play(120, 247);
     if (plantHolder_ != nullptr) {
-        if (ui::LoadedLayout rain = ui::loadLayoutFile("daily_rain.csb")) {
-            plantHolder_->addChild(rain.node, 1, "saRain");
-            rain.play(0, rain.timeline ? rain.timeline->getDuration() : 0, true);
+        if (auto* rain = createSkeleton("the_second/the_globe/rainning.skel", "the_second/the_globe/rainning.atlas")) {
+            rain->setAnimation(0, "animation", true);
+            plantHolder_->addChild(rain, 1, "saRain");
         }
     }
     playEffect(sfx::browser_accessiblequickly_sin_generic);
     ui::afterDelay(this, kRainSeconds, [this, m] {
         if (plantHolder_ != nullptr) plantHolder_->removeChildByName("saRain");
-        if (plant_ != nullptr) plant_->runAction(engine::ScaleTo::create(kGrowSeconds, stageScale(std::min(m + 1, kStages - 1))));
+        if (plant_ != nullptr) plant_->setAnimation(0, kGrowNames[std::clamp(m, 0, kStages - 2)], false);
         saveDaily();
         setLabelText(textChild(tip_), kTipClaimedId, 3);
         if (tip_ != nullptr)

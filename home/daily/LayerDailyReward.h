@@ -4,6 +4,7 @@
 #include "core/ui/PopupScreen.h"
 
 namespace engine {
+class SkeletonAnimation;
 class Sprite;
 namespace ui {
 class Text;
@@ -36,6 +37,8 @@ public:
     engine::ui::Button* closeButton = nullptr;
     // Set from the claim until the popup closes itself: no other way out meanwhile.
     bool payingOut = false;
+    // The plant, grown one stage a claimed day; null without its skeleton file.
+    engine::SkeletonAnimation* plant() const { return plant_; }
 
 private:
     void claim();
@@ -46,7 +49,7 @@ private:
 
     engine::Node* plantHolder_ = nullptr;
     engine::Node* tip_ = nullptr;
-    engine::Node* plant_ = nullptr;
+    engine::SkeletonAnimation* plant_ = nullptr;
     std::array<engine::Node*, kDays> slots_{};
     std::array<engine::ui::Text*, kDays> dayLabels_{};
     std::array<int, 2> itemKinds_{};

@@ -31,12 +31,7 @@ const engine::Vec2 kCoinStart(640, 360);
 bool LayerQuestReward::init() {
     if (!PopupScreen::init() || !openPopup(pool::level_quest_reward_popup_csb, kOpenTo)) return false;
     engine::Node* panel = child({pool::panel_frame});
-    const bool english = getLanguage() == 0;
-    if (engine::Node* picture = child({pool::picture_b})) picture->setVisible(english);
-    if (auto* title = child<engine::ui::Text>(panel, {pool::title_text})) {
-        setLabelText(title, kTitleRow);
-        title->setVisible(!english);
-    }
+    setLabelText(child<engine::ui::Text>(panel, {pool::title_text}), kTitleRow);
     setLabelText(child<engine::ui::Text>(panel, {pool::quest_reward_text}), kTextRow);
     setLabelText(textChild(onButton(panel, {pool::touch_button}, [this] { collect(); })), kButtonRow);
     setVisible(false);

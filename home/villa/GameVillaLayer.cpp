@@ -47,6 +47,7 @@ constexpr float kRoomWidth = 1440;
 constexpr float kTooFewStarsBlock = 2.0f;
 constexpr int kTooFewStarsText = 150;
 constexpr float kHighSpot = 400;
+constexpr float kLeftmostSpot = 175;
 
 std::string pieceName(int i) { return "furniture_" + std::to_string(i); }
 
@@ -116,7 +117,9 @@ void GameVillaLayer::refreshFurniture() {
     const int placed = VillaModel::placedPieces(room);
     for (int i = 0; i < n; ++i) {
         if (engine::Node* piece = roomNode->getChildByName(pieceName(i))) piece->setVisible(VillaModel::pieceStands(room, i));
-        if (engine::Node* old = roomNode->getChildByName("furniture_old_" + std::to_string(i))) old->setVisible(i >= placed);
+        // An old piece fading out as its new one arrives goes on fading.
+        engine::Node* old = roomNode->getChildByName("furniture_old_" + std::to_string(i));
+        if (old != nullptr && old->getNumberOfRunningActions() == 0) old->setVisible(i >= placed);
     }
     refreshCompanions(placed);
     engine::Node* holder = furnitureButton != nullptr ? furnitureButton->getParent() : nullptr;
@@ -124,7 +127,8 @@ void GameVillaLayer::refreshFurniture() {
     if (holder != nullptr) {
         holder->setVisible(!full);
         if (engine::Node* next = roomNode->getChildByName(pieceName(std::min(placed, n - 1))))
-            holder->setPosition(next->getPosition());
+            // The spot of the next piece, kept clear of the home's first column of event icons.
+            holder->setPosition(std::max(next->getPositionX(), kLeftmostSpot), next->getPositionY());
     }
     if (panel != nullptr) {
         if (full) panel->setVisible(false);
@@ -141,7 +145,8 @@ void GameVillaLayer::refreshFurniture() {
 void GameVillaLayer::togglePanel() {
     if (panel == nullptr || busy_) return;
     playEffect(sfx::browser_accessiblequickly_rva_minkowski);
-    if (panelOpen_) closePanel();
+    // With the panel open, a second tap buys in rooms 0, 1 and 3 and opens the panel again in the others.
+    if (panelOpen_ && (room == 0 || room == 1 || room == 3)) buy();
     else openPanel();
 }
 
@@ -176,7 +181,7 @@ void GameVillaLayer::addHintHand() {
 
 void GameVillaLayer::buy() {
     if (busy_) return;
-    const int piece = VillaModel::placedPieces(room);
+    closePanel();
     switch (VillaModel::buyPiece(room)) {
         case VillaModel::Buy::RoomFull: return;
         case VillaModel::Buy::TooFewStars: {
@@ -191,33 +196,8 @@ void GameVillaLayer::buy() {
             }
             return;
         }
-        case VillaModel::Buy::Bought: showGetAni(piece); return;
+        case VillaModel::Buy::Bought: showGetAni(VillaModel::price(room)); return;
     }
-}
-
-void GameVillaLayer::showGetAni(int piece) {
-    busy_ = true;
-    panelOpen_ = false;
-    if (panel != nullptr) panel->setVisible(false);
-    playEffect(sfx::browser_accessiblequickly_adl_milk);
-    refreshFurniture();
-    engine::Node* placed = roomNode != nullptr ? roomNode->getChildByName(pieceName(piece)) : nullptr;
-    const float scale = placed != nullptr ? placed->getScale() : 1.0f;
-    if (placed != nullptr) {
-        placed->setScale(0);
-        placed->runAction(engine::ScaleTo::create(0.5f, scale));
-    }
-    if (engine::Node* scene = getParent()) {
-        for (engine::Node* node : scene->getChildren()) {
-            if (auto* stars = dynamic_cast<ItemVillaStar*>(node)) stars->refreshView();
-            if (auto* bar = dynamic_cast<ItemVillaBar*>(node)) bar->refreshLater();
-        }
-    }
-    ui::afterDelay(this, 0.6f, [this] {
-        busy_ = false;
-        VillaModel::completeIfDone(room);
-        refreshFurniture();
-    });
 }
 
 void GameVillaLayer::refreshCompanions(int placed) {
@@ -307,6 +287,12 @@ void GameVillaLayer::onMove(const engine::Vec2& location) {
 }
 
 void GameVillaLayer::onTouchEnded(const engine::Vec2& location) {
+    // A tap anywhere but on the furniture button or the buy button closes the panel.
+    const auto hits = [&location](engine::Node* node) {
+        return node != nullptr && node->getParent() != nullptr &&
+               node->getBoundingBox().containsPoint(node->getParent()->convertToNodeSpace(location));
+    };
+    if (panelOpen_ && !hits(furnitureButton) && !hits(buyButton)) closePanel();
     if (pressedPiece_ >= 0) playEffect(sfx::browser_accessiblequickly_rva_minkowski);
     releasePiece();
     if (pet_ != nullptr) pet_->onTouchEnded(location);

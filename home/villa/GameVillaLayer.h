@@ -5,6 +5,7 @@
 #include "engine/scene/Scene.h"
 
 namespace engine {
+class Sprite;
 class Touch;
 namespace ui {
 class Text;
@@ -46,6 +47,7 @@ public:
     engine::Node* pet = nullptr;
     engine::Node* hintHand = nullptr;
     VillaPet* villaPet() const { return pet_.get(); }
+    const std::vector<engine::Sprite*>& flyingStars() const { return flyingStars_; }
 
 private:
     void togglePanel();
@@ -57,9 +59,18 @@ private:
     void pressPiece(int piece);
     void releasePiece();
     std::vector<engine::Node*> companionsOf(int piece) const;
-    void showGetAni(int piece);
+    // The get animation of a bought piece: stars fly to the button, then the piece shows.
+    void showGetAni(int price);
+    void makeFlyingStars();
+    engine::Vec2 starCounterPosition() const;
+    void starLanded(const engine::Vec2& at);
+    // The piece the placed count `placed` just reached pops or fades in.
+    void revealPiece(int placed);
     void bindTap(engine::Node* node, std::function<void()> fn);
 
+    static constexpr int kFlyingStarImages = 15;
+    std::vector<engine::Sprite*> flyingStars_;
+    bool getEffectPlayed_ = false;
     std::unique_ptr<VillaPet> pet_;
     int pressedPiece_ = -1;
     std::vector<std::pair<engine::Node*, engine::Color3B>> tintedColours_;

@@ -7,6 +7,7 @@
 #include "core/GameState.h"
 #include "core/KeyValue.h"
 #include "core/Notices.h"
+#include "home/widgets/VillaWidgets.h"
 #include "names/KeyNames.h"
 #include "names/NoticeNames.h"
 
@@ -117,7 +118,10 @@ bool VillaModel::completeIfDone(int room) {
     if (room < kLastRoom) setBoolValue(keys::show_villa_red_dot, true);
     setIntValue(keys::maxPetIndex, next);
     setBoolValue(keys::unlock_pet_(next), true);
-    if (room <= 3) postNotice(notice::show_villa_view);
+    if (room <= 3) {
+        ItemVillaBar::bShowVillaGift() = true;
+        postNotice(notice::show_villa_view);
+    }
     return true;
 }
 

@@ -98,6 +98,7 @@ void ItemChestIcon::bindIconNode(engine::Node* placeholder, engine::Node* parent
             chest->setTimeScale(0.9f);
             chest->setAnimation(0, "idle", true);
             holder->addChild(chest);
+            chest_ = chest;
         }
     }
     for (engine::Node* node : {button_, openButton_}) {
@@ -133,6 +134,22 @@ void ItemChestIcon::refreshView() {
     if (auto* loading = dynamic_cast<engine::ui::LoadingBar*>(bar_)) loading->setPercent(filled * 100);
     else if (bar_ != nullptr) bar_->setScaleX(filled);
     setLabelText(countLabel_, std::to_string(c) + "/" + std::to_string(need_));
+    if (full) {
+        if (getIntValue(kind_.guideKey, 0) == 0 && button_ != nullptr && guideHand() == nullptr) {
+            if (auto* hand = createSkeleton("the_second/the_hierarchy/dq_doily_beenies.skel",
+                                            "the_second/the_hierarchy/dq_doily_beenies.atlas")) {
+                hand->setAnimation(0, "animation", true);
+                hand->setPosition(55, -39);
+                hand->setRotation(180);
+                button_->addChild(hand, 0, "guide");
+            }
+        }
+        if (idleShown_ && chest_ != nullptr) chest_->setAnimation(0, "standby", true);
+        idleShown_ = false;
+    } else {
+        if (!idleShown_ && chest_ != nullptr) chest_->setAnimation(0, "idle", true);
+        idleShown_ = true;
+    }
     if (fullMarker_ != nullptr) fullMarker_->setVisible(full);
     if (openButton_ != nullptr) openButton_->setVisible(full);
     if (barGroup_ != nullptr) barGroup_->setVisible(!full);
@@ -161,6 +178,7 @@ void ItemChestIcon::onTap() {
         return;
     }
     setIntValue(kind_.guideKey, 1);
+    if (engine::Node* hand = guideHand()) hand->removeFromParent();
     if (getParent() != nullptr) {
         if (auto* layer = LayerChestOpen::create()) {
             layer->setChestType(kind_.chestType);
@@ -170,6 +188,8 @@ void ItemChestIcon::onTap() {
     addToCount(kind_, kind_.chestType == 1 ? -ItemStarChestIcon::kStarNeeded : -baseNeed_, need_);
     refreshView();
 }
+
+engine::Node* ItemChestIcon::guideHand() const { return button_ != nullptr ? button_->getChildByName("guide") : nullptr; }
 
 void ItemChestIcon::hidePopup() {
     if (!popupShown_ || popup_ == nullptr) return;

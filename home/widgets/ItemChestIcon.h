@@ -4,6 +4,7 @@
 
 namespace engine {
 class ActionTimeline;
+class SkeletonAnimation;
 namespace ui {
 class LoadingBar;
 class Text;
@@ -34,6 +35,10 @@ public:
     void refreshView();
     void hidePopup();
     int need() const { return need_; }
+    // The chest's animation: "idle" while it fills, "standby" once full.
+    engine::SkeletonAnimation* chest() const { return chest_; }
+    // The hand that points at a full chest until its first opening.
+    engine::Node* guideHand() const;
 
 protected:
     ItemChestIcon(const Kind& kind, int need) : kind_(kind), need_(need) {}
@@ -58,7 +63,9 @@ private:
     engine::Node* barGroup_ = nullptr;
     engine::Node* bar_ = nullptr;  // a loading bar, or a node scaled along x
     engine::ui::Text* countLabel_ = nullptr;
+    engine::SkeletonAnimation* chest_ = nullptr;
     bool popupShown_ = false;
+    bool idleShown_ = true;
 };
 
 // The star chest, fed by the stars won in levels; the target of the home scene's star flight.

@@ -75,7 +75,7 @@ void ItemLivesIcon::refreshView() {
         } else {
             // Lives below full with no timer (a clock moved back, an old store): start one now.
             if (left < 0) {
-                setIntValue(keys::lose_lives_time, getNowSecs());
+                setTimeValue(keys::lose_lives_time, getNowSecs64());
                 left = LayerLives::getLivesRefillLeftTime();
             }
             setLabelText(time_, formatCountdown(std::max(0, left)));

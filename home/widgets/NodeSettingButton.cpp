@@ -5,6 +5,7 @@
 #include "core/Sound.h"
 #include "core/StringPool.h"
 #include "core/settings/LayerSetting.h"
+#include "core/ui/PopupArbiter.h"
 #include "engine/base/NotificationCenter.h"
 #include "engine/layout/ActionTimeline.h"
 #include "engine/layout/CSLoader.h"
@@ -31,8 +32,14 @@ void NodeSettingButton::bindIconNode(engine::Node* placeholder, engine::Node* pa
         button->addTouchEventListener([this](engine::Ref*, engine::ui::Widget::TouchEventType type) {
             if (type != engine::ui::Widget::TouchEventType::ENDED || getParent() == nullptr) return;
             playEffect(sfx::browser_accessiblequickly_rva_minkowski);
-            LayerSetting::state().type = LayerSetting::kHome;
-            if (auto* panel = LayerSetting::create()) getParent()->addChild(panel, 0, "LayerSetting");
+            engine::Node* home = getParent();
+            ui::PopupArbiter::of(home)->request([home]() -> engine::Node* {
+                if (home->getChildByName("LayerSetting") != nullptr) return nullptr;
+                LayerSetting::state().type = LayerSetting::kHome;
+                auto* panel = LayerSetting::create();
+                if (panel != nullptr) home->addChild(panel, 0, "LayerSetting");
+                return panel;
+            });
         });
     }
     observeNotice(this, notice::mail_changed, [this] { refreshView(); });

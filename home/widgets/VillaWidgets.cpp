@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/GameState.h"
 #include "core/GameItem.h"
 #include "core/KeyValue.h"
 #include "core/LabelText.h"
@@ -38,6 +39,17 @@ void showFirstFrame(engine::Node* placeholder, PoolSlot file) {
 // Gift thresholds: one gift per room, when its last piece stands.
 int giftThreshold(int room, int gifts) { return gifts == 0 ? VillaModel::pieceCount(room) : -1; }
 
+// A finished tap on the button asks the villa for its house selector.
+void opensHouseSelector(engine::Node* button) {
+    auto* widget = dynamic_cast<engine::ui::Widget*>(button);
+    if (widget == nullptr) return;
+    widget->addTouchEventListener([](engine::Ref*, engine::ui::Widget::TouchEventType type) {
+        if (type != engine::ui::Widget::TouchEventType::ENDED) return;
+        playEffect(sfx::browser_accessiblequickly_rva_minkowski);
+        postNotice(notice::show_villa_view);
+    });
+}
+
 }  // namespace
 
 void ItemVillaStar::bindIconNode(engine::Node* placeholder, engine::Node* parent) {
@@ -56,13 +68,7 @@ void ItemVillaIcon::bindIconNode(engine::Node* placeholder, engine::Node* parent
     placeholder->setVisible(true);
     showFirstFrame(placeholder, pool::villa_icon_csb);
     parent->addChild(this);
-    if (auto* button = dynamic_cast<engine::ui::Widget*>(poolChild(placeholder, pool::widget_button))) {
-        button->addTouchEventListener([](engine::Ref*, engine::ui::Widget::TouchEventType type) {
-            if (type != engine::ui::Widget::TouchEventType::ENDED) return;
-            playEffect(sfx::browser_accessiblequickly_rva_minkowski);
-            postNotice(notice::show_villa_view);
-        });
-    }
+    opensHouseSelector(poolChild(placeholder, pool::widget_button));
 }
 
 void ItemVillaBar::bindIconNode(engine::Node* placeholder, int room, engine::Node* parent) {
@@ -75,6 +81,8 @@ void ItemVillaBar::bindIconNode(engine::Node* placeholder, int room, engine::Nod
     engine::Node* button = poolChild(placeholder, pool::widget_button);
     label_ = textChild(button);
     bar_ = poolChild(button, pool::villa_progress_bar);
+    // The bar opens the house selector, as the villa button does.
+    opensHouseSelector(button);
     refreshView(false);
 }
 
@@ -98,6 +106,13 @@ void ItemVillaBar::refreshView(bool animated) {
         setIntValue(keys::villaCollectTimes_(room_), gifts + 1);
         ui::afterDelay(this, 0.5f + (room_ <= 3 ? 2.4f : 1.0f), [this] { openGift(); });
     }
+}
+
+bool& ItemVillaBar::bShowVillaGift() {
+    struct Gift {
+        bool shown = false;
+    };
+    return gameState<Gift>().shown;
 }
 
 void ItemVillaBar::refreshLater() {

@@ -37,6 +37,9 @@ public:
     void refreshView(bool animated);
     // After a piece is placed: redraws with the bar's animation 1.3 s later.
     void refreshLater();
+    // Set when a room is completed: the house selector then plays the new room's unlock and
+    // moves the home to it. Lives for the run, reset with the engine.
+    static bool& bShowVillaGift();
 
 private:
     void openGift();

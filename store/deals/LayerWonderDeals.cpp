@@ -115,12 +115,7 @@ bool LayerWonderDeals::init() {
     }
     engine::Node* frame = child({pool::container, pool::node_1018x});
     engine::Node* titles = child(frame, {pool::node_497x});
-    const bool drawn = getLanguage() == 0;
-    if (engine::Node* picture = child(titles, {pool::image})) picture->setVisible(drawn);
-    if (auto* title = child<engine::ui::Text>(titles, {pool::title_text})) {
-        title->setVisible(!drawn);
-        setLabelText(title, LangTables::getString(kTable, kTitleRow));
-    }
+    setLabelText(child<engine::ui::Text>(titles, {pool::title_text}), LangTables::getString(kTable, kTitleRow));
     engine::Node* body = child(frame, {pool::marker});
     auto* list = child<engine::ui::ScrollView>(body, {pool::scroll_view});
     if (list != nullptr) list->setScrollBarWidth(0);

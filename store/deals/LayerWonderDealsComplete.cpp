@@ -20,12 +20,7 @@ eventkit::CompleteLook dealComplete(bool moved) {
     eventkit::CompleteLook look;
     look.layout = pool::complete_d_csb;
     look.texts = [](engine::Node* panel) {
-        auto* title = dynamic_cast<engine::ui::Text*>(poolChild(panel, pool::title_text));
-        setLabelText(title, kTitleText);
-        if (engine::Node* picture = poolChild(panel, pool::title_picture)) {
-            picture->setVisible(getLanguage() == 0);
-            if (title != nullptr) title->setVisible(getLanguage() != 0);
-        }
+        setLabelText(dynamic_cast<engine::ui::Text*>(poolChild(panel, pool::title_text)), kTitleText);
     };
     look.layItems = [](engine::Node* panel, const std::vector<Item>& rewards) {
         // Fewer than four rewards sit in the middle of the four places.

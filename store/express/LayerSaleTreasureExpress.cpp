@@ -52,12 +52,7 @@ bool LayerSaleTreasureExpress::init() {
     if (!openPopup(pool::screen_csb, kOpenTo)) return false;
     findNodes();
     p_ = TreasureExpress::getWheelIndex();
-    const bool drawnTitle = getLanguage() == 0;
-    if (engine::Node* picture = child(panel_, {pool::title_picture})) picture->setVisible(drawnTitle);
-    if (auto* title = child<engine::ui::Text>(panel_, {pool::title_text})) {
-        title->setVisible(!drawnTitle);
-        setLabelText(title, LangTables::getString(TreasureExpress::kTable, kTitleRow));
-    }
+    setLabelText(child<engine::ui::Text>(panel_, {pool::title_text}), LangTables::getString(TreasureExpress::kTable, kTitleRow));
     setLabelText(textChild(spinButton_), LangTables::getString(TreasureExpress::kTable, kSpinRow));
     setLabelText(textChild(buyPrompt_), LangTables::getString(TreasureExpress::kTable, kBuyPromptRow), 3);
     setLabelText(textChild(child(wheel_, {pool::second_bubble})),

@@ -23,12 +23,8 @@ eventkit::CompleteLook expressComplete() {
     eventkit::CompleteLook look;
     look.layout = pool::complete_csb;
     look.texts = [](engine::Node* panel) {
-        const bool drawnTitle = getLanguage() == 0;
-        if (engine::Node* picture = poolChild(panel, pool::title_picture)) picture->setVisible(drawnTitle);
-        if (auto* title = dynamic_cast<engine::ui::Text*>(poolChild(panel, pool::title_text))) {
-            title->setVisible(!drawnTitle);
-            setLabelText(title, LangTables::getString(TreasureExpress::kTable, kTitleRow));
-        }
+        setLabelText(dynamic_cast<engine::ui::Text*>(poolChild(panel, pool::title_text)),
+                     LangTables::getString(TreasureExpress::kTable, kTitleRow));
         setLabelText(dynamic_cast<engine::ui::Text*>(poolChild(panel, pool::description_text)),
                      LangTables::getString(TreasureExpress::kTable, kTextRow), 2);
     };

@@ -78,7 +78,8 @@ void TreasureExpress::setConfig(int slot, int value) {
 
 void TreasureExpress::reset() {
     const int round = config(kRound);
-    record().assign({kSpinCost, 1, 8, 0, 0, 0, 0, 0, round + 1});
+    // An edited round at the int cap cannot overflow into the next.
+    record().assign({kSpinCost, 1, 8, 0, 0, 0, 0, 0, std::clamp(round, 0, INT_MAX - 1) + 1});
 }
 
 void TreasureExpress::addTicket(int n) {

@@ -54,12 +54,7 @@ bool LayerFlowerSale::init() {
     playEffect(kPopupOpenSound);
     if (!openPopup(pool::flower_sale_csb, kOpenTo)) return true;
     engine::Node* panel = child({pool::panel_frame});
-    const bool drawn = getLanguage() == 0;
-    if (engine::Node* picture = child(panel, {pool::title_picture})) picture->setVisible(drawn);
-    if (auto* title = child<engine::ui::Text>(panel, {pool::title_text})) {
-        title->setVisible(!drawn);
-        setLabelText(title, LangTables::getString(kTable, kTitleRow));
-    }
+    setLabelText(child<engine::ui::Text>(panel, {pool::title_text}), LangTables::getString(kTable, kTitleRow));
     closeButton_ = onButton(panel, {pool::close_button}, [this] {
         if (close([] { postNotice(notice::check_show_layer); })) playEffect(kPopupCloseSound);
     });

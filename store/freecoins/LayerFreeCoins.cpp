@@ -55,14 +55,6 @@ void wobble(engine::Node* node) {
                                                                            engine::MoveBy::create(0.8f, {0, 2}))));
 }
 
-void showTitlePair(engine::Node* panel, int textId) {
-    const bool drawn = getLanguage() == 0;
-    if (engine::Node* picture = poolChild(panel, pool::title_picture)) picture->setVisible(drawn);
-    if (auto* title = dynamic_cast<engine::ui::Text*>(poolChild(panel, pool::title_text))) {
-        title->setVisible(!drawn);
-        setLabelText(title, textId);
-    }
-}
 }  // namespace
 
 bool LayerFreeCoins::init() {
@@ -96,7 +88,7 @@ bool LayerFreeCoins::init() {
     noWatch_ = child(panel, {pool::no_watch_group});
     countdown_ = child<engine::ui::Text>(noWatch_, {pool::countdown});
     setLabelText(child<engine::ui::Text>(panel, {pool::text_label}), kBody, 2);
-    showTitlePair(panel, kTitle);
+    setLabelText(dynamic_cast<engine::ui::Text*>(poolChild(panel, pool::title_text)), kTitle);
     schedule([this](float) { refreshView(); }, 1.0f, "free_coins_tick");
     rollReward(0.5f);
     return true;

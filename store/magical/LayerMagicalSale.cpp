@@ -70,8 +70,7 @@ bool LayerMagicalSale::init() {
     setCloseFrames(kCloseFrom, kCloseTo);
     engine::Node* panel = child({pool::panel_frame});
     setTableText(child<engine::ui::Text>(panel, {pool::description_text}), kSalesTextTable, kRowText);
-    showTitlePair(child(panel, {pool::title_picture}), child<engine::ui::Text>(panel, {pool::title_text}),
-                  LangTables::getString(kSalesTextTable, kRowTitle));
+    setLabelText(child<engine::ui::Text>(panel, {pool::title_text}), LangTables::getString(kSalesTextTable, kRowTitle));
     closeButton_ = onButton(panel, {pool::close_button}, [this] {
         if (close([] { postNotice(notice::check_show_layer); })) playEffect(kPopupCloseSound);
     });

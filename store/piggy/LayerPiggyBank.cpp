@@ -29,14 +29,6 @@ namespace peaks::store {
 namespace {
 constexpr int kTitle = 579, kCollect = 580, kToGo = 581, kLastDay = 582, kClosesSoon = 583, kReady = 584,
               kHelpTitle = 585, kHelp1 = 586, kHelp2 = 587, kHelp3 = 588, kFull = 589, kGuide = 590;
-
-// The drawn title for language 0, the text title for the others.
-void showTitlePair(engine::Node* picture, engine::ui::Text* text, int textId) {
-    const bool drawn = getLanguage() == 0;
-    if (picture != nullptr) picture->setVisible(drawn);
-    if (text != nullptr) text->setVisible(!drawn);
-    setLabelText(text, textId);
-}
 }  // namespace
 
 std::string LayerPiggyBank::nodeName() { return getPoolString(pool::piggy_bank_layer); }
@@ -65,9 +57,8 @@ bool LayerPiggyBank::init() {
     lastDayPanel_ = child(panel, {pool::last_day_panel});
     clock_ = eventkit::NodeEventTimer::create();
     if (clock_ != nullptr) clock_->bindIconNode(child(panel, {pool::timer_spot}), this);
-    showTitlePair(child(panel, {pool::title_picture}), child<engine::ui::Text>(panel, {pool::title_text}), kTitle);
-    showTitlePair(child(lastDayPanel_, {pool::node_1771x}), child<engine::ui::Text>(lastDayPanel_, {pool::node_1770x}),
-                  kLastDay);
+    setLabelText(child<engine::ui::Text>(panel, {pool::title_text}), kTitle);
+    setLabelText(child<engine::ui::Text>(lastDayPanel_, {pool::node_1770x}), kLastDay);
     setLabelText(textChild(child(lastDayPanel_, {pool::node_1772x})), kClosesSoon);
     setLabelText(child<engine::ui::Text>(lastDayPanel_, {pool::amount}), formatThousands(PiggyBank::count()));
     schedule([this](float) { onTick(); }, 1.0f, "piggy_tick");

@@ -2,10 +2,12 @@
 
 #include <string>
 
+#include "core/ItemCoinsCount.h"
 #include "core/LabelText.h"
 #include "core/Notices.h"
 #include "core/Sound.h"
 #include "core/StringPool.h"
+#include "core/Utils.h"
 #include "core/ui/Delay.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/ui/Text.h"
@@ -41,10 +43,17 @@ bool LayerPiggyBankOpen::init() {
     setCloseFrames(kCloseFrom, kCloseTo);
     collectButton_ = onButton(panel, {pool::claim_button_b}, [this] {
         const bool next = continuesQueue;
-        if (close([next] {
+        if (!close([next] {
                 if (next) postNotice(notice::check_show_layer);
             }))
-            playEffect(kPopupCloseSound);
+            return;
+        playEffect(kPopupCloseSound);
+        // The saved coins were credited when the piggy opened; now they fly onto the coin counter.
+        if (engine::Node* scene = getParent()) {
+            const engine::Vec2 centre(isWideScreen() ? 720.0f : 640.0f, 360.0f);
+            ItemCoinsCount::showCreditedCoins(scene, scene->convertToNodeSpace(centre),
+                                              scene->convertToNodeSpace(ItemCoinsCount::state().endPos), coins_);
+        }
     });
     setLabelText(textChild(collectButton_), kCollectText, 1);
     setLabelText(child<engine::ui::Text>(panel, {pool::node_933x, pool::bitmap_amount}), formatThousands(coins_));

@@ -22,7 +22,7 @@ namespace peaks::store {
 namespace {
 constexpr const char* kSalesTable = "loudspeaker_sales.csv";
 constexpr PoolSlot kSlotPanelFrame = pool::panel_frame, kSlotPanel = pool::panel, kSlotClose = pool::close_button,
-                   kSlotButton = pool::action_button, kSlotTitlePicture = pool::title_picture,
+                   kSlotButton = pool::action_button,
                    kSlotTitleText = pool::title_text;
 // Node names of the open offers, by type.
 constexpr PoolSlot kOfferNames[kSalesTypeCount] = {pool::sales_offer0_layer, pool::sales_offer1_layer, pool::sales_offer2_layer, pool::sales_offer3_layer,
@@ -66,14 +66,9 @@ engine::Node* byPath(engine::Node* from, const std::vector<PoolSlot>& path) {
     return node;
 }
 
-// The drawn title for language 0, the text title for the others.
+// The title over its ribbon.
 void showTitle(engine::Node* holder, const std::string& text) {
-    const bool drawn = getLanguage() == 0;
-    if (engine::Node* picture = poolChild(holder, kSlotTitlePicture)) picture->setVisible(drawn);
-    if (auto* label = dynamic_cast<engine::ui::Text*>(poolChild(holder, kSlotTitleText))) {
-        label->setVisible(!drawn);
-        setLabelText(label, text);
-    }
+    setLabelText(dynamic_cast<engine::ui::Text*>(poolChild(holder, kSlotTitleText)), text);
 }
 
 struct Item {
@@ -154,12 +149,7 @@ bool LayerPurchaseComplete::init() {
             playEffect(kPopupCloseSound);
     });
     setLabelText(textChild(okButton_), kOkText);
-    auto* title = child<engine::ui::Text>(panel, {kSlotTitleText});
-    setLabelText(title, kTitleText);
-    if (engine::Node* picture = child(panel, {kSlotTitlePicture})) {
-        picture->setVisible(getLanguage() == 0);
-        if (title != nullptr) title->setVisible(getLanguage() != 0);
-    }
+    setLabelText(child<engine::ui::Text>(panel, {kSlotTitleText}), kTitleText);
     return true;
 }
 

@@ -103,8 +103,7 @@ bool LayerSaleTreasureWheel::init() {
     markNumber_ = child<engine::ui::Text>(markGroup_, {pool::level_label});
 
     engine::Node* content = child(panel, {pool::wheel_content});
-    showTitlePair(child(content, {pool::title_picture}), child<engine::ui::Text>(content, {pool::title_text}),
-                  LangTables::getString(kTreasureWheelTable, kRowTitle));
+    setLabelText(child<engine::ui::Text>(content, {pool::title_text}), LangTables::getString(kTreasureWheelTable, kRowTitle));
     clock_ = eventkit::NodeEventTimer::create();
     if (clock_ != nullptr) clock_->bindIconNode(child(content, {pool::timer_spot}), this);
     pointerHint_ = child(content, {pool::pointer_hint});
@@ -129,8 +128,7 @@ bool LayerSaleTreasureWheel::init() {
     idleCaption_ = child(spinButton_, {pool::node_26x});
     readyCaption_ = child(spinButton_, {pool::spin_ready_caption});
     for (engine::Node* caption : {idleCaption_, readyCaption_})
-        showTitlePair(child(caption, {pool::caption_picture}), child<engine::ui::Text>(caption, {pool::caption_text}),
-                      LangTables::getString(kTreasureWheelTable, kRowSpin));
+        setLabelText(child<engine::ui::Text>(caption, {pool::caption_text}), LangTables::getString(kTreasureWheelTable, kRowSpin));
     flyingMark_ = child(boosterWheel_, {pool::flying_mark});
     closeButton_ = onButton(child(panel, {pool::right_panel}), {pool::close_button}, [this] { onClose(); });
     if (engine::Node* closeHolder = child(panel, {pool::right_panel}))

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -89,7 +90,8 @@ int TreasureWheel::getBoughtTimes() {
 
 void TreasureWheel::setBought() {
     addIntValue(keys::treasure_wheel_bought_times, 1, 0);
-    setIntValue(keys::treasure_wheel_bought, pendingSpins() + 1);
+    // An edited count at the int cap stays there rather than overflowing.
+    setIntValue(keys::treasure_wheel_bought, static_cast<int>(std::min<long long>(pendingSpins() + 1LL, INT_MAX)));
 }
 
 bool TreasureWheel::isMarked(int segment) {

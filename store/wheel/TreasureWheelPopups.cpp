@@ -52,8 +52,7 @@ bool LayerSaleTreasureWheelComplete::init() {
     boostersText_ = child<engine::ui::Text>(content, {pool::booster_prize, pool::prize_amount});
     setLabelText(coinsText_, formatThousands(spin_.coins));
     setLabelText(boostersText_, "x" + std::to_string(spin_.boosters));
-    showTitlePair(child(content, {pool::title_picture}), child<engine::ui::Text>(content, {pool::title_text}),
-                  LangTables::getString(kTreasureWheelTable, kRowWon));
+    setLabelText(child<engine::ui::Text>(content, {pool::title_text}), LangTables::getString(kTreasureWheelTable, kRowWon));
     setTableText(child<engine::ui::Text>(content, {pool::description_text}), kTreasureWheelTable, kRowAdded, 2);
     return true;
 }
@@ -72,8 +71,7 @@ bool LayerSaleTreasureWheelLeave::init() {
         playEffect(kButtonSound);
         buySpin();
     });
-    showTitlePair(child(content, {pool::title_picture}), child<engine::ui::Text>(content, {pool::title_text}),
-                  LangTables::getString(kTreasureWheelTable, kRowLeaveTitle));
+    setLabelText(child<engine::ui::Text>(content, {pool::title_text}), LangTables::getString(kTreasureWheelTable, kRowLeaveTitle));
     setTableText(child<engine::ui::Text>(content, {pool::description_text}), kTreasureWheelTable, kRowLeaveText, 2);
     setTableText(child<engine::ui::Text>(content, {pool::leave_caption}), kTreasureWheelTable, kRowLeave);
     return true;
@@ -86,9 +84,8 @@ bool LayerSaleTreasureWheelLeaveRewards::init() {
     engine::Node* content = child({pool::panel_frame, pool::panel});
     closeButton_ = onButton(content, {pool::close_button}, [this] { hide(); });
     buyButton_ = onButton(content, {pool::action_button}, [] { buySpin(); });
-    auto* text = child<engine::ui::Text>(content, {pool::description_text});
-    showTitlePair(child(content, {pool::leave_rewards_picture}), text, "");
-    setTableText(text, kTreasureWheelTable, kRowLeaveRewards, 3);
+    setTableText(child<engine::ui::Text>(content, {pool::title_text}), kTreasureWheelTable, kRowLeaveTitle);
+    setTableText(child<engine::ui::Text>(content, {pool::description_text}), kTreasureWheelTable, kRowLeaveRewards);
     return true;
 }
 

@@ -11,6 +11,7 @@
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/sprites/SpriteFrameCache.h"
 #include "support/GameNamespaces.h"
+#include "support/SpecialTableFixture.h"
 #include "support/TableFixture.h"
 
 namespace {
@@ -48,7 +49,20 @@ void collect(engine::Node* node, std::vector<CardSkeleton*>& out) {
     for (engine::Node* child : node->getChildren()) collect(child, out);
 }
 
-using CardSkeletons = TableTest;
+class CardSkeletons : public SpecialTable {
+protected:
+    // Draws the next frame in software and leaves it in the screens folder under `name`.
+    ScreenCapture& capture(const std::string& name) {
+        auto canvas = std::make_unique<ScreenCapture>();
+        ScreenCapture& shot = *canvas;
+        director()->setRenderer(std::move(canvas));
+        frames(1);
+        const auto dir = std::filesystem::path(PEAKS_BINARY_DIR) / "screens";
+        std::filesystem::create_directories(dir);
+        shot.savePNG((dir / name).string());
+        return shot;
+    }
+};
 
 TEST_F(CardSkeletons, EachHasPartsAndEveryAnimationTheCardsPlay) {
     for (const Played& p : kPlayed) {
@@ -76,13 +90,7 @@ TEST_F(CardSkeletons, TableDrawsTheCreaturesOnTheirCards) {
     LayerCardTable* t = start(30);
     ASSERT_NE(t, nullptr);
     seconds(1.0f);
-    auto canvas = std::make_unique<ScreenCapture>();
-    ScreenCapture& shot = *canvas;
-    director()->setRenderer(std::move(canvas));
-    frames(1);
-    const auto dir = std::filesystem::path(PEAKS_BINARY_DIR) / "screens";
-    std::filesystem::create_directories(dir);
-    shot.savePNG((dir / "CardSkeletonsOnTheTable.png").string());
+    ScreenCapture& shot = capture("CardSkeletonsOnTheTable.png");
 
     EXPECT_TRUE(shot.placeholders.empty()) << *shot.placeholders.begin();
     std::vector<CardSkeleton*> skeletons;
@@ -113,4 +121,35 @@ TEST_F(CardSkeletons, TableDrawsTheCreaturesOnTheirCards) {
     }
 }
 
+// A woodpecker dealt under another card waits hidden until the play that frees its card, then
+// its blue shows on the white face.
+TEST_F(CardSkeletons, ACoveredWoodpeckerIsDrawnOnceItsCardTurnsUp) {
+    for (const char* sheet : {"browser_accessiblequickly_som_piano.plist", "home_pictures.plist"})
+        engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheet);
+    // A 5 on the 7 that carries the bird and a free 10 beside them.
+    using specialtable::card;
+    LayerCardTable* t = play(specialtable::desk(
+        {card(1, 0, 4, 0, 120), card(2, 1, 6, 0, 0, ",\"w\":1,\"o\":[1]"), card(3, 2, 9, 330, 60)}));
+    ASSERT_NE(t, nullptr);
+    const engine::Vec2 at = cardById(t, 2)->convertToWorldSpace(engine::Vec2::ZERO);
+    auto blue = [](const Rgb& c) { return c.b > 150 && c.b > c.r + 60; };
+    const auto birdShare = [&](const char* name) {
+        ScreenCapture& shot = capture(name);
+        EXPECT_TRUE(shot.placeholders.empty());
+        const int x = static_cast<int>(at.x), y = 720 - static_cast<int>(at.y);
+        const double s = share(shot, x, y + 10, x + 45, y + 50, blue);
+        director()->setRenderer(nullptr);
+        return s;
+    };
+    std::vector<CardSkeleton*> birds;
+    collect(cardById(t, 2), birds);
+    ASSERT_EQ(birds.size(), 1u);
+    EXPECT_FALSE(birds[0]->isVisible()) << "hidden while its card lies face down";
+    tap(cardById(t, 1)->touchButton);
+    settle(t);
+    seconds(1.0f);
+    EXPECT_GT(birdShare("WoodpeckerUncovered.png"), 0.15) << "drawn on its card once free";
+}
+
 }  // namespace
+

@@ -211,3 +211,27 @@ TEST_F(Scene, ItsSecondTickGrantsPendingCoinPacksOneAtATimeAndNothingElse) {
     EXPECT_TRUE(isItemBought(kTicketPack)) << "left for the home scene";
     EXPECT_EQ(notices(scene_), before + 2);
 }
+
+namespace {
+
+// A request for the coin store opens it only while the table takes touches: not during the deal,
+// a booster or the win cascade.
+TEST_F(Scene, TheCoinStoreOpensOnlyWhileTheTableIsNotLocked) {
+    writeLevel(12, levelJson(kOnePair, 3));
+    ASSERT_NE(start(12), nullptr);
+    const auto stores = [this] {
+        int n = 0;
+        for (engine::Node* c : scene_->getChildren()) n += c->getName() == "LayerStoreCoins";
+        return n;
+    };
+    LevelSession::get().isForbid = 1;
+    post("show_coins_store");
+    frames(1);
+    EXPECT_EQ(stores(), 0);
+    LevelSession::get().isForbid = 0;
+    post("show_coins_store");
+    frames(1);
+    EXPECT_EQ(stores(), 1);
+}
+
+}  // namespace

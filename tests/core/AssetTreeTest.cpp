@@ -65,7 +65,7 @@ TEST(AssetTree, FontsAreInstalled) {
 
 namespace {
 
-TEST_F(CoreTest, ShippedTablesHoldTranslationsAndEnglishElsewhere) {
+TEST_F(CoreTest, ShippedTablesHoldEnglishAndTranslations) {
     engine::FileUtils::getInstance()->setAssetRoot(PEAKS_ASSET_DIR);
     loadLanguageTable();
     struct Case {
@@ -73,8 +73,8 @@ TEST_F(CoreTest, ShippedTablesHoldTranslationsAndEnglishElsewhere) {
         const char* ok;
         const char* spin;
     };
-    // 5 is translated; 20 has no translation and keeps the English text.
-    const Case cases[] = {{0, "OK", "Spin"}, {5, "확인", "돌리기"}, {20, "OK", "Spin"}};
+    // A row a translation lacks keeping the English text is the language pack's own test.
+    const Case cases[] = {{0, "OK", "Spin"}, {5, "확인", "돌리기"}, {20, "OK", "Kręć"}};
     for (const auto& c : cases) {
         setLanguage(c.language);
         EXPECT_EQ(getStringById(3), c.ok) << c.language;

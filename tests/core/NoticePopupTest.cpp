@@ -65,11 +65,16 @@ TEST_F(NoticePopupTest, OpeningPlaysFramesUpTo35AndDims) {
     EXPECT_EQ(timeline->getCurrentFrame(), 35);
     EXPECT_FALSE(timeline->isPlaying());
     engine::Node* dimHolder = popup->root()->getChildByName(getPoolString(pool::dim_holder));
-    ASSERT_EQ(dimHolder->getChildrenCount(), 1u);
+    // The black layer, and over it the catcher of every touch on the dimmed area.
+    ASSERT_EQ(dimHolder->getChildrenCount(), 2u);
     auto* dim = dynamic_cast<engine::LayerColor*>(dimHolder->getChildren()[0]);
     ASSERT_NE(dim, nullptr);
     EXPECT_EQ(dim->getOpacity(), 150);
     EXPECT_EQ(dim->getContentSize().width, dimHolder->getContentSize().width);
+    auto* catcher = dynamic_cast<engine::ui::Widget*>(dimHolder->getChildren()[1]);
+    ASSERT_NE(catcher, nullptr);
+    EXPECT_TRUE(catcher->isTouchEnabled());
+    EXPECT_EQ(catcher->getContentSize().height, dimHolder->getContentSize().height);
 }
 
 TEST_F(NoticePopupTest, WideScreensShiftTheRoot) {

@@ -359,3 +359,46 @@ TEST_F(UserDefaultTest, WaitingChangesAreCommittedWhenTheLoopStopsOrTheStoreClos
 }
 
 }  // namespace
+
+namespace {
+
+// Reports posted from other threads while the engine thread sets values, takes reports and
+// commits: each is taken exactly once, in its thread's order, and a taken one is gone from
+// disk only once a commit ran after its taking.
+TEST_F(UserDefaultTest, ReportsFromOtherThreadsAreTakenOnceAndLeaveTheDiskWithTheNextCommit) {
+    constexpr int kPerThread = 300;
+    std::vector<std::thread> posters;
+    for (int t = 0; t < 3; ++t)
+        posters.emplace_back([t] {
+            for (int i = 0; i < kPerThread; ++i) UserDefault::postReport(std::to_string(t) + ":" + std::to_string(i));
+        });
+    std::map<int, int> next;
+    int taken = 0;
+    for (int frame = 0; taken < 3 * kPerThread && frame < 100000; ++frame) {
+        store()->setIntegerForKey("frame", frame);
+        for (const std::string& r : store()->takeReports()) {
+            const int thread = r[0] - '0';
+            EXPECT_EQ(std::stoi(r.substr(2)), next[thread]++) << r;
+            ++taken;
+        }
+        store()->commit();
+    }
+    for (auto& p : posters) p.join();
+    EXPECT_EQ(taken, 3 * kPerThread);
+    EXPECT_TRUE(reopen()->takeReports().empty());
+
+    // Taken but never committed: still there after the process ends without a commit.
+    UserDefault::postReport("kept");
+    EXPECT_EQ(store()->takeReports(), (std::vector<std::string>{"kept"}));
+    UserDefault::destroyInstance();  // closing commits: the taking is kept
+    EXPECT_TRUE(store()->takeReports().empty());
+}
+
+// A report posted before any store opens waits for the next one.
+TEST_F(UserDefaultTest, AReportPostedWithNoStoreOpenWaitsForTheNextStore) {
+    UserDefault::destroyInstance();
+    UserDefault::postReport("early");
+    EXPECT_EQ(store()->takeReports(), (std::vector<std::string>{"early"}));
+}
+
+}  // namespace

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "core/GameItem.h"
 #include "core/ItemManager.h"
+#include "engine/base/Ref.h"
 #include "engine/platform/LocalTime.h"
 #include "eventkit/LayerRewardItems.h"
 #include "support/HomeScreenshot.h"
@@ -65,18 +69,23 @@ TEST_F(LayerRewardItemsTest, OneKindSitsAtThePanelsCentreAndAPopupRemovedEarlyGr
     LayerRewardItems* popup = popupOnHome();
     ASSERT_NE(popup, nullptr);
     const int undo = ItemManager::getCount(kItemUndo);
+    const std::vector<engine::Node*> earlier(home->getChildren().begin(), home->getChildren().end());
     popup->addRewardItem(kItemUndo, 4);
     popup->show();
     ASSERT_EQ(popup->icons().size(), 1u);
     EXPECT_FLOAT_EQ(popup->icons()[0]->getPositionX(), 0);
     EXPECT_FLOAT_EQ(popup->icons()[0]->getPositionY(), -20);
-    const size_t before = home->getChildrenCount();
+    // What the popup put on the home beside itself: its flying copy.
+    std::vector<engine::RefPtr<engine::Node>> copies;
+    for (engine::Node* c : home->getChildren())
+        if (std::find(earlier.begin(), earlier.end(), c) == earlier.end()) copies.emplace_back(c);
+    ASSERT_EQ(copies.size(), 1u);
     seconds(1.5f);
     popup->removeFromParent();
     frames(2);
     seconds(2);
     EXPECT_EQ(ItemManager::getCount(kItemUndo), undo);
-    EXPECT_LT(home->getChildrenCount(), before) << "the flying copy left with the popup";
+    EXPECT_EQ(copies[0]->getParent(), nullptr) << "the flying copy left with the popup";
 }
 
 // Seven kinds: six in the upper row, the seventh alone below, every picture drawn.

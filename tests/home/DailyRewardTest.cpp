@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "core/HomeHooks.h"
@@ -7,6 +8,7 @@
 #include "core/ItemManager.h"
 #include "core/KeyValue.h"
 #include "engine/platform/LocalTime.h"
+#include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/ui/Button.h"
 #include "home/daily/LayerDailyReward.h"
 #include "names/KeyNames.h"
@@ -105,6 +107,51 @@ TEST_F(Daily, ItsScreenShowsTheBoardThePlantAndNoMissingPicture) {
     // The red title ribbon at the top, the wooden frame round the board.
     EXPECT_GT(count(480, 60, 800, 130, [](engine::Color4B c) { return c.r > 190 && c.g < 110 && c.b < 90; }), 3000);
     EXPECT_GT(count(140, 90, 1140, 110, [](engine::Color4B c) { return c.r > 120 && c.r > c.b + 40; }), 5000);
+}
+
+// The plant grows a stage a claimed day: the claim plays the growth once, then it rests at its new
+// stage; a full-grown plant, reopened the same day, shows its pink flower over the board.
+TEST_F(Daily, TheClaimGrowsThePlantWhichRestsAtItsNewStage) {
+    setIntValue(keys::daily_time_day, 67);
+    setIntValue(keys::daily_time_index, 5);
+    openHome(kEnterFromStartUp, 10);
+    seconds(1.0f);
+    LayerDailyReward* daily = openDaily();
+    ASSERT_NE(daily, nullptr);
+    ASSERT_NE(daily->plant(), nullptr);
+    EXPECT_EQ(daily->plant()->getCurrentAnimationName(), "plant7");
+    tap(daily->claimButton);
+    seconds(2.3f);
+    EXPECT_EQ(daily->plant()->getCurrentAnimationName(), "plant7_8");
+    seconds(1.9f);
+    EXPECT_EQ(daily->plant()->getCurrentAnimationName(), "plant8");
+    EXPECT_TRUE(daily->plant()->getCurrent()->getLoop());
+}
+
+TEST_F(Daily, AGrownPlantShowsItsFlower) {
+    const auto pink = [](engine::Color4B c) { return c.r > 225 && c.g > 110 && c.g < 175 && c.b > 150 && c.b < 205; };
+    const struct {
+        int index;     // today's claimed day
+        bool flower;
+    } cases[] = {{0, false}, {6, true}};
+    for (const auto& c : cases) {
+        setIntValue(keys::daily_time_day, 68);
+        setIntValue(keys::daily_time_index, c.index);
+        openHome(kEnterAfterLeavingLevel, 10);
+        auto* daily = LayerDailyReward::create();
+        ASSERT_NE(daily, nullptr);
+        home->addChild(daily, 100);
+        seconds(1.0f);
+        ASSERT_NE(daily->plant(), nullptr);
+        EXPECT_EQ(daily->plant()->getCurrentAnimationName(), "plant" + std::to_string(c.index + 2));
+        shoot(c.flower ? "daily_reward_grown_plant" : "daily_reward_young_plant");
+        EXPECT_EQ(standInPixels(), 0);
+        const engine::Vec2 base = daily->plant()->getParent()->convertToWorldSpace(daily->plant()->getPosition());
+        const int x = static_cast<int>(base.x), y = 720 - static_cast<int>(base.y);
+        const int flower = count(std::max(0, x - 90), std::max(0, y - 200), std::min(1280, x + 90), std::max(0, y - 60), pink);
+        if (c.flower) EXPECT_GT(flower, 2500) << "at " << x << "," << y;
+        else EXPECT_LT(flower, 100) << "no flower on the first day";
+    }
 }
 
 }  // namespace

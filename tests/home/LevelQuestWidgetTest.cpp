@@ -27,7 +27,9 @@ protected:
         HomeTest::SetUp();
         engine::LocalTime::setLocal(2026, 6, 10, 12, 0, 0);
         now = getNowSecs();
-        setIntValue(keys::daily_time_day, getDayOfYear());  // nothing due over the home
+        // Nothing due over the home: a popup's dim layer would take the widget's taps.
+        setIntValue(keys::daily_time_day, getDayOfYear());
+        homeHooks().popups[static_cast<int>(HomePopup::Sales)] = {};
     }
     // A quest of hearts at 40 of 50 paying 2000 coins, and 200 points won in the last level.
     void questWithPoints() {

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "core/HomeHooks.h"
+#include "core/StringPool.h"
+#include "names/PoolNames.h"
 #include "engine/base/NotificationCenter.h"
 #include "engine/scene/Scene.h"
 #include "home/widgets/ItemChestIcon.h"
@@ -120,6 +122,8 @@ TEST_F(Queue, ShowLayerOpensEachLayerOnceAndIgnoresUnknownValues) {
     showLayer(-1);
     frames(1);
     EXPECT_EQ(made, 1);
+    // The level start waits until the piggy bank's layer has gone.
+    home->removeChildByName(getPoolString(pool::piggy_bank_layer));
     showLayer(kLayerPlayLevel);
     showLayer(kLayerPlayLevel);
     frames(1);

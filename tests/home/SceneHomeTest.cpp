@@ -2,6 +2,8 @@
 #include <string>
 
 #include "core/GameClock.h"
+#include "core/ItemCoinsCount.h"
+#include "core/StoreProduct.h"
 #include "core/KeyValue.h"
 #include "core/HomeHooks.h"
 #include "core/LevelProgress.h"
@@ -13,7 +15,9 @@
 #include "cardgame/levelstart/LayerPlayLevel.h"
 #include "core/StringPool.h"
 #include "home/SceneHome.h"
+#include "home/WaitingFeatures.h"
 #include "names/PoolNames.h"
+#include "store/LayerStoreCoins.h"
 #include "support/GameNamespaces.h"
 #include "support/TableFixture.h"
 
@@ -81,5 +85,44 @@ INSTANTIATE_TEST_SUITE_P(Levels, LevelText,
                                            PlaceCase{10, 58, 76}, PlaceCase{11, 55, 76}, PlaceCase{21, 58, 76},
                                            PlaceCase{37, 61, 76}, PlaceCase{123, 58.94f, 75.42f},
                                            PlaceCase{4600, 60.63f, 77.39f}));
+
+}  // namespace
+
+namespace {
+
+// The home polls for bought items with its own tick beside the base scene's, so two coin packs
+// (one a poll) both arrive within the first second.
+TEST_F(Home, TwoPollsASecondGrantTwoCoinPacksInTheFirstSecond) {
+    ASSERT_NE(openHome(30), nullptr);
+    setItemBought(1, true);
+    setItemBought(3, true);
+    const int coins = ItemCoinsCount::count();
+    seconds(1.05f);
+    EXPECT_FALSE(isItemBought(1));
+    EXPECT_FALSE(isItemBought(3));
+    EXPECT_EQ(ItemCoinsCount::count(), coins + store::LayerStoreCoins::coinsCount[0] + store::LayerStoreCoins::coinsCount[2]);
+}
+
+}  // namespace
+
+namespace {
+
+// A queue entry no feature has filled says so in the log, once a run, naming the feature; a filled
+// one says nothing.
+TEST_F(Home, AnEmptyQueueEntryLogsTheFeatureItWaitsForOnce) {
+    ::testing::internal::CaptureStderr();
+    openHome(30);
+    seconds(1.0f);
+    openHome(30);
+    seconds(1.0f);
+    const std::string log = ::testing::internal::GetCapturedStderr();
+    const std::string line = "home: the popup DailyReward waits for its feature, which is not built yet\n";
+    const size_t first = log.find(line);
+    ASSERT_NE(first, std::string::npos) << log;
+    EXPECT_EQ(log.find(line, first + 1), std::string::npos) << "said once a run";
+    EXPECT_EQ(waitingFeatureName(HookKind::Popup, static_cast<int>(HomePopup::DoubleReward)), std::string("DoubleReward"));
+    EXPECT_EQ(waitingFeatureName(HookKind::Icon, static_cast<int>(HomeIcon::Sales)), std::string("Sales"));
+    EXPECT_EQ(waitingFeatureName(HookKind::Layer, kLayerCarRaceStart), std::string("CarRaceStart"));
+}
 
 }  // namespace

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <memory>
 #include <string>
 
 #include "core/KeyValue.h"
 #include "core/Language.h"
+#include "core/LanguageIndex.h"
 #include "core/PoolNodes.h"
 #include "core/Sound.h"
 #include "core/settings/LayerLanguages.h"
@@ -12,7 +14,6 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/SilentAudioBackend.h"
 #include "engine/sprites/Sprite.h"
-#include "engine/sprites/SpriteFrameCache.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "names/KeyNames.h"
@@ -130,29 +131,6 @@ TEST_F(Settings, ALanguageRedrawsEveryOpenScreenAndBack) {
     EXPECT_EQ(livesTime->getString(), englishFull);
 }
 
-// The language box shows the chosen language's badge, on opening and after a switch in the list.
-TEST_F(Settings, TheLanguageBoxShowsTheChosenLanguage) {
-    auto badge = [](LayerSetting* panel) {
-        auto* flag = LayerSetting::child<engine::Sprite>(panel->root(),
-                                                         {pool::panel_frame, pool::panel, pool::node_1833_, pool::node_1836x});
-        return flag != nullptr ? flag->getSpriteFrame() : nullptr;
-    };
-    auto frameOf = [](int language) {
-        setLanguage(language);
-        const int pos = getLanguageListPos();
-        return engine::SpriteFrameCache::getInstance()->getSpriteFrameByName("searching/lazy/menu_bg13_ui_" +
-                                                                             std::to_string(pos + 1) + ".png");
-    };
-    for (int language : {9, 29, 0}) {
-        engine::SpriteFrame* expected = frameOf(language);
-        ASSERT_NE(expected, nullptr);
-        LayerSetting* panel = openSettings();
-        ASSERT_NE(panel, nullptr);
-        EXPECT_EQ(badge(panel), expected) << language;
-        panel->removeFromParent();
-    }
-}
-
 TEST_F(Settings, TheListTableMapsButtonsToLanguages) {
     EXPECT_EQ(LayerLanguages::languageOfButton(0), 0);
     EXPECT_EQ(LayerLanguages::languageOfButton(1), 2);
@@ -170,6 +148,26 @@ TEST_F(Settings, ItsScreenShowsTheSwitchesAndNoMissingPicture) {
     // The round blue switches in the middle of the panel, the green OK button below them.
     EXPECT_GT(count(440, 330, 840, 420, [](engine::Color4B c) { return c.b > 150 && c.b > c.r + 60; }), 4000);
     EXPECT_GT(count(520, 500, 760, 560, [](engine::Color4B c) { return c.g > 150 && c.g > c.r + 40 && c.g > c.b + 40; }), 4000);
+}
+
+// The language box shows the flag of the language and writes its code over it.
+TEST_F(Settings, TheLanguageBoxShowsTheCurrentLanguage) {
+    for (const char* code : {"en", "de", "pt_BR", "ja"}) {
+        SCOPED_TRACE(code);
+        setLanguage(languageIndexForCode(code));
+        LayerSetting* panel = openSettings();
+        ASSERT_NE(panel, nullptr);
+        auto* flag = LayerSetting::child<engine::Sprite>(panel->root(),
+                                                         {pool::panel_frame, pool::panel, pool::node_1833_, pool::node_1836x});
+        ASSERT_NE(flag, nullptr);
+        ASSERT_NE(flag->getSpriteFrame(), nullptr);
+        EXPECT_EQ(flag->getSpriteFrame()->getName(),
+                  "searching/lazy/menu_bg13_ui_" + std::to_string(getLanguageListPos() + 1) + ".png");
+        std::string badge(code, 2);
+        for (char& c : badge) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        ASSERT_NE(textChild(flag), nullptr);
+        EXPECT_EQ(textChild(flag)->getString(), badge);
+    }
 }
 
 }  // namespace

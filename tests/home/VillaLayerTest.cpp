@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "core/HomeHooks.h"
 #include "core/KeyValue.h"
+#include "core/LayerNoticePopup.h"
 #include "core/ItemCoinsCount.h"
 #include "home/rewards/RewardPopups.h"
 #include "core/PoolNodes.h"
@@ -34,7 +36,7 @@ TEST_F(VillaOnHome, TheFurnitureButtonSellsTheNextPieceForStars) {
     ASSERT_TRUE(villa->panel->isVisible());
     ASSERT_NE(villa->buyButton, nullptr);
     tap(villa->buyButton);
-    seconds(1.0f);
+    seconds(3.0f);
     EXPECT_EQ(VillaModel::placedPieces(0), 1);
     EXPECT_EQ(getVillaStars(), 4);
     EXPECT_TRUE(villa->roomNode->getChildByName("furniture_0")->isVisible());
@@ -51,7 +53,7 @@ TEST_F(VillaOnHome, TheLastPieceCompletesTheRoomAndOpensTheGift) {
     ASSERT_NE(villa, nullptr);
     tap(villa->furnitureButton);
     tap(villa->buyButton);
-    seconds(1.0f);
+    seconds(4.0f);
     EXPECT_TRUE(VillaModel::isComplete(0));
     EXPECT_TRUE(VillaModel::isUnlocked(1));
     EXPECT_FALSE(villa->furnitureButton->getParent()->isVisible()) << "nothing more to buy here";
@@ -116,6 +118,8 @@ namespace {
 TEST_F(VillaOnHome, TheSelectorShowsAnUnlockedRoomOnANewHome) {
     setIntValue(keys::maxPetIndex, 1);
     setBoolValue(keys::unlock_pet_(1), true);
+    // No popup over the home: its dim layer would take the taps on the villa.
+    homeHooks().popups = {};
     openHome(kEnterAfterLeavingLevel, 12);
     seconds(0.6f);
     tap(poolChild(home->iconPlace(HomeIcon::VillaIcon), pool::widget_button));
@@ -125,6 +129,14 @@ TEST_F(VillaOnHome, TheSelectorShowsAnUnlockedRoomOnANewHome) {
     tap(selector->cards[3]);  // locked
     seconds(1.0f);
     EXPECT_EQ(engine::Director::getInstance()->getRunningScene(), home);
+    // The locked room says what opens it, in a notice that holds the touches until it goes.
+    LayerNoticePopup* notice = nullptr;
+    for (engine::Node* c : selector->getChildren())
+        if (auto* n = dynamic_cast<LayerNoticePopup*>(c)) notice = n;
+    ASSERT_NE(notice, nullptr);
+    ASSERT_NE(notice->getButtonLabel(), nullptr);
+    tap(notice->getButtonLabel()->getParent());
+    seconds(1.0f);
     tap(selector->cards[0]);
     seconds(1.0f);
     auto* next = dynamic_cast<SceneHome*>(engine::Director::getInstance()->getRunningScene());
@@ -189,6 +201,50 @@ TEST_F(VillaOnHome, ATouchOnACompanionHopsItsPieceAndGreysItWhilePressed) {
     seconds(0.6f);
     EXPECT_EQ(table->getNumberOfRunningActions(), 0u);
     EXPECT_FLOAT_EQ(table->getScaleX(), 1.0f);
+}
+
+}  // namespace
+
+namespace {
+
+// In rooms 0, 1 and 3 a second tap on the furniture button buys the piece; in rooms 2 and 4 it
+// opens the panel again and only the panel's button buys.
+TEST_F(VillaOnHome, ASecondTapOnTheFurnitureButtonBuysInSomeRooms) {
+    for (int room = 0; room < VillaModel::kRooms; ++room) {
+        setIntValue(keys::furnitureIndex_(room), 0);
+        setVillaStars(50);
+        auto* villa = GameVillaLayer::create(room);
+        ASSERT_NE(villa, nullptr);
+        scene->addChild(villa);
+        frames(1);
+        tap(villa->furnitureButton);
+        ASSERT_TRUE(villa->isPanelOpen()) << "room " << room;
+        tap(villa->furnitureButton);
+        const bool buys = room == 0 || room == 1 || room == 3;
+        EXPECT_EQ(VillaModel::placedPieces(room), buys ? 1 : 0) << "room " << room;
+        EXPECT_EQ(villa->isPanelOpen(), !buys) << "room " << room;
+        villa->removeFromParent();
+    }
+}
+
+// A tap elsewhere on the home closes the open panel; the villa bar opens the house selector.
+TEST_F(VillaOnHome, ATapElsewhereClosesThePanelAndTheBarOpensTheSelector) {
+    openHome(kEnterAfterLeavingLevel, 12);
+    seconds(0.6f);
+    GameVillaLayer* villa = home->villaLayer;
+    ASSERT_NE(villa, nullptr);
+    tap(villa->furnitureButton);
+    ASSERT_TRUE(villa->isPanelOpen());
+    auto* events = engine::Director::getInstance()->getEventDispatcher();
+    events->injectTouchBegan(0, {640, 420});
+    events->injectTouchEnded(0, {640, 420});
+    frames(1);
+    EXPECT_FALSE(villa->isPanelOpen());
+    EXPECT_FALSE(villa->panel->isVisible());
+
+    tap(poolChild(home->iconPlace(HomeIcon::VillaBar), pool::widget_button));
+    seconds(0.5f);
+    EXPECT_NE(home->getChildByName("GameVillaView"), nullptr);
 }
 
 }  // namespace

@@ -3,10 +3,13 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <set>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/storage/UserDefault.h"
 #include "host/DesktopHost.h"
 #include "host/HostCallbacks.h"
 #include "host/TestHost.h"
@@ -21,9 +24,13 @@ protected:
                ("peaks-host-" + std::to_string(::getpid()) + "-" +
                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(dir_);
+        engine::UserDefault::destroyInstance();
+        engine::UserDefault::setDataDirectory((dir_ / "data").string());
     }
     void TearDown() override {
         host::clearPendingCallbacks();
+        engine::UserDefault::destroyInstance();
+        engine::UserDefault::setDataDirectory("");
         std::filesystem::remove_all(dir_);
         ::unsetenv("PEAKS_WIDE");
         ::unsetenv("PEAKS_LANG");
@@ -37,6 +44,13 @@ protected:
     std::filesystem::path dir_;
 };
 
+// The purchase reports taken from the store, counted per product.
+std::map<int, int> takeReported() {
+    std::map<int, int> n;
+    for (const host::PurchaseReport& r : host::takePurchaseReports()) ++n[r.product];
+    return n;
+}
+
 TEST_F(HostTest, CallbacksAreHeldUntilTakenAndTakenOnce) {
     host::sendVideoWatched();
     host::sendVideoWatched();
@@ -49,17 +63,15 @@ TEST_F(HostTest, CallbacksAreHeldUntilTakenAndTakenOnce) {
     EXPECT_FALSE(host::takeVideoWatched());
     EXPECT_EQ(host::takeVideoStatus(), std::optional<int>(2));  // the latest report wins
     EXPECT_EQ(host::takeVideoStatus(), std::nullopt);
-    EXPECT_EQ(host::takePendingPurchases(3), 2);
-    EXPECT_EQ(host::takePendingPurchases(3), 0);
+    EXPECT_EQ(takeReported(), (std::map<int, int>{{3, 2}}));
+    EXPECT_TRUE(takeReported().empty());
 }
 
 TEST_F(HostTest, ProductsOutsideTheRangeAreRefused) {
     for (int p : {-1, 0, 47, 1000}) host::notifyItemBought(p);
     host::notifyItemBought(host::kFirstProduct);
     host::notifyItemBought(host::kLastProduct);
-    for (int p : {-1, 0, 47, 1000}) EXPECT_EQ(host::takePendingPurchases(p), 0) << p;
-    EXPECT_EQ(host::takePendingPurchases(1), 1);
-    EXPECT_EQ(host::takePendingPurchases(46), 1);
+    EXPECT_EQ(takeReported(), (std::map<int, int>{{1, 1}, {46, 1}}));
 }
 
 TEST_F(HostTest, OfferwallAndBigAdDoNothing) {
@@ -67,7 +79,7 @@ TEST_F(HostTest, OfferwallAndBigAdDoNothing) {
     host::notifyShowOurBigAd();
     EXPECT_FALSE(host::takeVideoWatched());
     EXPECT_EQ(host::takeVideoStatus(), std::nullopt);
-    for (int p = 1; p <= 46; ++p) EXPECT_EQ(host::takePendingPurchases(p), 0);
+    EXPECT_TRUE(takeReported().empty());
 }
 
 TEST_F(HostTest, CurrentHostIsProcessWide) {
@@ -96,7 +108,7 @@ TEST_F(HostTest, TestHostRecordsCallsAndFiresCallbacks) {
     h.fireItemBought(7);
     EXPECT_EQ(host::takeVideoStatus(), std::optional<int>(1));
     EXPECT_TRUE(host::takeVideoWatched());
-    EXPECT_EQ(host::takePendingPurchases(7), 1);
+    EXPECT_EQ(takeReported(), (std::map<int, int>{{7, 1}}));
 
     h.clearRecords();
     EXPECT_TRUE(h.queries.empty() && h.messages.empty() && h.events.empty());
@@ -171,9 +183,7 @@ TEST_F(HostTest, DesktopCompletesPurchasesOfKnownProductsOnly) {
     for (host::PlatformMessage code : {host::purchaseMessage(1), host::purchaseMessage(5), host::purchaseMessage(46),
                                        host::purchaseMessage(0), host::purchaseMessage(47), host::kMsgCardTableSetUp})
         h.sendPlatformMessage(code);
-    EXPECT_EQ(host::takePendingPurchases(1), 1);
-    EXPECT_EQ(host::takePendingPurchases(5), 1);
-    EXPECT_EQ(host::takePendingPurchases(46), 1);
+    EXPECT_EQ(takeReported(), (std::map<int, int>{{1, 1}, {5, 1}, {46, 1}}));
     EXPECT_EQ(readLines(log), (std::vector<std::string>{"video ready", "message 51", "bought 1",
                                                         "message 55", "bought 5", "message 96",
                                                         "bought 46", "message 50", "message 97",
@@ -214,8 +224,7 @@ TEST_F(HostTest, DesktopBuysOnlyWhatThePlayerConfirms) {
     h.setConfirmPurchase([](int product) { return product == 2; });
     h.sendPlatformMessage(host::purchaseMessage(1));
     h.sendPlatformMessage(host::purchaseMessage(2));
-    EXPECT_EQ(host::takePendingPurchases(1), 0);
-    EXPECT_EQ(host::takePendingPurchases(2), 1);
+    EXPECT_EQ(takeReported(), (std::map<int, int>{{2, 1}}));
     EXPECT_EQ(readLines(log), (std::vector<std::string>{"video ready", "message 51", "cancelled 1", "message 52",
                                                         "bought 2"}));
 }
@@ -235,8 +244,94 @@ TEST_F(HostTest, ScriptedStoreReportsEachRequestByItsOutcome) {
         host::TestHost h;
         h.scriptPurchase(c.outcome);
         h.sendPlatformMessage(host::purchaseMessage(3));
-        EXPECT_EQ(host::takePendingPurchases(3), c.reported) << static_cast<int>(c.outcome);
+        EXPECT_EQ(takeReported()[3], c.reported) << static_cast<int>(c.outcome);
         EXPECT_EQ(h.completeHeld(), c.outcome == host::PurchaseOutcome::Hold ? 1 : 0);
-        EXPECT_EQ(host::takePendingPurchases(3), c.outcome == host::PurchaseOutcome::Hold ? 1 : 0);
+        EXPECT_EQ(takeReported()[3], c.outcome == host::PurchaseOutcome::Hold ? 1 : 0);
     }
 }
+
+namespace {
+
+struct DesktopModeCase {
+    host::DesktopPurchases mode;
+    std::vector<host::PurchaseReport::Kind> now, later;
+};
+
+// Each of the desktop store's habits, on a request with an id; the reports that come at once and
+// those that come with the next updates. Completions of one purchase carry one purchase id.
+TEST_F(HostTest, DesktopStoreBehavesAsToldWithTheRequestsId) {
+    using K = host::PurchaseReport::Kind;
+    using M = host::DesktopPurchases;
+    const DesktopModeCase cases[] = {
+        {M::Complete, {K::Completed}, {}},          {M::Duplicate, {K::Completed, K::Completed}, {}},
+        {M::Delay, {}, {K::Completed}},             {M::Cancel, {K::Cancelled}, {}},
+        {M::Fail, {K::Failed}, {}},                 {M::Resend, {K::Completed}, {K::Completed}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.mode));
+        host::DesktopHostOptions options{false, 0, "", 1.0f};
+        options.purchases = c.mode;
+        host::DesktopHost h(options);
+        h.requestPurchase(3, 7);
+        std::vector<host::PurchaseReport> now = host::takePurchaseReports();
+        h.update(1.0f);
+        h.update(1.5f);
+        h.update(1.0f);
+        std::vector<host::PurchaseReport> later = host::takePurchaseReports();
+        std::vector<K> nowKinds, laterKinds;
+        std::set<std::string> ids;
+        for (const auto& r : now) nowKinds.push_back(r.kind);
+        for (const auto& r : later) laterKinds.push_back(r.kind);
+        for (const auto* list : {&now, &later})
+            for (const auto& r : *list) {
+                EXPECT_EQ(r.product, 3);
+                EXPECT_EQ(r.requestId, 7);
+                if (r.kind == K::Completed) ids.insert(r.purchaseId);
+            }
+        EXPECT_EQ(nowKinds, c.now);
+        EXPECT_EQ(laterKinds, c.later);
+        EXPECT_LE(ids.size(), 1u) << "one purchase, one id";
+    }
+    // Two desktop stores never hand out one purchase id twice.
+    host::DesktopHost a({false, 0, "", 1.0f}), b({false, 0, "", 1.0f});
+    a.requestPurchase(3, 1);
+    b.requestPurchase(3, 2);
+    const auto both = host::takePurchaseReports();
+    ASSERT_EQ(both.size(), 2u);
+    EXPECT_NE(both[0].purchaseId, both[1].purchaseId);
+}
+
+// The scripted store's further habits: a cancel whose payment goes through later, an old host's
+// completion without ids, and re-sending what it reported.
+TEST_F(HostTest, ScriptedStoreCancelsThenCompletesReportsUnnamedAndResends) {
+    using K = host::PurchaseReport::Kind;
+    host::TestHost h;
+    h.scriptPurchase(host::PurchaseOutcome::CancelThenComplete);
+    h.requestPurchase(4, 11);
+    auto reports = host::takePurchaseReports();
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].kind, K::Cancelled);
+    EXPECT_EQ(reports[0].requestId, 11);
+    EXPECT_EQ(h.completeHeld(), 1);
+    reports = host::takePurchaseReports();
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].kind, K::Completed);
+    EXPECT_EQ(reports[0].requestId, 11);
+    const std::string id = reports[0].purchaseId;
+    EXPECT_FALSE(id.empty());
+
+    h.scriptPurchase(host::PurchaseOutcome::CompleteUnnamed);
+    h.requestPurchase(5, 12);
+    reports = host::takePurchaseReports();
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].requestId, 0);
+    EXPECT_TRUE(reports[0].purchaseId.empty());
+
+    EXPECT_EQ(h.resendCompleted(), 1);
+    reports = host::takePurchaseReports();
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].purchaseId, id);
+    EXPECT_EQ(h.requests.size(), 2u);
+}
+
+}  // namespace

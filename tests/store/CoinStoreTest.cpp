@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <thread>
 
 #include "core/CoinStore.h"
 #include "core/ItemCoinsCount.h"
+#include "core/JniBridge.h"
 #include "core/LayerNoticePopup.h"
 #include "core/StoreProduct.h"
 #include "names/PoolNames.h"
@@ -143,6 +145,31 @@ TEST_F(CoinStoreTest, ReportsNobodyAskedForAreRefused) {
     EXPECT_FALSE(requestPurchase(9));
     EXPECT_FALSE(requestPurchase(47));
     EXPECT_TRUE(host_.messages.empty());
+}
+
+// Each refused report leaves a line in the log naming the product and why it was refused.
+TEST_F(CoinStoreTest, ARefusedReportSaysWhichProductAndWhy) {
+    const struct {
+        int product;
+        bool requested;
+        int reports;
+        const char* line;  // empty: nothing logged
+    } cases[] = {
+        {2, false, 1, "completion of product 2 refused: no open request"},
+        {3, true, 2, "completion of product 3 refused: no open request"},
+        {9, false, 1, "completion of product 9 refused: no product has this number"},
+        {60, false, 1, "report of product 60 refused: no product has this number"},
+        {5, true, 1, ""},
+    };
+    for (const auto& c : cases) {
+        if (c.requested) requestPurchase(c.product);
+        ::testing::internal::CaptureStderr();
+        for (int i = 0; i < c.reports; ++i) host_.fireItemBought(c.product);
+        drainHostCallbacks();
+        const std::string log = ::testing::internal::GetCapturedStderr();
+        if (*c.line) EXPECT_NE(log.find(c.line), std::string::npos) << c.product << ": " << log;
+        else EXPECT_EQ(log, "") << c.product;
+    }
 }
 
 // A report from another thread waits for the engine thread, then counts like any other.

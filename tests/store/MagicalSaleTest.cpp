@@ -16,6 +16,9 @@
 #include "names/KeyNames.h"
 #include "store/magical/LayerMagicalSale.h"
 #include "store/magical/MagicalSale.h"
+#include "store/magical/MagicalSaleIcon.h"
+#include "engine/particles/ParticleSystem.h"
+#include "core/PoolNodes.h"
 #include "support/CoreFixture.h"
 #include "support/StoreFixture.h"
 
@@ -120,6 +123,25 @@ protected:
         return find<LayerMagicalSale>(LayerMagicalSale::nodeName());
     }
 };
+
+// The icon's sparkle follows its anchor every sixtieth of a second, shown while the anchor is.
+TEST_F(MagicalScreenTest, TheIconsSparkleFollowsItsAnchorEveryFrame) {
+    engine::Node* place = engine::Node::create();
+    scene->addChild(place);
+    auto* icon = MagicalSaleIcon::create();
+    ASSERT_NE(icon, nullptr);
+    icon->bindIconNode(place, scene);
+    ASSERT_NE(icon->sparkle(), nullptr);
+    engine::Node* anchor = poolChild(icon->button(), pool::particle_anchor);
+    ASSERT_NE(anchor, nullptr);
+    frames(1);
+    EXPECT_EQ(icon->sparkle()->getPosition(), anchor->getPosition());
+    anchor->setPosition(anchor->getPosition() + engine::Vec2(7, -5));
+    anchor->setVisible(false);
+    frames(1);
+    EXPECT_EQ(icon->sparkle()->getPosition(), anchor->getPosition()) << "one frame later, not a second";
+    EXPECT_FALSE(icon->sparkle()->isVisible());
+}
 
 struct ClimbCase {
     const char* stored;

@@ -22,6 +22,8 @@ protected:
     void SetUp() override {
         HomeScreenshotTest::SetUp();
         engine::LocalTime::setLocal(2026, 6, 1, 12, 0, 0);
+        // No popup over the home: its dim layer would take the taps on the icons.
+        homeHooks().popups = {};
     }
     void run(bool wheel, bool magical) {
         engine::UserDefault* store = engine::UserDefault::getInstance();

@@ -35,14 +35,8 @@ protected:
 
 // The calendar offers drawn offscreen at the design size with the game's sheets.
 // PEAKS_SHOT_DIR, when set, keeps the pictures for a look.
-class OfferScreenshotTest : public StoreTest {
+class OfferScreenshotTest : public OfferSceneTest {
 protected:
-    void SetUp() override {
-        StoreTest::SetUp();
-        GameApplication::setUpAssets();
-        engine::LocalTime::setLocal(2026, 6, 1, 12, 0, 0);
-        setCurrentLevel(40);
-    }
     void shoot(int openFrames, const char* name) {
         frames(openFrames);
         auto renderer = std::make_unique<Capture>();

@@ -113,6 +113,14 @@ protected:
         frames(70);
         return find<LayerPiggyBank>(LayerPiggyBank::nodeName());
     }
+    // A piggy holding `coins`, its buy button tapped with the host set to complete the purchase.
+    void tapBuy(int coins) {
+        setIntValue(keys::piggy_coins, coins);
+        LayerPiggyBank* piggy = openPiggy();
+        ASSERT_NE(piggy, nullptr);
+        host_.scriptPurchase(host::PurchaseOutcome::Complete);
+        tap(piggy->buyButton());
+    }
 };
 
 struct PopupCase {
@@ -149,11 +157,7 @@ TEST_F(PiggyPopupTest, ThePopupShowsHowFarToTheBuyablePiggy) {
 // The purchase pays at the grant: a program that ends before the open popup's button loses
 // nothing, and the popup pays nothing more.
 TEST_F(PiggyPopupTest, TheGrantPaysTheSavedCoinsAndTheOpenPopupOnlyShowsThem) {
-    setIntValue(keys::piggy_coins, 52000);
-    LayerPiggyBank* piggy = openPiggy();
-    ASSERT_NE(piggy, nullptr);
-    host_.scriptPurchase(host::PurchaseOutcome::Complete);
-    tap(piggy->buyButton());
+    tapBuy(52000);
     EXPECT_EQ(host_.messages, (std::vector<int>{68}));
     const int before = ItemCoinsCount::count();
     poll();
@@ -164,6 +168,29 @@ TEST_F(PiggyPopupTest, TheGrantPaysTheSavedCoinsAndTheOpenPopupOnlyShowsThem) {
     ASSERT_NE(open, nullptr);
     restart();
     EXPECT_EQ(ItemCoinsCount::count(), before + 52000);
+}
+
+// The bought piggy's coins, credited at the grant, fly to the coin counter when collected, and pay
+// nothing more on landing.
+TEST_F(PiggyPopupTest, CollectingFliesTheSavedCoinsToTheCounter) {
+    tapBuy(52000);
+    poll();
+    auto* open = find<LayerPiggyBankOpen>("LayerPiggyBankOpen");
+    ASSERT_NE(open, nullptr);
+    const int paid = ItemCoinsCount::count();
+    seconds(3.5f);
+    const auto flying = [this] {
+        int n = 0;
+        for (engine::Node* c : scene->getChildren()) n += c->getLocalZOrder() == 11 && c->isVisible();
+        return n;
+    };
+    EXPECT_EQ(flying(), 0);
+    tap(open->collectButton());
+    frames(2);
+    EXPECT_GT(flying(), 0) << "the coins are on their way";
+    seconds(3.0f);
+    EXPECT_EQ(flying(), 0);
+    EXPECT_EQ(ItemCoinsCount::count(), paid) << "credited once, at the grant";
 }
 
 // Won card levels fill the piggy through its collect popup; then it is bought by taps.

@@ -26,6 +26,7 @@
 #include "store/LayerStoreCoins.h"
 #include "store/StoreSetUp.h"
 #include "support/GameNamespaces.h"
+#include "support/StoreGame.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -46,20 +47,9 @@ void send(int fd, Report r, int product) {
 // The game with its store: completes purchases through the host while the poll grants them,
 // and reports each completion once its frame has committed it. Never returns.
 [[noreturn]] void runBuyer(const std::string& dataDir, int fd, unsigned seed) {
-    engine::resetEngine();
-    engine::UserDefault::setDataDirectory(dataDir);
-    host::clearPendingCallbacks();
-    host::TestHost host;
-    host::setCurrentHost(&host);
-    engine::FileUtils::getInstance()->setAssetRoot(PEAKS_ASSET_DIR);
-    // Names only: no pictures or texts, so each restart is quick.
-    decipherStringPool();
-    auto* scene = engine::Scene::create();
+    static host::TestHost host;
+    auto* scene = startStoreGame(dataDir, &host);
     auto* director = engine::Director::getInstance();
-    director->runWithScene(scene);
-    store::installStore();
-    scene->addChild(NodePurchasePoll::create(PollScope::AllProducts));
-    director->getScheduler()->scheduleUpdate(&host, 0, [](float) { drainHostCallbacks(); });
     director->step(kStep);
     // The store opens on what the last run left.
     if (!openCoinStore(scene)) _exit(2);
@@ -84,6 +74,8 @@ void send(int fd, Report r, int product) {
 long long grantedPlusPending(const std::string& dataDir, int& granted) {
     engine::resetEngine();
     engine::UserDefault::setDataDirectory(dataDir);
+    // A report on disk not yet applied is a pending purchase too: applied as the next start would.
+    drainHostCallbacks();
     granted = ItemCoinsCount::count();
     long long total = granted;
     for (int p : kProducts) total += static_cast<long long>(pendingPurchases(p)) * LayerStoreCoins::coinsCount[p - 1];

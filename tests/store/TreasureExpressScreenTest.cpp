@@ -29,13 +29,10 @@ namespace {
 
 using TE = TreasureExpress;
 
-class TreasureExpressScreenTest : public StoreTest {
+class TreasureExpressScreenTest : public OfferSceneTest {
 protected:
     void SetUp() override {
-        StoreTest::SetUp();
-        GameApplication::setUpAssets();
-        engine::LocalTime::setLocal(2026, 6, 1, 12, 0, 0);
-        setCurrentLevel(40);
+        OfferSceneTest::SetUp();
         TE::setEndTime(getNowSecs() + 5000);
         engine::RandomSource::get().fixSeed(3);
     }

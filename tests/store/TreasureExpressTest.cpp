@@ -294,12 +294,34 @@ TEST_F(TreasureExpressBuyTest, AFullTrainIsGrantedOnceWithTheSetItWasBoughtWith)
     }
 }
 
+// Two trains of one product asked for before either is paid: each grants its own set, once.
+TEST_F(TreasureExpressBuyTest, TwoTrainsBoughtTogetherGrantTheirOwnSets) {
+    fillTrain(2);  // five cards, coins and two undos
+    host_.scriptPurchase(host::PurchaseOutcome::Hold);
+    ASSERT_TRUE(TE::requestBuy());
+    setRecord("0*1*5*4*2*2*2*2*4");  // the next even round: four coin seats
+    host_.scriptPurchase(host::PurchaseOutcome::Hold);
+    ASSERT_TRUE(TE::requestBuy());
+    ASSERT_EQ(host_.messages, (std::vector<int>{82, 82}));
+    const Owned before = owned();
+    EXPECT_EQ(host_.completeHeld(), 2);
+    for (int i = 0; i < 3; ++i) poll();
+    const Owned after = owned();
+    EXPECT_EQ(after.fiveCards - before.fiveCards, 1);
+    EXPECT_EQ(after.undo - before.undo, 10);
+    EXPECT_EQ(after.coins - before.coins, 20000 + 4 * 20000);
+    EXPECT_EQ(pendingPurchases(32), 0);
+    EXPECT_EQ(TE::getPrizeCount(), 0) << "the train on the screen was paid";
+}
+
 // A request whose stored set was damaged pays only the seats that name a wheel slot.
 TEST_F(TreasureExpressBuyTest, ADamagedStoredSetPaysOnlyItsValidSeats) {
     fillTrain(1);
     host_.scriptPurchase(host::PurchaseOutcome::Complete);
     ASSERT_TRUE(TE::requestBuy());
-    store()->setStringForKey("item_request33", "1*99*-3*x9*5");
+    ASSERT_EQ(host_.requests.size(), 1u);
+    store()->setStringForKey(("purchase_context" + std::to_string(host_.requests[0].requestId)).c_str(),
+                             "1*99*-3*x9*5");
     const Owned before = owned();
     poll();
     const Owned after = owned();

@@ -301,6 +301,12 @@ TEST_F(WheelScreenTest, TheFirstCloseAsksAndTheSecondCloses) {
         EXPECT_EQ(plain, !c.second) << c.first;
         EXPECT_EQ(posted, 0);
         EXPECT_NE(wheel(), nullptr);
+        // The prompt's dim layer covers the wheel: its own close goes first.
+        if (auto* prompt = find<LayerSaleTreasureWheelLeaveRewards>(getPoolString(pool::treasure_wheel_leave_rewards_layer)))
+            tap(prompt->closeButton());
+        if (auto* prompt = find<LayerSaleTreasureWheelLeave>(getPoolString(pool::treasure_wheel_leave_layer)))
+            tap(prompt->closeButton());
+        seconds(0.5f);
         tap(layer->closeButton());
         seconds(0.5f);
         EXPECT_EQ(wheel(), nullptr);

@@ -1,7 +1,10 @@
 #pragma once
 #include <string>
 
+#include "app/GameApplication.h"
 #include "core/HomeHooks.h"
+#include "core/LevelProgress.h"
+#include "engine/platform/LocalTime.h"
 #include "core/JniBridge.h"
 #include "core/PurchasePoll.h"
 #include "engine/scheduler/Scheduler.h"
@@ -61,5 +64,16 @@ private:
         store::installStore();
         scene->addChild(NodePurchasePoll::create(PollScope::AllProducts));
         engine::Director::getInstance()->getScheduler()->scheduleUpdate(this, 0, [](float) { drainHostCallbacks(); });
+    }
+};
+
+// The store's scene with the game's sheets, on a fixed day at level 40: the offers as drawn.
+class OfferSceneTest : public StoreTest {
+protected:
+    void SetUp() override {
+        StoreTest::SetUp();
+        peaks::app::GameApplication::setUpAssets();
+        engine::LocalTime::setLocal(2026, 6, 1, 12, 0, 0);
+        setCurrentLevel(40);
     }
 };

@@ -26,11 +26,12 @@
 #include "names/KeyNames.h"
 #include "support/GameNamespaces.h"
 
-// The languages with translations, English first.
+// The languages with translations, English first: every column of the tables.
 inline std::vector<int> translatedLanguages() {
     std::vector<int> out = {0};
     for (const char* code : {"fr", "de", "es", "ja", "ko", "pt_BR", "zh_Hans", "zh_Hant", "th", "it", "ru", "tr", "id",
-                             "sv", "da", "nb", "fi", "cs", "uk", "hi", "dz"})
+                             "sv", "da", "nb", "fi", "cs", "uk", "hi", "dz", "km", "lo", "vi", "ms", "pl", "nl", "my",
+                             "bo"})
         out.push_back(languageIndexForCode(code));
     return out;
 }

@@ -61,6 +61,39 @@ TEST_F(AssetChecks, ArtCheckNamesEveryPictureThatNoSheetOrFileHolds) {
     }
 }
 
+TEST_F(AssetChecks, ArtCheckFailsOnWordsInAPicture) {
+    struct Case {
+        const char* file;  // under the art folder
+        const char* body;
+        bool fails;
+    };
+    const std::string ribbon = "<path d=\"M0,0 L10,0 L10,4 Z\" fill=\"#fff\"/>";
+    for (const Case& c : {
+             Case{"ui/sale_title.svg", "<text x=\"1\" y=\"2\">SALE</text>", true},
+             Case{"ui/icon.svg", "<g><TSPAN>5</TSPAN></g>", true},
+             Case{"ui/offer_title.svg", "<g aria-label=\"SALE\"><path d=\"M1,1 L2,2\"/></g>", true},
+             Case{"ui/banner.svg", "<use href=\"#glyph0-1\" x=\"3\"/>", true},
+             // Converted glyphs are words only where the name says a title is drawn.
+             Case{"ui/coin.svg", "<g aria-label=\"coin\"><path d=\"M1,1 L2,2\"/></g>", false},
+             Case{"ui/sale_title.svg", "<textarea/><rect class=\"text\" width=\"4\" height=\"4\"/>", false},
+         }) {
+        SCOPED_TRACE(c.file);
+        fs::remove_all(dir / "art");
+        write(std::string("art/") + c.file,
+              "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"10\" height=\"4\">" + ribbon + c.body + "</svg>");
+        write("out/a.csb", R"({"node":{}})");
+        write("layouts.txt", "a.csb\n");
+        write("frames.txt", "");
+        write("slots.txt", "7\tpanel\n");
+        const int code = run("artcheck/artcheck", "out layouts.txt slots.txt stamp --art=art frames.txt");
+        EXPECT_EQ(code, c.fails ? 1 : 0) << errors;
+        if (c.fails) {
+            EXPECT_NE(errors.find(std::string("art/") + c.file + ": words in a picture"), std::string::npos) << errors;
+        }
+        fs::remove(dir / "stamp");
+    }
+}
+
 TEST_F(AssetChecks, SoundCheckNamesThePlayedSoundsWithoutARecipe) {
     write("src/Game.cpp",
           "constexpr SoundName kSounds[] = {sfx::combo_a, sfx::combo_b};\n"

@@ -1,7 +1,8 @@
 // Fails the build when a built layout, a particle file it nests, or a pool slot naming a picture
-// asks for a picture that no sprite sheet holds and no file of the asset tree is.
+// asks for a picture that no sprite sheet holds and no file of the asset tree is, and when an SVG
+// source under an art folder holds words (they belong in the layouts' translated text nodes).
 //
-//   artcheck <asset dir> <layout list> <pool slot list> <stamp file> <sheet frame list>...
+//   artcheck <asset dir> <layout list> <pool slot list> <stamp file> [--art=<dir>]... <sheet frame list>...
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -10,6 +11,7 @@
 #include <sstream>
 
 #include "Names.h"
+#include "Words.h"
 #include "tools/poolgen/PoolSlots.h"
 
 namespace fs = std::filesystem;
@@ -32,12 +34,19 @@ bool endsWith(const std::string& s, const std::string& tail) {
 
 int main(int argc, char** argv) {
     if (argc < 6) {
-        std::cerr << "usage: artcheck <asset dir> <layout list> <pool slot list> <stamp file> <sheet frame list>...\n";
+        std::cerr << "usage: artcheck <asset dir> <layout list> <pool slot list> <stamp file> [--art=<dir>]... "
+                     "<sheet frame list>...\n";
         return 2;
     }
     const fs::path assets = argv[1];
     std::set<std::string> frames;
+    std::vector<fs::path> artDirs;
     for (int a = 5; a < argc; ++a) {
+        const std::string arg = argv[a];
+        if (arg.rfind("--art=", 0) == 0) {
+            artDirs.emplace_back(arg.substr(6));
+            continue;
+        }
         std::istringstream list(read(argv[a]));
         for (std::string name, size; list >> name >> size;) frames.insert(name);
     }
@@ -69,6 +78,24 @@ int main(int argc, char** argv) {
     for (const auto& [slot, text] : slots)
         if (endsWith(text, ".png") || endsWith(text, ".jpg"))
             wanted.push_back({text, true, "pool slot " + std::to_string(slot)});
+
+    int worded = 0;
+    for (const fs::path& art : artDirs) {
+        if (!fs::is_directory(art)) continue;
+        for (const auto& entry : fs::recursive_directory_iterator(art)) {
+            if (!entry.is_regular_file() || entry.path().extension() != ".svg") continue;
+            const std::string name = fs::relative(entry.path(), art).generic_string();
+            const std::string why = wordsInPicture(read(entry.path()), name);
+            if (why.empty()) continue;
+            std::cerr << (art / name).generic_string() << ": words in a picture, " << why
+                      << " (draw it without them and put the text in the layout as a text node)\n";
+            ++worded;
+        }
+    }
+    if (worded) {
+        std::cerr << "artcheck: " << worded << " pictures hold words\n";
+        return 1;
+    }
 
     int missing = 0;
     for (const auto& w : wanted) {

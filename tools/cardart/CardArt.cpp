@@ -1,5 +1,7 @@
 #include "CardArt.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <string>
 
@@ -61,9 +63,10 @@ std::string special(const std::string& top, const std::string& bottom, const std
         rect(6, 6, kCardW - 12, kCardH - 12, 4, "none", "stroke=\"#ffffff\" stroke-opacity=\"0.6\" stroke-width=\"1\"");
     const std::string gloss =
         "<path d=\"M2,10 Q2,2 10,2 L79,2 Q87,2 87,10 L87,40 Q44,56 2,40 Z\" fill=\"#ffffff\" fill-opacity=\"0.16\"/>\n";
-    const double size = label.size() > 5 ? 13 : 16;
-    return card(frame + picture + gloss + outlined(label, kCardW / 2.0, 114, size, "#ffffff", 3), "url(#sp)",
-                svg::vertical("sp", top, bottom) + defs);
+    // A count ("+3") is drawn; a name is a word, which pictures do not carry.
+    const bool word = std::any_of(label.begin(), label.end(), [](unsigned char c) { return std::isalpha(c) != 0; });
+    const std::string count = word ? "" : outlined(label, kCardW / 2.0, 114, 16, "#ffffff", 3);
+    return card(frame + picture + gloss + count, "url(#sp)", svg::vertical("sp", top, bottom) + defs);
 }
 
 std::string cardBack() {
@@ -84,8 +87,7 @@ std::string anyNumberFace(int suit) {
     const std::string ink = suitColor(suit);
     return card(rect(6, 6, kCardW - 12, kCardH - 12, 4, "none", "stroke=\"" + ink + "\" stroke-width=\"1.2\"") +
                 svg::suit(suit, 17, 19, 7, ink) + svg::suit(suit, kCardW - 17, kCardH - 19, 7, ink) +
-                svg::star(44.5, 60, 34, 16, 8, "#ffecaa") + svg::suit(suit, 44.5, 60, 22, ink) +
-                svg::text("ANY", 44.5, 104, 14, ink));
+                svg::star(44.5, 60, 34, 16, 8, "#ffecaa") + svg::suit(suit, 44.5, 60, 22, ink));
 }
 
 // One font size for every rank, the narrow cut so that "10" keeps the weight of the others.

@@ -67,7 +67,7 @@ TEST_P(UndoButton, UsesAnOwnedItemElsePaysOnceElseOpensTheCoinStore) {
 INSTANTIATE_TEST_SUITE_P(Cases, UndoButton,
                          ::testing::Values(UndoCase{1, 5000, true, 0, 5000, 0},  // the owned item goes first
                                            UndoCase{0, 5000, true, 0, 4900, 0},  // else the first price
-                                           UndoCase{0, 80, false, 0, 80, 2}));    // too few coins: the store
+                                           UndoCase{0, 80, false, 0, 80, 1}));    // too few coins: the store, whose dim takes the second tap
 
 TEST_F(HudButtons, UndoShowsOnlyWhileAMoveCanBeUndone) {
     LayerCardTable* t = startLevel();
@@ -137,7 +137,7 @@ TEST_P(Add5Button, AddsFiveStockCardsForAnOwnedItemElsePaysOnceElseOpensTheCoinS
 INSTANTIATE_TEST_SUITE_P(Cases, Add5Button,
                          ::testing::Values(Add5Case{1, 5000, true, 0, 5000, 0},  // the owned item goes first
                                            Add5Case{0, 5000, true, 0, 4700, 0},  // else the first price
-                                           Add5Case{0, 200, false, 0, 200, 2}));  // too few coins: the store
+                                           Add5Case{0, 200, false, 0, 200, 1}));  // too few coins: the store, whose dim takes the second tap
 
 TEST_F(HudButtons, Add5CoinPurchasesTakeTheNextPriceThenTheLast) {
     LayerCardTable* t = startLevel(1);

@@ -90,3 +90,28 @@ TEST_P(StreakGuideLevels, OtherLevelsShowNoStreakGuide) {
 INSTANTIATE_TEST_SUITE_P(Levels, StreakGuideLevels, ::testing::Values(2, 4));
 
 }  // namespace
+
+namespace {
+
+// The hands that can be up: the guide's own, the card guide's and the table's idle hint.
+int visibleHands(engine::Node* node) {
+    if (node == nullptr || !node->isVisible()) return 0;
+    int n = node->getName() == LayerGuide::kFingerName ? 1 : 0;
+    for (engine::Node* child : node->getChildren()) n += visibleHands(child);
+    return n;
+}
+
+// On level 1 the missed-card guide comes over the level's own card guide and the idle hint: only
+// its finger points.
+TEST_F(HudGuides, OnLevelOneTheMissedCardGuidePointsWithOneHand) {
+    LayerCardTable* t = startLevel(1);
+    ASSERT_NE(t, nullptr);
+    seconds(6.0f);
+    drawWith(t, true);
+    ASSERT_TRUE(guide()->isVisible());
+    ASSERT_NE(dynamic_cast<ItemGameUndo*>(content()), nullptr);
+    const engine::Node* hint = t->idleHint();
+    EXPECT_EQ(visibleHands(guide()) + (hint != nullptr && hint->isVisible() ? 1 : 0), 1);
+}
+
+}  // namespace

@@ -23,6 +23,7 @@
 #include "core/SceneRouter.h"
 #include "core/lives/LayerLives.h"
 #include "engine/base/NotificationCenter.h"
+#include "engine/base/Ref.h"
 #include "engine/layout/ActionTimeline.h"
 #include "engine/platform/LocalTime.h"
 #include "engine/sprites/Sprite.h"
@@ -234,6 +235,8 @@ TEST_P(OfferVideo, AsksForItsVideoStaysOpenAndTheWatchedVideoAddsTheCardsAndClos
     setIntValue(keys::add_five_v_d, c.storedDay);
     auto* offer = dynamic_cast<LayerWatchAddCards*>(pressQuit());
     ASSERT_NE(offer, nullptr);
+    // Held, so the checks below read the offer even once its closing has removed it.
+    const engine::RefPtr<LayerWatchAddCards> held(offer);
     host_.clearRecords();
     tap(offer->videoButton);
     EXPECT_EQ(messages(8), 1);
@@ -333,7 +336,8 @@ TEST_P(ConfirmRows, ListEveryKindAboveZeroInOrderCentredAndMarkTheLosses) {
         const LayerConfirmQuitLevel::Row& row = popup->rows[k];
         EXPECT_EQ(row.kind, c.rows[k]) << k;
         EXPECT_EQ(row.node->getParent(), popup->rowsContainer);
-        EXPECT_FLOAT_EQ(row.node->getPositionX(), getRowItemPos(engine::Vec2(360, 133), k, n, 180).x);
+        // 180 apart, closer when more rows would pass the panel's 660 points.
+        EXPECT_FLOAT_EQ(row.node->getPositionX(), getRowItemPos(engine::Vec2(360, 133), k, n, std::min(180, 660 / n)).x);
         EXPECT_FLOAT_EQ(row.node->getPositionY(), 133);
         const int value = std::find_if(c.counts.begin(), c.counts.end(), [&](auto& p) { return p.first == row.kind; })->second;
         EXPECT_EQ(row.node->getChildByName<engine::ui::Text*>("Text")->getString(), "x" + std::to_string(value));

@@ -108,7 +108,7 @@ TEST_P(WildButton, LaysAWildForAnOwnedItemElsePaysOnceElseOpensTheCoinStore) {
 INSTANTIATE_TEST_SUITE_P(Cases, WildButton,
                          ::testing::Values(WildCase{1, 5000, true, 0, 5000, 0},   // the owned item goes first
                                            WildCase{0, 5000, true, 0, 4100, 0},   // else the level's wild price
-                                           WildCase{0, 899, false, 0, 899, 2}));  // too few coins: the store
+                                           WildCase{0, 899, false, 0, 899, 1}));  // too few coins: the store, whose dim takes the second tap
 
 class WildButtonLevel : public InLevelButtons, public ::testing::WithParamInterface<int> {};
 

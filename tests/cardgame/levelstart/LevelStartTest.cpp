@@ -17,6 +17,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "names/PoolNames.h"
+#include "engine/particles/ParticleSystem.h"
+#include "core/PoolNodes.h"
 #include "support/GameNamespaces.h"
 #include "support/TableFixture.h"
 
@@ -171,6 +173,32 @@ TEST_F(LevelStart, AWatchedVideoDrawsOneBoosterAndStartsTheLevel) {
         seconds(0.5f);
     }
     EXPECT_GT(won.size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+// When the draw stops on its booster, sparks burst from the draw's effect anchor, 0.2166667 s later.
+TEST_F(LevelStart, TheDrawnBoosterBurstsWithSparks) {
+    NodeVideoBridge::state().isReady = true;
+    LayerPlayLevel* popup = open(130, true);
+    NodeVideoBridge::state().type = kVideoLevelStartBooster;
+    popup->onVideoWatched();
+    engine::Node* draw = popup->getChildByName("LayerPlayLevelV");
+    ASSERT_NE(draw, nullptr);
+    engine::Node* anchor = poolChild(poolChild(draw, pool::panel_frame), pool::effect_anchor);
+    ASSERT_NE(anchor, nullptr);
+    const auto sparks = [anchor] {
+        int n = 0;
+        for (engine::Node* c : anchor->getChildren()) n += dynamic_cast<engine::ParticleSystem*>(c) != nullptr;
+        return n;
+    };
+    seconds(1.0f / 6.0f + 2.1333333f + 0.1f);
+    EXPECT_EQ(sparks(), 0) << "not while the icons still cycle";
+    seconds(0.2f);
+    EXPECT_EQ(sparks(), 1);
+    seconds(1.0f);
 }
 
 }  // namespace

@@ -173,6 +173,65 @@ TEST_F(TableModelTest, ADrawTurnsTheFrontCardAndEndsTheCombo) {
     EXPECT_EQ(model.undoDraw(), nullptr);
 }
 
+// The suits of many seeded reveals against the chances: the suit a free bottle wants comes 5 points
+// more often with each retry (35 % on the first play, every time from the 13th retry on), the quest's
+// suit 39 % of the time while the welcome-back quests run; a covered bottle or no quest leans nothing.
+TEST_F(TableModelTest, RevealedSuitsLeanToTheBottleByRetriesAndToTheWelcomeBackQuest) {
+    constexpr int kWanted = CardType::Clubs, kQuest = CardType::Diamonds, kDraws = 20000;
+    const struct {
+        int playTimes;
+        bool bottleFree;
+        int quest;  // -1: no lean
+        double wantedShare, questShare;  // expected shares of the bottle's and the quest's suit
+    } cases[] = {
+        {0, true, -1, 0.35 + 0.65 / 4, 0.65 / 4},
+        {3, true, -1, 0.50 + 0.50 / 4, 0.50 / 4},
+        {8, true, -1, 0.75 + 0.25 / 4, 0.25 / 4},
+        {13, true, -1, 1.0, 0.0},
+        {40, true, -1, 1.0, 0.0},
+        {5, false, -1, 0.25, 0.25},
+        {0, false, kQuest, 0.61 / 4, 0.39 + 0.61 / 4},
+        // The bottle decides last: it takes its share of every draw, the quest's included.
+        {0, true, kQuest, 0.35 + 0.65 * 0.61 / 4, 0.65 * (0.39 + 0.61 / 4)},
+    };
+    for (const auto& c : cases) {
+        model = TableModel();
+        SetUp();
+        const Card bottle = card(50, 0, c.bottleFree ? std::vector<int>{} : std::vector<int>{3});
+        bottle->data.type = CardType::Bottle;
+        model.table.push_back(bottle);
+        model.difficulty.playTimes = c.playTimes;
+        model.suitHelp.wantedSuitOf = [&](const TableCard& b) { return &b == bottle.get() ? kWanted : -1; };
+        model.suitHelp.questSuit = [&] { return c.quest; };
+        int counts[4] = {};
+        for (int i = 0; i < kDraws; ++i) {
+            const int suit = model.revealSuit();
+            ASSERT_GE(suit, 0);
+            ASSERT_LT(suit, 4);
+            counts[suit] += 1;
+        }
+        const double wanted = double(counts[kWanted]) / kDraws, quest = double(counts[kQuest]) / kDraws;
+        EXPECT_NEAR(wanted, c.wantedShare, 0.015) << "tries " << c.playTimes << ", bottle free " << c.bottleFree;
+        EXPECT_NEAR(quest, c.questShare, 0.015) << "tries " << c.playTimes << ", quest " << c.quest;
+    }
+}
+
+// The reveal gives a turned-up card the leant suit; a bottle that answers no suit leans nothing.
+TEST_F(TableModelTest, ATurnedUpCardTakesTheSuitTheBottleWants) {
+    const Card bottle = card(50, 0);
+    bottle->data.type = CardType::Bottle;
+    model.table.push_back(bottle);
+    model.difficulty.playTimes = 13;
+    int answer = CardType::Spades;
+    model.suitHelp.wantedSuitOf = [&](const TableCard&) { return answer; };
+    const Card two = onTable(2);
+    model.playToWaste(onTable(1));
+    EXPECT_EQ(two->data.type, CardType::Spades);
+
+    answer = -1;
+    for (int i = 0; i < 200; ++i) ASSERT_GE(model.revealSuit(), 0) << "no suit -1 is ever dealt";
+}
+
 // A card with a number drift keeps its suit whatever number it is given.
 TEST(TableCardTest, ADriftingCardKeepsItsSuit) {
     TableCard c;

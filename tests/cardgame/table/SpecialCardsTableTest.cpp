@@ -1,10 +1,14 @@
 // Each special card on a small fixture table, played by taps on the cards' buttons, until the
 // end state its rules give; the ones that can take the last cards also end the level.
+#include <algorithm>
 #include <string>
 
 #include "cardgame/LevelSession.h"
 #include "cardgame/cards/NodeCard.h"
+#include "cardgame/cards/CardSkeleton.h"
 #include "cardgame/cards/NodeCardCounter.h"
+#include "core/StringPool.h"
+#include "names/PoolNames.h"
 #include "core/ItemCoinsCount.h"
 #include "support/GameNamespaces.h"
 #include "support/SpecialTableFixture.h"
@@ -220,6 +224,33 @@ TEST_F(SpecialTable, WoodpeckerPecksAwayTheFirstFreePlainCard) {
     EXPECT_EQ(wasteIds(t).back(), 1);
 }
 
+// A woodpecker dealt under another card waits hidden; the play that uncovers its card shows it,
+// and once its card is played it leaves the card and pecks a free card away.
+TEST_F(SpecialTable, AWoodpeckerShowsWhenItsCardTurnsUpAndLeavesWhenItPecks) {
+    LayerCardTable* t = play(desk({card(1, 0, 4, -300, 150), card(2, 1, 5, -300, 0, ",\"w\":1,\"o\":[1]"),
+                                   card(3, 2, 11, 300, 150)}));
+    ASSERT_NE(t, nullptr);
+    NodeCard* carrier = cardById(t, 2);
+    ASSERT_NE(carrier, nullptr);
+    const auto bird = [&] {
+        return dynamic_cast<CardSkeleton*>(carrier->getFacePanel()->getChildByName(getPoolString(pool::woodpecker)));
+    };
+    ASSERT_NE(bird(), nullptr);
+    EXPECT_FALSE(bird()->isVisible()) << "hidden while its card is covered";
+
+    tap(cardById(t, 1)->touchButton);
+    ASSERT_TRUE(bird()->isVisible()) << "the uncovering play shows it";
+    EXPECT_EQ(bird()->getAnimation(), "fly_start");
+    settle(t);
+    seconds(1.0f);
+    EXPECT_EQ(bird()->getAnimation(), "fly_stop");
+    EXPECT_TRUE(bird()->isLooping());
+
+    press(t, carrier);
+    EXPECT_EQ(bird(), nullptr) << "it left the played card";
+    EXPECT_FALSE(onTable(t, 3)) << "and pecked the free card away";
+}
+
 // A played wild maker turns a free numbered card wild.
 TEST_F(SpecialTable, WildMakerTurnsAFreeCardWild) {
     LayerCardTable* u = play(desk({card(1, 0, 4, -300, 150, ",\"ti\":30"), card(2, 1, 9, 300, 150)}));
@@ -229,6 +260,26 @@ TEST_F(SpecialTable, WildMakerTurnsAFreeCardWild) {
     EXPECT_EQ(cardById(u, 2)->cardData.type, CardType::Wild);
     press(u, cardById(u, 2));
     EXPECT_TRUE(u->winReached) << "the new wild card plays on anything";
+}
+
+// A coin card's hundred coins fly onto the coin counter's icon, where every coin flight lands.
+TEST_F(SpecialTable, ACoinCardsCoinsLandOnTheCounter) {
+    LayerCardTable* t = play(desk({card(1, 0, 4, -300, 150, ",\"g\":1"), card(2, 1, 9, 300, 150)}));
+    ASSERT_NE(t, nullptr);
+    engine::Node* parent = t->getParent();
+    const engine::Vec2 icon = parent->convertToNodeSpace(ItemCoinsCount::state().endPos);
+    tap(cardById(t, 1)->touchButton);
+    float nearest = 1e9f, nearestLeft = 1e9f;
+    for (int i = 0; i < 150; ++i) {
+        frames(1);
+        for (engine::Node* c : parent->getChildren()) {
+            if (c->getLocalZOrder() != 11 || !c->isVisible()) continue;  // the flying coins
+            nearest = std::min(nearest, c->getPosition().distance(icon));
+            nearestLeft = std::min(nearestLeft, c->getPosition().distance(icon - engine::Vec2(84, 0)));
+        }
+    }
+    EXPECT_LT(nearest, 30.0f) << "the coins reach the icon";
+    EXPECT_GT(nearestLeft, 50.0f) << "not a spot left of it";
 }
 
 // A coin card pays 100 coins whatever its word holds.

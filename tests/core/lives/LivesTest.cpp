@@ -33,7 +33,7 @@ TEST_F(Lives, TheTimerStartsAtTheFirstLossAndGivesLivesBackByWholeIntervals) {
     struct Case { int livesAfterLoss; double wait; int speedUp; int lives; int left; };
     for (const Case& c : {Case{4, 1799, 0, 4, 1}, Case{4, 1800, 0, 5, -1}, Case{0, 7800, 0, 4, -1},
                           Case{2, 9000, 0, 5, -1}, Case{4, 1200, 50, 5, -1}, Case{4, 899, 100, 4, 1},
-                          Case{3, -10, 0, 3, -1}}) {
+                          Case{3, -10, 0, 3, 1800}}) {  // a clock set back: the refill starts again
         setIntValue(keys::livesNum, 5);
         setIntValue(keys::lose_lives_time, 0);
         ItemManager::addCount(31, c.speedUp - ItemManager::getCount(31));

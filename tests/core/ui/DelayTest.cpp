@@ -75,7 +75,12 @@ TEST_F(DelayTest, WhatBefallsTheOwnerDecidesTheCall) {
         c.meet(owner, scene);
         seconds(1.0f);
         EXPECT_EQ(calls, c.callsAfterASecond) << c.what;
-        if (owner->getParent()) owner->removeFromParent();
+        // A destroyed owner is not touched again: only one still in the scene is taken out.
+        for (engine::Node* child : scene->getChildren())
+            if (child == owner) {
+                owner->removeFromParent();
+                break;
+            }
     }
 }
 

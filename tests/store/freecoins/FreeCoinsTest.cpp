@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "core/HomeHooks.h"
+
 #include <set>
 
 #include "core/GameClock.h"
@@ -25,6 +27,8 @@ protected:
         HomeTest::SetUp();
         engine::LocalTime::setLocal(2026, 6, 1, 12, 0, 0);
         setIntValue(keys::daily_time_day, getDayOfYear());
+        // No popup over the home: its dim layer would take the taps on the icon.
+        homeHooks().popups = {};
     }
     static void wait(int secs) { engine::LocalTime::advance(secs); }
     LayerFreeCoins* popup() const {

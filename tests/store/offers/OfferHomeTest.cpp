@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include "core/ui/PopupArbiter.h"
 
 #include "core/GameClock.h"
 #include "core/KeyValue.h"
@@ -56,15 +57,20 @@ TEST_F(OfferHomeTest, TheCalendarStartsBothSalesWhoseIconsAndQueueOpenThem) {
     EXPECT_EQ(posted, 1);
     EXPECT_EQ(find<LayerWonderDeals>(LayerWonderDeals::nodeName()), nullptr);
     engine::NotificationCenter::getInstance()->removeAllObservers(this);
-    // Drawn for a look: the three icons with their countdowns.
-    home->removeChildByName(getPoolString(pool::level_start_popup));
-    seconds(0.5f);
+    // Drawn for a look: the three icons with their countdowns, once what the queue opened next
+    // (the sale) has gone.
+    for (int i = 0; i < 3; ++i) {
+        if (engine::Node* shown = ui::PopupArbiter::of(home)->showing()) shown->removeFromParent();
+        seconds(0.5f);
+    }
     shoot("home_offers");
     EXPECT_EQ(standInPixels(), 0);
 
     tap(find<FlowerSaleIcon>("FlowerSaleIcon")->button());
     frames(2);
     EXPECT_NE(find<LayerFlowerSale>(LayerFlowerSale::nodeName()), nullptr);
+    home->removeChildByName(LayerFlowerSale::nodeName());
+    frames(1);
     tap(find<WonderDealsIcon>("WonderDealsIcon")->button());
     frames(2);
     EXPECT_NE(find<LayerWonderDeals>(LayerWonderDeals::nodeName()), nullptr);

@@ -1,0 +1,259 @@
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/GameApplication.h"
+#include "core/LabelText.h"
+#include "core/Language.h"
+#include "core/LanguageIndex.h"
+#include "core/LevelProgress.h"
+#include "engine/layout/ComExtensionData.h"
+#include "engine/platform/LocalTime.h"
+#include "engine/render/NullRenderer.h"
+#include "engine/render/SoftwareRenderer.h"
+#include "engine/sprites/Sprite.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "support/ScreenCheck.h"
+#include "support/ScreenRegistry.h"
+#include "support/StoreFixture.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kThumbW = 320, kThumbH = 180, kColumns = 6;
+
+using ScreenCheckFixture = OfferSceneTest;
+
+// One contact sheet: each screen drawn at a quarter of the design size, in rows.
+class ContactSheet {
+public:
+    explicit ContactSheet(size_t screens)
+        : rows_((static_cast<int>(screens) + kColumns - 1) / kColumns),
+          pixels_(static_cast<size_t>(kColumns * kThumbW * rows_ * kThumbH) * 4, 40) {}
+    void add(const engine::SoftwareRenderer& canvas) {
+        const int col = count_ % kColumns, row = count_ / kColumns;
+        ++count_;
+        const std::vector<uint8_t>& src = canvas.getPixels();
+        const int w = 1280, sx = w / kThumbW;
+        for (int y = 0; y < kThumbH; ++y)
+            for (int x = 0; x < kThumbW; ++x) {
+                const size_t from = (static_cast<size_t>(y * sx) * w + static_cast<size_t>(x * sx)) * 4;
+                const size_t to = (static_cast<size_t>(row * kThumbH + y) * kColumns * kThumbW +
+                                   static_cast<size_t>(col * kThumbW + x)) * 4;
+                if (from + 3 < src.size() && to + 3 < pixels_.size()) std::copy_n(src.begin() + from, 4, pixels_.begin() + to);
+            }
+    }
+    bool save(const fs::path& path) {
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(pixels_.data(), kColumns * kThumbW, rows_ * kThumbH, 32,
+                                                            kColumns * kThumbW * 4, SDL_PIXELFORMAT_RGBA32);
+        if (s == nullptr) return false;
+        const bool ok = IMG_SavePNG(s, path.string().c_str()) == 0;
+        SDL_FreeSurface(s);
+        return ok;
+    }
+
+private:
+    int rows_;
+    int count_ = 0;
+    std::vector<uint8_t> pixels_;
+};
+
+// Faults another change fixes, each with what fixes it: they are printed, not failed on.
+struct KnownFault {
+    const char* screen;
+    const char* fault;      // in the message
+    const char* languages;  // codes separated by spaces, or "" for every language
+    const char* why;
+};
+const KnownFault kKnownFaults[] = {
+    {"languages", "missing from", "", "the cut fonts lack the other languages' names (the text layout's fonts)"},
+    {"", "breaks a line inside a word", "ko zh_Hans zh_Hant ja",
+     "lines break by character in these languages until the text layout breaks them by words"},
+    {"home", "overlaps the touchable", "", "the home's icon places overlap (the home layout's fixes)"},
+    {"lost layer", "\"Total\" is the English text", "es id pt_BR", "the word is the same; its cell is empty"},
+    {"inbox", "\"Inbox\" is the English text", "nl", "the word is the same in Dutch"},
+    {"rate us", "\"Later\" is the English text", "nl", "the word is the same in Dutch"},
+    {"", "lies across the edge of", "hi",
+     "the Devanagari font's line box is taller than the digits it draws, whose ink sits on the picture"},
+    {"chest reward", "lies across the edge of", "", "the item icons write their count over their lower edge (the icon kit)"},
+    {"wonder deals, bought", "lies across the edge of", "", "the item icons write their count over their lower edge (the icon kit)"},
+};
+
+bool known(const std::string& screen, int language, const std::string& fault) {
+    const std::string code = " " + std::string(kLanguageCodes[static_cast<size_t>(language)]) + " ";
+    for (const KnownFault& k : kKnownFaults) {
+        if (*k.screen != 0 && screen != k.screen) continue;
+        if (*k.languages != 0 && (" " + std::string(k.languages) + " ").find(code) == std::string::npos) continue;
+        if (fault.find(k.fault) != std::string::npos) return true;
+    }
+    return false;
+}
+
+class ScreenCheck : public ScreenCheckFixture, public ::testing::WithParamInterface<int> {};
+
+// Every registered screen in the language: no fault a player would see, and one contact sheet.
+TEST_P(ScreenCheck, EveryRegisteredScreenShowsWithoutFaults) {
+    const int language = GetParam();
+    setLanguage(language);
+    const screencheck::Tables tables = screencheck::tablesFor(language);
+    const EngineTextProbe probe;
+    screencheck::Checker checker(probe, language, tables);
+    const std::vector<RegisteredScreen> screens = registeredScreens();
+    ContactSheet sheet(screens.size());
+    std::vector<std::string> faults;
+    const char* keep = std::getenv("PEAKS_SHOT_DIR");
+    for (const RegisteredScreen& screen : screens) {
+        // What the screen adds to the scene beside itself (a chooser, a prompt) goes with it.
+        const std::vector<engine::Node*> before(scene->getChildren().begin(), scene->getChildren().end());
+        engine::Node* node = screen.make();
+        if (node == nullptr) {
+            faults.push_back(screen.name + ": not built");
+            continue;
+        }
+        scene->addChild(node, 0, "checked");
+        frames(screen.openFrames);
+        for (const std::string& f : checker.check(screen.name, node)) {
+            if (known(screen.name, language, f)) std::printf("known: %s\n", f.c_str());
+            else faults.push_back(f);
+        }
+        // Only the frame of the sheet is drawn.
+        auto renderer = std::make_unique<engine::SoftwareRenderer>(1280, 720);
+        engine::SoftwareRenderer* canvas = renderer.get();
+        engine::Director::getInstance()->setRenderer(std::move(renderer));
+        frames(1);
+        sheet.add(*canvas);
+        if (keep != nullptr)
+            canvas->savePNG((fs::path(keep) / (screen.name + "_" + std::string(kLanguageCodes[static_cast<size_t>(language)]) + ".png")).string());
+        engine::Director::getInstance()->setRenderer(std::make_unique<engine::NullRenderer>());
+        std::vector<engine::Node*> added;
+        for (engine::Node* child : scene->getChildren())
+            if (std::find(before.begin(), before.end(), child) == before.end()) added.push_back(child);
+        for (engine::Node* child : added) child->removeFromParent();
+        frames(1);
+    }
+    const fs::path dir = fs::path(PEAKS_BINARY_DIR) / "screens";
+    fs::create_directories(dir);
+    EXPECT_TRUE(sheet.save(dir / ("contact_" + std::string(kLanguageCodes[static_cast<size_t>(language)]) + ".png")));
+    std::string all;
+    for (const std::string& f : faults) all += f + "\n";
+    EXPECT_TRUE(faults.empty()) << faults.size() << " faults:\n" << all;
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ScreenCheck, ::testing::ValuesIn(translatedLanguages()), [](const auto& info) {
+    return std::string(kLanguageCodes[static_cast<size_t>(info.param)]);
+});
+
+// A fixture screen with one fault each: the check names it, and nothing else.
+class ScreenCheckFaults : public ScreenCheckFixture {
+protected:
+    engine::ui::Text* text(engine::Node* parent, const std::string& s, float x, float y, const std::string& box = "") {
+        auto* label = engine::ui::Text::create("", kWesternFontFile, 24);
+        if (!box.empty())
+            label->setComponent(engine::ComExtensionData::COMPONENT_NAME, engine::ComExtensionData::create(box));
+        label->setName("label");
+        label->setPosition(x, y);
+        parent->addChild(label);
+        label->setString(s);
+        label->setFontName(getLanguageFontFile(s));
+        return label;
+    }
+    engine::ui::Button* button(engine::Node* parent, const std::string& name, float x, float y) {
+        auto* b = engine::ui::Button::create("searching/popup/button_green.png", "", "", engine::ui::TextureResType::PLIST);
+        b->setName(name);
+        b->setPosition(x, y);
+        b->addTouchEventListener([](engine::Ref*, engine::ui::Widget::TouchEventType) {});
+        parent->addChild(b);
+        return b;
+    }
+};
+
+// A short English text of the main table that the language writes otherwise.
+std::string untranslated(const char* code) {
+    const int language = languageIndexForCode(code);
+    for (int id = 0; id < kLangRows; ++id) {
+        const std::string& en = getStringById(id, 0);
+        if (en.size() > 3 && en.size() < 12 && screencheck::hasLetters(en) && en != getStringById(id, language)) return en;
+    }
+    return "";
+}
+
+TEST_F(ScreenCheckFaults, EachFaultIsNamedWithItsScreenLanguageAndNode) {
+    struct Case {
+        const char* what;
+        int language;
+        std::function<void(engine::Node*)> build;
+        const char* fault;  // in the message, or null for a screen without faults
+    };
+    const std::vector<Case> cases = {
+        {"clean", 0,
+         [&](engine::Node* r) {
+             text(r, "Play", 640, 360, "200*40");
+             text(r, "Play\nnow", 640, 200, "200*80");
+         },
+         nullptr},
+        {"overflow", 0,
+         [&](engine::Node* r) { text(r, "A text far too long for its little box", 640, 360, "80*30"); }, "overflows its box"},
+        {"shrunk", 0,
+         [&](engine::Node* r) {
+             auto* t = text(r, "Collect", 640, 360, "200*40");
+             t->setScale(0.4f);
+         },
+         "is shrunk"},
+        {"break inside a word", languageIndexForCode("ja"),
+         [&](engine::Node* r) { text(r, "\u30BF\n\u30C3\u30D7", 640, 360); }, "breaks a line inside a word"},
+        {"missing glyph", 0, [&](engine::Node* r) { text(r, "Gift \xEE\x80\x80", 640, 360); }, "U+E000, missing from"},
+        {"English row", languageIndexForCode("de"), [&](engine::Node* r) { text(r, untranslated("de"), 640, 360); },
+         "is the English text"},
+        {"off screen", 0, [&](engine::Node* r) { text(r, "Shop", 5, 360); }, "lies partly off the screen"},
+        {"button off screen", 0, [&](engine::Node* r) { button(r, "buy", 1270, 360); }, "is a button partly off the screen"},
+        {"overlapping buttons", 0,
+         [&](engine::Node* r) {
+             button(r, "buy", 640, 360);
+             button(r, "close", 680, 370);
+         },
+         "overlaps the touchable /close"},
+        {"across a picture's edge", 0,
+         [&](engine::Node* r) {
+             auto* ribbon = engine::Sprite::createWithSpriteFrameName("searching/popup/button_green.png");
+             ribbon->setName("ribbon");
+             ribbon->setPosition(640, 360);
+             r->addChild(ribbon);
+             text(r, "A title wider than its ribbon", 640, 360);
+         },
+         "lies across the edge of /ribbon"},
+    };
+    const EngineTextProbe probe;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        setLanguage(c.language);
+        const screencheck::Tables tables = screencheck::tablesFor(c.language);
+        auto* root = engine::Node::create();
+        scene->addChild(root);
+        c.build(root);
+        frames(1);
+        const std::vector<std::string> faults = screencheck::Checker(probe, c.language, tables).check("fixture", root);
+        std::string all;
+        for (const std::string& f : faults) all += f + "\n";
+        if (c.fault == nullptr) {
+            EXPECT_TRUE(faults.empty()) << all;
+        } else {
+            ASSERT_EQ(faults.size(), 1u) << all;
+            const std::string prefix = "fixture in " + std::string(kLanguageCodes[static_cast<size_t>(c.language)]) + ": /";
+            EXPECT_EQ(faults[0].rfind(prefix, 0), 0u) << faults[0];
+            EXPECT_NE(faults[0].find(c.fault), std::string::npos) << faults[0];
+        }
+        root->removeFromParent();
+    }
+}
+
+}  // namespace

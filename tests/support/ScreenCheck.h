@@ -1,0 +1,322 @@
+#pragma once
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "core/LabelText.h"
+#include "core/Language.h"
+#include "core/LanguageIndex.h"
+#include "core/Utf8.h"
+#include "engine/director/Director.h"
+#include "engine/layout/ComExtensionData.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/scene/Node.h"
+#include "engine/sprites/Sprite.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Text.h"
+#include "support/GameNamespaces.h"
+#include "support/TextProbe.h"
+
+// The faults a player would see on a built screen in one language. Each names the node by its
+// path of names from the screen's root.
+namespace screencheck {
+
+// Below this a text in its box is too small to read on a phone.
+constexpr float kLegibleScale = 0.6f;
+// Pixels a box may pass an edge by before it counts.
+constexpr float kSlack = 2.0f;
+// The room a text keeps from its picture's left and right edges: a part of the picture's smaller
+// side, at most some pixels.
+constexpr float kEdgeRoom = 0.12f, kEdgeRoomMost = 8.0f;
+// How much taller than its box one line may measure.
+constexpr float kLineSpacing = 1.5f;
+
+struct Box {
+    float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    bool inside(const Box& o) const {
+        return x0 >= o.x0 - kSlack && y0 >= o.y0 - kSlack && x1 <= o.x1 + kSlack && y1 <= o.y1 + kSlack;
+    }
+    bool overlaps(const Box& o) const {
+        return x0 < o.x1 - kSlack && o.x0 < x1 - kSlack && y0 < o.y1 - kSlack && o.y0 < y1 - kSlack;
+    }
+    bool holds(float x, float y) const { return x >= x0 && x <= x1 && y >= y0 && y <= y1; }
+    bool empty() const { return x1 - x0 < 1 || y1 - y0 < 1; }
+};
+
+// The node's rectangle (lx, ly)..(lx + w, ly + h) of its own space, on the screen.
+inline Box worldBox(engine::Node* node, float lx, float ly, float w, float h) {
+    const engine::Vec2 a = node->convertToWorldSpace(engine::Vec2(lx, ly));
+    const engine::Vec2 b = node->convertToWorldSpace(engine::Vec2(lx + w, ly + h));
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+}
+inline Box contentBox(engine::Node* node) {
+    const engine::Size s = node->getContentSize();
+    return worldBox(node, 0, 0, s.width, s.height);
+}
+
+// Where the words of a text are drawn: its measured size placed in its box by its alignment.
+inline Box inkBox(engine::ui::Text* text) {
+    const engine::Size box = text->getContentSize();
+    const engine::Size ink = text->getAutoRenderSize();
+    const float w = std::min(ink.width, box.width), h = std::min(ink.height, box.height);
+    float x = 0, y = 0;
+    if (text->getTextHorizontalAlignment() == engine::TextHAlignment::CENTER) x = (box.width - w) / 2;
+    else if (text->getTextHorizontalAlignment() == engine::TextHAlignment::RIGHT) x = box.width - w;
+    if (text->getTextVerticalAlignment() == engine::TextVAlignment::CENTER) y = (box.height - h) / 2;
+    else if (text->getTextVerticalAlignment() == engine::TextVAlignment::TOP) y = box.height - h;
+    return worldBox(text, x, y, w, h);
+}
+
+inline bool shown(engine::Node* node) {
+    for (; node != nullptr; node = node->getParent())
+        if (!node->isVisible() || node->getOpacity() == 0) return false;
+    return true;
+}
+
+inline bool isPicture(engine::Node* node) {
+    if (auto* sprite = dynamic_cast<engine::Sprite*>(node)) return sprite->getTexture() != nullptr;
+    return dynamic_cast<engine::ui::ImageView*>(node) != nullptr || dynamic_cast<engine::ui::Button*>(node) != nullptr;
+}
+
+// Something a touch reaches and acts on.
+inline bool isTouchable(engine::Node* node) {
+    auto* widget = dynamic_cast<engine::ui::Widget*>(node);
+    return widget != nullptr && widget->isTouchEnabled() && widget->isEnabled() && widget->hasTouchEventListener();
+}
+
+inline bool isAncestor(engine::Node* a, engine::Node* b) {
+    for (engine::Node* n = b->getParent(); n != nullptr; n = n->getParent())
+        if (n == a) return true;
+    return false;
+}
+
+inline bool inScrollView(engine::Node* node) {
+    for (engine::Node* n = node->getParent(); n != nullptr; n = n->getParent())
+        if (dynamic_cast<engine::ui::ScrollView*>(n) != nullptr) return true;
+    return false;
+}
+
+inline std::string pathOf(engine::Node* node, engine::Node* root) {
+    std::string path;
+    for (engine::Node* n = node; n != nullptr && n != root; n = n->getParent())
+        path = "/" + (n->getName().empty() ? std::string("?") : n->getName()) + path;
+    return path.empty() ? "/" : path;
+}
+
+inline void appendUtf8(char32_t c, std::string& out) {
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (c >> 18));
+        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+// The words of a text on one line, one space between each.
+inline std::string withoutBreaks(const std::string& s) {
+    std::string out;
+    for (char c : s) {
+        const bool space = c == ' ' || c == '\n' || c == '\t';
+        if (space && (out.empty() || out.back() == ' ')) continue;
+        out += space ? ' ' : c;
+    }
+    if (!out.empty() && out.back() == ' ') out.pop_back();
+    return out;
+}
+
+// Every text of the language tables in English, and those one language writes otherwise.
+struct Tables {
+    // `kept` are the language's cells that repeat the English one.
+    std::set<std::string> english, translated, kept;
+};
+
+inline Tables tablesFor(int language) {
+    Tables t;
+    auto add = [&](const std::vector<std::string>& row) {
+        if (row.empty()) return;
+        t.english.insert(withoutBreaks(row[0]));
+        if (language >= static_cast<int>(row.size()) || row[static_cast<size_t>(language)].empty()) return;
+        const std::string& cell = row[static_cast<size_t>(language)];
+        (cell == row[0] ? t.kept : t.translated).insert(withoutBreaks(cell));
+    };
+    for (int id = 0; id < peaks::kLangRows; ++id)
+        add({peaks::getStringById(id, 0), language == 0 ? "" : peaks::getStringById(id, language)});
+    const std::filesystem::path dir = std::filesystem::path(PEAKS_ASSET_DIR) / "result";
+    if (std::filesystem::is_directory(dir))
+        for (const auto& file : std::filesystem::directory_iterator(dir)) {
+            if (file.path().filename() == std::filesystem::path(peaks::kMainLanguageFile).filename()) continue;
+            const auto bytes = engine::FileUtils::getInstance()->getDataFromFile("result/" + file.path().filename().string());
+            for (const auto& row : peaks::parseLanguageFile(bytes)) add(row);
+        }
+    t.english.erase("");
+    return t;
+}
+
+inline bool hasLetters(const std::string& s) {
+    return std::count_if(s.begin(), s.end(), [](unsigned char c) { return std::isalpha(c) != 0; }) >= 2;
+}
+
+class Checker {
+public:
+    Checker(const TextProbe& probe, int language, const Tables& tables)
+        : probe_(probe), language_(language), tables_(tables) {}
+
+    // The faults of the screen under root, each a line naming screen, language and node.
+    std::vector<std::string> check(const std::string& screen, engine::Node* root) {
+        faults_.clear();
+        screen_ = screen;
+        root_ = root;
+        const engine::Vec2 o = engine::Director::getInstance()->getVisibleOrigin();
+        const engine::Size v = engine::Director::getInstance()->getVisibleSize();
+        visible_ = {o.x, o.y, o.x + v.width, o.y + v.height};
+        pictures_.clear();
+        touchables_.clear();
+        walk(root);
+        for (size_t i = 0; i < touchables_.size(); ++i)
+            for (size_t j = i + 1; j < touchables_.size(); ++j) {
+                engine::Node* a = touchables_[i];
+                engine::Node* b = touchables_[j];
+                if (isAncestor(a, b) || isAncestor(b, a)) continue;
+                if (contentBox(a).overlaps(contentBox(b))) fault(a, "overlaps the touchable " + pathOf(b, root_));
+            }
+        return faults_;
+    }
+
+private:
+    void fault(engine::Node* node, const std::string& what) {
+        faults_.push_back(screen_ + " in " + std::string(peaks::kLanguageCodes[static_cast<size_t>(language_)]) + ": " +
+                          pathOf(node, root_) + " " + what);
+    }
+
+    // Depth first in drawing order: the pictures met before a text are those it sits on.
+    void walk(engine::Node* node) {
+        if (!shown(node)) return;
+        std::vector<engine::Node*> kids(node->getChildren().begin(), node->getChildren().end());
+        std::stable_sort(kids.begin(), kids.end(),
+                         [](engine::Node* a, engine::Node* b) { return a->getLocalZOrder() < b->getLocalZOrder(); });
+        size_t i = 0;
+        for (; i < kids.size() && kids[i]->getLocalZOrder() < 0; ++i) walk(kids[i]);
+        visit(node);
+        for (; i < kids.size(); ++i) walk(kids[i]);
+    }
+
+    void visit(engine::Node* node) {
+        const bool scrolled = inScrollView(node);
+        if (isTouchable(node) && !scrolled) {
+            touchables_.push_back(node);
+            if (!contentBox(node).inside(visible_)) fault(node, "is a button partly off the screen");
+        }
+        if (auto* text = dynamic_cast<engine::ui::Text*>(node)) {
+            if (!text->getString().empty()) checkText(text, scrolled);
+            return;
+        }
+        if (isPicture(node)) pictures_.push_back(node);
+    }
+
+    void checkText(engine::ui::Text* text, bool scrolled) {
+        const std::string& s = text->getString();
+        const std::string quoted = "\"" + withoutBreaks(s) + "\"";
+        const Box ink = inkBox(text);
+        float boxW = 0, boxH = 0;
+        if (peaks::parseLabelBox(engine::getCustomProperty(text), boxW, boxH)) {
+            const engine::Size size = text->getAutoRenderSize();
+            const float scale = text->getScale();
+            if (scale < kLegibleScale) fault(text, quoted + " is shrunk to " + std::to_string(scale));
+            // One line may stand taller than its box by its font's line spacing, which draws nothing.
+            const float tallest = probe_.lines(*text).size() > 1 ? boxH + kSlack : boxH * kLineSpacing;
+            if (size.width * scale > boxW + kSlack || size.height * scale > tallest)
+                fault(text, quoted + " overflows its box " + engine::getCustomProperty(text) + " at " +
+                                std::to_string(static_cast<int>(size.width * scale)) + "*" +
+                                std::to_string(static_cast<int>(size.height * scale)));
+        }
+        checkBreaks(text, quoted);
+        std::vector<char32_t> cps;
+        peaks::decodeUtf8(s, cps);
+        for (char32_t c : std::set<char32_t>(cps.begin(), cps.end()))
+            if (!probe_.hasGlyph(text->getFontName(), text->getFontSize(), c)) {
+                char code[16];
+                std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(c));
+                fault(text, quoted + " has " + code + ", missing from " + text->getFontName());
+            }
+        const std::string flat = withoutBreaks(s);
+        // An empty cell shows the English row; so does a kept English sentence, while a kept word
+        // ("OK", "Bonus") is often the language's own.
+        const bool kept = tables_.kept.count(flat) && std::count(flat.begin(), flat.end(), ' ') < 2;
+        if (language_ != 0 && hasLetters(s) && tables_.english.count(flat) && !tables_.translated.count(flat) && !kept)
+            fault(text, quoted + " is the English text");
+        if (scrolled) return;
+        if (!ink.inside(visible_)) fault(text, quoted + " lies partly off the screen");
+        // The picture it sits on: the last drawn before it under its middle.
+        const float cx = (ink.x0 + ink.x1) / 2, cy = (ink.y0 + ink.y1) / 2;
+        for (auto it = pictures_.rbegin(); it != pictures_.rend(); ++it) {
+            const Box picture = contentBox(*it);
+            if (!picture.holds(cx, cy)) continue;
+            // Words that reach the picture's rounded ends fill it edge to edge.
+            const float inset =
+                std::min(kEdgeRoomMost, kEdgeRoom * std::min(picture.x1 - picture.x0, picture.y1 - picture.y0));
+            const Box room{picture.x0 + inset, picture.y0, picture.x1 - inset, picture.y1};
+            if (!ink.inside(room)) fault(text, quoted + " lies across the edge of " + pathOf(*it, root_));
+            break;
+        }
+    }
+
+    // A break between two lines with no space there is inside a word unless the script allows it.
+    void checkBreaks(engine::ui::Text* text, const std::string& quoted) {
+        const std::vector<std::string> lines = probe_.lines(*text);
+        std::vector<char32_t> all;
+        peaks::decodeUtf8(text->getString(), all);
+        size_t at = 0;
+        for (size_t l = 0; l < lines.size(); ++l) {
+            std::vector<char32_t> line;
+            peaks::decodeUtf8(lines[l], line);
+            while (!line.empty() && EngineTextProbe::isSpace(line.front())) line.erase(line.begin());
+            if (line.empty()) continue;
+            // The line's first character in the text, after the spaces a wrap takes away. A line
+            // break written into the text stands for a space where words are spaced.
+            const size_t end = at;
+            bool spaced = false, written = false;
+            while (at < all.size() && all[at] != line.front()) {
+                written = written || all[at] == U'\n';
+                spaced = spaced || (EngineTextProbe::isSpace(all[at]) && all[at] != U'\n');
+                ++at;
+            }
+            if (at >= all.size()) return;
+            if (written && peaks::usesSpaces(language_)) spaced = true;
+            if (l > 0 && end > 0 && !spaced && !probe_.breakAllowed(all[end - 1], all[at], language_)) {
+                std::string pair;
+                appendUtf8(all[end - 1], pair);
+                pair += "|";
+                appendUtf8(all[at], pair);
+                fault(text, quoted + " breaks a line inside a word (" + pair + ")");
+            }
+            while (!line.empty() && EngineTextProbe::isSpace(line.back())) line.pop_back();
+            at += line.size();
+        }
+    }
+
+    const TextProbe& probe_;
+    int language_;
+    const Tables& tables_;
+    std::string screen_;
+    engine::Node* root_ = nullptr;
+    Box visible_;
+    std::vector<engine::Node*> pictures_;
+    std::vector<engine::Node*> touchables_;
+    std::vector<std::string> faults_;
+};
+
+}  // namespace screencheck

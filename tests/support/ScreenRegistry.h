@@ -1,0 +1,128 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/GameClock.h"
+#include "core/HomeHooks.h"
+#include "core/NodeVideoBridge.h"
+#include "core/settings/LayerLanguages.h"
+#include "core/settings/LayerSetting.h"
+#include "home/LayerHomeKeyPopup.h"
+#include "home/daily/LayerDailyReward.h"
+#include "home/rewards/RewardPopups.h"
+#include "home/inbox/LayerInbox.h"
+#include "home/prompts/LayerRateUs.h"
+#include "store/LayerStoreCoins.h"
+#include "store/boost/LayerLevelCoin100Per.h"
+#include "store/deals/LayerWonderDeals.h"
+#include "store/deals/LayerWonderDealsComplete.h"
+#include "store/deals/WonderDeals.h"
+#include "store/express/LayerSaleTreasureExpress.h"
+#include "store/express/LayerSaleTreasureExpressComplete.h"
+#include "store/express/TreasureExpress.h"
+#include "store/flower/FlowerSale.h"
+#include "store/flower/LayerFlowerSale.h"
+#include "store/freecoins/LayerFreeCoins.h"
+#include "store/magical/LayerMagicalSale.h"
+#include "store/magical/MagicalSale.h"
+#include "store/piggy/LayerPiggyBank.h"
+#include "store/piggy/LayerPiggyBankOpen.h"
+#include "store/sales/LayerSalesOffer.h"
+#include "store/sales/SalesManager.h"
+#include "store/video/LayerWatchVideoX2.h"
+#include "store/wheel/LayerSaleTreasureWheel.h"
+#include "store/wheel/TreasureWheel.h"
+#include "store/wheel/TreasureWheelPopups.h"
+#include "support/GameNamespaces.h"
+#include "support/TranslatedScreens.h"
+
+// Every screen and popup of the game, each with the fixture that builds it in the current
+// language: the screen check builds them all in every translated language. A new screen
+// registers here (docs/building-a-screen.md).
+struct RegisteredScreen {
+    std::string name;
+    // Builds the screen, setting up the state it shows first; the check adds it to the scene.
+    std::function<engine::Node*()> make;
+    // Frames to run before the check, so the opening frames have played.
+    int openFrames = 40;
+};
+
+inline std::vector<RegisteredScreen> registeredScreens() {
+    auto node = [](auto* screen) { return static_cast<engine::Node*>(screen); };
+    auto layer = [](int value) {
+        const auto& make = homeHooks().layers[value];
+        return make ? make() : nullptr;
+    };
+    std::vector<RegisteredScreen> out;
+    for (const TranslatedScreen& s : translatedScreens()) out.push_back({s.name, s.make});
+    for (int type = 0; type < kSalesTypeCount; ++type)
+        out.push_back({"sale " + std::to_string(type), [=] { return layer(kLayerSalesOffer0 + type); }});
+    const std::vector<RegisteredScreen> more = {
+        {"wonder deals",
+         [=] {
+             WonderDeals::setEndTime(getNowSecs() + 90000);
+             return layer(kLayerWonderDeals);
+         },
+         60},
+        {"flower sale",
+         [=] {
+             FlowerSale::setEndTime(getNowSecs() + 50000);
+             FlowerSale::reset();
+             return layer(kLayerFlowerSale);
+         },
+         60},
+        {"magical sale",
+         [=] {
+             MagicalSale::reset();
+             MagicalSale::setEndTime(getNowSecs() + 100000);
+             return layer(kLayerMagicalSale);
+         }},
+        {"treasure wheel",
+         [=] {
+             TreasureWheel::reset();
+             TreasureWheel::setEndTime(getNowSecs() + 86400);
+             return layer(kLayerTreasureWheel);
+         },
+         60},
+        {"treasure wheel, won", [=] { return node(LayerSaleTreasureWheelComplete::create({1, 2, 13000, 100, true})); }},
+        {"treasure wheel, leave", [=] { return node(LayerSaleTreasureWheelLeave::create()); }},
+        {"treasure wheel, leave rewards", [=] { return node(LayerSaleTreasureWheelLeaveRewards::create()); }},
+        {"treasure wheel, help", [=] { return node(LayerSaleTreasureWheelHelp::create()); }},
+        {"free coins",
+         [=] {
+             NodeVideoBridge::state().isReady = true;
+             return node(LayerFreeCoins::create());
+         }},
+        {"piggy bank", [=] { return layer(kLayerPiggyBank); }},
+        {"treasure express",
+         [=] {
+             TreasureExpress::setEndTime(getNowSecs() + 5000);
+             return node(LayerSaleTreasureExpress::create());
+         }},
+        {"treasure express, help", [=] { return node(LayerSaleTreasureExpressHelp::create()); }},
+        {"double reward", [=] { return node(LayerWatchVideoX2::create()); }},
+        {"coin store", [=] { return node(LayerStoreCoins::create()); }},
+        {"daily reward", [=] { return node(LayerDailyReward::create()); }},
+        {"settings", [=] { return node(LayerSetting::create()); }},
+        {"languages", [=] { return node(LayerLanguages::create()); }},
+        {"inbox", [=] { return node(LayerInbox::create()); }},
+        {"rate us", [=] { return node(LayerRateUs::create()); }},
+        {"piggy bank, help", [=] { return node(LayerPiggyBankHelp::create()); }},
+        {"piggy bank, opened", [=] { return node(LayerPiggyBankOpen::create(40000)); }},
+        {"wonder deals, bought", [=] { return node(LayerWonderDealsComplete::create(2, false)); }},
+        {"treasure express, bought",
+         [=] { return node(LayerSaleTreasureExpressComplete::create({{kItemCoins, 50000}, {3, 4}, {5, 10}})); }},
+        {"double reward, paid", [=] { return node(LayerWatchVideoX2Complete::create()); }},
+        {"level coins boost", [=] { return node(LayerLevelCoin100Per::create()); }},
+        {"chest reward",
+         [=] {
+             auto* popup = LayerChestReward1::create();
+             popup->addRewardItem(kItemCoins, 2500);
+             return node(popup);
+         },
+         150},
+    };
+    out.insert(out.end(), more.begin(), more.end());
+    return out;
+}
