@@ -3,10 +3,12 @@
 #include <algorithm>
 
 #include "core/GameState.h"
+#include "core/Notices.h"
 #include "core/Random.h"
 #include "eventkit/EventClock.h"
 #include "eventkit/EventRecord.h"
 #include "names/KeyNames.h"
+#include "names/NoticeNames.h"
 
 namespace peaks::tickets {
 
@@ -17,6 +19,7 @@ struct State {
     // Not started: 21 zeros, no dice.
     eventkit::EventRecord record{keys::jigsaw_config, std::vector<int>(Jigsaw::kFields, 0)};
     int rewardIndex = -1;
+    bool claimed = true;  // the last roll's face was claimed
 };
 State& state() { return gameState<State>(); }
 eventkit::EventRecord& record() { return state().record; }
@@ -81,6 +84,7 @@ int Jigsaw::roll() {
     addDice(-1);
     const int face = randInt() % kFaces;
     rewardIndex() = face;
+    state().claimed = false;
     setDieFace(face);
     return face;
 }
@@ -122,6 +126,22 @@ const Jigsaw::Milestone* Jigsaw::milestoneAt(int pieces) {
         if (m.pieces == pieces) return &m;
     return nullptr;
 }
+
+Jigsaw::Claim Jigsaw::claim() {
+    Claim c;
+    if (state().claimed) return c;
+    c.reward = faceReward();
+    if (c.reward.item < 0) return c;
+    state().claimed = true;
+    if (c.reward.item == kItemPiece) {
+        c.piece = drawPiece();
+        if (c.piece >= 0) c.milestone = milestoneAt(getPieceCount());
+    }
+    return c;
+}
+
+void Jigsaw::show3dDice() { postNotice(notice::show_3d_dice); }
+void Jigsaw::show2dDice() { postNotice(notice::show_2d_dice); }
 
 std::array<float, 3> Jigsaw::endRotation(int face) {
     static const std::array<float, 3> rotations[kFaces] = {{0, 0, 0}, {0, 90, 0}, {0, 180, 0},

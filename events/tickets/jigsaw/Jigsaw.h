@@ -75,6 +75,20 @@ public:
     // The milestone a count of placed pieces reaches, or null.
     static const Milestone* milestoneAt(int pieces);
 
+    struct Claim {
+        Reward reward;
+        int piece = -1;                        // the piece placed, for a piece face
+        const Milestone* milestone = nullptr;  // the milestone that piece reached
+    };
+    // Claims the last rolled face once. A piece is placed in the model whether or not the screen
+    // is still there to show it, and the milestone follows the model's count. Other rewards are
+    // the caller's to pay (its flight grants on arrival). Nothing for no roll or a second claim.
+    static Claim claim();
+
+    // The screen shows the 3D die again (a popup over it closed), or its 2D picture.
+    static void show3dDice();
+    static void show2dDice();
+
     // The rotation (x, y, z degrees) at which the 3D die shows a face.
     static std::array<float, 3> endRotation(int face);
 };

@@ -1,6 +1,7 @@
 #include "events/tickets/wishwheel/WishWheelSetUp.h"
 
 #include "core/StringPool.h"
+#include "core/ui/PopupArbiter.h"
 #include "engine/scene/Node.h"
 #include "eventkit/EventDeclaration.h"
 #include "events/tickets/wishwheel/LayerWishWheel.h"
@@ -19,7 +20,11 @@ void grantWishWheelPack(engine::Node* scene) {
     // Credited at the bonus still stored; the wheel then starts over.
     const WishWheel::Pack pack = WishWheel::grantPack();
     if (scene == nullptr) return;
-    if (auto* done = LayerWishWheelComplete::create(pack)) scene->addChild(done, 0, "LayerWishWheelComplete");
+    ui::PopupArbiter::of(scene)->request([scene, pack]() -> engine::Node* {
+        auto* done = LayerWishWheelComplete::create(pack);
+        if (done != nullptr) scene->addChild(done, 0, "LayerWishWheelComplete");
+        return done;
+    });
     if (auto* screen = dynamic_cast<LayerWishWheel*>(scene->getChildByName(getPoolString(pool::node_1003x)))) screen->refreshView();
 }
 

@@ -219,6 +219,36 @@ TEST_F(JigsawModelTest, MilestonesComeAtFiveElevenAndSixteenPieces) {
     EXPECT_EQ(Jigsaw::milestoneAt(16)->rewards, (std::vector<std::array<int, 2>>{{0, 2}, {1, 2}, {5, 1}}));
 }
 
+TEST_F(JigsawModelTest, AClaimedPieceIsPlacedWithoutTheScreenAndPaysItsMilestoneOnce) {
+    storeRecord("0*2");
+    placeAll(4);
+    Jigsaw::roll();
+    Jigsaw::rewardIndex() = 5;  // as if it had landed on a piece
+    const Jigsaw::Claim first = Jigsaw::claim();
+    EXPECT_EQ(first.reward.item, Jigsaw::kItemPiece);
+    EXPECT_GE(first.piece, 4);
+    EXPECT_EQ(Jigsaw::getPieceCount(), 5);
+    ASSERT_NE(first.milestone, nullptr);
+    EXPECT_EQ(first.milestone->pieces, 5);
+    const Jigsaw::Claim again = Jigsaw::claim();
+    EXPECT_EQ(again.reward.item, -1) << "a face is claimed once";
+    EXPECT_EQ(Jigsaw::getPieceCount(), 5);
+    Jigsaw::roll();
+    Jigsaw::rewardIndex() = 4;
+    const Jigsaw::Claim sixth = Jigsaw::claim();
+    EXPECT_EQ(Jigsaw::getPieceCount(), 6);
+    EXPECT_EQ(sixth.milestone, nullptr);
+    EXPECT_EQ(Jigsaw::claim().reward.item, -1);
+    EXPECT_EQ(Jigsaw::dice(), 0);
+}
+
+TEST_F(JigsawModelTest, AClaimWithoutARollPaysNothing) {
+    storeRecord("0*0");
+    Jigsaw::rewardIndex() = 1;
+    EXPECT_EQ(Jigsaw::roll(), -1);
+    EXPECT_EQ(Jigsaw::claim().reward.item, -1);
+}
+
 TEST_F(JigsawModelTest, TheDieFacesLandAtTheirRotations) {
     EXPECT_EQ(Jigsaw::endRotation(1), (std::array<float, 3>{0, 90, 0}));
     EXPECT_EQ(Jigsaw::endRotation(4), (std::array<float, 3>{0, 0, 270}));
