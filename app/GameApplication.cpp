@@ -36,6 +36,9 @@
 #include "progress/ProgressSetUp.h"
 #include "store/StoreSetUp.h"
 #include "events/board/BoardSetUp.h"
+#include "events/tickets/jigsaw/JigsawSetUp.h"
+#include "events/tickets/shell/ShellSetUp.h"
+#include "events/tickets/wishwheel/WishWheelSetUp.h"
 
 namespace peaks::app {
 
@@ -116,6 +119,9 @@ void GameApplication::registerScenes() {
     minigames::installMagicPair();
     board::installBoardEvents();
     progress::installProgress();
+    tickets::installShell();
+    tickets::installWishWheel();
+    tickets::installJigsaw();
 }
 
 void GameApplication::setUpAssets() {

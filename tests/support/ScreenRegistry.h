@@ -46,6 +46,12 @@
 #include "minigames/events/MiniGameEvent.h"
 #include "minigames/magicpair/LayerMagicPairBoard.h"
 #include "minigames/magicpair/MagicPairPopups.h"
+#include "events/tickets/jigsaw/Jigsaw.h"
+#include "events/tickets/jigsaw/LayerJigsaw.h"
+#include "events/tickets/wishwheel/LayerWishWheel.h"
+#include "events/tickets/wishwheel/LayerWishWheelKeepSpining.h"
+#include "events/tickets/wishwheel/WishWheel.h"
+#include "events/tickets/wishwheel/WishWheelViews.h"
 #include "support/GameNamespaces.h"
 #include "support/TranslatedScreens.h"
 
@@ -125,6 +131,27 @@ inline std::vector<RegisteredScreen> registeredScreens() {
         {"wonder deals, bought", [=] { return node(LayerWonderDealsComplete::create(2, false)); }},
         {"treasure express, bought",
          [=] { return node(LayerSaleTreasureExpressComplete::create({{kItemCoins, 50000}, {3, 4}, {5, 10}})); }},
+        {"wish wheel",
+         [=] {
+             tickets::WishWheel::reset();
+             tickets::WishWheel::keepBonus(100);  // the wheel upright: the check measures edges unturned
+             tickets::WishWheel::setEndTime(getNowSecs() + 5000);
+             return node(tickets::LayerWishWheel::create());
+         }},
+        {"jigsaw",
+         [=] {
+             tickets::Jigsaw::reset();
+             tickets::Jigsaw::setEndTime(getNowSecs() + 5000);
+             return layer(kLayerJigsaw);
+         }},
+        {"jigsaw, result",
+         [=] {
+             tickets::Jigsaw::reset();
+             tickets::Jigsaw::roll();
+             return node(tickets::LayerJigsawReward::create());
+         }},
+        {"wish wheel, bought", [=] { return node(tickets::LayerWishWheelComplete::create(tickets::WishWheel::packAmounts(90))); }},
+        {"wish wheel, keep spinning", [=] { return node(tickets::LayerWishWheelKeepSpining::create()); }},
         {"double reward, paid", [=] { return node(LayerWatchVideoX2Complete::create()); }},
         {"level coins boost", [=] { return node(LayerLevelCoin100Per::create()); }},
         {"chest reward",
