@@ -156,7 +156,10 @@ void SoftwareRenderer::rasterise(const RenderCommand& cmd) {
         }
         const float u0 = t0.x + tu.x * s + tv.x * t, v0 = t0.y + tu.y * s + tv.y * t;
         const float du = tu.x * ds + tv.x * dt, dv = tu.y * ds + tv.y * dt;
-        const bool rowOfTexels = dv == 0 && !grey;
+        // Fixed point only while the column stays in range: a huge or broken quad takes the float path.
+        constexpr float kFixedRange = 1e9f;
+        const bool rowOfTexels = dv == 0 && !grey && std::abs(u0) < kFixedRange &&
+                                 std::abs(du) * static_cast<float>(last - first + 1) < kFixedRange;
         if (rowOfTexels) {
             // An upright picture: one texel row, the column stepping in 16.16 fixed point.
             const uint8_t* texRow = texels + static_cast<size_t>(clampToInt(std::floor(v0), 0, texH - 1)) * texPitch;
