@@ -16,6 +16,9 @@ namespace {
 // Pixels are copied whole between images and colours.
 static_assert(sizeof(Color4B) == 4);
 
+// Texel columns beyond this leave no room in 16.16 fixed point for the steps along a row.
+constexpr float kFixedLimit = 1e9f;
+
 float cross(const Vec2& a, const Vec2& b) { return a.x * b.y - a.y * b.x; }
 
 bool finite(const Rect& r) {
@@ -156,7 +159,10 @@ void SoftwareRenderer::rasterise(const RenderCommand& cmd) {
         }
         const float u0 = t0.x + tu.x * s + tv.x * t, v0 = t0.y + tu.y * s + tv.y * t;
         const float du = tu.x * ds + tv.x * dt, dv = tu.y * ds + tv.y * dt;
-        const bool rowOfTexels = dv == 0 && !grey;
+        // Fixed point only while the column's ends fit it: a huge quad steps the general way.
+        const float uEnd = u0 + du * static_cast<float>(last - first);
+        const bool fitsFixed = std::fabs(u0) < kFixedLimit && std::fabs(uEnd) < kFixedLimit;
+        const bool rowOfTexels = dv == 0 && !grey && fitsFixed;
         if (rowOfTexels) {
             // An upright picture: one texel row, the column stepping in 16.16 fixed point.
             const uint8_t* texRow = texels + static_cast<size_t>(clampToInt(std::floor(v0), 0, texH - 1)) * texPitch;
