@@ -22,8 +22,8 @@ class ItemGameUndo;
 class LayerCardTable;
 class LayerPlayLevel;
 
-// The overlay that teaches: it dims the screen, lifts one target out of the dark (a picture of it,
-// or a copy of a card), points a tapping finger at it, shows a text and waits for one tap, which
+// The overlay that teaches: it dims the screen, lifts one target out of the dark (drawn again above
+// the dim, or a copy of a card), points a tapping finger at it, shows a text and waits for one tap, which
 // it then hands on by the tag of the button that took it.
 class LayerGuide : public ui::Screen {
 public:
