@@ -52,6 +52,9 @@ public:
     // The looping tap of the finger that points at a target, its tip at the node's origin.
     static engine::Node* makeFinger();
 
+    // Loads the fonts and glyphs of the card-level guides' texts in the idle frames ahead, so the
+    // frame that shows one does not shape its text from nothing.
+    void warmUpCardTexts();
     // The card-level guides; each tests its own level, key or run flag and says whether it showed.
     bool tryShowLevel1Guide(NodeCard* card);
     bool tryShowLevel2Guide();
