@@ -21,7 +21,12 @@ void SalesIcon::bindIconNode(engine::Node* placeholder, engine::Node* parent) {
     if (placeholder != nullptr) placeholder->setVisible(SalesManager::getLeftTime() >= 1);
     if (!bindLayout(placeholder, parent, pool::sales_icon_csb, "SalesIcon")) return;
     const PoolSlot slots[4] = {pool::node_1316x, pool::node_1317x, pool::node_1318x, pool::node_1319x};
-    for (int i = 0; i < 4; ++i) captions_[i] = poolChild(button_, slots[i]);
+    // "Coins", "Sale", "Lucky", "Super": the tag's word, in the player's language.
+    constexpr int kCaptionRows[4] = {591, 592, 593, 594};
+    for (int i = 0; i < 4; ++i) {
+        captions_[i] = poolChild(button_, slots[i]);
+        setLabelText(dynamic_cast<engine::ui::Text*>(captions_[i]), kCaptionRows[i]);
+    }
     countdown_ = textChild(poolChild(button_, pool::countdown_b));
     refreshView();
 }

@@ -76,6 +76,10 @@ struct SameAsEnglish {
 };
 const SameAsEnglish kSameAsEnglish[] = {
     {"nl", "Inbox"}, {"nl", "Later"}, {"es", "Total"}, {"id", "Total"}, {"pt_BR", "Total"},
+    // The sale tag's "Super" is written so in these languages too.
+    {"fr", "Super"}, {"de", "Super"}, {"pt_BR", "Super"}, {"it", "Super"}, {"id", "Super"}, {"ms", "Super"},
+    {"pl", "Super"}, {"nl", "Super"}, {"sv", "Super"}, {"da", "Super"}, {"nb", "Super"}, {"fi", "Super"},
+    {"cs", "Super"},
 };
 
 // Whether the fault is a text the language writes as English does.
