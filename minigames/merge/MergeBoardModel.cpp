@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/ItemCoinsCount.h"
 #include "core/Notices.h"
 #include "core/Random.h"
 #include "minigames/merge/MergeBuild.h"
@@ -304,6 +305,35 @@ std::vector<MergeItem> MergeBoardModel::storedItems(int now) {
 }
 
 const std::vector<MergeItem>& MergeBoardModel::itemDatas() { return g_itemDatas; }
+
+std::vector<BoardCell> MergeBoardModel::expireBubbles(int now) {
+    std::vector<BoardCell> gone;
+    for (int i = 0; i < kCells; ++i) {
+        const BoardCell c = cellAt(i);
+        if (!cells_[i].bubble || bubbles_.alive(c.column, c.row, now)) continue;
+        cells_[i] = {};
+        bubbles_.remove(c.column, c.row);
+        if (selection_ == c) selection_ = {};
+        gone.push_back(c);
+    }
+    if (!gone.empty()) {
+        bubbles_.save();
+        save();
+    }
+    return gone;
+}
+
+bool MergeBoardModel::buyBubble(BoardCell c) {
+    if (!isBubble(c)) return false;
+    const int price = buyPrice(item(c).level);
+    if (ItemCoinsCount::count() < price) return false;
+    ItemCoinsCount::addCount(-price);
+    cells_[indexOf(c)].bubble = false;
+    bubbles_.remove(c.column, c.row);
+    bubbles_.save();
+    save();
+    return true;
+}
 
 void MergeBoardModel::rebuildHints() {
     hintPairs_.clear();

@@ -71,6 +71,13 @@ public:
     // Non-bubble board items, then the storage's slots: what build stages and orders count.
     static const std::vector<MergeItem>& itemDatas();
 
+    // The per-second check of bubble items: each whose time is up disappears (a selection on it
+    // is cleared). Returns the cells emptied.
+    std::vector<BoardCell> expireBubbles(int now);
+    // Buying a bubble item: for its coins it becomes a normal item. False (nothing taken) with
+    // too few coins or on a cell without a bubble.
+    bool buyBubble(BoardCell c);
+
     const std::vector<std::pair<BoardCell, BoardCell>>& hintPairs() const { return hintPairs_; }
     // One idle second; returns the pair to bounce when a hint is due.
     std::optional<std::pair<BoardCell, BoardCell>> onIdleSecond();

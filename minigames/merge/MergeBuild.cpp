@@ -70,6 +70,16 @@ bool MergeBuild::isBuildTarget(MergeItemType type, int level) {
     return false;
 }
 
+std::vector<MergeItem> MergeBuild::deliverableItems(int now) {
+    std::vector<MergeItem> out;
+    auto collect = [&](const MergeItem& it) {
+        if (isBuildTarget(it.type, it.level) && std::find(out.begin(), out.end(), it) == out.end()) out.push_back(it);
+    };
+    for (const MergeItem& it : MergeBoardModel::storedItems(now)) collect(it);
+    for (const MergeItem& it : MergeStorage::slots()) collect(it);
+    return out;
+}
+
 int MergeBuild::getItemTypeCount(int stage) {
     switch (stage) {
         case 1: return 10;

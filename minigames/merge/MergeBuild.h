@@ -20,6 +20,9 @@ public:
     static int getFinishedCount(int stage);
     static bool isFinished(int stage, int i);
     static bool isBuildTarget(MergeItemType type, int level);
+    // What can be delivered now: stored board items (live bubbles left out) and stored items that
+    // match an unfinished target of the current stage, each once, board first.
+    static std::vector<MergeItem> deliverableItems(int now);
     // Chains in play. Stage 4 keeps all 14 open: its targets reach levels 15 and 16 of the
     // treasure and adventure chains, which only 14 open chains can make.
     static int getItemTypeCount(int stage);

@@ -2,6 +2,7 @@
 
 #include "MergeFixture.h"
 #include "core/GameClock.h"
+#include "core/ItemCoinsCount.h"
 #include "minigames/merge/MergeCollection.h"
 #include "minigames/merge/MergeStorage.h"
 
@@ -76,6 +77,29 @@ TEST_F(MergeTest, SwapCarriesTheBubbleAndItsSeconds) {
     again.init(now + 10);
     EXPECT_TRUE(again.isBubble(kB));
     EXPECT_EQ(again.item(kB), (MergeItem{2, 3}));
+}
+
+TEST_F(MergeTest, BubblesDisappearOrAreBought) {
+    const int now = peaks::getNowSecs();
+    loadBoard({{kA, {9, 6}}, {kB, {9, 3}}, {{2, 0}, {9, 2}}});
+    board.setItem(kA, {9, 6}, true);
+    board.setItem(kB, {9, 3}, true);
+    board.bubbles().add(kA.column, kA.row, now + 60);
+    board.bubbles().add(kB.column, kB.row, now + 60);
+    board.drop(kA, kA, now, kNoStorage);  // a tap selects it
+    ASSERT_EQ(board.selection(), kA);
+
+    peaks::ItemCoinsCount::addCount(-peaks::ItemCoinsCount::count() + 5000);
+    EXPECT_FALSE(board.buyBubble({2, 0}));         // not a bubble
+    EXPECT_TRUE(board.buyBubble(kB));               // level 3 costs nothing
+    EXPECT_EQ(peaks::ItemCoinsCount::count(), 5000);
+    EXPECT_FALSE(board.isBubble(kB));
+    EXPECT_TRUE(board.expireBubbles(now + 59).empty());
+    EXPECT_EQ(board.expireBubbles(now + 60), (std::vector<BoardCell>{kA}));
+    EXPECT_TRUE(board.item(kA).empty());
+    EXPECT_EQ(board.selection(), BoardCell{});
+    EXPECT_EQ(board.item(kB), (MergeItem{9, 3}));  // the bought one stays
+    EXPECT_TRUE(board.bubbles().timers().empty());
 }
 
 TEST_F(MergeTest, ATapOrADropOnTheBlockedCornerReturnsTheItem) {

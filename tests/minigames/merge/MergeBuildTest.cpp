@@ -30,6 +30,21 @@ TEST_F(MergeTest, DeliveryFromBoardThenStorage) {
     EXPECT_EQ(readText(keys::merge_build_finished(0)).substr(0, 6), "1*1*0*");
 }
 
+TEST_F(MergeTest, DeliverableItems) {
+    const int now = peaks::getNowSecs();
+    loadBoard({{{0, 0}, {3, 6}}, {{1, 0}, {3, 6}}, {{2, 0}, {5, 4}}, {{3, 0}, {6, 5}}, {{4, 0}, {4, 7}}});
+    board.setItem({4, 0}, {4, 7}, true);
+    board.bubbles().add(4, 0, now + 30);
+    board.bubbles().save();
+    board.save();
+    MergeStorage::addItem(1, 5);
+    MergeStorage::addItem(3, 6);
+    // once each; (5, 4) is too low, (6, 5) is of stage 1 and the (4, 7) is a live bubble
+    EXPECT_EQ(MergeBuild::deliverableItems(now), (std::vector<MergeItem>{{3, 6}, {1, 5}}));
+    writeText(keys::merge_plate, board.plateText().substr(0, 200));
+    EXPECT_EQ(MergeBuild::deliverableItems(now), (std::vector<MergeItem>{{1, 5}, {3, 6}}));
+}
+
 TEST_F(MergeTest, StageRewardPaysOnceAndMovesOn) {
     loadBoard({});
     const int coins = peaks::ItemCoinsCount::count();
