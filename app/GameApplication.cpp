@@ -32,7 +32,9 @@
 #include "home/widgets/ItemLevelQuest.h"
 #include "host/PlatformHost.h"
 #include "names/KeyNames.h"
+#include "progress/ProgressSetUp.h"
 #include "store/StoreSetUp.h"
+#include "events/board/BoardSetUp.h"
 
 namespace peaks::app {
 
@@ -110,6 +112,8 @@ void GameApplication::registerScenes() {
     };
     cardgame::levelQuitHooks().levelQuestType = [] { return cardgame::LevelQuest::type(); };
     store::installStore();
+    board::installBoardEvents();
+    progress::installProgress();
 }
 
 void GameApplication::setUpAssets() {

@@ -156,12 +156,17 @@ void SoftwareRenderer::rasterise(const RenderCommand& cmd) {
         }
         const float u0 = t0.x + tu.x * s + tv.x * t, v0 = t0.y + tu.y * s + tv.y * t;
         const float du = tu.x * ds + tv.x * dt, dv = tu.y * ds + tv.y * dt;
-        const bool rowOfTexels = dv == 0 && !grey;
+        // The fixed-point run holds any column a picture can have; a huge or broken quad's does not.
+        const double uFixed = static_cast<double>(u0) * 65536.0, stepFixed = static_cast<double>(du) * 65536.0;
+        const double uEnd = uFixed + stepFixed * (last - first);
+        constexpr double kFixedRange = 1e15;
+        const bool fitsFixed = std::fabs(uFixed) < kFixedRange && std::fabs(uEnd) < kFixedRange;
+        const bool rowOfTexels = dv == 0 && !grey && fitsFixed;
         if (rowOfTexels) {
             // An upright picture: one texel row, the column stepping in 16.16 fixed point.
             const uint8_t* texRow = texels + static_cast<size_t>(clampToInt(std::floor(v0), 0, texH - 1)) * texPitch;
-            auto u = static_cast<int64_t>(std::llround(static_cast<double>(u0) * 65536.0));
-            const auto step = static_cast<int64_t>(std::llround(static_cast<double>(du) * 65536.0));
+            auto u = static_cast<int64_t>(std::llround(uFixed));
+            const auto step = static_cast<int64_t>(std::llround(stepFixed));
             // The column runs one way, so when both ends fall inside the picture every one does.
             const int64_t uLast = u + step * (last - first);
             const bool within = std::min(u, uLast) >= 0 && (std::max(u, uLast) >> 16) < texW;

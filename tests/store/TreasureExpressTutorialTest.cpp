@@ -122,8 +122,11 @@ TEST_F(TreasureExpressTutorialTest, TheIconGuideDrawsItsPanelAndFingerOverTheDim
     openHome(kEnterFromStartUp, 31);
     seconds(0.6f);
     ASSERT_TRUE(guide()->isVisible());
-    // A patch of wall, and the icon's red train.
-    const int wallX = 640, wallY = 400, iconX = 80, iconY = 530;
+    // A patch of wall, and the icon's red train where the home placed it.
+    const engine::Node* place = home->iconPlace(HomeIcon::TreasureExpress);
+    ASSERT_NE(place, nullptr);
+    const engine::Vec2 at = place->convertToWorldSpace(place->getAnchorPointInPoints());
+    const int wallX = 640, wallY = 400, iconX = static_cast<int>(at.x), iconY = 720 - static_cast<int>(at.y) + 10;
     guide()->setVisible(false);
     shoot("treasure_express_icon_guide_hidden");
     const engine::Color4B wall = canvas_->getPixel(wallX, wallY), icon = canvas_->getPixel(iconX, iconY);

@@ -5,6 +5,8 @@ namespace cardgame {}
 namespace home {}
 namespace app {}
 namespace store {}
+namespace board {}
+namespace progress {}
 }  // namespace peaks
 
 using namespace peaks;
@@ -12,3 +14,5 @@ using namespace peaks::cardgame;
 using namespace peaks::home;
 using namespace peaks::app;
 using namespace peaks::store;
+using namespace peaks::board;
+using namespace peaks::progress;

@@ -8,6 +8,10 @@
 #include "core/NodeVideoBridge.h"
 #include "core/settings/LayerLanguages.h"
 #include "core/settings/LayerSetting.h"
+#include "events/board/monopoly/LayerMonopoly.h"
+#include "events/board/monopoly/LayerMonopolyItems.h"
+#include "events/board/monopoly/LayerMonopolyReward3Box.h"
+#include "events/board/monopoly/Monopoly.h"
 #include "home/LayerHomeKeyPopup.h"
 #include "home/daily/LayerDailyReward.h"
 #include "home/rewards/RewardPopups.h"
@@ -122,6 +126,21 @@ inline std::vector<RegisteredScreen> registeredScreens() {
              return node(popup);
          },
          150},
+        {"monopoly",
+         [=] {
+             board::Monopoly::setEndTime(getNowSecs() + 300000);
+             board::Monopoly::addCash(2000);
+             return node(board::LayerMonopoly::create());
+         },
+         120},
+        {"monopoly, build", [=] {
+             board::Monopoly::setEndTime(getNowSecs() + 300000);
+             board::Monopoly::addCash(9000);
+             return node(board::LayerMonopoly::create());
+         },
+         120},
+        {"monopoly, stage reward", [=] { return node(board::LayerMonopolyItems::create()); }, 60},
+        {"monopoly, four boxes", [=] { return node(board::LayerMonopolyReward3Box::create()); }, 120},
     };
     out.insert(out.end(), more.begin(), more.end());
     return out;

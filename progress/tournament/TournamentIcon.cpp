@@ -1,0 +1,26 @@
+#include "progress/tournament/TournamentIcon.h"
+
+#include "core/HomeHooks.h"
+#include "names/PoolNames.h"
+#include "progress/PassesSheet.h"
+#include "progress/tournament/Tournament.h"
+
+namespace peaks::progress {
+
+namespace {
+int placeBadge() {
+    const int rank = Tournament::getPlayerRank();
+    return rank <= Tournament::kPlayers - 2 ? rank + 1 : 0;
+}
+}  // namespace
+
+TournamentIcon::TournamentIcon()
+    : EventIcon({.layout = pool::tournament_screens_icon_b_csb, .name = "TournamentIcon",
+                 .timeLeft = Tournament::getLeftTime, .badgePath = {pool::badge}, .badgeCount = placeBadge,
+                 .layer = kLayerTournament, .loadPictures = loadPassesSheet}) {}
+
+void TournamentIcon::onBound() {
+    if (Tournament::getLeftTime() > 0) Tournament::refreshStars(false);
+}
+
+}  // namespace peaks::progress
