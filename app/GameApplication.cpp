@@ -32,9 +32,13 @@
 #include "home/widgets/ItemLevelQuest.h"
 #include "host/PlatformHost.h"
 #include "names/KeyNames.h"
+#include "minigames/magicpair/MagicPairSetUp.h"
 #include "progress/ProgressSetUp.h"
 #include "store/StoreSetUp.h"
 #include "events/board/BoardSetUp.h"
+#include "events/tickets/jigsaw/JigsawSetUp.h"
+#include "events/tickets/shell/ShellSetUp.h"
+#include "events/tickets/wishwheel/WishWheelSetUp.h"
 
 namespace peaks::app {
 
@@ -112,8 +116,12 @@ void GameApplication::registerScenes() {
     };
     cardgame::levelQuitHooks().levelQuestType = [] { return cardgame::LevelQuest::type(); };
     store::installStore();
+    minigames::installMagicPair();
     board::installBoardEvents();
     progress::installProgress();
+    tickets::installShell();
+    tickets::installWishWheel();
+    tickets::installJigsaw();
 }
 
 void GameApplication::setUpAssets() {

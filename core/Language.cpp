@@ -1,5 +1,8 @@
 #include "core/Language.h"
 
+#include <algorithm>
+
+
 #include "core/GameState.h"
 #include "core/KeyValue.h"
 #include "core/LanguageRedraw.h"
@@ -86,7 +89,7 @@ void setLanguage(int language) {
     const int before = getLanguage();
     setIntValue(keys::loudspeaker_index, language);
     // Open popups follow the switch: their texts set from an id are set again.
-    if (getLanguage() != before) redrawLanguageTexts(engine::Director::getInstance()->getRunningScene());
+    if (getLanguage() != before) redrawLanguageTexts(engine::Director::getInstance()->getRunningScene(), before);
 }
 
 int getLanguageListPos() { return kListPositions[getLanguage()]; }
@@ -100,8 +103,38 @@ std::string LangTables::getString(const std::string& file, int id) {
         return cellWithFallback(state().allLines[id], language);
     state().lastLangFile = file;
     state().allLines = parseLanguageFile(engine::FileUtils::getInstance()->getDataFromFile("result/" + file));
+    auto& read = state().tablesRead;
+    if (std::none_of(read.begin(), read.end(), [&](const auto& t) { return t.first == file; }))
+        read.emplace_back(file, state().allLines);
     if (id < static_cast<int>(state().allLines.size())) return cellWithFallback(state().allLines[id], language);
     return {};
+}
+
+namespace {
+std::string squeezed(const std::string& text) {
+    std::string out;
+    for (char c : text)
+        if (c != ' ' && c != '\n' && c != '\r' && c != '\t') out += c;
+    return out;
+}
+}  // namespace
+
+bool LangTables::translate(const std::string& text, int from, int to, std::string& out) {
+    const std::string key = squeezed(text);
+    if (key.empty()) return false;
+    for (int id = 0; id < kLangRows; ++id)
+        if (squeezed(getStringById(id, from)) == key) {
+            out = getStringById(id, to);
+            return true;
+        }
+    for (const auto& table : state().tablesRead) {
+        for (const auto& row : table.second)
+            if (!row.empty() && squeezed(cellWithFallback(row, from)) == key) {
+                out = cellWithFallback(row, to);
+                return true;
+            }
+    }
+    return false;
 }
 
 }  // namespace peaks

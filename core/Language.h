@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace peaks {
@@ -41,9 +42,15 @@ public:
     // The cell of "result/" + file, row id, in the current language; "" beyond the table.
     static std::string getString(const std::string& file, int id);
 
+    // The cell in the given language of the first row whose cell in `from` is `text` (compared
+    // without spaces and line breaks); false when no table read so far holds it.
+    static bool translate(const std::string& text, int from, int to, std::string& out);
+
     struct State {
         std::string lastLangFile;
         std::vector<std::vector<std::string>> allLines;
+        // Each file read so far, so a language switch can find the texts shown from them.
+        std::vector<std::pair<std::string, std::vector<std::vector<std::string>>>> tablesRead;
     };
     static State& state();
 };

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 
 namespace engine {
 class Node;
@@ -18,7 +19,14 @@ void forgetTextId(engine::ui::Text* label);
 // The id a label's text came from; -1 for a text of its own.
 int rememberedTextId(const engine::ui::Text* label);
 
-// Sets every remembered label under the node (and the node itself) again from its id.
+// Sets every remembered label under the node (and the node itself) again from its id, then runs
+// the redraw of each node that sets texts of its own (deepest first).
 void redrawLanguageTexts(engine::Node* root);
+// The same after a switch from `fromLanguage`: a label given a table's text of its own (not by
+// id) is also set to the same row's text in the new language.
+void redrawLanguageTexts(engine::Node* root, int fromLanguage);
+// What the node runs to set its own texts again in a new language (a screen's refreshView).
+// Kept with the node; set again, it replaces the one before.
+void redrawOnLanguageSwitch(engine::Node* node, std::function<void()> redraw);
 
 }  // namespace peaks

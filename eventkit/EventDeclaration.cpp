@@ -41,10 +41,18 @@ void installItem(const EventDeclaration::OwnedItem& item) {
     }
 }
 
-// The event types whose list entries this engine holds already.
+// The event types whose list entries this engine holds already, per list: a type declared first
+// without tickets or a panel still gets them from a later declaration.
 struct Listed {
-    std::bitset<kActivityCount> types;
+    std::bitset<kActivityCount> tickets, wonPanel, onLevelWon;
 };
+
+// Whether the type's entry in one list is there already; it is from now on.
+bool alreadyListed(std::bitset<kActivityCount>& list, int type) {
+    const bool listed = list.test(static_cast<size_t>(type));
+    list.set(static_cast<size_t>(type));
+    return listed;
+}
 
 void installTickets(const EventDeclaration::Tickets& t, std::function<bool()> running, bool listed) {
     if (t.kind < 0 || t.kind >= cardgame::TicketsAttachment::kKinds) return;
@@ -80,9 +88,7 @@ bool declareEvent(const EventDeclaration& event) {
     }
     if (event.type < 0 || event.type >= kActivityCount) return false;
     ActivitiesManager::registerEvent(event.type, event.calendar);
-    auto& types = gameState<Listed>().types;
-    const bool listed = types.test(static_cast<size_t>(event.type));
-    types.set(static_cast<size_t>(event.type));
+    Listed& listed = gameState<Listed>();
     const std::function<bool()> running = [left = event.calendar.getLeftTime] { return left() > 0; };
 
     HomeHooks& home = homeHooks();
@@ -94,10 +100,11 @@ bool declareEvent(const EventDeclaration& event) {
     for (const auto& layer : event.layers)
         if (layer.value >= 0 && layer.value < kHomeLayerCount) home.layers[static_cast<size_t>(layer.value)] = layer.make;
 
-    if (event.tickets) installTickets(*event.tickets, running, listed);
-    if (event.wonPanel && !listed)
+    if (event.tickets) installTickets(*event.tickets, running, alreadyListed(listed.tickets, event.type));
+    if (event.wonPanel && !alreadyListed(listed.wonPanel, event.type))
         cardgame::levelWonHooks().panels.push_back({event.wonPanel->order, event.wonPanel->nodeName, running, event.wonPanel->make});
-    if (event.onLevelWon && !listed) cardgame::levelWonHooks().onLevelWon.push_back(event.onLevelWon);
+    if (event.onLevelWon && !alreadyListed(listed.onLevelWon, event.type))
+        cardgame::levelWonHooks().onLevelWon.push_back(event.onLevelWon);
     for (const auto& p : event.products) installEventGrant(event.type, p.product, p.grant);
     for (const auto& item : event.items) installItem(item);
     if (event.installGuides) event.installGuides();

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/LanguageRedraw.h"
 #include "core/Utils.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
@@ -13,6 +14,8 @@ void ScreenOf<Base>::onEnter() {
     Base::onEnter();
     if (refreshed_) return;
     refreshed_ = true;
+    // The texts it sets from strings follow a language switch too.
+    redrawOnLanguageSwitch(this, [this] { refreshView(); });
     refreshView();
 }
 

@@ -14,8 +14,9 @@ namespace peaks::ui {
 // functions, the shared close and a scene change that happens once.
 //
 // The refreshView rule: a screen redraws from the current state in refreshView. The base runs it
-// once, when the screen first enters the running scene (so its creator has set it up by then);
-// afterwards only the screen itself calls it, when it sees a change it shows.
+// once, when the screen first enters the running scene (so its creator has set it up by then),
+// and again when the language switches; otherwise only the screen itself calls it, when it sees
+// a change it shows.
 template <class Base>
 class ScreenOf : public Base {
 public:

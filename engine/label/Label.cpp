@@ -19,6 +19,7 @@ namespace {
 
 // Texture sides are capped so a runaway text cannot ask for an absurd picture.
 constexpr int kMaxTextureSide = 4096;
+constexpr const char* kEllipsis = "\u2026";
 
 size_t codePointLength(unsigned char lead) {
     if (lead < 0x80) return 1;
@@ -160,9 +161,21 @@ void Label::wrapParagraph(TTF_Font* font, int pixelSize, const std::string& para
         size_t cut = std::string_view::npos;
         for (size_t b = next; b < breaks_.size() && fits(text.substr(start, breaks_[b] - start)); ++b) cut = breaks_[b];
         if (cut == std::string_view::npos) {
-            // A word wider than the line: cut between its characters, at least one a line.
             const std::string_view word = text.substr(start, breaks_[next] - start);
             const std::vector<size_t> inside = characterOffsets(word);
+            if (dimensions_.height > 0) {
+                // A box of fixed height has no room for the pieces of a word: it ends in an ellipsis.
+                size_t keep = 0;
+                for (size_t offset : inside) {
+                    if (!fits(std::string(word.substr(0, offset)) + kEllipsis)) break;
+                    keep = offset;
+                }
+                lines_.push_back(std::string(word.substr(0, keep)) + kEllipsis);
+                start += word.size();
+                while (start < text.size() && text[start] == ' ') ++start;
+                continue;
+            }
+            // A word wider than the line: cut between its characters, at least one a line.
             cut = start + (inside.empty() ? word.size() : inside.front());
             for (size_t offset : inside) {
                 if (!fits(word.substr(0, offset))) break;

@@ -24,9 +24,10 @@ struct TTFConfig {
 // (or the dimensions when they are set), computed the same way with and without a
 // display. Lines break at "\n" and, when a width is given and the text is wider, where the
 // line-break rules of the label's language allow (TextBreaks); a word wider than the width
-// is cut between its characters. Characters the font lacks are drawn in a fallback font, and
-// a text that is not valid UTF-8 is drawn with U+FFFD for its broken bytes. Drawing uses a
-// texture of the text in white, modulated by the text colour and the node's colour and opacity.
+// is cut between its characters, or, in a box of fixed height, ends in an ellipsis. Characters
+// the font lacks are drawn in a fallback font, and a text that is not valid UTF-8 is drawn with
+// U+FFFD for its broken bytes. Drawing uses a texture of the text in white, modulated by the
+// text colour and the node's colour and opacity.
 class Label : public Node {
 public:
     static Label* create();

@@ -174,6 +174,11 @@ void LayerSaleTreasureWheel::refreshView() {
                                                              : TreasureWheel::rewardBoosterCount[i]));
     }
     if (markNumber_ != nullptr) setLabelText(markNumber_, std::to_string(marked));
+    // The coin prizes are written with the language's digit grouping.
+    for (int i = 0; coinDisc_ != nullptr && i < TreasureWheel::kSegments; ++i)
+        setLabelText(dynamic_cast<engine::ui::Text*>(
+                         coinDisc_->getChildByName(getPoolString(pool::amount) + "_" + std::to_string(i))),
+                     formatThousands(TreasureWheel::rewardCoinsCount[i]));
     const bool many = marked >= 2;
     if (markGroup_ != nullptr) markGroup_->setVisible(many && pending);
     if (singleMarkText_ != nullptr) singleMarkText_->setVisible(!many && pending);

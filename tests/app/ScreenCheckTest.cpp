@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/GameApplication.h"
+#include "core/ItemManager.h"
 #include "core/LabelText.h"
 #include "core/Language.h"
 #include "core/LanguageIndex.h"
@@ -68,85 +69,100 @@ private:
     std::vector<uint8_t> pixels_;
 };
 
-// Faults another change fixes, each with what fixes it: they are printed, not failed on.
-struct KnownFault {
-    const char* screen;
-    const char* fault;      // in the message
-    const char* languages;  // codes separated by spaces, or "" for every language
-    const char* why;
+// Texts a language writes as English does: the word is the language's own.
+struct SameAsEnglish {
+    const char* language;
+    const char* text;
 };
-const KnownFault kKnownFaults[] = {
-    {"languages", "missing from", "", "the cut fonts lack the other languages' names (the text layout's fonts)"},
-    {"", "breaks a line inside a word", "ko zh_Hans zh_Hant ja",
-     "lines break by character in these languages until the text layout breaks them by words"},
-    {"home", "overlaps the touchable", "", "the home's icon places overlap (the home layout's fixes)"},
-    {"lost layer", "\"Total\" is the English text", "es id pt_BR", "the word is the same; its cell is empty"},
-    {"inbox", "\"Inbox\" is the English text", "nl", "the word is the same in Dutch"},
-    {"rate us", "\"Later\" is the English text", "nl", "the word is the same in Dutch"},
-    {"", "lies across the edge of", "hi",
-     "the Devanagari font's line box is taller than the digits it draws, whose ink sits on the picture"},
-    {"chest reward", "lies across the edge of", "", "the item icons write their count over their lower edge (the icon kit)"},
-    {"wonder deals, bought", "lies across the edge of", "", "the item icons write their count over their lower edge (the icon kit)"},
+const SameAsEnglish kSameAsEnglish[] = {
+    {"nl", "Inbox"}, {"nl", "Later"}, {"es", "Total"}, {"id", "Total"}, {"pt_BR", "Total"},
 };
 
-bool known(const std::string& screen, int language, const std::string& fault) {
-    const std::string code = " " + std::string(kLanguageCodes[static_cast<size_t>(language)]) + " ";
-    for (const KnownFault& k : kKnownFaults) {
-        if (*k.screen != 0 && screen != k.screen) continue;
-        if (*k.languages != 0 && (" " + std::string(k.languages) + " ").find(code) == std::string::npos) continue;
-        if (fault.find(k.fault) != std::string::npos) return true;
-    }
+// Whether the fault is a text the language writes as English does.
+bool sameAsEnglish(int language, const std::string& fault) {
+    for (const SameAsEnglish& k : kSameAsEnglish)
+        if (kLanguageCodes[static_cast<size_t>(language)] == std::string_view(k.language) &&
+            fault.find("\"" + std::string(k.text) + "\" is the English text") != std::string::npos)
+            return true;
     return false;
 }
 
-class ScreenCheck : public ScreenCheckFixture, public ::testing::WithParamInterface<int> {};
+class ScreenChecks : public ScreenCheckFixture {
+protected:
+    // Builds every registered screen in `built`, shows it in `shown` (a language switch while it
+    // is open when they differ) and gathers its faults; each drawn into the sheet.
+    std::vector<std::string> checkEveryScreen(int built, int shown, ContactSheet* sheet) {
+        setLanguage(built);
+        const screencheck::Tables tables = screencheck::tablesFor(shown);
+        const LayoutTextProbe probe;
+        screencheck::Checker checker(probe, shown, tables);
+        std::vector<std::string> faults;
+        const char* keep = std::getenv("PEAKS_SHOT_DIR");
+        for (const RegisteredScreen& screen : registeredScreens()) {
+            setLanguage(built);
+            // What the screen adds to the scene beside itself (a chooser, a prompt) goes with it.
+            const std::vector<engine::Node*> before(scene->getChildren().begin(), scene->getChildren().end());
+            engine::Node* node = screen.make();
+            if (node == nullptr) {
+                faults.push_back(screen.name + ": not built");
+                continue;
+            }
+            scene->addChild(node, 0, "checked");
+            frames(screen.openFrames);
+            if (shown != built) {
+                setLanguage(shown);
+                frames(1);
+            }
+            for (const std::string& f : checker.check(screen.name, node)) {
+                if (!sameAsEnglish(shown, f)) faults.push_back(f);
+            }
+            if (sheet != nullptr) {
+                // Only the frame of the sheet is drawn.
+                auto renderer = std::make_unique<engine::SoftwareRenderer>(1280, 720);
+                engine::SoftwareRenderer* canvas = renderer.get();
+                engine::Director::getInstance()->setRenderer(std::move(renderer));
+                frames(1);
+                sheet->add(*canvas);
+                if (keep != nullptr)
+                    canvas->savePNG((fs::path(keep) / (screen.name + "_" + std::string(kLanguageCodes[static_cast<size_t>(shown)]) + ".png")).string());
+                engine::Director::getInstance()->setRenderer(std::make_unique<engine::NullRenderer>());
+            }
+            std::vector<engine::Node*> added;
+            for (engine::Node* child : scene->getChildren())
+                if (std::find(before.begin(), before.end(), child) == before.end()) added.push_back(child);
+            for (engine::Node* child : added) child->removeFromParent();
+            frames(1);
+        }
+        return faults;
+    }
+};
+
+class ScreenCheck : public ScreenChecks, public ::testing::WithParamInterface<int> {};
+using LanguageSwitch = ScreenChecks;
+
+std::string joined(const std::vector<std::string>& faults) {
+    std::string all;
+    for (const std::string& f : faults) all += f + "\n";
+    return all;
+}
 
 // Every registered screen in the language: no fault a player would see, and one contact sheet.
 TEST_P(ScreenCheck, EveryRegisteredScreenShowsWithoutFaults) {
     const int language = GetParam();
-    setLanguage(language);
-    const screencheck::Tables tables = screencheck::tablesFor(language);
-    const EngineTextProbe probe;
-    screencheck::Checker checker(probe, language, tables);
-    const std::vector<RegisteredScreen> screens = registeredScreens();
-    ContactSheet sheet(screens.size());
-    std::vector<std::string> faults;
-    const char* keep = std::getenv("PEAKS_SHOT_DIR");
-    for (const RegisteredScreen& screen : screens) {
-        // What the screen adds to the scene beside itself (a chooser, a prompt) goes with it.
-        const std::vector<engine::Node*> before(scene->getChildren().begin(), scene->getChildren().end());
-        engine::Node* node = screen.make();
-        if (node == nullptr) {
-            faults.push_back(screen.name + ": not built");
-            continue;
-        }
-        scene->addChild(node, 0, "checked");
-        frames(screen.openFrames);
-        for (const std::string& f : checker.check(screen.name, node)) {
-            if (known(screen.name, language, f)) std::printf("known: %s\n", f.c_str());
-            else faults.push_back(f);
-        }
-        // Only the frame of the sheet is drawn.
-        auto renderer = std::make_unique<engine::SoftwareRenderer>(1280, 720);
-        engine::SoftwareRenderer* canvas = renderer.get();
-        engine::Director::getInstance()->setRenderer(std::move(renderer));
-        frames(1);
-        sheet.add(*canvas);
-        if (keep != nullptr)
-            canvas->savePNG((fs::path(keep) / (screen.name + "_" + std::string(kLanguageCodes[static_cast<size_t>(language)]) + ".png")).string());
-        engine::Director::getInstance()->setRenderer(std::make_unique<engine::NullRenderer>());
-        std::vector<engine::Node*> added;
-        for (engine::Node* child : scene->getChildren())
-            if (std::find(before.begin(), before.end(), child) == before.end()) added.push_back(child);
-        for (engine::Node* child : added) child->removeFromParent();
-        frames(1);
-    }
+    ContactSheet sheet(registeredScreens().size());
+    const std::vector<std::string> faults = checkEveryScreen(language, language, &sheet);
     const fs::path dir = fs::path(PEAKS_BINARY_DIR) / "screens";
     fs::create_directories(dir);
     EXPECT_TRUE(sheet.save(dir / ("contact_" + std::string(kLanguageCodes[static_cast<size_t>(language)]) + ".png")));
-    std::string all;
-    for (const std::string& f : faults) all += f + "\n";
-    EXPECT_TRUE(faults.empty()) << faults.size() << " faults:\n" << all;
+    EXPECT_TRUE(faults.empty()) << faults.size() << " faults:\n" << joined(faults);
+}
+
+// Every registered screen open in English while the language switches to German shows German.
+TEST_F(LanguageSwitch, EveryOpenScreenFollowsIt) {
+    std::vector<std::string> english;
+    for (const std::string& f : checkEveryScreen(0, languageIndexForCode("de"), nullptr))
+        if (f.find("is the English text") != std::string::npos) english.push_back(f);
+    EXPECT_TRUE(english.empty()) << english.size() << " texts kept English:\n" << joined(english);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ScreenCheck, ::testing::ValuesIn(translatedLanguages()), [](const auto& info) {
@@ -201,6 +217,14 @@ TEST_F(ScreenCheckFaults, EachFaultIsNamedWithItsScreenLanguageAndNode) {
              text(r, "Play\nnow", 640, 200, "200*80");
          },
          nullptr},
+        // An item icon's count is a badge over its picture's lower edge.
+        {"count badge", 0,
+         [&](engine::Node* r) {
+             engine::Node* icon = ItemManager::getNode(kItemCoins, 2500, 0, false);
+             icon->setPosition(640, 360);
+             r->addChild(icon);
+         },
+         nullptr},
         {"overflow", 0,
          [&](engine::Node* r) { text(r, "A text far too long for its little box", 640, 360, "80*30"); }, "overflows its box"},
         {"shrunk", 0,
@@ -232,7 +256,7 @@ TEST_F(ScreenCheckFaults, EachFaultIsNamedWithItsScreenLanguageAndNode) {
          },
          "lies across the edge of /ribbon"},
     };
-    const EngineTextProbe probe;
+    const LayoutTextProbe probe;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         setLanguage(c.language);
@@ -242,8 +266,7 @@ TEST_F(ScreenCheckFaults, EachFaultIsNamedWithItsScreenLanguageAndNode) {
         c.build(root);
         frames(1);
         const std::vector<std::string> faults = screencheck::Checker(probe, c.language, tables).check("fixture", root);
-        std::string all;
-        for (const std::string& f : faults) all += f + "\n";
+        const std::string all = joined(faults);
         if (c.fault == nullptr) {
             EXPECT_TRUE(faults.empty()) << all;
         } else {

@@ -1,4 +1,6 @@
 #include "core/LabelText.h"
+#include "core/Language.h"
+#include "core/LanguageRedraw.h"
 #include "engine/layout/ComExtensionData.h"
 #include "engine/ui/Text.h"
 #include "support/GameNamespaces.h"
@@ -114,6 +116,38 @@ TEST_F(LabelFitTest, ALanguageSwitchRedrawsTextsFromIds) {
     EXPECT_EQ(own->getString(), "12");
     EXPECT_EQ(direct->getString(), "34");
     EXPECT_NE(getStringById(17, 2), getStringById(17, 0));
+}
+
+// A text of its own that a table gave follows the switch to the same row; one no table holds
+// stays, and a text the screen sets again in its redraw has the last word.
+TEST_F(LabelFitTest, ALanguageSwitchRedrawsTableTextsAndScreens) {
+    setLanguage(0);
+    auto* fromTable = boxedLabel("400*100");
+    auto* fromMain = boxedLabel("400*100");
+    auto* number = boxedLabel("400*100");
+    auto* screen = engine::Node::create();
+    auto* byScreen = boxedLabel("400*100");
+    for (auto* label : {fromTable, fromMain, number}) scene->addChild(label);
+    scene->addChild(screen);
+    screen->addChild(byScreen);
+    setLabelText(fromTable, LangTables::getString("loudspeaker_sales.csv", 0));
+    setLabelText(fromMain, getStringById(17, 0));
+    setLabelText(number, formatThousands(2500));
+    setLabelText(byScreen, getStringById(17, 0));
+    int redraws = 0;
+    redrawOnLanguageSwitch(screen, [&] {
+        ++redraws;
+        setLabelText(byScreen, formatThousands(1000));
+    });
+    setLanguage(2);
+    EXPECT_EQ(fromTable->getString(), LangTables::getString("loudspeaker_sales.csv", 0));
+    EXPECT_NE(fromTable->getString(), "Super Sale");
+    EXPECT_EQ(fromMain->getString(), getStringById(17, 2));
+    EXPECT_EQ(number->getString(), "2,500") << "no table holds it";
+    EXPECT_EQ(byScreen->getString(), "1.000");
+    EXPECT_EQ(redraws, 1);
+    setLanguage(2);
+    EXPECT_EQ(redraws, 1) << "the same language again redraws nothing";
 }
 
 TEST_F(LabelFitTest, NullLabelsAreIgnored) {

@@ -356,6 +356,39 @@ TEST_F(LabelTest, BrokenTextAndLongWordsAreDrawn) {
     EXPECT_EQ(joined, thai->getString());
 }
 
+// In a box of fixed height a word wider than the box ends in an ellipsis on one line, the words
+// after it wrapping as before; the cut keeps a letter's marks.
+TEST_F(LabelTest, AWordWiderThanAFixedBoxEndsInAnEllipsis) {
+    struct Case {
+        const char* text;
+        const char* font;
+        float width;
+        const char* first;  // the first line's start, before its ellipsis
+        size_t lines;
+    };
+    const Case cases[] = {
+        {"Superlongwordwithoutend", kFont, 80, "Sup", 1},
+        {"Superlongwordwithoutend next", kFont, 80, "Sup", 2},
+        // Two Thai words, each wider than the box.
+        {"\u0E2A\u0E30\u0E2A\u0E21\u0E40\u0E2B\u0E23\u0E35\u0E22\u0E0D", "revoke/add_in9.ttf", 45, "\u0E2A", 2},
+        {"W", kFont, 1, "", 1},
+    };
+    for (const Case& c : cases) {
+        Label* l = Label::createWithTTF(c.text, c.font, 24);
+        l->setDimensions(c.width, 60);
+        ASSERT_EQ(l->getLines().size(), c.lines) << c.text;
+        const std::string& line = l->getLines()[0];
+        EXPECT_EQ(line.rfind(c.first, 0), 0u) << line;
+        EXPECT_EQ(line.substr(line.size() - 3), "\u2026") << line;
+        EXPECT_TRUE(isValidUtf8(line));
+        EXPECT_NE(l->getTextTexture(), nullptr);
+        if (c.lines == 2 && c.font == kFont) EXPECT_EQ(l->getLines()[1], "next");
+        if (std::string(c.text).size() > 3) {
+            EXPECT_LT(line.size(), std::string(c.text).size()) << "the word is cut";
+        }
+    }
+}
+
 // Japanese wraps by its own rules once the label is told its language.
 TEST_F(LabelTest, WrapsByTheLabelsLanguage) {
     Label* l = Label::createWithTTF("\u30BF\u30C3\u30D7\u3057\u3066", "revoke/add_in4.ttf", 30);

@@ -19,7 +19,8 @@ namespace demo {
 
 using namespace peaks;
 
-constexpr int kWindow = 86400, kPerFill = 10, kPack = 31, kPackTickets = 5;
+// Its pack is a product no event of the game sells, so the kit's purchase rules are its own.
+constexpr int kWindow = 86400, kPerFill = 10, kPack = 19, kPackTickets = 5;
 constexpr int kTicketKind = 3;  // a card's fourth ticket count
 enum Field : size_t { kTickets, kBought };
 

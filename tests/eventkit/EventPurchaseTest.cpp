@@ -81,11 +81,11 @@ TEST_F(EventPurchaseTest, ARequestWithoutItsEventGoesToTheFirstSeller) {
 
 TEST_F(EventPurchaseTest, AnEventOwnsOnlyTheItemKindsItemManagerForwards) {
     EventDeclaration bad;
-    bad.type = kActivityWishWheel;
+    bad.type = kActivityCarRace;
     bad.calendar = {[] { return 100; }, {}, {}, {}};
     bad.items = {{kItemCoins, [](int) {}, {}}};
     EXPECT_FALSE(declareEvent(bad));
-    EXPECT_FALSE(ActivitiesManager::isRegistered(kActivityWishWheel));
+    EXPECT_FALSE(ActivitiesManager::isRegistered(kActivityCarRace));
 
     int dice = 0;
     EventDeclaration owner;

@@ -9,6 +9,7 @@
 #include "core/LabelText.h"
 #include "core/Language.h"
 #include "core/LanguageIndex.h"
+#include "core/StringPool.h"
 #include "core/Utf8.h"
 #include "engine/director/Director.h"
 #include "engine/layout/ComExtensionData.h"
@@ -19,6 +20,7 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
+#include "names/PoolNames.h"
 #include "support/GameNamespaces.h"
 #include "support/TextProbe.h"
 
@@ -59,10 +61,9 @@ inline Box contentBox(engine::Node* node) {
     return worldBox(node, 0, 0, s.width, s.height);
 }
 
-// Where the words of a text are drawn: its measured size placed in its box by its alignment.
-inline Box inkBox(engine::ui::Text* text) {
+// Where the words of a text are laid out: its measured size placed in its box by its alignment.
+inline Box inkBox(engine::ui::Text* text, const engine::Size& ink) {
     const engine::Size box = text->getContentSize();
-    const engine::Size ink = text->getAutoRenderSize();
     const float w = std::min(ink.width, box.width), h = std::min(ink.height, box.height);
     float x = 0, y = 0;
     if (text->getTextHorizontalAlignment() == engine::TextHAlignment::CENTER) x = (box.width - w) / 2;
@@ -70,6 +71,22 @@ inline Box inkBox(engine::ui::Text* text) {
     if (text->getTextVerticalAlignment() == engine::TextVAlignment::CENTER) y = (box.height - h) / 2;
     else if (text->getTextVerticalAlignment() == engine::TextVAlignment::TOP) y = box.height - h;
     return worldBox(text, x, y, w, h);
+}
+
+// Where its pixels are drawn; the laid-out box when it draws none.
+inline Box drawnBox(engine::ui::Text* text, const TextProbe& probe, const Box& laidOut) {
+    engine::Rect r;
+    if (!probe.ink(*text, r)) return laidOut;
+    // The label is drawn at the text's own origin.
+    return worldBox(text, r.getMinX(), r.getMinY(), r.size.width, r.size.height);
+}
+
+// An item icon (its picture beside a count in the big and the small font) writes its count as a
+// badge over its picture's lower edge, by design: that text may cross only that edge.
+inline bool isCountBadge(engine::Node* text, engine::Node* picture) {
+    engine::Node* icon = text->getParent();
+    return icon != nullptr && picture->getParent() == icon && picture->getName() == peaks::getPoolString(pool::icon) &&
+           icon->getChildByName(peaks::getPoolString(pool::bitmap_amount)) != nullptr;
 }
 
 inline bool shown(engine::Node* node) {
@@ -124,6 +141,12 @@ inline void appendUtf8(char32_t c, std::string& out) {
         out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
         out += static_cast<char>(0x80 | (c & 0x3F));
     }
+}
+
+inline std::string utf8(const std::vector<char32_t>& cps, size_t from, size_t to) {
+    std::string out;
+    for (size_t i = from; i < to; ++i) appendUtf8(cps[i], out);
+    return out;
 }
 
 // The words of a text on one line, one space between each.
@@ -230,10 +253,10 @@ private:
     void checkText(engine::ui::Text* text, bool scrolled) {
         const std::string& s = text->getString();
         const std::string quoted = "\"" + withoutBreaks(s) + "\"";
-        const Box ink = inkBox(text);
+        const engine::Size size = probe_.measure(*text);
+        const Box ink = inkBox(text, size);
         float boxW = 0, boxH = 0;
         if (peaks::parseLabelBox(engine::getCustomProperty(text), boxW, boxH)) {
-            const engine::Size size = text->getAutoRenderSize();
             const float scale = text->getScale();
             if (scale < kLegibleScale) fault(text, quoted + " is shrunk to " + std::to_string(scale));
             // One line may stand taller than its box by its font's line spacing, which draws nothing.
@@ -261,7 +284,8 @@ private:
         if (scrolled) return;
         if (!ink.inside(visible_)) fault(text, quoted + " lies partly off the screen");
         // The picture it sits on: the last drawn before it under its middle.
-        const float cx = (ink.x0 + ink.x1) / 2, cy = (ink.y0 + ink.y1) / 2;
+        const Box drawn = drawnBox(text, probe_, ink);
+        const float cx = (drawn.x0 + drawn.x1) / 2, cy = (drawn.y0 + drawn.y1) / 2;
         for (auto it = pictures_.rbegin(); it != pictures_.rend(); ++it) {
             const Box picture = contentBox(*it);
             if (!picture.holds(cx, cy)) continue;
@@ -269,7 +293,8 @@ private:
             const float inset =
                 std::min(kEdgeRoomMost, kEdgeRoom * std::min(picture.x1 - picture.x0, picture.y1 - picture.y0));
             const Box room{picture.x0 + inset, picture.y0, picture.x1 - inset, picture.y1};
-            if (!ink.inside(room)) fault(text, quoted + " lies across the edge of " + pathOf(*it, root_));
+            const bool badge = isCountBadge(text, *it) && drawn.inside({room.x0, -1e9f, room.x1, room.y1});
+            if (!drawn.inside(room) && !badge) fault(text, quoted + " lies across the edge of " + pathOf(*it, root_));
             break;
         }
     }
@@ -283,7 +308,7 @@ private:
         for (size_t l = 0; l < lines.size(); ++l) {
             std::vector<char32_t> line;
             peaks::decodeUtf8(lines[l], line);
-            while (!line.empty() && EngineTextProbe::isSpace(line.front())) line.erase(line.begin());
+            while (!line.empty() && isTextSpace(line.front())) line.erase(line.begin());
             if (line.empty()) continue;
             // The line's first character in the text, after the spaces a wrap takes away. A line
             // break written into the text stands for a space where words are spaced.
@@ -291,19 +316,19 @@ private:
             bool spaced = false, written = false;
             while (at < all.size() && all[at] != line.front()) {
                 written = written || all[at] == U'\n';
-                spaced = spaced || (EngineTextProbe::isSpace(all[at]) && all[at] != U'\n');
+                spaced = spaced || (isTextSpace(all[at]) && all[at] != U'\n');
                 ++at;
             }
             if (at >= all.size()) return;
             if (written && peaks::usesSpaces(language_)) spaced = true;
-            if (l > 0 && end > 0 && !spaced && !probe_.breakAllowed(all[end - 1], all[at], language_)) {
+            if (l > 0 && end > 0 && !spaced && !probe_.breakAllowed(utf8(all, 0, end), utf8(all, at, all.size()), language_)) {
                 std::string pair;
                 appendUtf8(all[end - 1], pair);
                 pair += "|";
                 appendUtf8(all[at], pair);
                 fault(text, quoted + " breaks a line inside a word (" + pair + ")");
             }
-            while (!line.empty() && EngineTextProbe::isSpace(line.back())) line.pop_back();
+            while (!line.empty() && isTextSpace(line.back())) line.pop_back();
             at += line.size();
         }
     }

@@ -38,6 +38,20 @@
 #include "store/wheel/LayerSaleTreasureWheel.h"
 #include "store/wheel/TreasureWheel.h"
 #include "store/wheel/TreasureWheelPopups.h"
+#include "minigames/events/LayerMiniGameHelp.h"
+#include "minigames/events/LayerMiniGameRestart.h"
+#include "minigames/events/LayerMiniGameShop.h"
+#include "minigames/events/LayerMiniGameShopComplete.h"
+#include "minigames/events/LayerMiniGameStart.h"
+#include "minigames/events/MiniGameEvent.h"
+#include "minigames/magicpair/LayerMagicPairBoard.h"
+#include "minigames/magicpair/MagicPairPopups.h"
+#include "events/tickets/jigsaw/Jigsaw.h"
+#include "events/tickets/jigsaw/LayerJigsaw.h"
+#include "events/tickets/wishwheel/LayerWishWheel.h"
+#include "events/tickets/wishwheel/LayerWishWheelKeepSpining.h"
+#include "events/tickets/wishwheel/WishWheel.h"
+#include "events/tickets/wishwheel/WishWheelViews.h"
 #include "support/GameNamespaces.h"
 #include "support/TranslatedScreens.h"
 
@@ -117,6 +131,27 @@ inline std::vector<RegisteredScreen> registeredScreens() {
         {"wonder deals, bought", [=] { return node(LayerWonderDealsComplete::create(2, false)); }},
         {"treasure express, bought",
          [=] { return node(LayerSaleTreasureExpressComplete::create({{kItemCoins, 50000}, {3, 4}, {5, 10}})); }},
+        {"wish wheel",
+         [=] {
+             tickets::WishWheel::reset();
+             tickets::WishWheel::keepBonus(100);  // the wheel upright: the check measures edges unturned
+             tickets::WishWheel::setEndTime(getNowSecs() + 5000);
+             return node(tickets::LayerWishWheel::create());
+         }},
+        {"jigsaw",
+         [=] {
+             tickets::Jigsaw::reset();
+             tickets::Jigsaw::setEndTime(getNowSecs() + 5000);
+             return layer(kLayerJigsaw);
+         }},
+        {"jigsaw, result",
+         [=] {
+             tickets::Jigsaw::reset();
+             tickets::Jigsaw::roll();
+             return node(tickets::LayerJigsawReward::create());
+         }},
+        {"wish wheel, bought", [=] { return node(tickets::LayerWishWheelComplete::create(tickets::WishWheel::packAmounts(90))); }},
+        {"wish wheel, keep spinning", [=] { return node(tickets::LayerWishWheelKeepSpining::create()); }},
         {"double reward, paid", [=] { return node(LayerWatchVideoX2Complete::create()); }},
         {"level coins boost", [=] { return node(LayerLevelCoin100Per::create()); }},
         {"chest reward",
@@ -143,5 +178,27 @@ inline std::vector<RegisteredScreen> registeredScreens() {
         {"monopoly, four boxes", [=] { return node(board::LayerMonopolyReward3Box::create()); }, 120},
     };
     out.insert(out.end(), more.begin(), more.end());
+    // The mini-game events: a path part paid, with tickets for the next stage.
+    auto path = [](peaks::minigames::MiniGameEvent& e) {
+        e.setEndTime(getNowSecs() + 90000);
+        e.reset();
+        e.addTicket(60);
+    };
+    using namespace peaks::minigames;
+    const std::vector<RegisteredScreen> miniGames = {
+        {"magic pair path", [=] { path(magicPair()); return node(LayerMagicPairStart::create()); }},
+        {"monkey run path", [=] { path(monkeyRun()); return node(LayerMonkeyRunStart::create()); }},
+        {"magic pair restart", [=] { return node(LayerMagicPairRestart::create()); }},
+        {"monkey run restart", [=] { return node(LayerMonkeyRunRestart::create()); }},
+        {"magic pair shop", [=] { return node(LayerMiniGameShop::create(kActivityMagicPair)); }, 60},
+        {"monkey run shop", [=] { return node(LayerMiniGameShop::create(kActivityMonkeyRun)); }, 60},
+        {"mini-game shop complete",
+         [=] { return node(LayerMiniGameShopComplete::create({{1, 3}, {11, 20000}, {17, 75}})); }},
+        {"magic pair help", [=] { return node(LayerMiniGameHelp::create(kActivityMagicPair)); }, 110},
+        {"monkey run help", [=] { return node(LayerMiniGameHelp::create(kActivityMonkeyRun)); }, 110},
+        {"magic pair board", [=] { path(magicPair()); return node(LayerMagicPairBoard::create()); }, 60},
+        {"magic pair quit", [=] { return node(LayerMagicPairQuit::create()); }},
+    };
+    out.insert(out.end(), miniGames.begin(), miniGames.end());
     return out;
 }

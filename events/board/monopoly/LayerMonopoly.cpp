@@ -104,12 +104,16 @@ bool LayerMonopoly::init() {
         playEffect(sfx::browser_accessiblequickly_rva_minkowski);
         showLayer(kLayerPlayLevel);
     });
-    for (engine::Node* n : {static_cast<engine::Node*>(die1_ = engine::SkeletonAnimation::createWithFile(kDiceSkeleton, kDiceAtlas, 1.0f)),
-                            static_cast<engine::Node*>(die2_ = engine::SkeletonAnimation::createWithFile(kDiceSkeleton, kDiceAtlas, 1.0f))}) {
-        if (n == nullptr || diceNode_ == nullptr) continue;
-        n->setScale(0.5f);
-        n->setVisible(false);
-        diceNode_->addChild(n, 10);
+    // The dice live in the board's dice node; without one the roll moves without showing them.
+    if (diceNode_ != nullptr) {
+        die1_ = engine::SkeletonAnimation::createWithFile(kDiceSkeleton, kDiceAtlas, 1.0f);
+        die2_ = engine::SkeletonAnimation::createWithFile(kDiceSkeleton, kDiceAtlas, 1.0f);
+        for (engine::SkeletonAnimation* die : {die1_, die2_}) {
+            if (die == nullptr) continue;
+            die->setScale(0.5f);
+            die->setVisible(false);
+            diceNode_->addChild(die, 10);
+        }
     }
     schedule([this](float dt) { onTick(dt); }, 1.0f, "monopoly_tick");
     return true;

@@ -307,7 +307,8 @@ TEST_F(HudButtons, TicketCountersOfRunningEventsStackDownTheRightEdge) {
     engine::Node* merge = hud()->ticketPlace(C::kMergeTickets);
     ASSERT_EQ(hud()->ticketPlace(C::kWishWheelTickets), wheel) << "one place a counter";
     EXPECT_EQ(hud()->ticketPlace(C::kTicketCounters), nullptr);
-    express->setVisible(true);  // as while its event runs
+    wheel->setVisible(true);  // as while their events run
+    express->setVisible(true);
     merge->setVisible(false);
     hud()->updateRightPlusPositon();
     EXPECT_EQ(wheel->getPosition(), engine::Vec2(1220, 575));

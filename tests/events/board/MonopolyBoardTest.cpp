@@ -303,7 +303,8 @@ TEST_F(MonopolyBoardTest, ALayoutWithoutItsChildrenGivesABoardThatDoesNothingWit
     EXPECT_EQ(board->piece(), nullptr);
     const int dice = MO::getDiceCount();
     board->roll();
-    seconds(6.0f);
+    seconds(15.0f);
+    EXPECT_FALSE(board->isMoving());
     board->build();
     seconds(6.0f);
     board->reloadBoard();

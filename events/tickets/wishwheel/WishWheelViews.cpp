@@ -1,0 +1,80 @@
+#include "events/tickets/wishwheel/WishWheelViews.h"
+
+#include "core/LabelText.h"
+#include "core/Language.h"
+#include "core/PoolNodes.h"
+#include "engine/sprites/SpriteFrameCache.h"
+#include "engine/ui/Text.h"
+#include "events/tickets/wishwheel/LayerWishWheel.h"
+#include "events/tickets/wishwheel/LayerWishWheelKeepSpining.h"
+#include "names/PoolNames.h"
+
+namespace peaks::tickets {
+
+namespace {
+constexpr int kCaptionRow = 13;
+constexpr int kCompleteTitleId = 17;
+const char* const kSheet = "wishwheel_pictures.plist";
+
+eventkit::CompleteLook completeLook() {
+    eventkit::CompleteLook look;
+    look.layout = pool::wish_wheel_complete_csb;
+    look.texts = [](engine::Node* panel) {
+        if (auto* title = dynamic_cast<engine::ui::Text*>(poolChild(panel, pool::title_text))) setLabelText(title, kCompleteTitleId);
+        setLabelText(dynamic_cast<engine::ui::Text*>(poolChild(panel, pool::description_text)),
+                     LangTables::getString(kSalesTable, kCaptionRow));
+    };
+    look.firstX = 80;
+    look.stepX = 100;
+    look.iconY = 200;
+    look.iconScale = 0.7f;
+    look.amountShift = 5;
+    look.onClosed = [](engine::Node* parent) {
+        if (auto* prompt = LayerWishWheelKeepSpining::create()) parent->addChild(prompt, 0, "LayerWishWheelKeepSpining");
+    };
+    return look;
+}
+
+std::vector<Item> itemsOf(const WishWheel::Pack& pack) {
+    std::vector<Item> items;
+    for (int i = 0; i < WishWheel::kPackEntries; ++i) items.push_back({WishWheel::packItem(i), pack[i]});
+    return items;
+}
+}  // namespace
+
+void loadWishWheelPictures() {
+    auto* frames = engine::SpriteFrameCache::getInstance();
+    if (!frames->isSpriteFramesWithFileLoaded(kSheet)) frames->addSpriteFramesWithFile(kSheet);
+}
+
+WishWheelIcon::WishWheelIcon()
+    : EventIcon({.layout = pool::wish_wheel_icon_csb,
+                 .name = "WishWheelIcon",
+                 .timeLeft = WishWheel::getLeftTime,
+                 .badgePath = {pool::badge},
+                 .badgeCount = WishWheel::spinsAvailable,
+                 .makeScreen = []() -> engine::Node* { return LayerWishWheel::create(); },
+                 .screenName = pool::node_1003x,
+                 .loadPictures = loadWishWheelPictures}) {}
+
+NodeWishWheelTicket::NodeWishWheelTicket()
+    : NodeEventTickets({WishWheel::kTicketKind, pool::panel_purchase_popups_csb, pool::node_1094x,
+                        pool::wish_wheel_ticket_picture_csb, WishWheel::isRunning, loadWishWheelPictures}) {}
+
+LayerWishWheelTickets::LayerWishWheelTickets()
+    : LayerEventTickets({.layout = pool::wish_wheel_panel_csb,
+                         .perFill = WishWheel::kSpinCost,
+                         .loadPictures = loadWishWheelPictures,
+                         .title = [](engine::ui::Text* title) { setLabelText(title, LangTables::getString(kSalesTable, kCaptionRow)); },
+                         .stored = WishWheel::tickets,
+                         .bank = WishWheel::addTickets,
+                         .levelCount = []() -> int& { return NodeWishWheelTicket::count(); }}) {}
+
+LayerWishWheelComplete::LayerWishWheelComplete(const WishWheel::Pack& credited)
+    : LayerPurchaseComplete(completeLook(), itemsOf(credited)) {}
+
+LayerWishWheelComplete* LayerWishWheelComplete::create(const WishWheel::Pack& credited) {
+    return make<LayerWishWheelComplete>(credited);
+}
+
+}  // namespace peaks::tickets

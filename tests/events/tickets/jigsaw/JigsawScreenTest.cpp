@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include "core/GameClock.h"
+#include "core/HomeHooks.h"
+#include "core/ItemCoinsCount.h"
+#include "core/StringPool.h"
+#include "engine/base/RandomSource.h"
+#include "engine/platform/LocalTime.h"
+#include "engine/ui/Text.h"
+#include "events/tickets/jigsaw/Jigsaw.h"
+#include "events/tickets/jigsaw/LayerJigsaw.h"
+#include "core/ui/PopupArbiter.h"
+#include "home/rewards/RewardPopups.h"
+#include "names/PoolNames.h"
+#include "support/CalendarFixture.h"
+#include "events/tickets/TicketHomeFixture.h"
+#include "support/TestDriver.h"
+
+namespace {
+
+using tickets::Jigsaw;
+using tickets::LayerJigsaw;
+
+class JigsawScreenTest : public TicketHomeTest {
+protected:
+    void SetUp() override {
+        TicketHomeTest::SetUp();
+        store()->setDoubleForKey("jigsaw_endtime", getNowSecs() + 5000);
+        Jigsaw::reset();
+    }
+    LayerJigsaw* openJigsaw() {
+        openQuietHome();
+        showLayer(kLayerJigsaw);
+        frames(40);
+        return dynamic_cast<LayerJigsaw*>(home->getChildByName(getPoolString(pool::jigsaw_layer)));
+    }
+    tickets::LayerJigsawReward* result() { return dynamic_cast<tickets::LayerJigsawReward*>(home->getChildByName("LayerJigsawReward")); }
+};
+
+TEST_F(JigsawScreenTest, OpeningTurnsTicketsIntoDiceAndShowsTheDieOverTheBoard) {
+    Jigsaw::addTicket(25);
+    Jigsaw::addDice(-2);
+    Jigsaw::setPieceOwned(3, true);
+    LayerJigsaw* screen = openJigsaw();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(Jigsaw::dice(), 4);
+    EXPECT_EQ(screen->diceText()->getString(), "x4");
+    EXPECT_EQ(screen->ticketText()->getString(), "5/10");
+    EXPECT_TRUE(screen->piece(3)->isVisible());
+    EXPECT_FALSE(screen->piece(4)->isVisible());
+    ASSERT_NE(screen->die(), nullptr);
+    EXPECT_TRUE(screen->die()->isVisible());
+    shoot("jigsaw");
+    EXPECT_EQ(standInPixels(), 0);
+    // The die's ivory faces over the dice panel.
+    EXPECT_GT(count(950, 330, 1070, 450, [](engine::Color4B c) { return c.r > 215 && c.g > 205 && c.b > 180; }), 1500);
+    // The placed piece shows the picture's sky in its cell.
+    EXPECT_GT(count(560, 150, 640, 230, [](engine::Color4B c) { return c.b > 150 && c.r < 160; }), 1000);
+}
+
+TEST_F(JigsawScreenTest, AThrowDrawsAFaceAndItsClaimPays) {
+    LayerJigsaw* screen = openJigsaw();
+    ASSERT_NE(screen, nullptr);
+    testdriver::tap(screen->rollButton());
+    EXPECT_TRUE(screen->isRolling());
+    EXPECT_EQ(Jigsaw::dice(), 1);
+    seconds(0.7f);
+    shoot("jigsaw_throw");
+    EXPECT_EQ(standInPixels(), 0);
+    seconds(1.5f);
+    ASSERT_NE(result(), nullptr);
+    EXPECT_FALSE(screen->die()->isVisible()) << "the 2D die stands in under the popup";
+    EXPECT_TRUE(screen->diePicture()->isVisible());
+    shoot("jigsaw_result");
+    EXPECT_EQ(standInPixels(), 0);
+    const Jigsaw::Reward r = Jigsaw::faceReward();
+    const int pieces = Jigsaw::getPieceCount(), coins = ItemCoinsCount::count();
+    testdriver::tap(result()->claimButton());
+    seconds(2.0f);
+    if (r.item == Jigsaw::kItemPiece) {
+        EXPECT_EQ(Jigsaw::getPieceCount(), pieces + 1);
+    } else if (r.item == Jigsaw::kItemCoins) {
+        EXPECT_EQ(ItemCoinsCount::count(), coins + 2000);
+    }
+    EXPECT_EQ(result(), nullptr);
+    EXPECT_TRUE(screen->die()->isVisible());
+}
+
+TEST_F(JigsawScreenTest, WithNoDieTheRollIsRefused) {
+    Jigsaw::addDice(-2);
+    LayerJigsaw* screen = openJigsaw();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_FALSE(screen->roll());
+    seconds(2.5f);
+    EXPECT_EQ(result(), nullptr);
+    EXPECT_EQ(Jigsaw::dice(), 0);
+}
+
+TEST_F(JigsawScreenTest, APieceClaimedAfterTheScreenWentIsStillPlacedAndReachesItsMilestone) {
+    for (int k = 0; k < 4; ++k) Jigsaw::setPieceOwned(k, true);
+    LayerJigsaw* screen = openJigsaw();
+    ASSERT_NE(screen, nullptr);
+    Jigsaw::roll();
+    Jigsaw::rewardIndex() = 4;
+    auto* popup = tickets::LayerJigsawReward::create();
+    home->addChild(popup, 100, "LayerJigsawReward");
+    screen->removeFromParent();
+    frames(30);
+    testdriver::tap(popup->claimButton());
+    seconds(2.0f);
+    EXPECT_EQ(Jigsaw::getPieceCount(), 5);
+    bool chest = false;
+    for (engine::Node* c : home->getChildren()) chest = chest || dynamic_cast<home::LayerChestReward2*>(c) != nullptr;
+    EXPECT_TRUE(chest) << "the fifth piece's chest opens";
+}
+
+}  // namespace
