@@ -128,6 +128,14 @@ const std::vector<Row>& rows() {
              return perTenThousand ? std::optional<double>(*perTenThousand * 10000) : std::nullopt;
          },
          "sprites", 50, true},
+        {"a guide's frame (level 501's medusa pair lit), slowest, null renderer's draw pass",
+         [](const Results& r) { return counter(r, "BM_GuideFrame/0", "slowest_frame_ms"); }, "ms", 1, true},
+        {"the same with the software renderer's pixels",
+         [](const Results& r) { return counter(r, "BM_GuideFrame/1", "slowest_frame_ms"); }, "ms", kNoGoal, true},
+        {"home to level through the router, slowest frame of every entry, the first included",
+         [](const Results& r) { return counter(r, "BM_HomeToLevel/0", "slowest_frame_ms"); }, "ms", 3, true},
+        {"the same with the software renderer's pixels",
+         [](const Results& r) { return counter(r, "BM_HomeToLevel/1", "slowest_frame_ms"); }, "ms", kNoGoal, true},
         {"allocations of the cascade's last frame, which opens the next screen",
          [](const Results& r) { return counter(r, "BM_WinCascadeFrames", "opening_allocations"); }, "", kNoGoal, true},
     };

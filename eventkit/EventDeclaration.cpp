@@ -1,7 +1,9 @@
 #include "eventkit/EventDeclaration.h"
 
-#include <bitset>
+#include <array>
 #include <cstdio>
+#include <functional>
+#include <utility>
 
 #include "cardgame/layers/HudHooks.h"
 #include "cardgame/layers/LevelWonHooks.h"
@@ -43,18 +45,26 @@ void installItem(const EventDeclaration::OwnedItem& item) {
 
 // The event types whose list entries this engine holds already, per list: a type declared first
 // without tickets or a panel still gets them from a later declaration.
+// Where each type's entry of a list stands, so a second declaration of a type replaces its
+// entries instead of booking them twice (a test's stand-in event over the game's own).
 struct Listed {
-    std::bitset<kActivityCount> tickets, wonPanel, onLevelWon;
+    using Places = std::array<int, kActivityCount>;
+    Listed() { for (Places* p : {&hudSetUp, &hudReset, &wonPanel, &onLevelWon}) p->fill(-1); }
+    Places hudSetUp, hudReset, wonPanel, onLevelWon;
 };
 
-// Whether the type's entry in one list is there already; it is from now on.
-bool alreadyListed(std::bitset<kActivityCount>& list, int type) {
-    const bool listed = list.test(static_cast<size_t>(type));
-    list.set(static_cast<size_t>(type));
-    return listed;
+template <class List, class Entry>
+void putListed(List& list, Listed::Places& places, int type, Entry entry) {
+    int& at = places[static_cast<size_t>(type)];
+    if (at >= 0 && at < static_cast<int>(list.size())) {
+        list[static_cast<size_t>(at)] = std::move(entry);
+        return;
+    }
+    at = static_cast<int>(list.size());
+    list.push_back(std::move(entry));
 }
 
-void installTickets(const EventDeclaration::Tickets& t, std::function<bool()> running, bool listed) {
+void installTickets(const EventDeclaration::Tickets& t, std::function<bool()> running, int type, Listed& listed) {
     if (t.kind < 0 || t.kind >= cardgame::TicketsAttachment::kKinds) return;
     const int kind = t.kind;
     cardgame::CardTicketHooks& cards = cardgame::cardTicketHooks();
@@ -64,17 +74,17 @@ void installTickets(const EventDeclaration::Tickets& t, std::function<bool()> ru
     };
     if (t.quitLoss)
         cardgame::levelQuitHooks().counts[static_cast<size_t>(*t.quitLoss)] = [kind] { return NodeEventTickets::count(kind); };
-    if (listed) return;
+    std::function<void(cardgame::LayerGameUI&)> setUp = [](cardgame::LayerGameUI&) {};
     if (t.makeCounter) {
-        const auto place = t.hudPlace;
-        cardgame::hudHooks().onSetUp.push_back([place, make = t.makeCounter](cardgame::LayerGameUI& hud) {
+        setUp = [place = t.hudPlace, make = t.makeCounter](cardgame::LayerGameUI& hud) {
             if (auto* counter = dynamic_cast<NodeEventTickets*>(make())) counter->bindIconNode(hud.ticketPlace(place), &hud);
-        });
+        };
     }
-    cardgame::hudHooks().onReset.push_back([kind] {
-        NodeEventTickets::count(kind) = 0;
-        if (NodeEventTickets* counter = NodeEventTickets::current(kind)) counter->refreshView();
-    });
+    putListed(cardgame::hudHooks().onSetUp, listed.hudSetUp, type, std::move(setUp));
+    putListed(cardgame::hudHooks().onReset, listed.hudReset, type, std::function<void()>([kind] {
+                  NodeEventTickets::count(kind) = 0;
+                  if (NodeEventTickets* counter = NodeEventTickets::current(kind)) counter->refreshView();
+              }));
 }
 
 }  // namespace
@@ -100,11 +110,12 @@ bool declareEvent(const EventDeclaration& event) {
     for (const auto& layer : event.layers)
         if (layer.value >= 0 && layer.value < kHomeLayerCount) home.layers[static_cast<size_t>(layer.value)] = layer.make;
 
-    if (event.tickets) installTickets(*event.tickets, running, alreadyListed(listed.tickets, event.type));
-    if (event.wonPanel && !alreadyListed(listed.wonPanel, event.type))
-        cardgame::levelWonHooks().panels.push_back({event.wonPanel->order, event.wonPanel->nodeName, running, event.wonPanel->make});
-    if (event.onLevelWon && !alreadyListed(listed.onLevelWon, event.type))
-        cardgame::levelWonHooks().onLevelWon.push_back(event.onLevelWon);
+    if (event.tickets) installTickets(*event.tickets, running, event.type, listed);
+    if (event.wonPanel) {
+        putListed(cardgame::levelWonHooks().panels, listed.wonPanel, event.type,
+                  cardgame::LevelWonHooks::Panel{event.wonPanel->order, event.wonPanel->nodeName, running, event.wonPanel->make});
+    }
+    if (event.onLevelWon) putListed(cardgame::levelWonHooks().onLevelWon, listed.onLevelWon, event.type, event.onLevelWon);
     for (const auto& p : event.products) installEventGrant(event.type, p.product, p.grant);
     for (const auto& item : event.items) installItem(item);
     if (event.installGuides) event.installGuides();

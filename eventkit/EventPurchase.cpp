@@ -58,13 +58,14 @@ void installEventGrant(int event, int product, EventGrant grant) {
     std::vector<Owner>& owners = shops().owners[product];
     // The poll's grants were cleared since (a fresh set-up): so are the owners it routed to.
     if (!PurchaseGrants::has(product)) owners.clear();
+    // The poll routes the product through its sellers, whoever installed a grant of it since.
+    PurchaseGrants::install(product, [product](engine::Node* scene) { grantToTarget(product, scene); });
     for (Owner& o : owners)
         if (o.event == event) {
             o.grant = std::move(grant);
             return;
         }
     owners.push_back({event, std::move(grant)});
-    PurchaseGrants::install(product, [product](engine::Node* scene) { grantToTarget(product, scene); });
 }
 
 }  // namespace peaks::eventkit

@@ -17,7 +17,7 @@
 #include "engine/director/Director.h"
 #include "engine/director/GLView.h"
 #include "engine/events/EventDispatcher.h"
-#include "engine/sprites/RenderTexture.h"
+#include "engine/scene/DrawAgain.h"
 #include "engine/sprites/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -133,23 +133,12 @@ void LayerGuide::showSpotlight(engine::Node* target, const std::vector<engine::N
     hand->setPosition(at.x + fingerX + wideShift(), at.y + fingerY);
     hand->setRotation(fingerRotation);
 
-    // The targets drawn where they stand, above the dim layer.
-    const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
-    auto* canvas = engine::RenderTexture::create(static_cast<int>(visible.width), static_cast<int>(visible.height));
-    if (canvas == nullptr) return;
+    // The targets drawn again where they stand, above the dim layer, in the frame's own pass.
     std::vector<engine::Node*> drawn{target};
     for (engine::Node* other : others)
         if (other != nullptr) drawn.push_back(other);
-    canvas->begin();
-    for (engine::Node* node : drawn) canvas->visitNode(node);
-    canvas->end();
-    auto* picture = engine::Sprite::createWithTexture(canvas->getTexture());
-    if (picture != nullptr) {
-        picture->setFlippedY(true);
-        picture->setPosition(visible.width / 2, visible.height / 2);
-        removeChildByName(kContentName);
-        addChild(picture, 1, kContentName);
-    }
+    removeChildByName(kContentName);
+    addChild(engine::DrawAgain::create(drawn), 1, kContentName);
     for (engine::Node* node : drawn) node->setScale(node->getScale() * 0.999999f);
     setVisible(true);
 }

@@ -22,8 +22,8 @@ class ItemGameUndo;
 class LayerCardTable;
 class LayerPlayLevel;
 
-// The overlay that teaches: it dims the screen, lifts one target out of the dark (a picture of it,
-// or a copy of a card), points a tapping finger at it, shows a text and waits for one tap, which
+// The overlay that teaches: it dims the screen, lifts one target out of the dark (drawn again above
+// the dim, or a copy of a card), points a tapping finger at it, shows a text and waits for one tap, which
 // it then hands on by the tag of the button that took it.
 class LayerGuide : public ui::Screen {
 public:
@@ -52,6 +52,9 @@ public:
     // The looping tap of the finger that points at a target, its tip at the node's origin.
     static engine::Node* makeFinger();
 
+    // Loads the fonts and glyphs of the card-level guides' texts in the idle frames ahead, so the
+    // frame that shows one does not shape its text from nothing.
+    void warmUpCardTexts();
     // The card-level guides; each tests its own level, key or run flag and says whether it showed.
     bool tryShowLevel1Guide(NodeCard* card);
     bool tryShowLevel2Guide();

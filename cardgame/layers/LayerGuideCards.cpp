@@ -6,9 +6,12 @@
 #include "core/GameState.h"
 #include "core/KeyValue.h"
 #include "core/LevelProgress.h"
+#include "core/Language.h"
 #include "core/Utils.h"
+#include "core/ui/TextWarmUp.h"
 #include "engine/ui/Button.h"
 #include "names/KeyNames.h"
+#include "names/PoolNames.h"
 
 namespace peaks::cardgame {
 
@@ -28,6 +31,14 @@ constexpr float kMedusaZoneScale = 1.15f, kMedusaFingerScale = 0.9f, kMedusaFing
 constexpr float kBoosterFingerDrop = 70.0f, kBoosterPanelY = 520.0f;
 
 }  // namespace
+
+void LayerGuide::warmUpCardTexts() {
+    std::vector<ui::ScreenText> texts;
+    for (int row : {kLevel1Text, kLevel2Text, kLevel601Text, kWheatText, kBombText, kCoinsCardText, kMoleText,
+                    kMoleRemoveText, kMedusaText1, kMedusaText2})
+        texts.push_back({pool::tutorial_guide_overlay_csb, {pool::panel}, getStringById(row)});
+    ui::warmUpTexts(this, std::move(texts));
+}
 
 bool LayerGuide::showLevelCardGuide(int level, bool& shown, NodeCard* card, int textId, int lines, float panelY,
                                     bool pulse) {

@@ -4,9 +4,11 @@
 
 #include "cardgame/LevelData.h"
 #include "cardgame/levelstart/ItemPlayBooster.h"
+#include "cardgame/scene/LayerGame.h"
 #include "core/GameState.h"
 #include "core/ActionHelpers.h"
 #include "core/ItemManager.h"
+#include "core/KeyValue.h"
 #include "core/LabelText.h"
 #include "core/Language.h"
 #include "core/LevelProgress.h"
@@ -25,9 +27,11 @@
 #include "engine/base/NotificationCenter.h"
 #include "engine/base/RandomSource.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/render/TextureCache.h"
 #include "engine/sprites/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "names/KeyNames.h"
 #include "names/NoticeNames.h"
 #include "names/PoolNames.h"
 #include "names/SoundNames.h"
@@ -76,6 +80,8 @@ bool LayerPlayLevel::init() {
     const int level = currentLevel();
     // The toggles price the boosters from this level's file.
     LevelData::get().loadLevel(level);
+    // The level's felt decodes on a worker while the popup shows, so the table never waits on it.
+    engine::TextureCache::getInstance()->preload(LayerGame::backgroundFile(level, getIntValue(keys::a_test_bg, 0)));
     playEffect(sfx::browser_accessiblequickly_fil_personal);
     openPopup(kSlotFile, kOpenLastFrame);
 

@@ -78,6 +78,7 @@ bool LayerGame::init() {
     addChild(guide, 5);
     guide->cardTable = table;
     table->guide = guide;
+    guide->warmUpCardTexts();
     return true;
 }
 

@@ -143,7 +143,7 @@ bool ActionStore::tryAdd(Action* action, Node* target, bool paused) {
     }
     Hot h;
     h.target = target;
-    h.flags = static_cast<uint8_t>((paused ? kPaused : 0) | (c.mode == Mode::Repeat ? kRepeat : 0));
+    h.flags = paused ? kPaused : 0;
     c.handle = action;
     // Reads the first part's start values now, as the object did when it was started.
     startCycle(h, c);
@@ -209,16 +209,8 @@ void ActionStore::step(float dt, std::vector<Action*>& finished) {
         // Most frames only move the running part on: the same tests as advance() makes on
         // its way to that part, taken here at once.
         if (h.elapsed + kEpsilon < h.bound) {
-            if (!(h.flags & kRepeat)) {
-                apply(h, cold_[i], progress(h.duration, h.elapsed - h.begin));
-                continue;
-            }
-            const Cold& c = cold_[i];
-            const double inCycle = h.elapsed - c.base;
-            if (inCycle + kEpsilon < c.end) {
-                apply(h, c, progress(h.duration, inCycle - h.begin));
-                continue;
-            }
+            apply(h, cold_[i], progress(h.duration, h.elapsed - h.begin));
+            continue;
         }
         advance(h, cold_[i]);
         if ((h.flags & (kDone | kDead)) == kDone) finished.push_back(cold_[i].handle);
@@ -260,8 +252,11 @@ void ActionStore::rebound(Hot& h, Cold& c) {
             h.bound = c.end;
             return;
         case Mode::Repeat:
+            // The running part's end and start counted from the first cycle's start, so the
+            // frames in between read the hot record alone.
             c.base = c.loops * c.cycle;
-            if (c.cycle > 0) h.bound = (c.loops + 1) * c.cycle;
+            h.begin = c.base + c.parts[c.current].begin;
+            if (c.cycle > 0) h.bound = std::min((c.loops + 1) * c.cycle, c.base + c.end);
             return;
         case Mode::Forever:
             // Below both the cycle's end and the part's: a NaN end never takes the short way.
@@ -322,7 +317,7 @@ void ActionStore::seekCycle(Hot& h, Cold& c, double elapsed) {
     while (c.current < c.parts.size()) {
         if (!c.started) startPart(h, c);
         if (elapsed + kEpsilon < c.end) {
-            apply(h, c, progress(h.duration, elapsed - h.begin));
+            apply(h, c, progress(h.duration, elapsed - c.parts[c.current].begin));
             return;
         }
         apply(h, c, 1.0f);

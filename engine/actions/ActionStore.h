@@ -45,7 +45,7 @@ public:
 
 private:
     struct Reader;
-    enum Flags : uint8_t { kPaused = 1, kDone = 2, kDead = 4, kRepeat = 8 };
+    enum Flags : uint8_t { kPaused = 1, kDone = 2, kDead = 4 };
     static constexpr uint8_t kIdle = kPaused | kDone | kDead;
 
     // What every frame reads and writes, one cache line a record: most frames only move
@@ -56,7 +56,7 @@ private:
         // The running part moves on without a hand-over while elapsed (plus the frame
         // epsilon) stays below this; minus infinity sends every frame the long way.
         double bound = 0;
-        double begin = 0;  // the running part's start in the cycle
+        double begin = 0;  // the running part's start in the cycle (Repeat: in the whole run)
         float duration = 0;
         Kind kind = Kind::Delay;
         uint8_t flags = 0;

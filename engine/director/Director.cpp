@@ -172,9 +172,10 @@ void Director::step(float dt) {
     ++frames_;
     AutoreleasePool::getInstance().clear();
     if (sceneChanged_) {
-        // Once the old scene is gone, pictures only it drew (a level's table) are freed.
+        // Once the old scene is gone, pictures only it drew are freed while the cache is over its
+        // budget, the oldest first; the rest stay for the scenes that come back to them.
         sceneChanged_ = false;
-        TextureCache::getInstance()->removeUnusedTextures();
+        TextureCache::getInstance()->trimToBudget();
     }
 }
 

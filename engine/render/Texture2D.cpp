@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <atomic>
 #include <climits>
 #include <cstdio>
 
@@ -11,6 +12,8 @@
 namespace engine {
 
 namespace {
+std::atomic<size_t> gDecodes{0};
+
 uint64_t nextTextureId() {
     static uint64_t id = 0;
     return ++id;
@@ -76,9 +79,12 @@ bool Texture2D::initWithSurface(SDL_Surface* surface, const std::string& path) {
 
 SDL_Surface* Texture2D::decode(const unsigned char* data, size_t size) {
     if (!data || size == 0 || size > static_cast<size_t>(INT_MAX)) return nullptr;
+    gDecodes.fetch_add(1, std::memory_order_relaxed);
     SDL_RWops* rw = SDL_RWFromConstMem(data, static_cast<int>(size));
     return rw ? IMG_Load_RW(rw, 1) : nullptr;
 }
+
+size_t Texture2D::getDecodeCount() { return gDecodes.load(std::memory_order_relaxed); }
 
 void Texture2D::initDecoders() {
     // Loads the decoders once up front: their lazy set-up on first use is not safe on two threads.
@@ -105,6 +111,11 @@ const uint8_t* Texture2D::getPixels() const {
 int Texture2D::getPitch() const {
     SDL_Surface* s = pixels();
     return s ? s->pitch : 0;
+}
+
+size_t Texture2D::getMemoryBytes() const {
+    if (!encoded_.empty()) return encoded_.size();
+    return surface_ ? static_cast<size_t>(surface_->pitch) * static_cast<size_t>(surface_->h) : 0;
 }
 
 Color4B Texture2D::getPixel(int x, int y) const {

@@ -25,6 +25,8 @@ public:
     // Decodes PNG or JPEG bytes into a surface; null when they are not a picture. Safe on any
     // thread once initDecoders() has run.
     static SDL_Surface* decode(const unsigned char* data, size_t size);
+    // Pictures decoded since the process started, on any thread: a run that draws nothing decodes none.
+    static size_t getDecodeCount();
     static void initDecoders();
     // A transparent picture of the given pixel size.
     bool initWithSize(int width, int height);
@@ -33,6 +35,8 @@ public:
     int getPixelsHigh() const { return height_; }
     Size getContentSize() const { return Size(static_cast<float>(width_), static_cast<float>(height_)); }
     const std::string& getPath() const { return path_; }
+    // Bytes this picture holds now: its pixels once decoded, else its file's bytes.
+    size_t getMemoryBytes() const;
     void setPath(const std::string& path) { path_ = path; }
 
     // Row-major RGBA bytes, `getPitch()` bytes per row.

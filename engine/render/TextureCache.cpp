@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <vector>
@@ -52,7 +53,10 @@ Texture2D* TextureCache::addImage(const std::string& name) {
     std::string full = FileUtils::getInstance()->fullPathForFilename(name);
     if (full.empty()) return nullptr;
     auto it = textures_.find(full);
-    if (it != textures_.end()) return it->second.get();
+    if (it != textures_.end()) {
+        it->second.used = ++requests_;
+        return it->second.texture.get();
+    }
     auto* tex = new Texture2D();
     bool ok = false;
     if (auto pre = preloads_.find(full); pre != preloads_.end()) {
@@ -66,7 +70,7 @@ Texture2D* TextureCache::addImage(const std::string& name) {
         tex->release();
         return nullptr;
     }
-    textures_[full].reset(tex);
+    textures_[full] = Entry{RefPtr<Texture2D>(tex), ++requests_};
     tex->release();
     return tex;
 }
@@ -77,12 +81,12 @@ Texture2D* TextureCache::getTextureForKey(const std::string& name) const {
         std::string full = FileUtils::getInstance()->fullPathForFilename(name);
         it = textures_.find(full);
     }
-    return it == textures_.end() ? nullptr : it->second.get();
+    return it == textures_.end() ? nullptr : it->second.texture.get();
 }
 
 void TextureCache::removeTexture(Texture2D* texture) {
     for (auto it = textures_.begin(); it != textures_.end(); ++it) {
-        if (it->second.get() == texture) {
+        if (it->second.texture.get() == texture) {
             textures_.erase(it);
             return;
         }
@@ -96,10 +100,30 @@ void TextureCache::removeTextureForKey(const std::string& name) {
 
 void TextureCache::removeUnusedTextures() {
     for (auto it = textures_.begin(); it != textures_.end();) {
-        if (it->second->getReferenceCount() == 1)
+        if (it->second.texture->getReferenceCount() == 1)
             it = textures_.erase(it);
         else
             ++it;
+    }
+}
+
+size_t TextureCache::getMemoryBytes() const {
+    size_t bytes = 0;
+    for (const auto& [path, entry] : textures_) bytes += entry.texture->getMemoryBytes();
+    return bytes;
+}
+
+void TextureCache::trimToBudget() {
+    size_t held = getMemoryBytes();
+    if (held <= budget_) return;
+    std::vector<std::map<std::string, Entry>::iterator> unused;
+    for (auto it = textures_.begin(); it != textures_.end(); ++it)
+        if (it->second.texture->getReferenceCount() == 1) unused.push_back(it);
+    std::sort(unused.begin(), unused.end(), [](const auto& a, const auto& b) { return a->second.used < b->second.used; });
+    for (auto it : unused) {
+        if (held <= budget_) return;
+        held -= it->second.texture->getMemoryBytes();
+        textures_.erase(it);
     }
 }
 

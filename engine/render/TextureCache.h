@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <future>
 #include <map>
 #include <string>
@@ -30,6 +31,13 @@ public:
     void removeTextureForKey(const std::string& name);
     // Drops textures nobody else holds.
     void removeUnusedTextures();
+    // Drops textures nobody else holds, the least recently asked for first, until all the
+    // cache holds fits the budget: a picture the next scene takes again is not decoded again.
+    void trimToBudget();
+    void setMemoryBudget(size_t bytes) { budget_ = bytes; }
+    size_t getMemoryBudget() const { return budget_; }
+    // Bytes held by the cached pictures.
+    size_t getMemoryBytes() const;
     void removeAllTextures();
     size_t getTextureCount() const { return textures_.size(); }
 
@@ -41,7 +49,16 @@ public:
 private:
     void dropPreloads();
 
-    std::map<std::string, RefPtr<Texture2D>> textures_;
+    struct Entry {
+        RefPtr<Texture2D> texture;
+        // When it was last asked for, in requests.
+        uint64_t used = 0;
+    };
+    static constexpr size_t kDefaultBudget = size_t{48} << 20;
+
+    std::map<std::string, Entry> textures_;
+    uint64_t requests_ = 0;
+    size_t budget_ = kDefaultBudget;
     // Decodes under way or done, by full path; each gives a surface (null when not a picture).
     std::map<std::string, std::future<SDL_Surface*>> preloads_;
     bool preloading_ = true;

@@ -123,6 +123,8 @@ TEST_F(DirectorTest, TeardownDropsCallbacksThatHoldTheLastReferenceToANode) {
 TEST_F(DirectorTest, SceneChangeFreesTexturesOnlyTheOldSceneHeld) {
     FileUtils::getInstance()->setAssetRoot(PEAKS_TEST_DATA);
     auto* cache = TextureCache::getInstance();
+    // With no room to keep pictures nobody holds.
+    cache->setMemoryBudget(0);
     Scene* first = Scene::create();
     first->addChild(Sprite::create("sprites/quads.png"));
     first->addChild(Sprite::create("particles/spark.png"));
@@ -140,4 +142,38 @@ TEST_F(DirectorTest, SceneChangeFreesTexturesOnlyTheOldSceneHeld) {
     cache->addImage("sprites/quads.png");
     frames(2);
     EXPECT_NE(cache->getTextureForKey("sprites/quads.png"), nullptr);
+}
+
+TEST_F(DirectorTest, SceneChangeKeepsUnheldPicturesUnderTheBudgetAndDropsTheLeastRecentlyAskedFirst) {
+    FileUtils::getInstance()->setAssetRoot(PEAKS_TEST_DATA);
+    auto* cache = TextureCache::getInstance();
+    const char* names[] = {"sprites/quads.png", "particles/spark.png", "skeleton/bird.png"};
+    Scene* first = Scene::create();
+    for (const char* name : names) first->addChild(Sprite::create(name));
+    director()->runWithScene(first);
+    frames(1);
+    ASSERT_EQ(cache->getTextureCount(), 3u);
+    const size_t all = cache->getMemoryBytes();
+    const size_t quads = cache->getTextureForKey(names[0])->getMemoryBytes();
+
+    // The second scene holds the oldest picture; of the two it drops, spark was asked for last but one.
+    cache->addImage(names[2]);
+    cache->setMemoryBudget(all - 1);
+    Scene* second = Scene::create();
+    second->addChild(Sprite::create(names[0]));
+    director()->replaceScene(second);
+    frames(1);
+    EXPECT_NE(cache->getTextureForKey(names[0]), nullptr) << "held by the running scene";
+    EXPECT_EQ(cache->getTextureForKey(names[1]), nullptr) << "the least recently asked for goes first";
+    EXPECT_NE(cache->getTextureForKey(names[2]), nullptr) << "one eviction was enough";
+    EXPECT_LE(cache->getMemoryBytes(), all - 1);
+
+    // A budget below what the running scene holds drops every picture nobody holds, and no more.
+    cache->setMemoryBudget(quads / 2);
+    second = Scene::create();
+    second->addChild(Sprite::create(names[0]));
+    director()->replaceScene(second);
+    frames(1);
+    EXPECT_NE(cache->getTextureForKey(names[0]), nullptr);
+    EXPECT_EQ(cache->getTextureForKey(names[2]), nullptr);
 }

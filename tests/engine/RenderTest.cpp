@@ -7,6 +7,7 @@
 #include "engine/render/NullRenderer.h"
 #include "engine/render/SoftwareRenderer.h"
 #include "engine/render/TextureCache.h"
+#include "engine/scene/DrawAgain.h"
 #include "engine/scene/Scene.h"
 #include "engine/sprites/RenderTexture.h"
 #include "engine/sprites/Sprite.h"
@@ -39,6 +40,16 @@ protected:
         r.beginFrame(design);
         root->visit(&r, AffineTransform::IDENTITY);
         r.endFrame();
+    }
+    // A green 8 x 4 layer at (0, 2) under a holder at (10, 0) under root: at x 10..18, y 2..6 in the world.
+    static LayerColor* greenUnderHolder(Node* root, Node*& holder) {
+        holder = Node::create();
+        holder->setPosition(10, 0);
+        root->addChild(holder);
+        LayerColor* target = LayerColor::create(Color4B(0, 255, 0, 255), 8, 4);
+        target->setPosition(0, 2);
+        holder->addChild(target);
+        return target;
     }
     static LayerColor* layer(uint8_t r, float w = 10, float h = 10) {
         return LayerColor::create(Color4B(r, 0, 0, 255), w, h);
@@ -220,14 +231,38 @@ TEST_F(RenderTest, MissingPictureDrawsAVisibleBoxOfItsSize) {
     EXPECT_TRUE(colorIs(r.getPixel(26, 10), Color4B(0, 0, 0, 255)));
 }
 
+TEST_F(RenderTest, DrawAgainLiftsTargetsAboveADimWhereTheyStandAndForgetsOnesThatLeft) {
+    Node* root = Node::create();
+    Node* holder = nullptr;
+    LayerColor* target = greenUnderHolder(root, holder);
+    LayerColor* gone = LayerColor::create(Color4B(0, 0, 255, 255), 4, 4);
+    holder->addChild(gone);
+    root->addChild(LayerColor::create(Color4B(0, 0, 0, 255), 64, 32), 1);
+    DrawAgain* lit = DrawAgain::create({target, gone});
+    root->addChild(lit, 2);
+    holder->removeChild(gone);
+
+    SoftwareRenderer r(64, 32);
+    r.setClearColor(Color4B(255, 0, 0, 255));
+    for (int frame = 0; frame < 2; ++frame) {
+        drawInto(r, root, Size(64, 32));
+        // The target shows through the dim at its world place (x 10..18, y 2..6, rows top first).
+        EXPECT_TRUE(colorIs(r.getPixel(12, 27), Color4B(0, 255, 0, 255))) << "frame " << frame;
+        EXPECT_TRUE(colorIs(r.getPixel(30, 27), Color4B(0, 0, 0, 255)));
+        EXPECT_TRUE(colorIs(r.getPixel(11, 30), Color4B(0, 0, 0, 255))) << "a target off the tree is not drawn";
+    }
+    // A target holding the node that lifts it is drawn once, not without end.
+    DrawAgain* inner = DrawAgain::create({target});
+    target->addChild(inner);
+    drawInto(r, root, Size(64, 32));
+    EXPECT_TRUE(colorIs(r.getPixel(12, 27), Color4B(0, 255, 0, 255)));
+    target->removeChild(inner);
+}
+
 TEST_F(RenderTest, RenderTextureCapturesASubtreeWhereItStands) {
     Node* root = Node::create();
-    Node* holder = Node::create();
-    holder->setPosition(10, 0);
-    root->addChild(holder);
-    LayerColor* target = LayerColor::create(Color4B(0, 255, 0, 255), 8, 4);
-    target->setPosition(0, 2);
-    holder->addChild(target);
+    Node* holder = nullptr;
+    LayerColor* target = greenUnderHolder(root, holder);
     root->addChild(LayerColor::create(Color4B(255, 0, 0, 255), 64, 32), -1);
 
     RenderTexture* rt = RenderTexture::create(32, 16);

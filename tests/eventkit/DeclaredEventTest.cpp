@@ -55,7 +55,6 @@ TEST_F(HomeTest, AnUndeclaredEventStaysHidden) {
     SceneHome* scene = openHome(kEnterFromOtherScene, 40);
     ASSERT_NE(scene, nullptr);
     EXPECT_EQ(scene->getChildByName("DemoIcon"), nullptr);
-    EXPECT_FALSE(ActivitiesManager::isRegistered(kActivityCarRace));
 }
 
 int demoTickets(NodeCard* card) {

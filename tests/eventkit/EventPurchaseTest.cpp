@@ -84,8 +84,10 @@ TEST_F(EventPurchaseTest, AnEventOwnsOnlyTheItemKindsItemManagerForwards) {
     bad.type = kActivityCarRace;
     bad.calendar = {[] { return 100; }, {}, {}, {}};
     bad.items = {{kItemCoins, [](int) {}, {}}};
+    // Refused whole: the calendar keeps what it held of the type (the game's own car race).
+    const bool registered = ActivitiesManager::isRegistered(kActivityCarRace);
     EXPECT_FALSE(declareEvent(bad));
-    EXPECT_FALSE(ActivitiesManager::isRegistered(kActivityCarRace));
+    EXPECT_EQ(ActivitiesManager::isRegistered(kActivityCarRace), registered);
 
     int dice = 0;
     EventDeclaration owner;

@@ -3,6 +3,8 @@
 #include "cardgame/layers/LayerGuide.h"
 #include "core/KeyValue.h"
 #include "core/StringPool.h"
+#include "engine/render/Texture2D.h"
+#include "engine/scene/DrawAgain.h"
 #include "engine/ui/Button.h"
 #include "names/KeyNames.h"
 #include "names/PoolNames.h"
@@ -199,3 +201,22 @@ TEST_F(Guide, MedusaCardsAreLitOnceEverAndTheTickedCardOnceARun) {
 }
 
 }  // namespace
+
+TEST_F(Guide, AHeadlessLevelWithASpotlightGuideDecodesNoPicture) {
+    const std::string desk =
+        "[{\"id\":1,\"t\":0,\"special\":{\"num\":5},\"st\":3,\"x\":-200,\"y\":60,\"z\":1},"
+        "{\"id\":2,\"t\":2,\"special\":{\"num\":1},\"st\":3,\"x\":200,\"y\":60,\"z\":1}]";
+    writeLevel(501, levelJson(desk, 3));
+    // As the headless program runs: nothing draws.
+    director()->setRenderer(nullptr);
+    const size_t before = engine::Texture2D::getDecodeCount();
+    LayerCardTable* t = startAgain(501);
+    ASSERT_NE(t, nullptr);
+    ASSERT_TRUE(guide()->isVisible()) << "the medusa pair is lit";
+    auto* lit = dynamic_cast<engine::DrawAgain*>(guide()->getChildByName(LayerGuide::kContentName));
+    ASSERT_NE(lit, nullptr) << "the targets are drawn again in the frame's pass";
+    ASSERT_EQ(lit->getTargets().size(), 2u);
+    EXPECT_EQ(lit->getTargets()[0].get(), cardById(t, 1));
+    frames(30);
+    EXPECT_EQ(engine::Texture2D::getDecodeCount(), before) << "nothing draws, so no picture is decoded";
+}
