@@ -409,8 +409,8 @@ bool PhysicsWorld::begin(cpArbiter* arb) {
     cpArbiterSetUserData(arb, &reportedMark);
     // The listeners may drop the nodes; they stay until every listener has seen them.
     RefPtr<Node> keepA(c.nodeA), keepB(c.nodeB);
-    const auto listeners = listeners_;
-    for (const auto& l : listeners)
+    const Snapshot listeners(*this);
+    for (const auto& l : listeners.list)
         if (l->onContactBegin && !l->onContactBegin(c)) collide = false;
     return collide;
 }
@@ -439,8 +439,8 @@ void PhysicsWorld::separate(cpArbiter* arb) {
     PhysicsContact c = contactOf(arb);
     if (!c.nodeA || !c.nodeB) return;
     RefPtr<Node> keepA(c.nodeA), keepB(c.nodeB);
-    const auto listeners = listeners_;
-    for (const auto& l : listeners)
+    const Snapshot listeners(*this);
+    for (const auto& l : listeners.list)
         if (l->onContactSeparate) l->onContactSeparate(c);
 }
 

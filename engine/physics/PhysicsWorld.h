@@ -84,6 +84,32 @@ private:
     bool holes_ = false;
     std::vector<PhysicsBody*> bodies_;
     std::vector<RefPtr<PhysicsContactListener>> listeners_;
+    // The listeners as a contact found them (a listener may remove itself), in a buffer kept
+    // between contacts so a running world allocates nothing for them; a nested call copies.
+    std::vector<RefPtr<PhysicsContactListener>> called_;
+    bool calling_ = false;
+    struct Snapshot {
+        explicit Snapshot(PhysicsWorld& w) : world(w), owner(!w.calling_) {
+            if (owner) {
+                w.called_.assign(w.listeners_.begin(), w.listeners_.end());
+                w.calling_ = true;
+            } else {
+                copy = w.listeners_;
+            }
+        }
+        ~Snapshot() {
+            if (owner) {
+                world.called_.clear();
+                world.calling_ = false;
+            }
+        }
+        Snapshot(const Snapshot&) = delete;
+        Snapshot& operator=(const Snapshot&) = delete;
+        PhysicsWorld& world;
+        bool owner;
+        std::vector<RefPtr<PhysicsContactListener>> copy;
+        const std::vector<RefPtr<PhysicsContactListener>>& list = owner ? world.called_ : copy;
+    };
     std::vector<RefPtr<PhysicsJoint>> joints_;
     std::vector<PhysicsBody*> pendingRemoval_;
     std::vector<PhysicsBody*> pendingType_;
