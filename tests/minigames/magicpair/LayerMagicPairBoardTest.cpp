@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "engine/base/Ref.h"
 #include "engine/ui/Text.h"
 #include "minigames/magicpair/MagicPairFixture.h"
 #include "minigames/events/LayerMiniGameShop.h"
@@ -96,6 +97,8 @@ TEST_F(MagicPairTest, AMissTurnsBothBackAndCostsAMove) {
 TEST_F(MagicPairTest, AMatchLeavesTheBoardAndCostsAMove) {
     ASSERT_NE(openBoard(2), nullptr);
     const auto pair = aPair();
+    // Held, so that once the matched card leaves the board it can still be asked where it is.
+    const engine::RefPtr<Card> first(pair.first);
     tapCard(pair.first);
     tapCard(pair.second);
     seconds(Board::kCheckDelay + 0.05f);
@@ -104,7 +107,7 @@ TEST_F(MagicPairTest, AMatchLeavesTheBoardAndCostsAMove) {
     EXPECT_TRUE(board->busy);
     seconds(Board::kMatchSeconds);
     EXPECT_FALSE(board->busy);
-    EXPECT_EQ(pair.first->getParent(), nullptr);
+    EXPECT_EQ(first->getParent(), nullptr);
 }
 
 // The last pair taken with the last move wins the stage; the path moves on.
