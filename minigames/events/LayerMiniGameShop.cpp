@@ -1,3 +1,4 @@
+#include "minigames/events/TitleOnRibbon.h"
 #include "minigames/events/LayerMiniGameShop.h"
 
 #include <array>
@@ -41,16 +42,7 @@ bool LayerMiniGameShop::init() {
     onButton(panel, {pool::close_button}, [this] {
         if (close()) playEffect(sfx::browser_accessiblequickly_bol_cough);
     });
-    // The monkey run draws its title in the first language; the magic pair always writes it.
-    const bool drawnTitle = monkey && getLanguage() == 0;
-    if (engine::Node* art = child(panel, {pool::title_picture})) {
-        art->setVisible(drawnTitle);
-        setLabelText(textChild(art), monkey ? 349 : 499);
-    }
-    if (auto* title = child<engine::ui::Text>(panel, {pool::title_text})) {
-        title->setVisible(!drawnTitle);
-        setLabelText(title, monkey ? 349 : 499);
-    }
+    showTitleOnRibbon(panel, monkey ? 349 : 499);
     for (int i = 0; i < kPacks; ++i)
         setLabelText(textChild(onButton(panel, {pool::container, kPackNodes[i], pool::buy_button}, [this, i] { buy(kFirstPack + i); })), kBuyText);
     return true;

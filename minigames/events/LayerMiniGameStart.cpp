@@ -1,3 +1,4 @@
+#include "minigames/events/TitleOnRibbon.h"
 #include "minigames/events/LayerMiniGameStart.h"
 
 #include <algorithm>
@@ -84,15 +85,7 @@ bool LayerMiniGameStart::init() {
     setLabelText(textChild(play_), look_.playText);
     hint_ = child(panel, {pool::not_cover_cost});
     setLabelText(dynamic_cast<engine::ui::Text*>(hint_), look_.hintText, kHintLines);
-    const bool drawnTitle = getLanguage() == 0;
-    if (engine::Node* art = child(panel, {pool::title_picture})) {
-        art->setVisible(drawnTitle);
-        setLabelText(textChild(art), look_.titleText);
-    }
-    if (auto* title = child<engine::ui::Text>(panel, {pool::title_text})) {
-        title->setVisible(!drawnTitle);
-        setLabelText(title, look_.titleText);
-    }
+    showTitleOnRibbon(panel, look_.titleText);
     ticketText_ = textChild(child(panel, {pool::ticket_count}));
     costText_ = child<engine::ui::Text>(panel, {pool::price});
     timeText_ = child<engine::ui::Text>(panel, {pool::time_left});

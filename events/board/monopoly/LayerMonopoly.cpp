@@ -190,8 +190,8 @@ void LayerMonopoly::refreshBoard() {
     if (noDiceText_) setLabelText(noDiceText_, kNoDiceText, 3);
     if (auto* play = textChild(playButton_)) setLabelText(play, kPlayText);
     refreshDiceCount(-1);
-    setText(extraCoinText_, "+" + std::to_string(Monopoly::extraCoins()));
-    setText(cashText_, std::to_string(Monopoly::cash()));
+    setText(extraCoinText_, "+" + formatThousands(Monopoly::extraCoins()));
+    setText(cashText_, formatThousands(Monopoly::cash()));
     const int built = Monopoly::finishCount();
     for (int i = 0; i < 12; ++i) {
         if (stagePictures_[i]) stagePictures_[i]->setVisible(i < built);
@@ -265,12 +265,12 @@ void LayerMonopoly::updateNoDicePanel(int status) {
 
 void LayerMonopoly::addCash(int n) {
     Monopoly::addCash(n);
-    setText(cashText_, std::to_string(Monopoly::cash()));
+    setText(cashText_, formatThousands(Monopoly::cash()));
 }
 
 void LayerMonopoly::addExtraCoins(int n) {
     Monopoly::addExtraCoins(n);
-    setText(extraCoinText_, "+" + std::to_string(Monopoly::extraCoins()));
+    setText(extraCoinText_, "+" + formatThousands(Monopoly::extraCoins()));
 }
 
 void LayerMonopoly::close() {
@@ -473,8 +473,8 @@ void LayerMonopoly::showRandomReward() {
 void LayerMonopoly::payRandomReward(int r, engine::Node* popup) {
     playEffect(sfx::browser_accessiblequickly_pro_meta);
     Monopoly::payRandomReward(r);
-    setText(cashText_, std::to_string(Monopoly::cash()));
-    setText(extraCoinText_, "+" + std::to_string(Monopoly::extraCoins()));
+    setText(cashText_, formatThousands(Monopoly::cash()));
+    setText(extraCoinText_, "+" + formatThousands(Monopoly::extraCoins()));
     refreshDiceCount(-1);
     updateBuildPanel(kComeIn);
     refreshDicePanel();
@@ -519,7 +519,7 @@ void LayerMonopoly::updateBuildPanel(int status) {
     panel->setPosition(stageMarkers_[f]->getPosition() + engine::Vec2(0, 20));
     if (auto* title = child<engine::ui::Text>(panel, {pool::last_day_badge, pool::monopoly_build_title})) setLabelText(title, kBuildText);
     auto* priceText = child<engine::ui::Text>(panel, {pool::last_day_badge, pool::price});
-    setText(priceText, std::to_string(*price));
+    setText(priceText, formatThousands(*price));
     engine::Node* glow = child(panel, {pool::monopoly_build_glow});
     if (Monopoly::cash() < *price) {
         if (glow != nullptr) glow->removeFromParent();
@@ -563,7 +563,7 @@ void LayerMonopoly::build() {
     updateBuildPanel(kGoOut);
     if (engine::Node* panel = buildPanel())
         if (auto* glow = child(panel, {pool::monopoly_build_glow})) glow->removeFromParent();
-    setText(cashText_, std::to_string(Monopoly::cash()));
+    setText(cashText_, formatThousands(Monopoly::cash()));
     engine::Node* marker = stageMarkers_[f];
     ui::afterDelay(this, 0.25f, [this, marker] {
         playEffect(sfx::browser_accessiblequickly_dep_shut);
@@ -619,8 +619,8 @@ void LayerMonopoly::showBigReward() {
     engine::Node* reward = child(content, {pool::reward_node});
     collectButton_ = child<engine::ui::Button>(content, {pool::claim_button});
     bindButton(collectButton_, [this] { collectBigReward(); });
-    const bool firstLanguage = getLanguage() == 0;
-    if (auto* picture = child(content, {pool::title_picture_b})) picture->setVisible(firstLanguage);
+    // The title is text over its wordless picture, in every language.
+    if (auto* picture = child(content, {pool::title_picture_b})) picture->setVisible(true);
     if (auto* title = child<engine::ui::Text>(content, {pool::title_text_b})) setLabelText(title, kBigTitle);
     if (auto* text = child<engine::ui::Text>(content, {pool::title_b})) setLabelText(text, kBigText, 2);
     if (auto* label = child<engine::ui::Text>(collectButton_, {pool::label})) setLabelText(label, kCollectText);
