@@ -33,7 +33,7 @@
 #include "host/PlatformHost.h"
 #include "names/KeyNames.h"
 #include "minigames/magicpair/MagicPairSetUp.h"
-#include "progress/ProgressSetUp.h"
+#include "events/progress/ProgressSetUp.h"
 #include "store/StoreSetUp.h"
 #include "events/board/BoardSetUp.h"
 #include "events/tickets/jigsaw/JigsawSetUp.h"

@@ -3,7 +3,7 @@
 
 #include "core/GameClock.h"
 #include "engine/platform/LocalTime.h"
-#include "progress/ProgressSetUp.h"
+#include "events/progress/ProgressSetUp.h"
 #include "store/StoreSetUp.h"
 #include "support/HomeScreenshot.h"
 

@@ -6,8 +6,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
-#include "progress/race/CarRace.h"
-#include "progress/race/LayerCarRace.h"
+#include "events/progress/race/CarRace.h"
+#include "events/progress/race/LayerCarRace.h"
 #include "support/ProgressFixture.h"
 #include "support/TestDriver.h"
 

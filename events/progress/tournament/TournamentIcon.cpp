@@ -1,9 +1,9 @@
-#include "progress/tournament/TournamentIcon.h"
+#include "events/progress/tournament/TournamentIcon.h"
 
 #include "core/HomeHooks.h"
 #include "names/PoolNames.h"
-#include "progress/PassesSheet.h"
-#include "progress/tournament/Tournament.h"
+#include "events/progress/PassesSheet.h"
+#include "events/progress/tournament/Tournament.h"
 
 namespace peaks::progress {
 

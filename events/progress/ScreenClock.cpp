@@ -1,4 +1,4 @@
-#include "progress/ScreenClock.h"
+#include "events/progress/ScreenClock.h"
 
 #include "eventkit/NodeEventTimer.h"
 

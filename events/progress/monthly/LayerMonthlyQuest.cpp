@@ -1,4 +1,4 @@
-#include "progress/monthly/LayerMonthlyQuest.h"
+#include "events/progress/monthly/LayerMonthlyQuest.h"
 
 #include <algorithm>
 #include <string>
@@ -29,8 +29,8 @@
 #include "names/NoticeNames.h"
 #include "names/PoolNames.h"
 #include "names/SoundNames.h"
-#include "progress/PassesSheet.h"
-#include "progress/monthly/MonthlyQuest.h"
+#include "events/progress/PassesSheet.h"
+#include "events/progress/monthly/MonthlyQuest.h"
 
 namespace peaks::progress {
 

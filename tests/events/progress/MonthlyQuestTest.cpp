@@ -8,7 +8,7 @@
 #include "core/LevelProgress.h"
 #include "engine/platform/LocalTime.h"
 #include "names/KeyNames.h"
-#include "progress/monthly/MonthlyQuest.h"
+#include "events/progress/monthly/MonthlyQuest.h"
 #include "support/CoreFixture.h"
 
 namespace {

@@ -2,8 +2,8 @@
 
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
-#include "progress/tournament/LayerTournament.h"
-#include "progress/tournament/Tournament.h"
+#include "events/progress/tournament/LayerTournament.h"
+#include "events/progress/tournament/Tournament.h"
 #include "support/ProgressFixture.h"
 #include "support/TestDriver.h"
 

@@ -1,4 +1,4 @@
-#include "progress/tournament/OpponentNames.h"
+#include "events/progress/tournament/OpponentNames.h"
 
 #include <algorithm>
 #include <array>

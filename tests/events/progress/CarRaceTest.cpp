@@ -6,7 +6,7 @@
 
 #include "core/GameClock.h"
 #include "engine/platform/LocalTime.h"
-#include "progress/race/CarRace.h"
+#include "events/progress/race/CarRace.h"
 #include "support/CoreFixture.h"
 
 namespace {

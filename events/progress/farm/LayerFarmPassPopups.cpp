@@ -1,4 +1,4 @@
-#include "progress/farm/LayerFarmPassPopups.h"
+#include "events/progress/farm/LayerFarmPassPopups.h"
 
 #include <string>
 
@@ -19,8 +19,8 @@
 #include "names/NoticeNames.h"
 #include "names/PoolNames.h"
 #include "names/SoundNames.h"
-#include "progress/PassesSheet.h"
-#include "progress/farm/FarmPass.h"
+#include "events/progress/PassesSheet.h"
+#include "events/progress/farm/FarmPass.h"
 
 namespace peaks::progress {
 

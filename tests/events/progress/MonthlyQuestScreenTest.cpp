@@ -7,9 +7,9 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/LoadingBar.h"
 #include "engine/ui/Text.h"
-#include "progress/monthly/LayerMonthlyQuest.h"
-#include "progress/monthly/MonthlyQuest.h"
-#include "progress/tournament/TournamentIcon.h"
+#include "events/progress/monthly/LayerMonthlyQuest.h"
+#include "events/progress/monthly/MonthlyQuest.h"
+#include "events/progress/tournament/TournamentIcon.h"
 #include "support/ProgressFixture.h"
 #include "support/TestDriver.h"
 

@@ -1,4 +1,4 @@
-#include "progress/PassesSheet.h"
+#include "events/progress/PassesSheet.h"
 
 #include "engine/actions/ActionEase.h"
 #include "engine/actions/ActionInterval.h"

@@ -1,4 +1,4 @@
-#include "progress/tournament/LayerTournament.h"
+#include "events/progress/tournament/LayerTournament.h"
 
 #include <cmath>
 #include <string>
@@ -13,9 +13,9 @@
 #include "engine/ui/Text.h"
 #include "names/PoolNames.h"
 #include "names/SoundNames.h"
-#include "progress/PassesSheet.h"
-#include "progress/ScreenClock.h"
-#include "progress/tournament/Tournament.h"
+#include "events/progress/PassesSheet.h"
+#include "events/progress/ScreenClock.h"
+#include "events/progress/tournament/Tournament.h"
 
 namespace peaks::progress {
 

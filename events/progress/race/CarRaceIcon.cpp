@@ -1,4 +1,4 @@
-#include "progress/race/CarRaceIcon.h"
+#include "events/progress/race/CarRaceIcon.h"
 
 #include "core/HomeHooks.h"
 #include "core/PoolNodes.h"
@@ -8,8 +8,8 @@
 #include "engine/actions/ActionInterval.h"
 #include "names/PoolNames.h"
 #include "names/SoundNames.h"
-#include "progress/PassesSheet.h"
-#include "progress/race/CarRace.h"
+#include "events/progress/PassesSheet.h"
+#include "events/progress/race/CarRace.h"
 
 namespace peaks::progress {
 

@@ -1,4 +1,4 @@
-#include "progress/race/LayerCarRace.h"
+#include "events/progress/race/LayerCarRace.h"
 
 #include <algorithm>
 #include <string>
@@ -22,10 +22,10 @@
 #include "names/NoticeNames.h"
 #include "names/PoolNames.h"
 #include "names/SoundNames.h"
-#include "progress/PassesSheet.h"
-#include "progress/ScreenClock.h"
-#include "progress/race/CarRace.h"
-#include "progress/tournament/Tournament.h"
+#include "events/progress/PassesSheet.h"
+#include "events/progress/ScreenClock.h"
+#include "events/progress/race/CarRace.h"
+#include "events/progress/tournament/Tournament.h"
 #include "store/OfferTexts.h"
 
 namespace peaks::progress {

@@ -1,4 +1,4 @@
-#include "progress/farm/LayerFarmPass.h"
+#include "events/progress/farm/LayerFarmPass.h"
 
 #include <algorithm>
 #include <string>
@@ -21,9 +21,9 @@
 #include "names/NoticeNames.h"
 #include "names/PoolNames.h"
 #include "names/SoundNames.h"
-#include "progress/PassesSheet.h"
-#include "progress/farm/FarmPass.h"
-#include "progress/farm/LayerFarmPassPopups.h"
+#include "events/progress/PassesSheet.h"
+#include "events/progress/farm/FarmPass.h"
+#include "events/progress/farm/LayerFarmPassPopups.h"
 
 namespace peaks::progress {
 

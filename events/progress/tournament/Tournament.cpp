@@ -1,4 +1,4 @@
-#include "progress/tournament/Tournament.h"
+#include "events/progress/tournament/Tournament.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -16,7 +16,7 @@
 #include "eventkit/EventRecord.h"
 #include "home/inbox/LayerInbox.h"
 #include "names/KeyNames.h"
-#include "progress/tournament/OpponentNames.h"
+#include "events/progress/tournament/OpponentNames.h"
 
 namespace peaks::progress {
 

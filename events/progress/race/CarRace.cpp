@@ -1,4 +1,4 @@
-#include "progress/race/CarRace.h"
+#include "events/progress/race/CarRace.h"
 
 #include <algorithm>
 

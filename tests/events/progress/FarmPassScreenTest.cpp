@@ -4,9 +4,9 @@
 #include "core/JniBridge.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "progress/farm/FarmPass.h"
-#include "progress/farm/LayerFarmPass.h"
-#include "progress/farm/LayerFarmPassPopups.h"
+#include "events/progress/farm/FarmPass.h"
+#include "events/progress/farm/LayerFarmPass.h"
+#include "events/progress/farm/LayerFarmPassPopups.h"
 #include "support/ProgressFixture.h"
 #include "support/TestDriver.h"
 

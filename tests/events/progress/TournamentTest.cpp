@@ -9,7 +9,7 @@
 #include "engine/platform/LocalTime.h"
 #include "home/inbox/LayerInbox.h"
 #include "names/KeyNames.h"
-#include "progress/tournament/Tournament.h"
+#include "events/progress/tournament/Tournament.h"
 #include "support/CoreFixture.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include "core/KeyValue.h"
 #include "core/LevelProgress.h"
 #include "names/KeyNames.h"
-#include "progress/farm/FarmPass.h"
+#include "events/progress/farm/FarmPass.h"
 #include "support/CoreFixture.h"
 
 namespace {

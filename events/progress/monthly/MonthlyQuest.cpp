@@ -1,4 +1,4 @@
-#include "progress/monthly/MonthlyQuest.h"
+#include "events/progress/monthly/MonthlyQuest.h"
 
 #include <algorithm>
 #include <string>

@@ -1,4 +1,4 @@
-#include "progress/farm/FarmPass.h"
+#include "events/progress/farm/FarmPass.h"
 
 #include <algorithm>
 #include <string>
