@@ -48,7 +48,7 @@ void installItem(const EventDeclaration::OwnedItem& item) {
 // Where each type's entry of a list stands, so a second declaration of a type replaces its
 // entries instead of booking them twice (a test's stand-in event over the game's own).
 struct Listed {
-    using Places = std::array<int, kActivityCount>;
+    using Places = std::array<int, kActivityCount + kOwnClockTypes>;
     Listed() { for (Places* p : {&hudSetUp, &hudReset, &wonPanel, &onLevelWon}) p->fill(-1); }
     Places hudSetUp, hudReset, wonPanel, onLevelWon;
 };
@@ -87,19 +87,28 @@ void installTickets(const EventDeclaration::Tickets& t, std::function<bool()> ru
               }));
 }
 
+// The seconds left the declaration runs by: its calendar entry's, or its own clock's.
+std::function<int()> timeLeftOf(const EventDeclaration& event) {
+    const bool ownType = event.type >= kFirstOwnClockType && event.type < kFirstOwnClockType + kOwnClockTypes;
+    const bool calendarType = event.type >= 0 && event.type < kActivityCount;
+    if (calendarType && event.calendar.getLeftTime && !event.ownClock) return event.calendar.getLeftTime;
+    if (ownType && event.ownClock && !event.calendar.getLeftTime) return event.ownClock;
+    return {};
+}
+
 }  // namespace
 
 bool declareEvent(const EventDeclaration& event) {
-    if (!event.calendar.getLeftTime) return false;
+    const std::function<int()> left = timeLeftOf(event);
+    if (!left) return false;
     for (const auto& item : event.items) {
         if (isForwardedKind(item.kind) && item.add) continue;
         std::fprintf(stderr, "declareEvent: event %d cannot own item kind %d\n", static_cast<int>(event.type), item.kind);
         return false;
     }
-    if (event.type < 0 || event.type >= kActivityCount) return false;
-    ActivitiesManager::registerEvent(event.type, event.calendar);
+    if (event.calendar.getLeftTime) ActivitiesManager::registerEvent(event.type, event.calendar);
     Listed& listed = gameState<Listed>();
-    const std::function<bool()> running = [left = event.calendar.getLeftTime] { return left() > 0; };
+    const std::function<bool()> running = [left] { return left() > 0; };
 
     HomeHooks& home = homeHooks();
     if (event.icon && event.icon->make)

@@ -19,12 +19,20 @@ namespace peaks::eventkit {
 
 class EventIcon;
 
+// Events that run on a clock of their own (a season they start themselves) have no calendar
+// entry; their types are these, past the calendar's.
+constexpr int kOwnClockTypes = 4;
+constexpr int kFirstOwnClockType = kActivityCount;
+
 // Everything one timed event adds to the game, in one place. declareEvent installs each part it
 // fills and leaves the rest alone; an event nobody declared stays hidden and never starts.
 struct EventDeclaration {
     EActivitiesType type{};
     // The calendar's contract: seconds left (above 0 while running), a fresh run, the cached end.
     ActivityHooks calendar;
+    // Instead of `calendar`, for an event of an own-clock type: its seconds left (above 0 while
+    // running). Nothing is registered with the calendar; everything else installs the same.
+    std::function<int()> ownClock;
 
     // The home icon at its place.
     struct Icon {
@@ -88,8 +96,9 @@ struct EventDeclaration {
     std::function<void()> installGuides;
 };
 
-// Installs the event everywhere. Returns false (installing nothing) when its calendar entry has
-// no time left to ask, or an owned item kind is one ItemManager does not forward. Declaring it
+// Installs the event everywhere. Returns false (installing nothing) when it has no time left to
+// ask (a calendar type without its calendar entry, an own-clock type without its clock, or both
+// given), or an owned item kind is one ItemManager does not forward. Declaring it
 // again replaces its entries; the listed ones (HUD counter, won panel, won-level booking) are
 // added once per engine.
 bool declareEvent(const EventDeclaration& event);

@@ -57,6 +57,48 @@ TEST_F(HomeTest, AnUndeclaredEventStaysHidden) {
     EXPECT_EQ(scene->getChildByName("DemoIcon"), nullptr);
 }
 
+// An event on its own clock shows its icon by that clock and never enters the calendar.
+TEST_F(HomeTest, AnOwnClockEventShowsByItsClockWithoutACalendarEntry) {
+    engine::LocalTime::setLocal(2026, 6, 1, 12, 0, 0);
+    ASSERT_TRUE(demo::declareOwnClock());
+    EXPECT_FALSE(ActivitiesManager::isRegistered(peaks::eventkit::kFirstOwnClockType));
+    holdOtherEvents({});
+    demo::startRun(5000);
+    SceneHome* scene = openHome(kEnterFromOtherScene, 40);
+    ASSERT_NE(scene, nullptr);
+    auto* icon = dynamic_cast<demo::DemoIcon*>(scene->getChildByName("DemoIcon"));
+    ASSERT_NE(icon, nullptr);
+    EXPECT_TRUE(scene->iconPlace(HomeIcon::Shell)->isVisible());
+    EXPECT_EQ(icon->countdown()->getString(), formatDaysTime(5000));
+}
+
+// A declaration runs by exactly one clock, of the kind its type calls for.
+using DeclareEventClockTest = HomeTest;
+TEST_F(DeclareEventClockTest, OneClockOfItsTypesKind) {
+    using peaks::eventkit::EventDeclaration;
+    const std::function<int()> clock = [] { return 10; };
+    struct Case {
+        int type;
+        bool calendar, own, declared;
+    } cases[] = {
+        {kActivityShell, true, false, true},
+        {kActivityShell, false, true, false},
+        {kActivityShell, true, true, false},
+        {peaks::eventkit::kFirstOwnClockType, false, true, true},
+        {peaks::eventkit::kFirstOwnClockType, true, false, false},
+        {peaks::eventkit::kFirstOwnClockType, true, true, false},
+        {peaks::eventkit::kFirstOwnClockType + peaks::eventkit::kOwnClockTypes, false, true, false},
+        {-1, false, true, false},
+    };
+    for (const Case& c : cases) {
+        EventDeclaration d;
+        d.type = static_cast<EActivitiesType>(c.type);
+        if (c.calendar) d.calendar.getLeftTime = clock;
+        if (c.own) d.ownClock = clock;
+        EXPECT_EQ(peaks::eventkit::declareEvent(d), c.declared) << c.type << " " << c.calendar << c.own;
+    }
+}
+
 int demoTickets(NodeCard* card) {
     auto* t = card->attachment<TicketsAttachment>();
     return t ? t->counts[demo::kTicketKind] : 0;

@@ -74,6 +74,17 @@ inline bool declare(EActivitiesType type = kActivityShell) {
     return eventkit::declareEvent(d);
 }
 
+// The same event on a clock of its own: no calendar entry, the first own-clock type.
+inline bool declareOwnClock() {
+    eventkit::EventDeclaration d;
+    d.type = static_cast<EActivitiesType>(eventkit::kFirstOwnClockType);
+    d.ownClock = timeLeft;
+    d.icon = {{HomeIcon::Shell, []() -> eventkit::EventIcon* { return DemoIcon::create(); }}};
+    d.tickets = {{kTicketKind, cardgame::LayerGameUI::kWishWheelTickets, []() -> engine::Node* { return DemoTickets::create(); },
+                  cardgame::QuitLoss::WishWheelTickets}};
+    return eventkit::declareEvent(d);
+}
+
 inline void startRun(int secondsLeft) { state().clock.storeEndTime(getNowSecs() + secondsLeft); }
 
 }  // namespace demo

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "MergeFixture.h"
-#include "minigames/merge/MergeChests.h"
-#include "minigames/merge/MergeCollection.h"
+#include "merge/MergeChests.h"
+#include "merge/MergeCollection.h"
 
 using namespace peaks::merge;
 

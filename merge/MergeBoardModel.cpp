@@ -1,14 +1,14 @@
-#include "minigames/merge/MergeBoardModel.h"
+#include "merge/MergeBoardModel.h"
 
 #include <algorithm>
 
 #include "core/ItemCoinsCount.h"
 #include "core/Notices.h"
 #include "core/Random.h"
-#include "minigames/merge/MergeBuild.h"
-#include "minigames/merge/MergeCollection.h"
-#include "minigames/merge/MergeStorage.h"
-#include "minigames/merge/StoredText.h"
+#include "merge/MergeBuild.h"
+#include "merge/MergeCollection.h"
+#include "merge/MergeStorage.h"
+#include "merge/StoredText.h"
 #include "names/KeyNames.h"
 #include "names/NoticeNames.h"
 

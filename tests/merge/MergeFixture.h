@@ -4,8 +4,8 @@
 #include "core/LevelProgress.h"
 #include "engine/base/RandomSource.h"
 #include "engine/platform/LocalTime.h"
-#include "minigames/merge/MergeBoardModel.h"
-#include "minigames/merge/StoredText.h"
+#include "merge/MergeBoardModel.h"
+#include "merge/StoredText.h"
 #include "names/KeyNames.h"
 #include "support/CoreFixture.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 #include "core/GameItem.h"
-#include "minigames/merge/MergeItems.h"
+#include "merge/MergeItems.h"
 
 namespace peaks::merge {
 

@@ -1,4 +1,4 @@
-#include "minigames/merge/MergeBuild.h"
+#include "merge/MergeBuild.h"
 
 #include <algorithm>
 #include <utility>
@@ -6,9 +6,9 @@
 #include "core/ItemCoinsCount.h"
 #include "core/KeyValue.h"
 #include "core/Notices.h"
-#include "minigames/merge/MergeBoardModel.h"
-#include "minigames/merge/MergeStorage.h"
-#include "minigames/merge/StoredText.h"
+#include "merge/MergeBoardModel.h"
+#include "merge/MergeStorage.h"
+#include "merge/StoredText.h"
 #include "names/KeyNames.h"
 #include "names/NoticeNames.h"
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/base/Types.h"
-#include "minigames/merge/MergeBubbles.h"
-#include "minigames/merge/MergeItems.h"
+#include "merge/MergeBubbles.h"
+#include "merge/MergeItems.h"
 
 namespace peaks::merge {
 

@@ -1,11 +1,11 @@
-#include "minigames/merge/MergeCollection.h"
+#include "merge/MergeCollection.h"
 
 #include <string>
 #include <vector>
 
 #include "core/Notices.h"
-#include "minigames/merge/MergeChests.h"
-#include "minigames/merge/StoredText.h"
+#include "merge/MergeChests.h"
+#include "merge/StoredText.h"
 #include "names/KeyNames.h"
 #include "names/NoticeNames.h"
 

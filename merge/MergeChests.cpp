@@ -1,10 +1,10 @@
-#include "minigames/merge/MergeChests.h"
+#include "merge/MergeChests.h"
 
 #include <algorithm>
 
 #include "core/KeyValue.h"
 #include "core/Notices.h"
-#include "minigames/merge/MergeBoardModel.h"
+#include "merge/MergeBoardModel.h"
 #include "names/KeyNames.h"
 #include "names/NoticeNames.h"
 

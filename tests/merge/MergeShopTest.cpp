@@ -2,8 +2,8 @@
 
 #include "MergeFixture.h"
 #include "core/ItemCoinsCount.h"
-#include "minigames/merge/MergeChests.h"
-#include "minigames/merge/MergeShop.h"
+#include "merge/MergeChests.h"
+#include "merge/MergeShop.h"
 
 using namespace peaks::merge;
 

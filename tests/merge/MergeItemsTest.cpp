@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "minigames/merge/MergeItems.h"
+#include "merge/MergeItems.h"
 
 using namespace peaks::merge;
 

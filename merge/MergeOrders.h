@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "core/GameItem.h"
-#include "minigames/merge/MergeItems.h"
+#include "merge/MergeItems.h"
 
 namespace peaks::merge {
 

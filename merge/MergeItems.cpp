@@ -1,4 +1,4 @@
-#include "minigames/merge/MergeItems.h"
+#include "merge/MergeItems.h"
 
 #include <array>
 #include <utility>

@@ -2,8 +2,8 @@
 
 #include "MergeFixture.h"
 #include "core/GameClock.h"
-#include "minigames/merge/MergeBubbles.h"
-#include "minigames/merge/MergeCollection.h"
+#include "merge/MergeBubbles.h"
+#include "merge/MergeCollection.h"
 
 using namespace peaks::merge;
 

@@ -2,8 +2,8 @@
 
 #include "MergeFixture.h"
 #include "core/ItemCoinsCount.h"
-#include "minigames/merge/MergeBuild.h"
-#include "minigames/merge/MergeStorage.h"
+#include "merge/MergeBuild.h"
+#include "merge/MergeStorage.h"
 
 using namespace peaks::merge;
 

@@ -3,9 +3,9 @@
 #include "MergeFixture.h"
 #include "core/GameClock.h"
 #include "core/ItemManager.h"
-#include "minigames/merge/MergeCollection.h"
-#include "minigames/merge/MergeOrders.h"
-#include "minigames/merge/MergeStorage.h"
+#include "merge/MergeCollection.h"
+#include "merge/MergeOrders.h"
+#include "merge/MergeStorage.h"
 
 using namespace peaks::merge;
 

@@ -1,4 +1,4 @@
-#include "minigames/merge/StoredText.h"
+#include "merge/StoredText.h"
 
 #include <cstdlib>
 

@@ -1,15 +1,15 @@
-#include "minigames/merge/MergeOrders.h"
+#include "merge/MergeOrders.h"
 
 #include <algorithm>
 
 #include "core/ItemManager.h"
 #include "core/KeyValue.h"
 #include "core/Random.h"
-#include "minigames/merge/MergeBoardModel.h"
-#include "minigames/merge/MergeBuild.h"
-#include "minigames/merge/MergeCollection.h"
-#include "minigames/merge/MergeStorage.h"
-#include "minigames/merge/StoredText.h"
+#include "merge/MergeBoardModel.h"
+#include "merge/MergeBuild.h"
+#include "merge/MergeCollection.h"
+#include "merge/MergeStorage.h"
+#include "merge/StoredText.h"
 #include "names/KeyNames.h"
 
 namespace peaks::merge {

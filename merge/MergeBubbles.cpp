@@ -1,8 +1,8 @@
-#include "minigames/merge/MergeBubbles.h"
+#include "merge/MergeBubbles.h"
 
 #include <algorithm>
 
-#include "minigames/merge/StoredText.h"
+#include "merge/StoredText.h"
 #include "names/KeyNames.h"
 
 namespace peaks::merge {

@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "minigames/merge/MergeItems.h"
+#include "merge/MergeItems.h"
 
 namespace peaks::merge {
 

@@ -1,15 +1,15 @@
-#include "minigames/merge/MergeSeason.h"
+#include "merge/MergeSeason.h"
 
 #include "core/LevelProgress.h"
 #include "core/GameClock.h"
 #include "core/KeyValue.h"
 #include "engine/storage/UserDefault.h"
-#include "minigames/merge/MergeBoardModel.h"
-#include "minigames/merge/MergeBuild.h"
-#include "minigames/merge/MergeChests.h"
-#include "minigames/merge/MergeCollection.h"
-#include "minigames/merge/MergeOrders.h"
-#include "minigames/merge/MergeStorage.h"
+#include "merge/MergeBoardModel.h"
+#include "merge/MergeBuild.h"
+#include "merge/MergeChests.h"
+#include "merge/MergeCollection.h"
+#include "merge/MergeOrders.h"
+#include "merge/MergeStorage.h"
 #include "names/KeyNames.h"
 
 namespace peaks::merge {

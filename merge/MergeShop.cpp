@@ -1,8 +1,8 @@
-#include "minigames/merge/MergeShop.h"
+#include "merge/MergeShop.h"
 
 #include "core/ItemCoinsCount.h"
 #include "core/KeyValue.h"
-#include "minigames/merge/MergeChests.h"
+#include "merge/MergeChests.h"
 #include "names/KeyNames.h"
 
 namespace peaks::merge {

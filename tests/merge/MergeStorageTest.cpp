@@ -2,7 +2,7 @@
 
 #include "MergeFixture.h"
 #include "core/ItemCoinsCount.h"
-#include "minigames/merge/MergeStorage.h"
+#include "merge/MergeStorage.h"
 
 using namespace peaks::merge;
 

@@ -3,8 +3,8 @@
 #include "MergeFixture.h"
 #include "core/GameClock.h"
 #include "core/ItemCoinsCount.h"
-#include "minigames/merge/MergeCollection.h"
-#include "minigames/merge/MergeStorage.h"
+#include "merge/MergeCollection.h"
+#include "merge/MergeStorage.h"
 
 using namespace peaks::merge;
 

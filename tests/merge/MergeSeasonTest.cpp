@@ -3,11 +3,11 @@
 #include "MergeFixture.h"
 #include "core/GameClock.h"
 #include "engine/storage/UserDefault.h"
-#include "minigames/merge/MergeBuild.h"
-#include "minigames/merge/MergeChests.h"
-#include "minigames/merge/MergeCollection.h"
-#include "minigames/merge/MergeSeason.h"
-#include "minigames/merge/MergeStorage.h"
+#include "merge/MergeBuild.h"
+#include "merge/MergeChests.h"
+#include "merge/MergeCollection.h"
+#include "merge/MergeSeason.h"
+#include "merge/MergeStorage.h"
 
 using namespace peaks::merge;
 

@@ -1,11 +1,11 @@
-#include "minigames/merge/MergeStorage.h"
+#include "merge/MergeStorage.h"
 
 #include <algorithm>
 
 #include "core/ItemCoinsCount.h"
 #include "core/KeyValue.h"
 #include "core/Notices.h"
-#include "minigames/merge/StoredText.h"
+#include "merge/StoredText.h"
 #include "names/KeyNames.h"
 #include "names/NoticeNames.h"
 

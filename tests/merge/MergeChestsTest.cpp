@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "MergeFixture.h"
-#include "minigames/merge/MergeChests.h"
+#include "merge/MergeChests.h"
 
 using namespace peaks::merge;
 
