@@ -33,6 +33,7 @@
 #include "host/PlatformHost.h"
 #include "names/KeyNames.h"
 #include "minigames/magicpair/MagicPairSetUp.h"
+#include "minigames/rungame/RunGameSetUp.h"
 #include "progress/ProgressSetUp.h"
 #include "store/StoreSetUp.h"
 #include "events/board/BoardSetUp.h"
@@ -117,6 +118,7 @@ void GameApplication::registerScenes() {
     cardgame::levelQuitHooks().levelQuestType = [] { return cardgame::LevelQuest::type(); };
     store::installStore();
     minigames::installMagicPair();
+    rungame::installRunGame();
     board::installBoardEvents();
     progress::installProgress();
     tickets::installShell();
