@@ -34,6 +34,7 @@
 #include "names/KeyNames.h"
 #include "minigames/magicpair/MagicPairSetUp.h"
 #include "events/progress/ProgressSetUp.h"
+#include "minigames/rungame/RunGameSetUp.h"
 #include "store/StoreSetUp.h"
 #include "events/board/BoardSetUp.h"
 #include "events/tickets/jigsaw/JigsawSetUp.h"
@@ -117,6 +118,7 @@ void GameApplication::registerScenes() {
     cardgame::levelQuitHooks().levelQuestType = [] { return cardgame::LevelQuest::type(); };
     store::installStore();
     minigames::installMagicPair();
+    rungame::installRunGame();
     board::installBoardEvents();
     progress::installProgress();
     tickets::installShell();
