@@ -39,6 +39,7 @@
 #include "events/tickets/jigsaw/JigsawSetUp.h"
 #include "events/tickets/shell/ShellSetUp.h"
 #include "events/tickets/wishwheel/WishWheelSetUp.h"
+#include "merge/MergeSetUp.h"
 
 namespace peaks::app {
 
@@ -122,6 +123,7 @@ void GameApplication::registerScenes() {
     tickets::installShell();
     tickets::installWishWheel();
     tickets::installJigsaw();
+    merge::installMerge();
 }
 
 void GameApplication::setUpAssets() {
