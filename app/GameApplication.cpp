@@ -40,6 +40,7 @@
 #include "events/tickets/jigsaw/JigsawSetUp.h"
 #include "events/tickets/shell/ShellSetUp.h"
 #include "events/tickets/wishwheel/WishWheelSetUp.h"
+#include "merge/MergeSetUp.h"
 
 namespace peaks::app {
 
@@ -124,6 +125,7 @@ void GameApplication::registerScenes() {
     tickets::installShell();
     tickets::installWishWheel();
     tickets::installJigsaw();
+    merge::installMerge();
 }
 
 void GameApplication::setUpAssets() {

@@ -51,12 +51,13 @@ int MergeChests::shownKind() {
     return 0;
 }
 
-MergeChests::Open MergeChests::open(int k, MergeBoardModel& board) {
+MergeChests::Open MergeChests::open(int k, MergeBoardModel& board, std::vector<BoardCell>* dropped) {
     k = clampKind(k);
     if (count(k) < 1) return Open::NoChest;
     if (!board.canAddRandGood(kind(k).items)) return Open::NoRoom;
     addCount(-1, k);
-    board.addRandTrain(kind(k).items, kind(k).maxLevel);
+    std::vector<BoardCell> cells = board.addRandTrain(kind(k).items, kind(k).maxLevel);
+    if (dropped != nullptr) *dropped = std::move(cells);
     return Open::Opened;
 }
 

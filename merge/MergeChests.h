@@ -1,8 +1,9 @@
 #pragma once
+#include <vector>
+
+#include "merge/MergeBoardModel.h"
 
 namespace peaks::merge {
-
-class MergeBoardModel;
 
 // Merge tickets banked from card levels ("merge_ticket"), turned into kind-0 chests at 15 each,
 // and the chests of the three kinds ("merge_chest_count" + kind).
@@ -29,7 +30,8 @@ public:
     enum class Open { NoChest, NoRoom, Opened };
     // Opens one chest of the kind: the chest is taken at the tap, so a second tap during the
     // opening never opens a chest that is not there.
-    static Open open(int kind, MergeBoardModel& board);
+    // The cells filled, first filled first, go to `dropped` for their flights.
+    static Open open(int kind, MergeBoardModel& board, std::vector<BoardCell>* dropped = nullptr);
 };
 
 }  // namespace peaks::merge

@@ -52,6 +52,9 @@
 #include "events/tickets/wishwheel/LayerWishWheelKeepSpining.h"
 #include "events/tickets/wishwheel/WishWheel.h"
 #include "events/tickets/wishwheel/WishWheelViews.h"
+#include "merge/MergeSeason.h"
+#include "merge/SceneMerge.h"
+#include "core/LevelProgress.h"
 #include "support/GameNamespaces.h"
 #include "support/TranslatedScreens.h"
 
@@ -200,5 +203,16 @@ inline std::vector<RegisteredScreen> registeredScreens() {
         {"magic pair quit", [=] { return node(LayerMagicPairQuit::create()); }},
     };
     out.insert(out.end(), miniGames.begin(), miniGames.end());
+    // The merge game in a running season, its first fill on the board.
+    const std::vector<RegisteredScreen> merge = {
+        {"merge season",
+         [=] {
+             peaks::setCurrentLevel(30);
+             peaks::merge::MergeSeason::getLeftTime();
+             return node(peaks::merge::SceneMerge::create());
+         },
+         60},
+    };
+    out.insert(out.end(), merge.begin(), merge.end());
     return out;
 }

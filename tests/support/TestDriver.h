@@ -33,6 +33,20 @@ inline void tap(engine::Node* node, int finger = 0) {
     frames(1);
 }
 
+// A finger pressed at `from`, moved to `to` over `steps` frames and lifted there, then one more
+// frame for the handlers.
+inline void drag(const engine::Vec2& from, const engine::Vec2& to, int steps = 6, int finger = 0) {
+    auto* events = engine::Director::getInstance()->getEventDispatcher();
+    events->injectTouchBegan(finger, from);
+    frames(1);
+    for (int i = 1; i <= steps; ++i) {
+        const float t = static_cast<float>(i) / static_cast<float>(steps);
+        events->injectTouchMoved(finger, from + (to - from) * t);
+        frames(1);
+    }
+    events->injectTouchEnded(finger, to);
+    frames(1);
+}
 inline void registerScenes() { peaks::app::GameApplication::registerScenes(); }
 
 }  // namespace testdriver

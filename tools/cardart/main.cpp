@@ -2,12 +2,11 @@
 // Usage: cardart <output dir>
 // A file whose text did not change is left alone, so the art build redraws only what changed.
 #include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <sstream>
 #include <string>
 
 #include "CardArt.h"
+#include "WriteChanged.h"
 
 namespace fs = std::filesystem;
 
@@ -19,14 +18,7 @@ int main(int argc, char** argv) {
     const fs::path dir = fs::path(argv[1]) / "costume";
     for (const auto& picture : cardart::cardPictures()) {
         const fs::path path = dir / (picture.name + ".svg");
-        std::ifstream old(path, std::ios::binary);
-        std::stringstream current;
-        current << old.rdbuf();
-        if (old && current.str() == picture.svg) continue;
-        fs::create_directories(path.parent_path());
-        std::ofstream out(path, std::ios::binary);
-        out << picture.svg;
-        if (!out) {
+        if (!writeChanged(path, picture.svg)) {
             std::cerr << "cardart: cannot write " << path << "\n";
             return 1;
         }

@@ -1,0 +1,152 @@
+#include "merge/SceneMerge.h"
+
+#include <string>
+
+#include "core/ItemCoinsCount.h"
+#include "engine/base/NotificationCenter.h"
+#include "core/LabelText.h"
+#include "core/Notices.h"
+#include "core/PoolNodes.h"
+#include "core/Sound.h"
+#include "core/ui/Delay.h"
+#include "engine/actions/ActionInstant.h"
+#include "engine/actions/ActionInterval.h"
+#include "engine/director/Director.h"
+#include "engine/sprites/Sprite.h"
+#include "engine/ui/Text.h"
+#include "eventkit/NodeEventTimer.h"
+#include "merge/LayerMergeBoard.h"
+#include "merge/MergeChests.h"
+#include "merge/MergePictures.h"
+#include "merge/MergeSeason.h"
+#include "merge/MergeStorage.h"
+#include "names/NoticeNames.h"
+#include "names/PoolNames.h"
+#include "names/SoundNames.h"
+
+namespace peaks::merge {
+
+namespace {
+constexpr int kNoRoomText = 446, kSeasonText = 440;
+constexpr float kNoRoomShown = 2.0f, kStorageHover = 1.12f;
+const char* const kTickKey = "merge_scene_tick";
+
+std::string chestPicture(int kind) { return "traveller/cheap/chest" + std::to_string(kind) + ".png"; }
+}  // namespace
+
+int SceneMerge::getLeftTime() { return MergeSeason::getLeftTime(); }
+
+SceneMerge::~SceneMerge() { engine::NotificationCenter::getInstance()->removeAllObservers(this); }
+
+bool SceneMerge::init() {
+    loadMergePictures();
+    playEffect(sfx::browser_accessiblequickly_cli_isolation);
+    MergeSeason::markShown();
+    if (!openPopup(pool::merge_season_scene_csb, kOpenTo)) return false;
+    engine::Node* panel = child({pool::panel_frame});
+    engine::Node* right = child(panel, {pool::right_panel});
+    board_ = LayerMergeBoard::create();
+    if (engine::Node* spot = child(panel, {pool::merge_board_spot})) spot->addChild(board_);
+    chest_ = onButton(right, {pool::merge_chest_button}, [this] { openChest(); });
+    chestCount_ = textChild(chest_);
+    tickets_ = child<engine::ui::Text>(right, {pool::merge_ticket_progress});
+    storage_ = child<engine::ui::Button>(right, {pool::merge_storage_button});
+    storageCount_ = textChild(storage_);
+    board_->storageTakes = [this](engine::Vec2 world, MergeItem item) { return storeAt(world, item); };
+    board_->storageHover = [this](engine::Vec2 world) {
+        if (storage_ != nullptr) storage_->setScale(overStorage(world) ? kStorageHover : 1.0f);
+    };
+    noRoom_ = child<engine::ui::Text>(panel, {pool::merge_no_room});
+    if (noRoom_ != nullptr) noRoom_->setVisible(false);
+    setLabelText(child<engine::ui::Text>(right, {pool::merge_season_caption}), kSeasonText);
+    close_ = onButton(right, {pool::close_button}, [this] {
+        if (close([] { postNotice(notice::check_show_layer); })) playEffect(sfx::browser_accessiblequickly_cli_isolation);
+    });
+    if (auto* coins = engine::createWithInit<ItemCoinsCount>()) coins->bindIconNode(child(right, {pool::coin_counter_spot}), this);
+    clock_ = eventkit::NodeEventTimer::create();
+    if (clock_ != nullptr) clock_->bindIconNode(child(right, {pool::timer_spot}), this);
+    observeNotice(this, notice::merge_chest_changed, [this] { refreshView(); });
+    schedule([this](float) { onTick(); }, 1.0f, kTickKey);
+    convertTickets();
+    return true;
+}
+
+void SceneMerge::refreshView() {
+    const int kind = MergeChests::shownKind();
+    if (chest_ != nullptr) {
+        chest_->loadTextureNormal(chestPicture(kind), engine::ui::TextureResType::PLIST);
+        chest_->setColor(MergeChests::count(kind) > 0 ? engine::Color3B::WHITE : engine::Color3B{150, 150, 150});
+    }
+    setLabelText(chestCount_, "x" + std::to_string(MergeChests::count(kind)));
+    const int banked = MergeChests::ticket();
+    setLabelText(tickets_, std::to_string(banked % MergeChests::kTicketsPerChest) + "/" + std::to_string(MergeChests::kTicketsPerChest));
+    if (clock_ != nullptr) clock_->refreshView(getLeftTime());
+    int stored = 0;
+    for (const MergeItem& item : MergeStorage::slots()) stored += !item.empty();
+    setLabelText(storageCount_, std::to_string(stored) + "/" + std::to_string(MergeStorage::getCount()));
+}
+
+bool SceneMerge::overStorage(engine::Vec2 world) const {
+    if (storage_ == nullptr || storage_->getParent() == nullptr) return false;
+    const engine::Vec2 local = storage_->convertToNodeSpace(world);
+    const engine::Size size = storage_->getContentSize();
+    return local.x >= 0 && local.y >= 0 && local.x <= size.width && local.y <= size.height;
+}
+
+bool SceneMerge::storeAt(engine::Vec2 world, MergeItem item) {
+    if (storage_ != nullptr) storage_->setScale(1.0f);
+    if (!overStorage(world) || !MergeStorage::addItem(item.type, item.level)) return false;
+    ui::afterDelay(this, 0, [this] { refreshView(); });
+    return true;
+}
+
+void SceneMerge::onTick() {
+    if (clock_ != nullptr) clock_->refreshView(getLeftTime());
+}
+
+void SceneMerge::openChest() {
+    if (board_ == nullptr) return;
+    const int kind = MergeChests::shownKind();
+    std::vector<BoardCell> dropped;
+    switch (MergeChests::open(kind, board_->model(), &dropped)) {
+        case MergeChests::Open::NoChest:
+            return;
+        case MergeChests::Open::NoRoom:
+            if (noRoom_ == nullptr) return;
+            setLabelText(noRoom_, kNoRoomText);
+            noRoom_->stopAllActions();
+            noRoom_->setVisible(true);
+            noRoom_->runAction(engine::Sequence::create(engine::DelayTime::create(kNoRoomShown), engine::Hide::create()));
+            return;
+        case MergeChests::Open::Opened:
+            playEffect(sfx::browser_accessiblequickly_sto_livelock);
+            board_->showTrain(dropped);
+            return;
+    }
+}
+
+// Banked tickets become chests at once (a scene closed mid-flight keeps them); the chest that
+// flies from the middle of the screen to the button only shows it.
+void SceneMerge::convertTickets() {
+    const int made = MergeChests::takeTicketChests();
+    if (made < 1 || chest_ == nullptr || chest_->getParent() == nullptr) return;
+    MergeChests::addCount(made, 0);
+    engine::Node* parent = chest_->getParent();
+    const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
+    auto* flying = engine::Sprite::createWithSpriteFrameName(chestPicture(0));
+    flying->setPosition(parent->convertToNodeSpace({visible.width / 2, visible.height / 2}));
+    flying->setScale(kTicketChestScale);
+    flying->setVisible(false);
+    parent->addChild(flying, 5);
+    const engine::Vec2 end = chest_->getPosition();
+    const engine::Vec2 start = flying->getPosition();
+    const engine::Vec2 control{(start.x + end.x) / 2, std::max(start.y, end.y) + 160};
+    flying->runAction(engine::Sequence::create(
+        engine::DelayTime::create(kTicketChestWait), engine::Show::create(),
+        engine::CallFunc::create([] { playEffect(sfx::browser_accessiblequickly_rel_lift); }),
+        engine::Spawn::create(engine::BezierTo::create(kTicketChestFlight, {control, control, end}),
+                              engine::ScaleTo::create(kTicketChestFlight, 1.0f)),
+        engine::RemoveSelf::create()));
+}
+
+}  // namespace peaks::merge

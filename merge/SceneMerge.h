@@ -1,0 +1,55 @@
+#pragma once
+#include "core/ui/PopupScreen.h"
+#include "merge/MergeItems.h"
+
+namespace engine::ui {
+class Text;
+}
+namespace peaks::eventkit {
+class NodeEventTimer;
+}
+
+namespace peaks::merge {
+
+class LayerMergeBoard;
+
+// The merge game's full-screen layer over home: the board, the chest button, the coins, the
+// season's clock and the tickets towards the next chest. Closing it asks home for its next popup.
+class SceneMerge : public ui::PopupScreen {
+public:
+    static constexpr int kOpenTo = 60;
+    // The chest flies from the screen's middle to its button in this long.
+    static constexpr float kTicketChestWait = 0.5833333f, kTicketChestFlight = 1.0f, kTicketChestScale = 1.6f;
+    ENGINE_CREATE_FUNC(SceneMerge)
+    ~SceneMerge() override;
+    bool init() override;
+    void refreshView() override;
+    static int getLeftTime();
+
+    LayerMergeBoard* board() const { return board_; }
+    engine::ui::Button* chestButton() const { return chest_; }
+    engine::ui::Button* closeButton() const { return close_; }
+    engine::ui::Text* chestCount() const { return chestCount_; }
+    engine::ui::Text* ticketText() const { return tickets_; }
+    engine::ui::Button* storageButton() const { return storage_; }
+
+private:
+    void openChest();
+    void convertTickets();
+    void onTick();
+    // A drop off the board over the storage button stores the item while a slot is free.
+    bool storeAt(engine::Vec2 world, MergeItem item);
+    bool overStorage(engine::Vec2 world) const;
+
+    LayerMergeBoard* board_ = nullptr;
+    engine::ui::Button* chest_ = nullptr;
+    engine::ui::Button* close_ = nullptr;
+    engine::ui::Text* chestCount_ = nullptr;
+    engine::ui::Text* tickets_ = nullptr;
+    engine::ui::Text* noRoom_ = nullptr;
+    engine::ui::Button* storage_ = nullptr;
+    engine::ui::Text* storageCount_ = nullptr;
+    eventkit::NodeEventTimer* clock_ = nullptr;
+};
+
+}  // namespace peaks::merge
