@@ -7,6 +7,7 @@ namespace app {}
 namespace store {}
 namespace board {}
 namespace progress {}
+namespace dreamdash {}
 }  // namespace peaks
 
 using namespace peaks;
@@ -16,3 +17,4 @@ using namespace peaks::app;
 using namespace peaks::store;
 using namespace peaks::board;
 using namespace peaks::progress;
+using namespace peaks::dreamdash;

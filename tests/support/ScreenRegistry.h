@@ -52,6 +52,10 @@
 #include "events/tickets/wishwheel/LayerWishWheelKeepSpining.h"
 #include "events/tickets/wishwheel/WishWheel.h"
 #include "events/tickets/wishwheel/WishWheelViews.h"
+#include "events/dreamjackpot/dreamdash/DreamDashViews.h"
+#include "events/dreamjackpot/dreamdash/GameDreamDash.h"
+#include "events/dreamjackpot/dreamdash/GameDreamDashLevel.h"
+#include "events/dreamjackpot/dreamdash/LayerDreamDashShop.h"
 #include "support/GameNamespaces.h"
 #include "support/TranslatedScreens.h"
 
@@ -200,5 +204,18 @@ inline std::vector<RegisteredScreen> registeredScreens() {
         {"magic pair quit", [=] { return node(LayerMagicPairQuit::create()); }},
     };
     out.insert(out.end(), miniGames.begin(), miniGames.end());
+    // The dream dash on a fresh run.
+    auto dash = [] {
+        dreamdash::GameDreamDash::reset();
+        dreamdash::GameDreamDash::addTickets(7);
+    };
+    const std::vector<RegisteredScreen> dreamDash = {
+        {"dream dash board", [=] { dash(); return node(dreamdash::GameDreamDash::create()); }, 120},
+        {"dream dash map", [=] { dash(); return node(dreamdash::GameDreamDashLevel::create()); }, 100},
+        {"dream dash shop", [=] { return node(dreamdash::LayerDreamDashShop::create()); }, 60},
+        {"dream dash shop complete", [=] { return node(dreamdash::LayerDreamDashShopComplete::create(2)); }, 60},
+        {"dream dash help", [=] { return node(dreamdash::LayerDreamDashHelp::create()); }, 110},
+    };
+    out.insert(out.end(), dreamDash.begin(), dreamDash.end());
     return out;
 }
