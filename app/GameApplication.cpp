@@ -37,6 +37,7 @@
 #include "minigames/rungame/RunGameSetUp.h"
 #include "store/StoreSetUp.h"
 #include "events/board/BoardSetUp.h"
+#include "events/dreamjackpot/dreamdash/DreamDashSetUp.h"
 #include "events/tickets/jigsaw/JigsawSetUp.h"
 #include "events/tickets/shell/ShellSetUp.h"
 #include "events/tickets/wishwheel/WishWheelSetUp.h"
@@ -126,6 +127,7 @@ void GameApplication::registerScenes() {
     tickets::installWishWheel();
     tickets::installJigsaw();
     merge::installMerge();
+    dreamdash::installDreamDash();
 }
 
 void GameApplication::setUpAssets() {

@@ -80,6 +80,8 @@ const SameAsEnglish kSameAsEnglish[] = {
     {"fr", "Super"}, {"de", "Super"}, {"pt_BR", "Super"}, {"it", "Super"}, {"id", "Super"}, {"ms", "Super"},
     {"pl", "Super"}, {"nl", "Super"}, {"sv", "Super"}, {"da", "Super"}, {"nb", "Super"}, {"fi", "Super"},
     {"cs", "Super"},
+    // German writes the dream dash's "Shop" as English does.
+    {"de", "Shop"},
 };
 
 // Whether the fault is a text the language writes as English does.

@@ -8,6 +8,7 @@ namespace store {}
 namespace board {}
 namespace progress {}
 namespace rungame {}
+namespace dreamdash {}
 }  // namespace peaks
 
 using namespace peaks;
@@ -18,3 +19,4 @@ using namespace peaks::store;
 using namespace peaks::board;
 using namespace peaks::progress;
 using namespace peaks::rungame;
+using namespace peaks::dreamdash;

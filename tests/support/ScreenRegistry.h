@@ -55,6 +55,10 @@
 #include "merge/MergeSeason.h"
 #include "merge/SceneMerge.h"
 #include "core/LevelProgress.h"
+#include "events/dreamjackpot/dreamdash/DreamDashViews.h"
+#include "events/dreamjackpot/dreamdash/GameDreamDash.h"
+#include "events/dreamjackpot/dreamdash/GameDreamDashLevel.h"
+#include "events/dreamjackpot/dreamdash/LayerDreamDashShop.h"
 #include "support/GameNamespaces.h"
 #include "support/TranslatedScreens.h"
 
@@ -214,5 +218,18 @@ inline std::vector<RegisteredScreen> registeredScreens() {
          60},
     };
     out.insert(out.end(), merge.begin(), merge.end());
+    // The dream dash on a fresh run.
+    auto dash = [] {
+        dreamdash::GameDreamDash::reset();
+        dreamdash::GameDreamDash::addTickets(7);
+    };
+    const std::vector<RegisteredScreen> dreamDash = {
+        {"dream dash board", [=] { dash(); return node(dreamdash::GameDreamDash::create()); }, 120},
+        {"dream dash map", [=] { dash(); return node(dreamdash::GameDreamDashLevel::create()); }, 100},
+        {"dream dash shop", [=] { return node(dreamdash::LayerDreamDashShop::create()); }, 60},
+        {"dream dash shop complete", [=] { return node(dreamdash::LayerDreamDashShopComplete::create(2)); }, 60},
+        {"dream dash help", [=] { return node(dreamdash::LayerDreamDashHelp::create()); }, 110},
+    };
+    out.insert(out.end(), dreamDash.begin(), dreamDash.end());
     return out;
 }

@@ -4,6 +4,8 @@
 
 #include "core/GameClock.h"
 #include "core/GameState.h"
+#include "core/HomeHooks.h"
+#include "core/Utils.h"
 #include "core/KeyValue.h"
 #include "core/LevelProgress.h"
 #include "core/Notices.h"
@@ -118,6 +120,12 @@ void GameDreamDash::restartGiftCycle() {
     setBoolValue(keys::showGiftTime, false);
     setBoolValue(keys::getGiftTime, false);
 }
+
+void GameDreamDash::open() {
+    showLayer(getBoolValue(keys::showDreamDashLevelGuide, false) ? kLayerDreamDash : kLayerDreamDashLevel);
+}
+
+engine::Vec2 designPoint(float x, float y) { return {isWideScreen() ? x + 80 : x, y}; }
 
 bool& GameDreamDash::bFirstBuy() { return state().firstBuy; }
 

@@ -1,0 +1,219 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "app/GameApplication.h"
+#include "core/GameClock.h"
+#include "core/ItemCoinsCount.h"
+#include "core/ItemManager.h"
+#include "core/KeyValue.h"
+#include "core/LevelProgress.h"
+#include "core/StringPool.h"
+#include "engine/base/RandomSource.h"
+#include "engine/platform/LocalTime.h"
+#include "engine/render/SoftwareRenderer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/LoadingBar.h"
+#include "events/dreamjackpot/dreamdash/DreamDashPopup.h"
+#include "events/dreamjackpot/dreamdash/DreamDashSetUp.h"
+#include "events/dreamjackpot/dreamdash/DreamDashViews.h"
+#include "events/dreamjackpot/dreamdash/GameDreamDash.h"
+#include "events/dreamjackpot/dreamdash/GameDreamDashLevel.h"
+#include "events/dreamjackpot/dreamdash/LayerDreamDashShop.h"
+#include "eventkit/EventPurchase.h"
+#include "core/events/ActivitiesManager.h"
+#include "host/TestHost.h"
+#include "names/KeyNames.h"
+#include "names/PoolNames.h"
+#include "support/StoreFixture.h"
+#include "support/TestDriver.h"
+
+namespace {
+
+using namespace peaks::dreamdash;
+
+class DreamDashScreenTest : public StoreTest {
+protected:
+    void SetUp() override {
+        StoreTest::SetUp();
+        GameApplication::setUpAssets();
+        engine::LocalTime::setLocal(2026, 6, 1, 12, 0, 0);
+        setCurrentLevel(40);
+        installDreamDash();
+        GameDreamDash::reset();
+        engine::RandomSource::get().fixSeed(7);
+    }
+    GameDreamDash* openBoard() {
+        auto* board = dynamic_cast<GameDreamDash*>(openLayer(kLayerDreamDash, getPoolString(pool::dream_dash_layer)));
+        seconds(1.5f);
+        return board;
+    }
+    template <class T>
+    T* childOf(engine::Node* parent) {
+        for (engine::Node* c : parent->getChildren())
+            if (auto* p = dynamic_cast<T*>(c)) return p;
+        return nullptr;
+    }
+};
+
+// The very first roll is 2 and 4: six steps, each paying 11..19, onto square 6 whose 200 board
+// money flies to the bar too; the board stays busy until the last flight has arrived.
+TEST_F(DreamDashScreenTest, TheFirstRollWalksSixSquaresAndPaysEveryStepAndTheMoneyTool) {
+    GameDreamDash* board = openBoard();
+    ASSERT_NE(board, nullptr);
+    ASSERT_NE(board->rollButton(), nullptr);
+    EXPECT_TRUE(board->rollButton()->isVisible());
+    tap(board->rollButton());
+    EXPECT_TRUE(board->isBusy());
+    EXPECT_EQ(GameDreamDash::getDiceCount(), 2);
+    seconds(0.5f);
+    // A second roll, a close or a shop while the move runs does nothing.
+    tap(board->rollButton());
+    tap(board->closeButton());
+    tap(board->shopButton());
+    EXPECT_EQ(GameDreamDash::getDiceCount(), 2);
+    EXPECT_FALSE(board->isClosing());
+    EXPECT_EQ(childOf<LayerDreamDashShop>(board), nullptr);
+    seconds(6.0f);
+    EXPECT_FALSE(board->isBusy());
+    EXPECT_EQ(board->arrowIndex(), 6);
+    EXPECT_EQ(getIntValue(keys::m_arrowIndex, 0), 6);
+    const int money = getIntValue(keys::collect_money, 0);
+    EXPECT_GE(money, 6 * 11 + 200);
+    EXPECT_LE(money, 6 * 19 + 200);
+    EXPECT_NEAR(board->moneyBar()->getPercent(), money * 100 / 2400, 1);
+    EXPECT_EQ(board->arrow()->getPositionX(), GameDreamDash::squarePoint(6).x);
+    // The next roll is the player's to make again.
+    tap(board->rollButton());
+    EXPECT_TRUE(board->isBusy());
+    EXPECT_EQ(GameDreamDash::getDiceCount(), 1);
+}
+
+// A bar two flights short of full: the move's last flight completes the board, whose popup counts
+// the total, adds the gold stars and advances the board; its claim pays the coins once and the
+// level map then plays the next board's unlock.
+TEST_F(DreamDashScreenTest, ACompletedBoardPaysItsTotalOnceAndTheMapAdvances) {
+    setBoolValue(keys::firstDashTool, true);
+    setIntValue(keys::collect_money, 2395);
+    setIntValue(keys::show_reward_times, 2);
+    setIntValue(keys::gold_star_(0), 3000);
+    GameDreamDash* board = openBoard();
+    ASSERT_NE(board, nullptr);
+    const int coins = ItemCoinsCount::count();
+    tap(board->rollButton());
+    seconds(8.0f);
+    ASSERT_NE(board->boardCompletePopup(), nullptr);
+    EXPECT_EQ(GameDreamDash::boardLevel(), 1);
+    EXPECT_TRUE(getBoolValue(keys::showDiceLevelAni, false));
+    auto* claim = ui::Screen::child<engine::ui::Button>(board->boardCompletePopup()->panel(), {pool::claim_button});
+    ASSERT_NE(claim, nullptr);
+    seconds(3.0f);
+    ASSERT_TRUE(claim->isEnabled());
+    tap(claim);
+    tap(claim);
+    seconds(4.0f);
+    EXPECT_EQ(ItemCoinsCount::count() - coins, 12000 + 3000);
+    EXPECT_EQ(scene->getChildByName(getPoolString(pool::dream_dash_layer)), nullptr);
+
+    auto* map = dynamic_cast<GameDreamDashLevel*>(openLayer(kLayerDreamDashLevel, getPoolString(pool::dream_dash_level_layer)));
+    ASSERT_NE(map, nullptr);
+    frames(2);
+    EXPECT_FALSE(map->boardButton(1)->isEnabled());
+    seconds(2.2f);
+    EXPECT_TRUE(map->boardButton(1)->isEnabled());
+    // The completed board does nothing; the next one opens the board.
+    tap(map->boardButton(0));
+    EXPECT_FALSE(map->isClosing());
+    tap(map->boardButton(1));
+    EXPECT_TRUE(map->isClosing());
+}
+
+// After the fifth board the map pays the board-set bonus once, with its count-up popup.
+TEST_F(DreamDashScreenTest, TheBoardSetBonusIsPaidOnce) {
+    for (int i = 0; i < kBoardLevels; ++i) completeBoard();
+    EXPECT_EQ(GameDreamDash::boardSet(), 2);
+    const int coins = ItemCoinsCount::count();
+    auto* map = dynamic_cast<GameDreamDashLevel*>(openLayer(kLayerDreamDashLevel, getPoolString(pool::dream_dash_level_layer)));
+    ASSERT_NE(map, nullptr);
+    seconds(1.0f);
+    EXPECT_EQ(ItemCoinsCount::count() - coins, GameDreamDashLevel::kBonus);
+    ASSERT_NE(map->bonusPopup(), nullptr);
+    seconds(3.0f);
+    tap(ui::Screen::child<engine::ui::Button>(map->bonusPopup()->panel(), {pool::claim_button}));
+    seconds(1.0f);
+    EXPECT_EQ(map->bonusPopup(), nullptr);
+    EXPECT_NE(map->donePopup(), nullptr);
+    map->refreshLevels();
+    EXPECT_EQ(ItemCoinsCount::count() - coins, GameDreamDashLevel::kBonus);
+}
+
+// A pack bought in the board's shop is granted once, by the poll, with its purchase popup, even
+// when the store reports it twice.
+TEST_F(DreamDashScreenTest, AShopPurchaseIsGrantedOnceWithItsPopup) {
+    GameDreamDash* board = openBoard();
+    ASSERT_NE(board, nullptr);
+    tap(board->shopButton());
+    seconds(1.0f);
+    auto* shop = childOf<LayerDreamDashShop>(board);
+    ASSERT_NE(shop, nullptr);
+    const int dice = GameDreamDash::getDiceCount();
+    const int wild = ItemManager::getCount(0), boosters = ItemManager::getCount(3);
+    ASSERT_NE(shop->buyButton(1), nullptr);
+    // The store reports the one purchase twice: it is still granted once.
+    host_.scriptPurchase(host::PurchaseOutcome::CompleteTwice);
+    tap(shop->buyButton(1));
+    EXPECT_EQ(eventkit::purchaseTarget(kFirstProduct + 1), kActivityDreamDash);
+    for (int i = 0; i < 3; ++i) poll();
+    EXPECT_EQ(GameDreamDash::getDiceCount() - dice, 12);
+    EXPECT_EQ(ItemManager::getCount(0) - wild, 9);
+    EXPECT_EQ(ItemManager::getCount(3) - boosters, 9);
+    auto* done = childOf<LayerDreamDashShopComplete>(scene);
+    ASSERT_NE(done, nullptr);
+    EXPECT_EQ(done->pack(), 1);
+    EXPECT_EQ(done->shownItems(), 3);
+    // Its close tells the board and brings the first-buy gift of five dice.
+    tap(done->okButton());
+    seconds(1.0f);
+    ASSERT_NE(board->firstGiftPopup(), nullptr);
+    tap(ui::Screen::child<engine::ui::Button>(board->firstGiftPopup()->panel(), {pool::claim_button}));
+    seconds(1.0f);
+    EXPECT_EQ(GameDreamDash::getDiceCount() - dice, 12 + 5);
+    EXPECT_EQ(board->firstGiftPopup(), nullptr);
+}
+
+// Dice won as an item (a tool, a reward) land in the event's own count.
+TEST_F(DreamDashScreenTest, DiceGrantedAsAnItemLandInTheDreamDashCount) {
+    const int dice = GameDreamDash::getDiceCount();
+    ItemManager::addCount(kItemDreamDashDice, 2);
+    EXPECT_EQ(GameDreamDash::getDiceCount(), dice + 2);
+}
+
+// What a player sees on a fresh board: its backdrop and path drawn, the arrow on the start, the
+// roll button with its dice, and no stand-in picture anywhere.
+TEST_F(DreamDashScreenTest, TheBoardAsThePlayerSeesIt) {
+    auto renderer = std::make_unique<engine::SoftwareRenderer>(1280, 720);
+    engine::SoftwareRenderer* canvas = renderer.get();
+    engine::Director::getInstance()->setRenderer(std::move(renderer));
+    GameDreamDash* board = openBoard();
+    ASSERT_NE(board, nullptr);
+    seconds(3.0f);
+    frames(1);
+    if (const char* dir = std::getenv("PEAKS_SHOT_DIR")) canvas->savePNG(std::string(dir) + "/dream_dash_board.png");
+    auto count = [&](int x0, int y0, int x1, int y1, auto pred) {
+        int n = 0;
+        for (int y = y0; y <= y1; ++y)
+            for (int x = x0; x <= x1; ++x) n += pred(canvas->getPixel(x, y));
+        return n;
+    };
+    auto standIn = [](engine::Color4B c) { return c.r > 240 && c.g < 20 && c.b > 240; };
+    auto purple = [](engine::Color4B c) { return c.r > 110 && c.b > 180 && c.g < 150; };
+    auto sky = [](engine::Color4B c) { return c.b > 180 && c.r < 140; };
+    EXPECT_EQ(count(0, 0, 1279, 719, standIn), 0);
+    // The roll button sits bottom right (y grows downwards in the picture).
+    EXPECT_GT(count(1040, 610, 1240, 700, purple), 4000);
+    EXPECT_GT(count(0, 60, 400, 160, sky), 10000);
+}
+
+}  // namespace
