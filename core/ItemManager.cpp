@@ -38,7 +38,7 @@ using engine::Vec2;
 namespace {
 
 constexpr PoolSlot kSlotAmountBitmap = pool::bitmap_amount;
-constexpr PoolSlot kSlotPicture = pool::picture;
+constexpr PoolSlot kSlotPicture = pool::icon;
 constexpr PoolSlot kSlotVariantA = pool::children;
 constexpr PoolSlot kSlotVariantB = pool::icon_variant_b;
 constexpr PoolSlot kSlotGlowLayout = pool::item_glow_csb;
@@ -46,7 +46,7 @@ constexpr PoolSlot kSlotEffectLayout = pool::item_effect_csb;
 constexpr PoolSlot kSlotPanel = pool::panel_frame;
 constexpr PoolSlot kSlotHolder = pool::container;
 constexpr PoolSlot kSlotGlow = pool::glow;
-constexpr const char* kSuperDiceImage = "dbms/bitwise/tell/brig_mutable.png";
+constexpr const char* kSuperDiceImage = "searching/items/asia_super_dice.png";
 
 // The pre-level boosters keep their timers under their timed kinds.
 int timerKind(int kind) { return kind >= 3 && kind <= 6 ? kind + 4 : kind; }
@@ -293,8 +293,8 @@ Node* ItemManager::getNode(int kind, int amount, float shiftY, bool bigFont) {
     }
     if (kind == kItemAsiaDice && state().hooks.getSuperDiceLeftTime && state().hooks.getSuperDiceLeftTime() > 0) {
         Node* picture = root->getChildByName(getPoolString(kSlotPicture));
-        if (auto* image = dynamic_cast<engine::ui::ImageView*>(picture)) image->loadTexture(kSuperDiceImage);
-        else if (auto* sprite = dynamic_cast<engine::Sprite*>(picture)) sprite->setTexture(kSuperDiceImage);
+        if (auto* image = dynamic_cast<engine::ui::ImageView*>(picture)) image->loadTexture(kSuperDiceImage, engine::ui::TextureResType::PLIST);
+        else if (auto* sprite = dynamic_cast<engine::Sprite*>(picture)) sprite->setSpriteFrame(kSuperDiceImage);
     }
     Node* plain = root->getChildByName("Text");
     Node* bitmap = root->getChildByName(getPoolString(kSlotAmountBitmap));

@@ -7,6 +7,10 @@
 #include "events/board/monopoly/LayerMonopolyIcon.h"
 #include "events/board/monopoly/LayerMonopolyTickets.h"
 #include "events/board/asiajourney/AsiaJourney.h"
+#include "events/board/asiajourney/AsiaJourneyIcon.h"
+#include "events/board/asiajourney/LayerAsiaJourney.h"
+#include "events/board/asiajourney/LayerAsiaJourneyShop.h"
+#include "events/board/asiajourney/LayerAsiaJourneyTickets.h"
 #include "events/board/monopoly/Monopoly.h"
 #include "eventkit/EventDeclaration.h"
 #include "names/PoolNames.h"
@@ -24,13 +28,27 @@ engine::Node* bankingPanel(int stars) {
     return Panel::create();
 }
 
-// The journey's board is not built yet, so its run is not booked on the calendar (it would take
-// one of the four places with nothing to open); a grant of its dice still lands in its count.
-void installAsiaJourneyItems() {
-    ItemManager::FeatureHooks& hooks = ItemManager::state().hooks;
-    hooks.addAsiaDice = AsiaJourney::addDice;
+// Among the won layer's event panels the journey comes first.
+constexpr int kAsiaJourneyPanelOrder = 0;
+
+void declareAsiaJourney() {
     // The dice icon shows the super die while that boost runs.
-    hooks.getSuperDiceLeftTime = AsiaJourney::getSuperDiceLeftTime;
+    ItemManager::state().hooks.getSuperDiceLeftTime = AsiaJourney::getSuperDiceLeftTime;
+    eventkit::EventDeclaration journey;
+    journey.type = kActivityAsiaJourney;
+    journey.calendar = {AsiaJourney::getLeftTime, AsiaJourney::reset, AsiaJourney::setEndTime, {}};
+    journey.items.push_back({kItemAsiaDice, AsiaJourney::addDice, AsiaJourney::dice});
+    journey.icon = {{HomeIcon::AsiaJourney, []() -> eventkit::EventIcon* { return AsiaJourneyIcon::create(); }}};
+    journey.popup = {{HomePopup::AsiaJourney, AsiaJourney::shouldAutoShow, [](engine::Node*) {
+                          AsiaJourney::setShowTime();
+                          showLayer(kLayerAsiaJourney);
+                      }}};
+    journey.layers.push_back({kLayerAsiaJourney, []() -> engine::Node* { return LayerAsiaJourney::create(); }});
+    journey.wonPanel = {{kAsiaJourneyPanelOrder, pool::win_panel_asia_journey, bankingPanel<LayerAsiaJourneyTickets>}};
+    for (int product = LayerAsiaJourneyShop::kFirstCoinsPack;
+         product < LayerAsiaJourneyShop::kFirstDicePack + LayerAsiaJourneyShop::kPacks; ++product)
+        journey.products.push_back({product, [product](engine::Node* scene) { LayerAsiaJourneyShop::grantPack(product, scene); }});
+    eventkit::declareEvent(journey);
 }
 
 void declareMonopoly() {
@@ -53,7 +71,7 @@ void declareMonopoly() {
 }  // namespace
 
 void installBoardEvents() {
-    installAsiaJourneyItems();
+    declareAsiaJourney();
     declareMonopoly();
 }
 

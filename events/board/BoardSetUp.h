@@ -2,7 +2,7 @@
 
 namespace peaks::board {
 
-// Installs the two board-game events: their calendar entries and the dice kinds they own.
+// Installs the two board-game events: their calendar entries, screens, shops and dice kinds.
 // Idempotent; start-up calls it after every engine reset.
 void installBoardEvents();
 

@@ -56,7 +56,7 @@ std::vector<LayoutCase> itemIconCases() {
     for (int s : slots) {
         LayoutCase c{PoolSlot{s}, {{{"Text"}, Kind::Text}, {{pool::bitmap_amount}, Kind::BitmapText}}};
         if (s == 2723) c.children.insert(c.children.end(), {{{pool::children}}, {{pool::icon_variant_b}}});
-        if (s == 2738) c.children.push_back({{pool::picture}, Kind::Image});
+        if (s == 2738) c.children.push_back({{pool::icon}, Kind::Image});
         cases.push_back(c);
     }
     return cases;

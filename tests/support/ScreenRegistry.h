@@ -12,6 +12,13 @@
 #include "events/board/monopoly/LayerMonopolyItems.h"
 #include "events/board/monopoly/LayerMonopolyReward3Box.h"
 #include "events/board/monopoly/Monopoly.h"
+#include "events/board/asiajourney/AsiaJourney.h"
+#include "events/board/asiajourney/AsiaJourneyPopups.h"
+#include "events/board/asiajourney/LayerAsiaJourney.h"
+#include "events/board/asiajourney/LayerAsiaJourneyBuild.h"
+#include "events/board/asiajourney/LayerAsiaJourneyChestOpen.h"
+#include "events/board/asiajourney/LayerAsiaJourneyEnd.h"
+#include "events/board/asiajourney/LayerAsiaJourneyShop.h"
 #include "home/LayerHomeKeyPopup.h"
 #include "home/daily/LayerDailyReward.h"
 #include "home/rewards/RewardPopups.h"
@@ -183,6 +190,61 @@ inline std::vector<RegisteredScreen> registeredScreens() {
          120},
         {"monopoly, stage reward", [=] { return node(board::LayerMonopolyItems::create()); }, 60},
         {"monopoly, four boxes", [=] { return node(board::LayerMonopolyReward3Box::create()); }, 120},
+        {"asia journey",
+         [=] {
+             board::AsiaJourney::setEndTime(getNowSecs() + 300000);
+             board::AsiaJourney::reset();
+             board::AsiaJourney::addTicket(7);
+             return node(board::LayerAsiaJourney::create());
+         },
+         60},
+        {"asia journey, no dice",
+         [=] {
+             board::AsiaJourney::reset();
+             board::AsiaJourney::addDice(-2);
+             return node(board::LayerAsiaJourney::create());
+         },
+         60},
+        {"asia journey, on a building",
+         [=] {
+             board::AsiaJourney::reset();
+             board::AsiaJourney::setPlayerCell(40);
+             return node(board::LayerAsiaJourney::create());
+         },
+         60},
+        {"asia journey, landmark",
+         [=] {
+             board::AsiaJourney::reset();
+             board::AsiaJourney::setPlayerCell(375);
+             board::AsiaJourney::setBuildingLevel(board::AsiaJourney::kLandmark, 64);
+             return node(board::LayerAsiaJourney::create());
+         },
+         60},
+        {"asia journey, building",
+         [=] {
+             board::AsiaJourney::reset();
+             board::AsiaJourney::setBuildingLevel(2, 25);
+             board::AsiaJourney::startBuildingRewardTime(2);
+             board::LayerAsiaJourneyBuild::buildingIndex = 2;
+             return node(board::LayerAsiaJourneyBuild::create());
+         },
+         60},
+        {"asia journey, journey end",
+         [=] {
+             board::AsiaJourney::setBuildingLevel(board::AsiaJourney::kLandmark, 100);
+             board::AsiaJourney::setEventCoins(12000);
+             return node(board::LayerAsiaJourneyWin::create());
+         },
+         260},
+        {"asia journey, restart", [=] { return node(board::LayerAsiaJourneyRestart::create()); }},
+        {"asia journey, chest", [=] { return node(board::LayerAsiaJourneyChestOpen::create()); }, 60},
+        {"asia journey, coins shop", [=] { return node(board::LayerAsiaJourneyShop::create(true)); }},
+        {"asia journey, dice shop", [=] { return node(board::LayerAsiaJourneyShop::create(false)); }},
+        {"asia journey, pack bought",
+         [=] { return node(board::LayerAsiaJourneyShopComplete::create(false, board::LayerAsiaJourneyShop::packItems(45))); }},
+        {"asia journey, more dice", [=] { return node(board::LayerAsiaJourneyShopCompleteDice::create()); }},
+        {"asia journey, help", [=] { return node(board::LayerAsiaJourneyHelp::create()); }},
+        {"asia journey, build help", [=] { return node(board::LayerAsiaJourneyBuildHelp::create()); }},
     };
     out.insert(out.end(), more.begin(), more.end());
     // The mini-game events: a path part paid, with tickets for the next stage.

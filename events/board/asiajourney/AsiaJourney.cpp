@@ -184,7 +184,9 @@ AsiaJourney::BuildResult AsiaJourney::buildWithPoints(int i, int value) {
     if (after >= kBuildingTop) {
         r.completed = true;
         r.coins = completionCoins(i);
-        r.bonus = getBuildingRewardLeftTime(i) > 0;
+        // Within the hour from the landing, its own second included.
+        const long long left = leftOf(config(kFirstBonusEnd + i));
+        r.bonus = left >= 1 && left <= kBonusHour;
     }
     return r;
 }

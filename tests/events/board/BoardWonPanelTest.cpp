@@ -37,7 +37,7 @@ protected:
     }
 };
 
-TEST_F(BoardWonPanelTest, AWonLevelShowsTheMonopolyPanelAndEachPanelBanksItsStarsWithADiceBadge) {
+TEST_F(BoardWonPanelTest, AWonLevelShowsBothBoardPanelsAndEachPanelBanksItsStarsWithADiceBadge) {
     AsiaJourney::reset();
     AsiaJourney::addTicket(10);
     Monopoly::addTickets(11);
@@ -52,9 +52,12 @@ TEST_F(BoardWonPanelTest, AWonLevelShowsTheMonopolyPanelAndEachPanelBanksItsStar
     frames(5);
     auto* monopoly = dynamic_cast<LayerMonopolyTickets*>(won->getChildByName(getPoolString(pool::win_panel_monopoly)));
     ASSERT_NE(monopoly, nullptr);
-    // The journey's run is not booked until its board is built: no panel for it.
-    EXPECT_EQ(won->getChildByName(getPoolString(pool::win_panel_asia_journey)), nullptr);
+    // The journey's panel shows beside it, first in the column.
+    engine::Node* journey = won->getChildByName(getPoolString(pool::win_panel_asia_journey));
+    ASSERT_NE(dynamic_cast<LayerAsiaJourneyTickets*>(journey), nullptr);
+    EXPECT_GT(journey->getPositionY(), monopoly->getPositionY());
     monopoly->removeFromParent();
+    journey->removeFromParent();
     // A three-star win: 10 journey tickets make 13 and 11 monopoly tickets make 14, each past a fill.
     board::wonStars() = 3;
     auto* aj = LayerAsiaJourneyTickets::create();

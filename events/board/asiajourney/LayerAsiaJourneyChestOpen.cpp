@@ -1,0 +1,76 @@
+#include "events/board/asiajourney/LayerAsiaJourneyChestOpen.h"
+
+#include "core/ItemCoinsCount.h"
+#include "core/ItemManager.h"
+#include "core/Sound.h"
+#include "core/ui/Delay.h"
+#include "engine/director/Director.h"
+#include "events/board/BoardPictures.h"
+#include "events/board/asiajourney/AsiaJourney.h"
+#include "events/board/asiajourney/LayerAsiaJourney.h"
+#include "home/SceneHome.h"
+#include "names/PoolNames.h"
+#include "names/SoundNames.h"
+
+namespace peaks::board {
+
+namespace {
+using AJ = AsiaJourney;
+engine::Vec2 worldOf(engine::Node* node) {
+    return node != nullptr && node->getParent() != nullptr ? node->getParent()->convertToWorldSpace(node->getPosition())
+                                                           : engine::Vec2{640, 360};
+}
+}  // namespace
+
+bool LayerAsiaJourneyChestOpen::init() {
+    if (!ui::PopupScreen::init()) return false;
+    loadBoardPictures();
+    AJ::addTaskProgress(AJ::kTaskChests, 1);
+    playEffect(sfx::browser_accessiblequickly_rat_const);
+    if (!openPopup(pool::asia_journey_chest_csb, 150)) return false;
+    engine::Node* scene = home::SceneHome::instance != nullptr ? static_cast<engine::Node*>(home::SceneHome::instance)
+                                                               : engine::Director::getInstance()->getRunningScene();
+    LayerAsiaJourney* board = LayerAsiaJourney::findIn(scene);
+    entry_ = AJ::drawChest(board != nullptr ? board->balloonSteps() : 0, board != nullptr);
+    slot_ = child({pool::panel_frame, pool::container, pool::reward_holder, pool::quest_reward_holder});
+    const Item reward = AJ::chestRewards()[entry_];
+    if (engine::Node* icon = ItemManager::getNode(reward.kind, reward.count, 0, true); icon != nullptr && slot_ != nullptr) {
+        icon->setScale(1.3f);
+        slot_->addChild(icon);
+    }
+    ui::afterDelay(this, 1.98333f, [this] { payOut(); });
+    ui::afterDelay(this, 1.98333f + 0.51667f, [this] { removeFromParent(); });
+    return true;
+}
+
+void LayerAsiaJourneyChestOpen::payOut() {
+    playEffect(sfx::browser_accessiblequickly_ope_farming);
+    const engine::Vec2 from = worldOf(slot_);
+    if (slot_ != nullptr) slot_->setVisible(false);
+    engine::Node* parent = getParent() != nullptr ? getParent() : this;
+    LayerAsiaJourney* board = LayerAsiaJourney::findIn(parent);
+    const Item reward = AJ::chestRewards()[entry_];
+    if (entry_ == AJ::kChestBalloon) {
+        if (board != nullptr) board->flyBalloon(from);
+        return;
+    }
+    engine::Vec2 to = ItemCoinsCount::state().endPos;
+    if (board != nullptr && reward.kind == kItemAsiaChestCoins) {
+        to = worldOf(board->coinsGroup());
+    } else if (board != nullptr && reward.kind == kItemAsiaDice) {
+        to = worldOf(board->die());
+    }
+    if (reward.kind == kItemAsiaChestCoins) {
+        // Journey coins belong to the journey alone.
+        ItemManager::showCreditedItem(reward.kind, parent, from, to, reward.count, 0.8f);
+        if (board != nullptr)
+            board->addEventCoins(reward.count);
+        else
+            AJ::addEventCoins(reward.count);
+    } else {
+        ItemManager::showItemEffect(reward.kind, parent, from, to, reward.count, 0.8f);
+    }
+    playEffect(sfx::browser_accessiblequickly_rel_lift);
+}
+
+}  // namespace peaks::board
