@@ -260,7 +260,8 @@ bool layoutBox(engine::ui::Text* label, float& boxW, float& boxH) {
 
 void fitToLayoutBox(engine::ui::Text* label) {
     float boxW = 0, boxH = 0;
-    if (layoutBox(label, boxW, boxH)) fitToBox(label, boxW, boxH, true);
+    // Only a single line gets Hindi's room above and below: between lines the height is drawn.
+    if (layoutBox(label, boxW, boxH)) fitToBox(label, boxW, boxH, label->getStringNumLines() <= 1);
 }
 
 }  // namespace
@@ -320,7 +321,7 @@ void applyText(engine::ui::Text* label, const std::string& text, int lines) {
         const engine::TextExtent size = engine::measureText(getLanguageFontFile(room.out, language),
                                                             label->getFontSize(), room.out, room.measure);
         const float scale = fitLabelScale(static_cast<float>(size.width), static_cast<float>(size.height), boxW, boxH,
-                                          language, true);
+                                          language, room.out.find('\n') == std::string::npos);
         if (scale >= 1) {
             best = k;
             break;

@@ -4,12 +4,16 @@
 #include "engine/actions/ActionInterval.h"
 #include "engine/sprites/Sprite.h"
 #include "engine/sprites/SpriteFrameCache.h"
+#include "engine/ui/Text.h"
+#include "core/StringPool.h"
+#include "names/PoolNames.h"
 
 namespace peaks::progress {
 
 namespace {
 constexpr const char* kGlowName = "light";
 constexpr float kPulseSeconds = 0.8f;
+const engine::Color4B kPanelInk(120, 72, 40, 255);
 }  // namespace
 
 void loadPassesSheet() {
@@ -35,6 +39,13 @@ void setSlotGlow(engine::Node* slot, bool on, bool gold) {
         engine::EaseSineInOut::create(engine::ScaleTo::create(kPulseSeconds, 1.08f)),
         engine::EaseSineInOut::create(engine::ScaleTo::create(kPulseSeconds, 0.94f)))));
     slot->addChild(glow, -1, kGlowName);
+}
+
+void inkAmount(engine::Node* icon) {
+    if (icon == nullptr) return;
+    if (auto* text = dynamic_cast<engine::ui::Text*>(icon->getChildByName("Text"))) text->setTextColor(kPanelInk);
+    if (engine::Node* bitmap = icon->getChildByName(getPoolString(pool::bitmap_amount)))
+        bitmap->setColor({kPanelInk.r, kPanelInk.g, kPanelInk.b});
 }
 
 }  // namespace peaks::progress

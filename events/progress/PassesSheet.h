@@ -18,4 +18,7 @@ namespace peaks::progress {
 // "light", made once and removed when the slot is no longer due.
 void setSlotGlow(engine::Node* slot, bool on, bool gold);
 
+// An item icon's amount in the panels' brown: the icons' white count is lost on the cream tiles.
+void inkAmount(engine::Node* icon);
+
 }  // namespace peaks::progress

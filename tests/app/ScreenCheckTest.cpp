@@ -82,12 +82,18 @@ const SameAsEnglish kSameAsEnglish[] = {
     {"cs", "Super"},
     // German writes the dream dash's "Shop" as English does.
     {"de", "Shop"},
+    // The pass's premium track and a level, as these languages write them.
+    {"da", "Premium"}, {"de", "Premium"}, {"es", "Premium"}, {"fi", "Premium"}, {"id", "Premium"}, {"it", "Premium"},
+    {"ms", "Premium"}, {"nb", "Premium"}, {"nl", "Premium"}, {"pl", "Premium"}, {"pt_BR", "Premium"},
+    {"sv", "Premium"}, {"tr", "Premium"}, {"cs", "Level"}, {"de", "Level"}, {"id", "Level"}, {"nl", "Level"},
+    // Written so in every language.
+    {"*", "VIP"},
 };
 
 // Whether the fault is a text the language writes as English does.
 bool sameAsEnglish(int language, const std::string& fault) {
     for (const SameAsEnglish& k : kSameAsEnglish)
-        if (kLanguageCodes[static_cast<size_t>(language)] == std::string_view(k.language) &&
+        if ((k.language == std::string_view("*") || kLanguageCodes[static_cast<size_t>(language)] == std::string_view(k.language)) &&
             fault.find("\"" + std::string(k.text) + "\" is the English text") != std::string::npos)
             return true;
     return false;

@@ -66,6 +66,13 @@
 #include "events/dreamjackpot/dreamdash/GameDreamDash.h"
 #include "events/dreamjackpot/dreamdash/GameDreamDashLevel.h"
 #include "events/dreamjackpot/dreamdash/LayerDreamDashShop.h"
+#include "events/progress/farm/LayerFarmPass.h"
+#include "events/progress/farm/LayerFarmPassPopups.h"
+#include "events/progress/monthly/LayerMonthlyQuest.h"
+#include "events/progress/race/CarRace.h"
+#include "events/progress/race/LayerCarRace.h"
+#include "events/progress/tournament/LayerTournament.h"
+#include "events/progress/tournament/Tournament.h"
 #include "support/GameNamespaces.h"
 #include "support/TranslatedScreens.h"
 
@@ -293,5 +300,42 @@ inline std::vector<RegisteredScreen> registeredScreens() {
         {"dream dash help", [=] { return node(dreamdash::LayerDreamDashHelp::create()); }, 110},
     };
     out.insert(out.end(), dreamDash.begin(), dreamDash.end());
+    // The passes, quests and competitions, each part way through.
+    using namespace peaks::progress;
+    auto monthly = [](int wonLevels) {
+        setIntValue(keys::monthly_guide, 2);
+        setIntValue(keys::monthly_index, getMonth());
+        setIntValue(keys::monthly_year, getYear());
+        setIntValue(keys::monthly_finished_level, wonLevels);
+    };
+    auto race = [](std::vector<int> counts) {
+        CarRace::setEndTime(getNowSecs() + 40000);
+        CarRace::reset();
+        CarRace::setShowedStart();
+        for (int car = 0; car < CarRace::kCars; ++car) {
+            CarRace::set(car, counts[static_cast<size_t>(car)]);
+            CarRace::set(CarRace::kShown + car, counts[static_cast<size_t>(car)]);
+        }
+    };
+    const std::vector<RegisteredScreen> passes = {
+        {"farm pass", [=] { return node(LayerFarmPass::create()); }, 60},
+        {"farm pass, offer", [=] { return node(LayerFarmPassBuy::create()); }},
+        {"farm pass, claim", [=] { return node(LayerClaimFarmPass::create()); }},
+        {"farm pass, bought", [=] { return node(LayerFarmPassComplete::create()); }},
+        {"monthly quest", [=] { monthly(125); return node(LayerMonthlyQuest::create()); }, 60},
+        {"monthly quest, vip offer", [=] { monthly(100); return node(LayerMonthlyQuestVip::create()); }},
+        {"monthly quest, vip bought", [=] { return node(LayerMonthlyQuestVipBought::create()); }},
+        {"tournament",
+         [=] {
+             Tournament::reset();
+             setIntValue(keys::tournament_user_star, 12);
+             return node(LayerTournament::create());
+         },
+         60},
+        {"tournament, start", [=] { Tournament::reset(); return node(LayerTournamentStart::create()); }},
+        {"car race", [=] { race({6, 4, 9, 2, 0}); return node(LayerCarRace::create()); }, 60},
+        {"car race, start", [=] { race({0, 0, 0, 0, 0}); return node(LayerCarRaceStart::create()); }},
+    };
+    out.insert(out.end(), passes.begin(), passes.end());
     return out;
 }

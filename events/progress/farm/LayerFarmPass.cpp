@@ -48,6 +48,7 @@ void addRewardIcon(engine::Node* slot, int kind) {
     icon->setPosition(kIconAt);
     icon->setScale(kIconScale);
     if (engine::Node* amount = icon->getChildByName("Text")) amount->setScale(kIconTextScale);
+    inkAmount(icon);
     slot->addChild(icon);
 }
 }  // namespace

@@ -68,6 +68,7 @@ bool LayerFarmPassBuy::init() {
             icon->setPosition(kIconAt);
             icon->setScale(0.5f);
             if (engine::Node* amount = icon->getChildByName("Text")) amount->setScale(1.5f);
+            inkAmount(icon);
             holder->addChild(icon);
         }
         holder->setVisible(i < m);

@@ -44,6 +44,7 @@ constexpr float kTierStep = 137, kTierX = 78, kTierY = 175, kScrollFrom = 347, k
 constexpr int kScrollAfter = 59;
 const engine::Vec2 kIconAt(52.5f, 69);
 constexpr float kPreviewScale = 0.62f;
+const engine::Vec2 kCoinSumAt(0, -40);
 constexpr float kIconScale = 0.55f, kGuideDelay = 1.0f / 3.0f, kTipGrow = 0.2f, kTipStay = 2.0f;
 constexpr int kRewardZ = 3, kOfferZ = 2, kAttentionTo = 221;
 const engine::Color3B kReachedColour(255, 255, 255), kComingColour(200, 200, 200);
@@ -61,6 +62,7 @@ void addRewardIcon(engine::Node* slot, int kind, int count) {
         icon->setPosition(kIconAt);
         icon->setScale(kIconScale);
         if (engine::Node* amount = icon->getChildByName("Text")) amount->setScale(1.5f);
+        inkAmount(icon);
         slot->addChild(icon);
     }
 }
@@ -222,6 +224,7 @@ engine::Node* LayerMonthlyQuestVip::getPreviewNode(int kind, int amount) {
         label->setPosition({60, 0});
         label->setScale(1.7f);
     }
+    inkAmount(icon);
     return icon;
 }
 
@@ -243,8 +246,8 @@ bool LayerMonthlyQuestVip::init() {
     setLabelText(child<engine::ui::Text>(panel, {pool::description}), kVipAbout, 2);
     setLabelText(child<engine::ui::Text>(panel, {pool::paragraph_one}), kVipBuy, 2);
     setLabelText(textChild(child(panel, {pool::title_picture})), kVipTitle);
-    setLabelText(textChild(child(panel, {pool::node_2639x})), kReachedTitle);
-    setLabelText(textChild(child(panel, {pool::node_2642x})), kComingTitle);
+    setLabelText(textChild(child(panel, {pool::node_2639x})), kReachedTitle, 2);
+    setLabelText(textChild(child(panel, {pool::node_2642x})), kComingTitle, 2);
     fillGroup(child(panel, {pool::left_panel}), true);
     fillGroup(child(panel, {pool::right_panel}), false);
     return true;
@@ -275,7 +278,15 @@ void LayerMonthlyQuestVip::fillGroup(engine::Node* group, bool reached) {
     if (coins != sums.end() && coins->second > 0)
         if (engine::Node* holder = group->getChildByName("Node")) {
             holder->setScale(kPreviewScale);
-            if (engine::Node* preview = getPreviewNode(kItemCoins, coins->second)) holder->addChild(preview);
+            if (engine::Node* preview = getPreviewNode(kItemCoins, coins->second)) {
+                // Six digits and more would run past the group's right edge: the sum stands under the coins.
+                engine::Node* label = poolChild(preview, pool::bitmap_amount);
+                if (label != nullptr) {
+                    label->setAnchorPoint({0.5f, 1});
+                    label->setPosition(kCoinSumAt);
+                }
+                holder->addChild(preview);
+            }
         }
 }
 
