@@ -136,7 +136,7 @@ const std::vector<Row>& rows() {
          [](const Results& r) { return counter(r, "BM_HomeToLevel/0", "slowest_frame_ms"); }, "ms", 3, true},
         {"the same with the software renderer's pixels",
          [](const Results& r) { return counter(r, "BM_HomeToLevel/1", "slowest_frame_ms"); }, "ms", kNoGoal, true},
-        {"allocations of the cascade's last frame, which opens the next screen",
+        {"allocations of the frames that build the next screen ahead and open it",
          [](const Results& r) { return counter(r, "BM_WinCascadeFrames", "opening_allocations"); }, "", kNoGoal, true},
     };
     return table;

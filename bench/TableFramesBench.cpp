@@ -31,16 +31,17 @@ struct FrameStats {
     int frames = 0, allocatingFrames = 0;
     long allocations = 0, openingAllocations = 0;
 
-    // With opensScreen, the frame that ends the run opens a screen: its allocations are kept apart.
-    template <class Done>
-    void run(engine::Director* d, Done done, bool opensScreen = false) {
+    // With opensScreen, the frame that ends the run opens a screen, and the frames for which
+    // building says so build it ahead: their allocations are kept apart.
+    template <class Done, class Building = bool (*)()>
+    void run(engine::Director* d, Done done, bool opensScreen = false, Building building = [] { return false; }) {
         for (int i = 0; i < kMaxFrames && !done(); ++i) {
             alloccount::start();
             const auto start = Clock::now();
             d->step(kFrame);
             const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
             long made = alloccount::stop();
-            if (opensScreen && done()) {
+            if (opensScreen && (done() || building())) {
                 openingAllocations += made;
                 made = 0;
             }
@@ -112,7 +113,9 @@ void BM_WinCascadeFrames(benchmark::State& state) {
         state.ResumeTiming();
         // The whole stock is paid out, as when the last table card has gone.
         table->playWinCascade();
-        stats.run(d, [table] { return table->winReached; }, true);
+        // The won layer is built, and its texts rendered, while it waits off the scene.
+        stats.run(d, [table] { return table->winReached; }, true,
+                  [table] { return table->preparedWinLayer() != nullptr; });
     };
     FrameStats first, stats;
     for (auto _ : state) {

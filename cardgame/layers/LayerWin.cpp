@@ -116,7 +116,17 @@ bool LayerWin::init() {
         stars[i] = child(slot, {kSlotStar});
         if (stars[i] != nullptr) stars[i]->setVisible(false);
     }
+    return true;
+}
 
+void LayerWin::onEnter() {
+    unrendered_.clear();
+    if (!settled_) settle();
+    PopupScreen::onEnter();
+}
+
+void LayerWin::settle() {
+    settled_ = true;
     ItemStarProgress::updateStars();
     if (ItemStarProgress::getStarsCount() == 3 && panel != nullptr) {
         auto* light = engine::SkeletonAnimation::createWithFile(kStarLightFile, kStarLightAtlas);
@@ -129,7 +139,35 @@ bool LayerWin::init() {
         if (booked) booked(ItemStarProgress::getStarsCount());
     LevelSession::get().lastWinTime = getIntValue(keys::last_win_time, 0);
     setIntValue(keys::last_win_time, getNowSecs());
-    return true;
+}
+
+void LayerWin::showCoinCounts() {
+    const int bonus = ItemManager::getCount(kItemBonusLevelCoins);
+    if (coinBonusMarker != nullptr) coinBonusMarker->setVisible(bonus > 0);
+    paidCoins = levelCoins(currentLevel(), bonus);
+    setLabelText(streakCoinsLabel, formatThousands(LevelSession::get().streakCoinsCount));
+    setLabelText(levelCoinsLabel, formatThousands(paidCoins));
+    setLabelText(totalCoinsLabel, formatThousands(paidCoins + LevelSession::get().streakCoinsCount));
+}
+
+bool LayerWin::renderTextsAhead(int count) {
+    if (!countsShown_) {
+        // The counts the entry will show, so it finds them laid out and rendered.
+        countsShown_ = true;
+        showCoinCounts();
+        std::vector<engine::Node*> walk{this};
+        while (!walk.empty()) {
+            engine::Node* n = walk.back();
+            walk.pop_back();
+            if (dynamic_cast<engine::ui::Text*>(n) != nullptr) unrendered_.push_back(n);
+            for (engine::Node* c : n->getChildren()) walk.push_back(c);
+        }
+    }
+    for (; count > 0 && !unrendered_.empty(); --count) {
+        static_cast<engine::ui::Text*>(unrendered_.back())->getVirtualRenderer()->getTextTexture();
+        unrendered_.pop_back();
+    }
+    return unrendered_.empty();
 }
 
 int LayerWin::levelCoins(int level, int coinBonus) {
@@ -143,9 +181,7 @@ int LayerWin::getSecondsSinceLastWin() { return LevelSession::get().lastWinTime 
 void LayerWin::refreshView() {
     const int level = currentLevel();
     const int stars = ItemStarProgress::getStarsCount();
-    const int bonus = ItemManager::getCount(kItemBonusLevelCoins);
-    if (coinBonusMarker != nullptr) coinBonusMarker->setVisible(bonus > 0);
-    paidCoins = levelCoins(level, bonus);
+    showCoinCounts();
     if (level <= 499) {
         sendLevelEvent("win_left_blcards", level, LevelSession::get().leftCardsCount);
         sendLevelEvent("win_stars", level, stars);
@@ -161,9 +197,6 @@ void LayerWin::refreshView() {
         if (group == 2) logEvent("a_test_bg", std::to_string(level) + "@2r");
         else if (group == 1) logEvent("a_test_bg", std::to_string(level) + "@1r");
     }
-    setLabelText(streakCoinsLabel, formatThousands(LevelSession::get().streakCoinsCount));
-    setLabelText(levelCoinsLabel, formatThousands(paidCoins));
-    setLabelText(totalCoinsLabel, formatThousands(paidCoins + LevelSession::get().streakCoinsCount));
     shownTotal = paidCoins + LevelSession::get().streakCoinsCount;
     ItemCoinsCount::addCount(paidCoins);
     playEffect(sfx::browser_accessiblequickly_bas_tall);

@@ -25,7 +25,13 @@ public:
     static std::string nodeName();
     // What it shows: the coin captions, the continue button and the coin counts (any digits).
     static void addScreenTexts(std::vector<ui::ScreenText>& texts);
+    // Builds the layer; what the win settles (stars, the events' bookings, the win time) waits
+    // for its entry, so the layer may be built ahead while the cascade plays.
     bool init() override;
+    void onEnter() override;
+    // For a layer built ahead: sets the coin counts it will show and renders the first textures of
+    // up to `count` of its texts; true once every text is rendered.
+    bool renderTextsAhead(int count);
     // Pays and shows the result; runs once, when the table has added the layer.
     void refreshView() override;
     // What both buttons do: the next level, and back to the home scene.
@@ -61,6 +67,14 @@ public:
     std::vector<engine::Node*> eventPanels;
     // The coins the layer shows as paid, the boost's doubling included.
     int shownTotal = 0;
+
+private:
+    // The stars settled, their light, the events' bookings and the win time; once, on entry.
+    void settle();
+    void showCoinCounts();
+    bool settled_ = false;
+    bool countsShown_ = false;
+    std::vector<engine::Node*> unrendered_;
 };
 
 }  // namespace peaks::cardgame

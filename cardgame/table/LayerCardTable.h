@@ -159,6 +159,8 @@ public:
 
     // The win cascade has ended: the won layer is open or on its way (after the piggy bank).
     bool winReached = false;
+    // The won layer while it is built ahead, off the scene; null before and once shown.
+    engine::Node* preparedWinLayer() const { return preparedWin_.get(); }
     LayerGameUI* hud = nullptr;
     LayerGuide* guide = nullptr;
 
@@ -191,6 +193,10 @@ private:
     void cascadeStep(size_t index);
     // The screens the win opens after the cascade have their texts' fonts and glyphs loaded meanwhile.
     void warmUpWinTexts();
+    // The won layer is built off the scene while the cascade plays, its texts rendered a few a
+    // frame, so the frame that shows it only adds it.
+    void prepareWinLayer();
+    engine::RefPtr<engine::Node> preparedWin_;
     // Adds a card node to the layer as the view of its model card.
     void show(NodeCard* card, int z);
     // Takes the nodes of a pile off the layer.

@@ -6,6 +6,7 @@
 #include "cardgame/layers/ItemStarProgress.h"
 #include "cardgame/layers/LayerGameUI.h"
 #include "cardgame/layers/LayerWin.h"
+#include "engine/director/Director.h"
 #include "cardgame/layers/QuitFlow.h"
 #include "cardgame/table/CardOps.h"
 #include "cardgame/table/LayerCardTable.h"
@@ -119,6 +120,7 @@ void LayerCardTable::playWinCascade() {
         return;
     }
     warmUpWinTexts();
+    prepareWinLayer();
     for (size_t i = 0; i < stock.size(); ++i) {
         NodeCard* card = nodeOf(stock[i]);
         if (card == nullptr) continue;
@@ -135,6 +137,25 @@ void LayerCardTable::warmUpWinTexts() {
     if (const auto& before = levelWonHooks().beforeWinLayerTexts) before(texts);
     LayerWin::addScreenTexts(texts);
     ui::warmUpTexts(this, std::move(texts));
+}
+
+void LayerCardTable::prepareWinLayer() {
+    // Between the cascade's first steps, once the warm-up has read the layer's layouts.
+    constexpr float kBuildAfterSeconds = 0.45f;
+    constexpr int kTextsPerFrame = 2;
+    const std::string key = "prepare_win";
+    runAfter(kBuildAfterSeconds, [this, key] {
+        if (getParent() == nullptr || getParent()->getChildByName(LayerWin::nodeName()) != nullptr) return;
+        preparedWin_.reset(LayerWin::create());
+        // With nothing drawn, no text is ever rendered.
+        if (!preparedWin_ || engine::Director::getInstance()->getRenderer() == nullptr) return;
+        schedule(
+            [this, key](float) {
+                auto* win = static_cast<LayerWin*>(preparedWin_.get());
+                if (win == nullptr || win->isRunning() || win->renderTextsAhead(kTextsPerFrame)) unschedule(key);
+            },
+            0.0f, key);
+    });
 }
 
 void LayerCardTable::cascadeStep(size_t index) {
@@ -169,7 +190,9 @@ void LayerCardTable::checkShowPiggyBank() {
 void LayerCardTable::showWinLayer() {
     engine::Node* parent = getParent();
     if (parent == nullptr || parent->getChildByName(LayerWin::nodeName()) != nullptr) return;
-    LayerWin* win = LayerWin::create();
+    engine::RefPtr<engine::Node> kept = preparedWin_;
+    preparedWin_.reset();
+    auto* win = kept ? static_cast<LayerWin*>(kept.get()) : LayerWin::create();
     if (win == nullptr) return;
     win->cardTable = this;
     parent->addChild(win, 3, LayerWin::nodeName());

@@ -111,6 +111,23 @@ void ActionManager::removeAllActionsFromTarget(Node* target) {
     sweep();
 }
 
+void ActionManager::removeAllFromTargets(const std::vector<const void*>& sortedTargets) {
+    auto listed = [&sortedTargets](const Node* t) {
+        return t && std::binary_search(sortedTargets.begin(), sortedTargets.end(), static_cast<const void*>(t));
+    };
+    for (size_t i = 0; i < calls_.size(); ++i) {
+        if (!listed(calls_[i].owner)) continue;
+        calls_[i].owner = nullptr;
+        ++spentCalls_;
+        InlineFunction<void(), 64> dropped = std::move(calls_[i].fn);
+    }
+    for (size_t ei = 0; ei < elements_.size(); ++ei) {
+        if (elements_[ei].dead || !listed(elements_[ei].target)) continue;
+        for (size_t i = 0; i < elements_[ei].actions.size(); ++i) removeAt(ei, i);
+    }
+    sweep();
+}
+
 void ActionManager::removeAction(Action* action) {
     if (!action) return;
     size_t ei = find(action->getOriginalTarget());

@@ -28,6 +28,8 @@ public:
     void addAction(Action* action, Node* target, bool paused);
     void removeAllActions();
     void removeAllActionsFromTarget(Node* target);
+    // Every action and delayed call of many targets (sorted by address), in one pass.
+    void removeAllFromTargets(const std::vector<const void*>& sortedTargets);
     void removeAction(Action* action);
     void removeActionByTag(int tag, Node* target);
     void removeAllActionsByTag(int tag, Node* target);

@@ -53,7 +53,8 @@ void Director::destroyInstance() {
 Director::Director()
     : eventDispatcher_(std::make_unique<EventDispatcher>()),
       actionManager_(std::make_unique<ActionManager>()),
-      scheduler_(std::make_unique<Scheduler>()) {}
+      scheduler_(std::make_unique<Scheduler>()),
+      teardown_(*scheduler_, *actionManager_, *eventDispatcher_) {}
 
 Director::~Director() = default;
 
@@ -134,15 +135,18 @@ void Director::setNextScene() {
     bool runningIsTransition = dynamic_cast<TransitionScene*>(running_) != nullptr;
     bool nextIsTransition = dynamic_cast<TransitionScene*>(next_) != nullptr;
     Scene* old = running_;
-    if (!nextIsTransition && old) {
+    const bool tearDown = !nextIsTransition && old && sendCleanupToScene_;
+    if (tearDown) {
+        teardown_.leave(old);
+    } else if (!nextIsTransition && old) {
         old->onExitTransitionDidStart();
         old->onExit();
-        if (sendCleanupToScene_) old->cleanup();
     }
     running_ = next_;
     running_->retain();
     next_ = nullptr;
     if (old) old->release();
+    if (tearDown) teardown_.release();
     sceneChanged_ = true;
     if (!runningIsTransition) {
         running_->onEnter();

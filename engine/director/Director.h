@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/base/Types.h"
+#include "engine/director/SceneTeardown.h"
 
 namespace engine {
 
@@ -78,6 +79,7 @@ private:
     // Last, so it goes first: scheduled callbacks may hold the last references to nodes,
     // which unregister from all three as they go.
     std::unique_ptr<Scheduler> scheduler_;
+    SceneTeardown teardown_;
     GLView* view_ = nullptr;
     std::vector<Scene*> stack_;
     Scene* running_ = nullptr;

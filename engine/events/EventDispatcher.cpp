@@ -92,6 +92,27 @@ void EventDispatcher::removeEventListenersForTarget(Node* node) {
     releaseAll(gone);
 }
 
+void EventDispatcher::removeEventListenersForTargets(const std::vector<const void*>& sortedNodes) {
+    ListenerList gone;
+    for (auto it = byNode_.begin(); it != byNode_.end();) {
+        if (!std::binary_search(sortedNodes.begin(), sortedNodes.end(), static_cast<const void*>(it->first))) {
+            ++it;
+            continue;
+        }
+        for (EventListener* l : it->second) {
+            l->registered_ = false;
+            l->node_ = nullptr;
+            if (l->type_ == EventListener::Type::TOUCH_ONE_BY_ONE)
+                static_cast<EventListenerTouchOneByOne*>(l)->claimed_.clear();
+            gone.push_back(l);
+        }
+        it = byNode_.erase(it);
+    }
+    if (gone.empty()) return;
+    std::erase_if(listeners_, [](const EventListener* l) { return !l->registered_; });
+    releaseAll(gone);
+}
+
 void EventDispatcher::removeAllEventListeners() {
     std::vector<EventListener*> all = listeners_;
     ListenerList gone;

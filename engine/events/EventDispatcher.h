@@ -45,6 +45,8 @@ public:
     void addEventListenerWithFixedPriority(EventListener* listener, int fixedPriority);
     void removeEventListener(EventListener* listener);
     void removeEventListenersForTarget(Node* node);
+    // The same for many nodes at once (sorted by address), in one pass over the listeners.
+    void removeEventListenersForTargets(const std::vector<const void*>& sortedNodes);
     void removeAllEventListeners();
     // Node::pause and Node::resume call these for the node's own listeners.
     void pauseEventListenersForTarget(Node* node);

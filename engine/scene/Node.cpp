@@ -89,12 +89,13 @@ void Node::resetSettings() {
 }
 
 Node::~Node() {
-    if (delayedCalls_) actionManager_->dropCallsOf(this);
+    if (delayedCalls_ && !ownersDropped_) actionManager_->dropCallsOf(this);
     for (Node* c : children_) {
         c->parent_ = nullptr;
         c->release();
     }
     children_.clear();
+    if (ownersDropped_) return;
     actionManager_->removeAllActionsFromTarget(this);
     scheduler_->unscheduleAllForTarget(this);
     eventDispatcher_->removeEventListenersForTarget(this);
@@ -338,10 +339,12 @@ void Node::onExit() {
 }
 
 void Node::cleanup() {
-    stopAllActions();
-    if (delayedCalls_) actionManager_->dropCallsOf(this);
-    unscheduleAllCallbacks();
-    eventDispatcher_->removeEventListenersForTarget(this);
+    if (!ownersDropped_) {
+        stopAllActions();
+        if (delayedCalls_) actionManager_->dropCallsOf(this);
+        unscheduleAllCallbacks();
+        eventDispatcher_->removeEventListenersForTarget(this);
+    }
     forEachChildKeptAlive(children_, [](Node* c) { c->cleanup(); });
 }
 
@@ -386,6 +389,7 @@ bool Node::isScheduled(const std::string& key) const { return scheduler_->isSche
 void Node::unscheduleAllCallbacks() { scheduler_->unscheduleAllForTarget(this); }
 
 void Node::pause() {
+    if (ownersDropped_) return;
     scheduler_->pauseTarget(this);
     actionManager_->pauseTarget(this);
     eventDispatcher_->pauseEventListenersForTarget(this);

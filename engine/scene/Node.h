@@ -17,6 +17,7 @@ class EventDispatcher;
 class Renderer;
 class Scene;
 class Scheduler;
+class SceneTeardown;
 
 #define ENGINE_CREATE_FUNC(T) \
     static T* create() { return ::engine::createWithInit<T>(); }
@@ -259,6 +260,10 @@ protected:
     bool running_ = false;
     // Has made delayed calls, which go when it does.
     bool delayedCalls_ = false;
+    // Part of a tree being torn down whose owners dropped (or will drop) all it had with them
+    // at once: its pause, cleanup and end need not ask them again.
+    bool ownersDropped_ = false;
+    friend class SceneTeardown;
     mutable AffineTransform transform_;
     Scheduler* scheduler_;
     ActionManager* actionManager_;

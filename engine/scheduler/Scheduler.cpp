@@ -99,6 +99,22 @@ void Scheduler::unscheduleAllForTarget(void* target) {
     forgetPaused(target);
 }
 
+void Scheduler::unscheduleAllForTargets(const std::vector<const void*>& sortedTargets) {
+    if (sortedTargets.empty()) return;
+    auto listed = [&sortedTargets](const void* t) {
+        return std::binary_search(sortedTargets.begin(), sortedTargets.end(), t);
+    };
+    for (auto* list : {&timers_, &pendingTimers_})
+        for (auto& t : *list)
+            if (listed(t.target)) t.removed = true;
+    for (auto* list : {&updates_, &pendingUpdates_})
+        for (auto& e : *list)
+            if (listed(e.target)) e.removed = true;
+    std::erase_if(pausedTargets_, listed);
+    dirty_ = true;
+    sweep();
+}
+
 void Scheduler::unscheduleAll() {
     for (auto* list : {&timers_, &pendingTimers_})
         for (auto& t : *list) t.removed = true;

@@ -32,6 +32,8 @@ public:
     }
     void unschedule(const std::string& key, void* target);
     void unscheduleAllForTarget(void* target);
+    // The same for many targets at once (sorted by address), in one pass over the lists.
+    void unscheduleAllForTargets(const std::vector<const void*>& sortedTargets);
     void unscheduleAll();
     bool isScheduled(const std::string& key, const void* target) const;
 

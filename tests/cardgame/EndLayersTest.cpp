@@ -424,3 +424,39 @@ TEST_F(EndLayers, WonLayerTextsLoadedAheadNameItsLabels) {
     LayerWin::addScreenTexts(texts);
     expectScreenTextsNameTheirLabels(texts);
 }
+
+namespace {
+
+// The won layer is built off the scene while the cascade pays the stock out; only its entry
+// settles the win: the stars' bookings, the win time and the level's coins, once.
+TEST_F(EndLayers, TheWonLayerIsBuiltAheadAndSettlesTheWinOnlyWhenShown) {
+    writeLevel(30, levelJson(kOneFree, 6));
+    LayerCardTable* t = start(30);
+    ASSERT_NE(t, nullptr);
+    setIntValue(keys::last_win_time, 0);
+    NodeCard* card = tableNodes(t).front();
+    wasteNodes(t).back()->setNumberAndSuit((card->cardData.num + 12) % 13, 0);
+    t->onCardTapped(card);
+    engine::Node* prepared = nullptr;
+    LayerWin* shown = nullptr;
+    for (int i = 0; i < 60 * 10 && shown == nullptr; ++i) {
+        if (t->preparedWinLayer() != nullptr) {
+            prepared = t->preparedWinLayer();
+            EXPECT_EQ(prepared->getParent(), nullptr);
+            EXPECT_EQ(getIntValue(keys::last_win_time, 0), 0) << "nothing is settled while it waits";
+        }
+        frames(1);
+        shown = dynamic_cast<LayerWin*>(scene_->gameLayer->getChildByName(LayerWin::nodeName()));
+    }
+    ASSERT_NE(prepared, nullptr) << "the layer was built during the cascade";
+    ASSERT_EQ(shown, prepared);
+    EXPECT_EQ(t->preparedWinLayer(), nullptr);
+    EXPECT_GT(getIntValue(keys::last_win_time, 0), 0);
+    EXPECT_EQ(shown->paidCoins, LayerWin::levelCoins(30, 0));
+    EXPECT_EQ(shown->levelCoinsLabel->getString(), std::to_string(shown->paidCoins));
+    const int coinsWhenShown = ItemCoinsCount::count();
+    seconds(3);
+    EXPECT_EQ(ItemCoinsCount::count(), coinsWhenShown) << "paid once, on entry";
+}
+
+}  // namespace
