@@ -104,7 +104,7 @@ void GameDreamDash::showMysteryBox() {
     engine::Node* frame = mysteryBox_->child({pool::panel_frame});
     engine::Node* rewardNode = ui::Screen::child(frame, {pool::container});
     ui::afterDelay(mysteryBox_, 1.5833f, [] { playEffect(sfx::browser_accessiblequickly_pro_meta); });
-    ui::afterDelay(mysteryBox_, 1.5833f + 0.45f + 0.9167f, [this, reward, rewardNode] {
+    ui::afterDelay(mysteryBox_, 1.5833f + 0.45f + 0.9167f, [reward, rewardNode] {
         engine::Node* glow = ItemManager::getItemGlowNode(reward.kind, reward.count, 0, false);
         if (glow == nullptr || rewardNode == nullptr) return;
         rewardNode->setVisible(true);

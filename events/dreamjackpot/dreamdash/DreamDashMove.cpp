@@ -51,7 +51,8 @@ void GameDreamDash::roll() {
     }
     refreshCounts();
     const bool first = !getBoolValue(keys::firstDashTool, false);
-    const auto [a, b] = rollDice();
+    const std::pair<int, int> dice = rollDice();
+    const int a = dice.first, b = dice.second;
     firstRoll_ = first;
     stepsLeft_ = pendingFlights_ = a + b;
     animateDiceIcon(3);

@@ -253,10 +253,7 @@ void GameDreamDash::refreshCounts() {
 }
 
 void GameDreamDash::showGoldStars() {
-    const int gold = goldStars();
-    char text[32];
-    std::snprintf(text, sizeof text, "+%d,%dk", gold / 1000, gold % 1000 / 100);
-    setText(goldText_, text);
+    setText(goldText_, goldStarText(goldStars()));
 }
 
 void GameDreamDash::onTick() {

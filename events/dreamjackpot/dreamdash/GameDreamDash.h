@@ -85,6 +85,12 @@ public:
     engine::Node* giftIcon() const { return giftIcon_; }
     bool giftOnBoard() const { return giftOnBoard_; }
     engine::Node* banner() const { return banner_; }
+    // The board's popups, each opened at most once at a time: a paid third, the completed board,
+    // the mystery box's draw and the first gift.
+    void showThirdReward();
+    void showBoardComplete();
+    void showMysteryBox();
+    void showFirstGift();
     // The point of arrow index i, in the panel's space.
     static engine::Vec2 squarePoint(int index);
 
@@ -114,9 +120,7 @@ private:
     // The bar, the thirds and the board's end.
     void addBoardMoney(engine::Node* icon);
     void refreshBar();
-    void showThirdReward();
     void claimThirdReward();
-    void showBoardComplete();
     void countUpTotal(float dt);
     void claimBoard();
     void showGoldStars();
@@ -127,8 +131,6 @@ private:
     void placeTools();
     void showTimeGift();
     void collectTimeGift();
-    void showMysteryBox();
-    void showFirstGift();
     void claimFirstGift();
     void flyBanner();
 

@@ -217,3 +217,40 @@ TEST_F(DreamDashScreenTest, TheBoardAsThePlayerSeesIt) {
 }
 
 }  // namespace
+
+namespace {
+
+// The won panel banks the level's stars as tickets; its badge counts 3 dice per 12 tickets on
+// top of the dice held, and hides at none.
+TEST_F(DreamDashScreenTest, TheWonPanelBanksTheStarsAndCountsTheDice) {
+    struct Case {
+        int dice, tickets, stars;
+        int ticketsAfter;
+        bool badge;
+        const char* badgeText;
+    };
+    const Case cases[] = {
+        {3, 11, 2, 13, true, "6"},
+        {0, 0, 1, 1, false, ""},
+        {0, 10, 2, 12, true, "3"},
+        {4, 0, 3, 3, true, "4"},
+    };
+    for (const Case& c : cases) {
+        GameDreamDash::setDiceCount(c.dice);
+        setIntValue(keys::dream_ticket, c.tickets);
+        LayerDreamDashTickets::startCount() = c.stars;
+        auto* panel = LayerDreamDashTickets::create();
+        ASSERT_NE(panel, nullptr);
+        scene->addChild(panel);
+        EXPECT_EQ(GameDreamDash::getTickets(), c.ticketsAfter) << c.tickets;
+        EXPECT_EQ(LayerDreamDashTickets::startCount(), 0) << "banked once";
+        seconds(3.0f);
+        ASSERT_NE(panel->spins(), nullptr);
+        EXPECT_EQ(panel->spins()->isVisible(), c.badge) << c.tickets;
+        if (c.badge) EXPECT_EQ(text(panel->spinsText()), c.badgeText) << c.tickets;
+        EXPECT_EQ(text(panel->progressText()), std::to_string(c.ticketsAfter % 12) + "/12") << c.tickets;
+        panel->removeFromParent();
+    }
+}
+
+}  // namespace
