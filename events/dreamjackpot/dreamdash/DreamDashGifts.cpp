@@ -28,6 +28,7 @@ constexpr float kToolLift = 10, kToolScale = 0.5f;
 constexpr int kGiftCycle = 600;
 constexpr int kFreeDieTitle = 557, kFirstBuyTitle = 567, kFirstGiftCaption = 553, kClaimText = 310;
 constexpr int kFirstBuyDice = 5;
+constexpr int kBannerText = 551;
 
 // The point of a tool on square s (1..30): the arrow's point of index s mod 30, a little higher.
 engine::Vec2 toolPoint(int square) { return GameDreamDash::squarePoint(square % kSquares) + engine::Vec2(0, kToolLift); }
@@ -169,6 +170,7 @@ void GameDreamDash::claimFirstGift() {
 
 void GameDreamDash::flyBanner() {
     if (banner_ == nullptr) return;
+    labelAt(banner_, pool::dream_banner_text, kBannerText, 2);
     playEffect(sfx::browser_accessiblequickly_bea_connection);
     const engine::Vec2 rest = banner_->getPosition();
     banner_->stopAllActions();

@@ -67,6 +67,8 @@ public:
     ENGINE_CREATE_FUNC(GameDreamDash)
     ~GameDreamDash() override;
     bool init() override;
+    // The board's fixed texts, in the current language.
+    void refreshView() override;
     void show();
     void close();
 
@@ -97,6 +99,9 @@ public:
 private:
     void findNodes();
     void setTexts();
+    // A text of a part the board shows later, set as that part shows (fitting texts costs).
+    static void labelAt(engine::Node* holder, PoolSlot slot, int id, int lines);
+    void showNoDiceTexts();
     void onTick();
     void onRollButton();
     void showRollHint();
