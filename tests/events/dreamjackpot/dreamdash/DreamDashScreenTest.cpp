@@ -254,3 +254,55 @@ TEST_F(DreamDashScreenTest, TheWonPanelBanksTheStarsAndCountsTheDice) {
 }
 
 }  // namespace
+
+namespace {
+
+// A board whose every tool is a wild card, so a landing pays no dice, gold stars or money.
+void plainTools() {
+    setBoolValue(keys::firstDashTool, true);
+    setBoolValue(keys::initDeamData, true);
+    for (int k = 0; k < toolsPerLevel[0]; ++k) setIntValue(keys::show_dash_tool_(k), 0);
+}
+
+// A bar just short of its first third: the move fills it, and the claim flies the three rewards,
+// which grant 1500 gold stars and 1 or 2 dice once, however often the button is pressed.
+TEST_F(DreamDashScreenTest, AFilledThirdPaysItsRewardsOnce) {
+    plainTools();
+    setIntValue(keys::collect_money, 790);
+    GameDreamDash* board = openBoard();
+    ASSERT_NE(board, nullptr);
+    tap(board->rollButton());
+    seconds(8.0f);
+    EXPECT_FALSE(board->isBusy());
+    EXPECT_EQ(getIntValue(keys::show_reward_times, 0), 1);
+    ASSERT_NE(board->thirdRewardPopup(), nullptr);
+    const int dice = GameDreamDash::getDiceCount();
+    auto* claim = ui::Screen::child<engine::ui::Button>(board->thirdRewardPopup()->panel(), {pool::claim_button});
+    tap(claim);
+    tap(claim);
+    seconds(4.0f);
+    EXPECT_EQ(board->thirdRewardPopup(), nullptr);
+    EXPECT_EQ(goldStars(), 1500);
+    EXPECT_GE(GameDreamDash::getDiceCount() - dice, 1);
+    EXPECT_LE(GameDreamDash::getDiceCount() - dice, 2);
+}
+
+// The last die spent swaps the roll button for the out-of-dice panel at once; the move still
+// completes, and with no third filled the shop opens after it.
+TEST_F(DreamDashScreenTest, TheLastDieShowsTheOutOfDicePanelAndThenTheShop) {
+    plainTools();
+    GameDreamDash::setDiceCount(1);
+    GameDreamDash* board = openBoard();
+    ASSERT_NE(board, nullptr);
+    tap(board->rollButton());
+    seconds(1.0f);
+    EXPECT_TRUE(board->noDicePanel()->isVisible());
+    EXPECT_FALSE(board->rollButton()->isVisible());
+    EXPECT_EQ(childOf<LayerDreamDashShop>(board), nullptr);
+    seconds(7.0f);
+    EXPECT_FALSE(board->isBusy());
+    EXPECT_NE(childOf<LayerDreamDashShop>(board), nullptr);
+    EXPECT_GT(getIntValue(keys::m_arrowIndex, 0), 0);
+}
+
+}  // namespace
