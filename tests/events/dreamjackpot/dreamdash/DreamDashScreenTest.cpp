@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -303,6 +304,31 @@ TEST_F(DreamDashScreenTest, TheLastDieShowsTheOutOfDicePanelAndThenTheShop) {
     EXPECT_FALSE(board->isBusy());
     EXPECT_NE(childOf<LayerDreamDashShop>(board), nullptr);
     EXPECT_GT(getIntValue(keys::m_arrowIndex, 0), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// After a paid third the gift cycle starts again: the next landing lays the box on a free square
+// for 600 s, its label counting down, and the tick takes it off once it is due.
+TEST_F(DreamDashScreenTest, TheTimeGiftLiesOnAFreeSquareUntilItIsDue) {
+    plainTools();
+    GameDreamDash::restartGiftCycle();
+    GameDreamDash* board = openBoard();
+    ASSERT_NE(board, nullptr);
+    tap(board->rollButton());
+    seconds(8.0f);
+    ASSERT_TRUE(board->giftOnBoard());
+    ASSERT_NE(board->giftIcon(), nullptr);
+    EXPECT_TRUE(board->giftIcon()->isVisible());
+    const int square = getIntValue(keys::timeGiftPos, 0);
+    EXPECT_NE(std::find(giftSquares.begin(), giftSquares.end(), square), giftSquares.end()) << square;
+    EXPECT_TRUE(getBoolValue(keys::showGiftTime, false));
+    engine::LocalTime::setLocal(2026, 6, 1, 12, 11, 0);
+    seconds(1.5f);
+    EXPECT_FALSE(board->giftOnBoard());
+    EXPECT_FALSE(board->giftIcon()->isVisible());
 }
 
 }  // namespace
