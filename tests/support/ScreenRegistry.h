@@ -292,9 +292,31 @@ inline std::vector<RegisteredScreen> registeredScreens() {
         dreamdash::GameDreamDash::reset();
         dreamdash::GameDreamDash::addTickets(7);
     };
+    // The board with one of its popups open.
+    auto boardWith = [=](void (dreamdash::GameDreamDash::*popup)()) {
+        dash();
+        auto* board = dreamdash::GameDreamDash::create();
+        (board->*popup)();
+        return node(board);
+    };
     const std::vector<RegisteredScreen> dreamDash = {
         {"dream dash board", [=] { dash(); return node(dreamdash::GameDreamDash::create()); }, 120},
         {"dream dash map", [=] { dash(); return node(dreamdash::GameDreamDashLevel::create()); }, 100},
+        {"dream dash, third reward", [=] { return boardWith(&dreamdash::GameDreamDash::showThirdReward); }, 80},
+        {"dream dash, board complete", [=] { return boardWith(&dreamdash::GameDreamDash::showBoardComplete); }, 200},
+        {"dream dash, mystery box", [=] { return boardWith(&dreamdash::GameDreamDash::showMysteryBox); }, 200},
+        {"dream dash, first gift", [=] { return boardWith(&dreamdash::GameDreamDash::showFirstGift); }, 80},
+        {"dream dash map, board-set bonus", [=] {
+             dash();
+             for (int i = 0; i < dreamdash::kBoardLevels; ++i) dreamdash::completeBoard();
+             return node(dreamdash::GameDreamDashLevel::create());
+         }, 200},
+        {"dream dash map, board set done", [=] {
+             dash();
+             auto* map = dreamdash::GameDreamDashLevel::create();
+             map->showBoardSetDone();
+             return node(map);
+         }, 80},
         {"dream dash shop", [=] { return node(dreamdash::LayerDreamDashShop::create()); }, 60},
         {"dream dash shop complete", [=] { return node(dreamdash::LayerDreamDashShopComplete::create(2)); }, 60},
         {"dream dash help", [=] { return node(dreamdash::LayerDreamDashHelp::create()); }, 110},

@@ -1,6 +1,7 @@
 #include "events/dreamjackpot/dreamdash/DreamDashBoard.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "core/GameState.h"
 #include "core/KeyValue.h"
@@ -103,6 +104,12 @@ int moneyBarPercent() {
 }
 
 int goldStars() { return std::max(0, getIntValue(keys::gold_star_(GameDreamDash::boardLevel()), 0)); }
+std::string goldStarText(int gold) {
+    char text[32];
+    std::snprintf(text, sizeof text, "+%d,%dk", gold / 1000, gold % 1000 / 100);
+    return text;
+}
+
 void addGoldStars(int n) { addIntValue(keys::gold_star_(GameDreamDash::boardLevel()), n, 0); }
 
 int completeBoard() {

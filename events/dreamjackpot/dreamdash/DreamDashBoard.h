@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <string>
 #include <vector>
 
 #include "core/GameItem.h"
@@ -51,5 +52,7 @@ int drawGiftSquare();
 
 void addGoldStars(int n);
 int goldStars();
+// Gold stars as the board writes them: "+4,5k" for 4500.
+std::string goldStarText(int gold);
 
 }  // namespace peaks::dreamdash

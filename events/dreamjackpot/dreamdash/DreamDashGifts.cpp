@@ -28,6 +28,7 @@ constexpr float kToolLift = 10, kToolScale = 0.5f;
 constexpr int kGiftCycle = 600;
 constexpr int kFreeDieTitle = 557, kFirstBuyTitle = 567, kFirstGiftCaption = 553, kClaimText = 310;
 constexpr int kFirstBuyDice = 5;
+constexpr int kBannerText = 551;
 
 // The point of a tool on square s (1..30): the arrow's point of index s mod 30, a little higher.
 engine::Vec2 toolPoint(int square) { return GameDreamDash::squarePoint(square % kSquares) + engine::Vec2(0, kToolLift); }
@@ -104,7 +105,7 @@ void GameDreamDash::showMysteryBox() {
     engine::Node* frame = mysteryBox_->child({pool::panel_frame});
     engine::Node* rewardNode = ui::Screen::child(frame, {pool::container});
     ui::afterDelay(mysteryBox_, 1.5833f, [] { playEffect(sfx::browser_accessiblequickly_pro_meta); });
-    ui::afterDelay(mysteryBox_, 1.5833f + 0.45f + 0.9167f, [this, reward, rewardNode] {
+    ui::afterDelay(mysteryBox_, 1.5833f + 0.45f + 0.9167f, [reward, rewardNode] {
         engine::Node* glow = ItemManager::getItemGlowNode(reward.kind, reward.count, 0, false);
         if (glow == nullptr || rewardNode == nullptr) return;
         rewardNode->setVisible(true);
@@ -169,6 +170,7 @@ void GameDreamDash::claimFirstGift() {
 
 void GameDreamDash::flyBanner() {
     if (banner_ == nullptr) return;
+    labelAt(banner_, pool::dream_banner_text, kBannerText, 2);
     playEffect(sfx::browser_accessiblequickly_bea_connection);
     const engine::Vec2 rest = banner_->getPosition();
     banner_->stopAllActions();

@@ -16,6 +16,7 @@
 #include "engine/ui/Text.h"
 #include "events/dreamjackpot/dreamdash/GameDreamDash.h"
 #include "names/KeyNames.h"
+#include "names/PoolNames.h"
 #include "names/SoundNames.h"
 
 namespace peaks::dreamdash {
@@ -24,6 +25,7 @@ namespace {
 
 constexpr float kArrowLift = 46, kToolLift = 10;
 constexpr int kStepMoneyBase = 11, kStepMoneySpread = 9;
+constexpr int kBubbleText = 552;
 
 engine::Vec2 dieTarget() { return designPoint(1155, 120); }
 engine::Vec2 goldTarget() { return designPoint(850, 660); }
@@ -51,7 +53,8 @@ void GameDreamDash::roll() {
     }
     refreshCounts();
     const bool first = !getBoolValue(keys::firstDashTool, false);
-    const auto [a, b] = rollDice();
+    const std::pair<int, int> dice = rollDice();
+    const int a = dice.first, b = dice.second;
     firstRoll_ = first;
     stepsLeft_ = pendingFlights_ = a + b;
     animateDiceIcon(3);
@@ -261,6 +264,7 @@ void GameDreamDash::showMoneyBarGlow() {
 void GameDreamDash::showFirstRollBubble() {
     firstRoll_ = false;
     if (firstBubble_ == nullptr) return;
+    labelAt(firstBubble_, pool::dream_first_bubble_text, kBubbleText, 2);
     layout_.play(32, 70);
     firstBubble_->stopAllActions();
     firstBubble_->runAction(engine::Sequence::create(engine::Show::create(), engine::DelayTime::create(5.83f),

@@ -1,6 +1,8 @@
 #include "events/dreamjackpot/dreamdash/DreamDashPopup.h"
 
+#include "core/LabelText.h"
 #include "core/ui/Delay.h"
+#include "engine/ui/Text.h"
 #include "names/PoolNames.h"
 
 namespace peaks::dreamdash {
@@ -26,6 +28,13 @@ engine::ui::Button* DreamDashPopup::bind(std::initializer_list<PoolSlot> path, s
 }
 
 void DreamDashPopup::play(int from, int to, bool loop) const { layout_.play(from, to, loop); }
+
+void DreamDashPopup::setTexts(int caption, int heading, int headingLines, int button) {
+    engine::Node* from = panel();
+    if (auto* text = child<engine::ui::Text>(from, {pool::title_text_b})) setLabelText(text, caption);
+    if (auto* text = child<engine::ui::Text>(from, {pool::title_b})) setLabelText(text, heading, headingLines);
+    if (auto* text = child<engine::ui::Text>(from, {pool::claim_button, pool::label})) setLabelText(text, button);
+}
 
 bool DreamDashPopup::removeAfter(float seconds) {
     if (removing_) return false;

@@ -15,6 +15,8 @@ public:
     // Binds the button at the path under the panel.
     engine::ui::Button* bind(std::initializer_list<PoolSlot> path, std::function<void()> fn);
     void play(int from, int to, bool loop = false) const;
+    // The title on its ribbon, the heading under it and the claim button's label, by language id.
+    void setTexts(int caption, int heading, int headingLines, int button);
     // Leaves the parent after `seconds`; false when already leaving.
     bool removeAfter(float seconds);
 

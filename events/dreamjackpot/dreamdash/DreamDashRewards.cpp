@@ -18,6 +18,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/LoadingBar.h"
 #include "engine/ui/Text.h"
+#include "eventkit/PaperIcons.h"
 #include "events/dreamjackpot/dreamdash/DreamDashPopup.h"
 #include "events/dreamjackpot/dreamdash/GameDreamDash.h"
 #include "names/KeyNames.h"
@@ -36,19 +37,6 @@ void setText(engine::ui::Text* label, const std::string& text) {
     if (label != nullptr) setLabelText(label, text);
 }
 
-std::string goldText(int gold) {
-    char text[32];
-    std::snprintf(text, sizeof text, "+%d,%dk", gold / 1000, gold % 1000 / 100);
-    return text;
-}
-
-// The title on its ribbon, the heading under it and the button's label of a board popup.
-void dressPopup(DreamDashPopup* popup, int caption, int title, int titleLines) {
-    engine::Node* panel = popup->panel();
-    if (auto* text = ui::Screen::child<engine::ui::Text>(panel, {pool::title_text_b})) setLabelText(text, caption);
-    if (auto* text = ui::Screen::child<engine::ui::Text>(panel, {pool::title_b})) setLabelText(text, title, titleLines);
-    if (auto* text = ui::Screen::child<engine::ui::Text>(panel, {pool::claim_button, pool::label})) setLabelText(text, kClaimText);
-}
 
 }  // namespace
 
@@ -93,13 +81,13 @@ void GameDreamDash::showThirdReward() {
     engine::Node* panel = thirdReward_->panel();
     for (int i = 0; i < 3; ++i) {
         engine::Node* slot = panel != nullptr ? panel->getChildByName(getPoolString(pool::dream_reward_slot_) + std::to_string(i + 1)) : nullptr;
-        engine::Node* glow = ItemManager::getItemGlowNode(thirdItems_[i].kind, thirdItems_[i].count, 0, false);
+        engine::Node* glow = eventkit::paperGlowIcon(thirdItems_[i].kind, thirdItems_[i].count, 0);
         if (slot == nullptr || glow == nullptr) continue;
         glow->setScale(0.85f);
         slot->addChild(glow);
     }
     ui::afterDelay(thirdReward_, 0.6f, [this] { thirdReward_->play(36, 335, true); });
-    dressPopup(thirdReward_, kTitleText, rewardStep_ == 1 ? kThirdTitle : kLastThirdTitle, 2);
+    thirdReward_->setTexts(kTitleText, rewardStep_ == 1 ? kThirdTitle : kLastThirdTitle, 2, kClaimText);
     if (engine::Node* holder = ui::Screen::child(panel, {pool::dream_glow_holder})) {
         ui::LoadedLayout glow = ui::loadLayout(pool::dream_dash_glow_csb);
         if (glow) {
@@ -171,7 +159,7 @@ void GameDreamDash::showBoardComplete() {
     totalLabel_ = ui::Screen::child<engine::ui::Text>(panel, {pool::dream_total_part, pool::progress});
     if (engine::Node* goldPart = ui::Screen::child(panel, {pool::dream_gold_part})) {
         goldPart->setVisible(false);
-        setText(ui::Screen::child<engine::ui::Text>(goldPart, {pool::progress}), goldText(goldStars()));
+        setText(ui::Screen::child<engine::ui::Text>(goldPart, {pool::progress}), goldStarText(goldStars()));
     }
     if (engine::Node* part = ui::Screen::child(panel, {pool::dream_total_part})) part->setPosition({0, -30});
     auto* button = boardComplete_->bind({pool::claim_button}, [this] { claimBoard(); });
@@ -185,7 +173,7 @@ void GameDreamDash::showBoardComplete() {
     counting_ = tickSound_ = true;
     merged_ = false;
     countTimer_ = 0;
-    dressPopup(boardComplete_, kCompleteCaption, kCompleteTitle, 2);
+    boardComplete_->setTexts(kCompleteCaption, kCompleteTitle, 2, kClaimText);
     schedule([this](float dt) { countUpTotal(dt); }, 0.04f, "dream_dash_count");
 }
 

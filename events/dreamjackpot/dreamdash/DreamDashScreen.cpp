@@ -38,8 +38,8 @@ constexpr const char* kDiceSkeleton = "the_second/the_model/dice_white.skel";
 constexpr const char* kDiceAtlas = "the_second/the_model/dice_white.atlas";
 constexpr const char* kGuideSkeleton = "the_second/the_hierarchy/dq_doily_beenies.skel";
 constexpr const char* kGuideAtlas = "the_second/the_hierarchy/dq_doily_beenies.atlas";
-constexpr int kTitleText = 553, kShopText = 550, kNoDiceText = 301, kPlayText = 302, kBannerText = 551;
-constexpr int kRollText = 300, kBubbleText = 552, kGuideText = 563;
+constexpr int kTitleText = 553, kShopText = 550, kNoDiceText = 301, kPlayText = 302;
+constexpr int kRollText = 300, kGuideText = 563;
 constexpr int kFreeDieWait = 172799, kFirstBuyWait = 86399, kFlyWait = 1799;
 constexpr float kArrowLift = 46;
 
@@ -182,16 +182,26 @@ void GameDreamDash::findNodes() {
 void GameDreamDash::setTexts() {
     if (auto* title = child<engine::ui::Text>(panel_, {pool::dream_title_bar, pool::dream_title})) setLabelText(title, kTitleText);
     if (auto* shop = textChild(child(shopButton_, {pool::dream_shop_label}))) setLabelText(shop, kShopText);
-    if (auto* text = child<engine::ui::Text>(noDice_, {pool::dream_no_dice_text})) setLabelText(text, kNoDiceText, 3);
-    if (auto* play = textChild(playButton_)) setLabelText(play, kPlayText);
-    if (auto* text = child<engine::ui::Text>(banner_, {pool::dream_banner_text})) setLabelText(text, kBannerText, 2);
     if (auto* roll = child<engine::ui::Text>(rollButton_, {pool::dream_roll_label})) setLabelText(roll, kRollText);
-    if (auto* text = child<engine::ui::Text>(firstBubble_, {pool::dream_first_bubble_text})) setLabelText(text, kBubbleText, 2);
-    if (auto* text = child<engine::ui::Text>(guide_, {pool::dream_guide_text})) setLabelText(text, kGuideText);
 }
 
+void GameDreamDash::labelAt(engine::Node* holder, PoolSlot slot, int id, int lines) {
+    auto* text = child<engine::ui::Text>(holder, {slot});
+    if (text == nullptr || !text->getString().empty()) return;
+    if (lines > 1)
+        setLabelText(text, id, lines);
+    else
+        setLabelText(text, id);
+}
+
+void GameDreamDash::showNoDiceTexts() {
+    labelAt(noDice_, pool::dream_no_dice_text, kNoDiceText, 3);
+    if (auto* play = textChild(playButton_); play != nullptr && play->getString().empty()) setLabelText(play, kPlayText);
+}
+
+void GameDreamDash::refreshView() { setTexts(); }
+
 void GameDreamDash::show() {
-    setTexts();
     setVisible(true);
     if (rollButton_ != nullptr) rollButton_->setEnabled(true);
     if (firstBubble_ != nullptr) firstBubble_->setVisible(false);
@@ -223,6 +233,7 @@ void GameDreamDash::show() {
     const bool dice = getDiceCount() >= 1;
     if (rollButton_ != nullptr) rollButton_->setVisible(dice);
     if (noDice_ != nullptr) noDice_->setVisible(!dice);
+    if (!dice) showNoDiceTexts();
     refreshCounts();
     showGoldStars();
     setText(totalText_, std::to_string(moneyTotalData[level_]));
@@ -253,10 +264,7 @@ void GameDreamDash::refreshCounts() {
 }
 
 void GameDreamDash::showGoldStars() {
-    const int gold = goldStars();
-    char text[32];
-    std::snprintf(text, sizeof text, "+%d,%dk", gold / 1000, gold % 1000 / 100);
-    setText(goldText_, text);
+    setText(goldText_, goldStarText(goldStars()));
 }
 
 void GameDreamDash::onTick() {
@@ -299,6 +307,7 @@ void GameDreamDash::showRollHint() {
     hintIcon_->runAction(engine::Sequence::create(
         engine::DelayTime::create(0.9167f), engine::CallFunc::create([this] {
             if (!getBoolValue(keys::showDreamDashGuide, false)) {
+                labelAt(guide_, pool::dream_guide_text, kGuideText, 1);
                 if (rollGuide_ != nullptr) rollGuide_->setVisible(true);
                 if (guide_ != nullptr) guide_->setVisible(true);
                 if (closeHolder_ != nullptr) closeHolder_->setVisible(false);
@@ -357,6 +366,7 @@ void GameDreamDash::swapRollButton(bool dice) {
                                                         engine::MoveTo::create(0.25f, {rx, kRollY})));
         return;
     }
+    showNoDiceTexts();
     noDice_->setPosition({px, kPanelY - 300});
     noDice_->runAction(engine::Sequence::create(engine::DelayTime::create(0.2f), engine::Show::create(),
                                                 engine::MoveTo::create(0.2f, {px, kPanelY + 60}), engine::MoveTo::create(0.15f, {px, kPanelY})));

@@ -67,6 +67,8 @@ public:
     ENGINE_CREATE_FUNC(GameDreamDash)
     ~GameDreamDash() override;
     bool init() override;
+    // The board's fixed texts, in the current language.
+    void refreshView() override;
     void show();
     void close();
 
@@ -85,12 +87,21 @@ public:
     engine::Node* giftIcon() const { return giftIcon_; }
     bool giftOnBoard() const { return giftOnBoard_; }
     engine::Node* banner() const { return banner_; }
+    // The board's popups, each opened at most once at a time: a paid third, the completed board,
+    // the mystery box's draw and the first gift.
+    void showThirdReward();
+    void showBoardComplete();
+    void showMysteryBox();
+    void showFirstGift();
     // The point of arrow index i, in the panel's space.
     static engine::Vec2 squarePoint(int index);
 
 private:
     void findNodes();
     void setTexts();
+    // A text of a part the board shows later, set as that part shows (fitting texts costs).
+    static void labelAt(engine::Node* holder, PoolSlot slot, int id, int lines);
+    void showNoDiceTexts();
     void onTick();
     void onRollButton();
     void showRollHint();
@@ -114,9 +125,7 @@ private:
     // The bar, the thirds and the board's end.
     void addBoardMoney(engine::Node* icon);
     void refreshBar();
-    void showThirdReward();
     void claimThirdReward();
-    void showBoardComplete();
     void countUpTotal(float dt);
     void claimBoard();
     void showGoldStars();
@@ -127,8 +136,6 @@ private:
     void placeTools();
     void showTimeGift();
     void collectTimeGift();
-    void showMysteryBox();
-    void showFirstGift();
     void claimFirstGift();
     void flyBanner();
 

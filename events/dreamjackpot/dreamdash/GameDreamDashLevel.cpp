@@ -49,13 +49,6 @@ void setText(engine::ui::Text* label, int id, int lines = 0) {
         setLabelText(label, id);
 }
 
-void dress(DreamDashPopup* popup, int title, int text, int lines, int button) {
-    engine::Node* panel = popup->panel();
-    setText(ui::Screen::child<engine::ui::Text>(panel, {pool::title_text_b}), title);
-    setText(ui::Screen::child<engine::ui::Text>(panel, {pool::title_b}), text, lines);
-    setText(ui::Screen::child<engine::ui::Text>(panel, {pool::claim_button, pool::label}), button);
-}
-
 int boardToPlay() { return GameDreamDash::boardLevel(); }
 
 }  // namespace
@@ -212,7 +205,7 @@ void GameDreamDashLevel::showBoardSetBonus() {
     if (bonus_ == nullptr) return;
     addChild(bonus_, 5);
     ui::afterDelay(bonus_, 0.7833f, [this] { bonus_->play(47, 346, true); });
-    dress(bonus_, kBonusText, kBonusTitle, 2, kClaimText);
+    bonus_->setTexts(kBonusText, kBonusTitle, 2, kClaimText);
     engine::Node* panel = bonus_->panel();
     bonusLabel_ = ui::Screen::child<engine::ui::Text>(panel, {pool::reward_node, pool::reward_amount});
     if (engine::Node* anchor = ui::Screen::child(panel, {pool::reward_node})) addParticleEffect(anchor, kBonusSparks, {160, -70}, {0.5f, 0.5f}, 1.0f);
@@ -264,7 +257,7 @@ void GameDreamDashLevel::showBoardSetDone() {
     if (done_ == nullptr) return;
     addChild(done_, 5);
     ui::afterDelay(done_, 0.6f, [this] { done_->play(36, 335, true); });
-    dress(done_, kTitleText, kDoneText, 3, kContinueText);
+    done_->setTexts(kTitleText, kDoneText, 3, kContinueText);
     done_->bind({pool::claim_button}, [this] {
         auto* claim = ui::Screen::child<engine::ui::Button>(done_->panel(), {pool::claim_button});
         if (claim == nullptr || !claim->isEnabled()) return;

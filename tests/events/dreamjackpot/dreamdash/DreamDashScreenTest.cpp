@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -214,6 +215,120 @@ TEST_F(DreamDashScreenTest, TheBoardAsThePlayerSeesIt) {
     // The roll button sits bottom right (y grows downwards in the picture).
     EXPECT_GT(count(1040, 610, 1240, 700, purple), 4000);
     EXPECT_GT(count(0, 60, 400, 160, sky), 10000);
+}
+
+}  // namespace
+
+namespace {
+
+// The won panel banks the level's stars as tickets; its badge counts 3 dice per 12 tickets on
+// top of the dice held, and hides at none.
+TEST_F(DreamDashScreenTest, TheWonPanelBanksTheStarsAndCountsTheDice) {
+    struct Case {
+        int dice, tickets, stars;
+        int ticketsAfter;
+        bool badge;
+        const char* badgeText;
+    };
+    const Case cases[] = {
+        {3, 11, 2, 13, true, "6"},
+        {0, 0, 1, 1, false, ""},
+        {0, 10, 2, 12, true, "3"},
+        {4, 0, 3, 3, true, "4"},
+    };
+    for (const Case& c : cases) {
+        GameDreamDash::setDiceCount(c.dice);
+        setIntValue(keys::dream_ticket, c.tickets);
+        LayerDreamDashTickets::startCount() = c.stars;
+        auto* panel = LayerDreamDashTickets::create();
+        ASSERT_NE(panel, nullptr);
+        scene->addChild(panel);
+        EXPECT_EQ(GameDreamDash::getTickets(), c.ticketsAfter) << c.tickets;
+        EXPECT_EQ(LayerDreamDashTickets::startCount(), 0) << "banked once";
+        seconds(3.0f);
+        ASSERT_NE(panel->spins(), nullptr);
+        EXPECT_EQ(panel->spins()->isVisible(), c.badge) << c.tickets;
+        if (c.badge) EXPECT_EQ(text(panel->spinsText()), c.badgeText) << c.tickets;
+        EXPECT_EQ(text(panel->progressText()), std::to_string(c.ticketsAfter % 12) + "/12") << c.tickets;
+        panel->removeFromParent();
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A board whose every tool is a wild card, so a landing pays no dice, gold stars or money.
+void plainTools() {
+    setBoolValue(keys::firstDashTool, true);
+    setBoolValue(keys::initDeamData, true);
+    for (int k = 0; k < toolsPerLevel[0]; ++k) setIntValue(keys::show_dash_tool_(k), 0);
+}
+
+// A bar just short of its first third: the move fills it, and the claim flies the three rewards,
+// which grant 1500 gold stars and 1 or 2 dice once, however often the button is pressed.
+TEST_F(DreamDashScreenTest, AFilledThirdPaysItsRewardsOnce) {
+    plainTools();
+    setIntValue(keys::collect_money, 790);
+    GameDreamDash* board = openBoard();
+    ASSERT_NE(board, nullptr);
+    tap(board->rollButton());
+    seconds(8.0f);
+    EXPECT_FALSE(board->isBusy());
+    EXPECT_EQ(getIntValue(keys::show_reward_times, 0), 1);
+    ASSERT_NE(board->thirdRewardPopup(), nullptr);
+    const int dice = GameDreamDash::getDiceCount();
+    auto* claim = ui::Screen::child<engine::ui::Button>(board->thirdRewardPopup()->panel(), {pool::claim_button});
+    tap(claim);
+    tap(claim);
+    seconds(4.0f);
+    EXPECT_EQ(board->thirdRewardPopup(), nullptr);
+    EXPECT_EQ(goldStars(), 1500);
+    EXPECT_GE(GameDreamDash::getDiceCount() - dice, 1);
+    EXPECT_LE(GameDreamDash::getDiceCount() - dice, 2);
+}
+
+// The last die spent swaps the roll button for the out-of-dice panel at once; the move still
+// completes, and with no third filled the shop opens after it.
+TEST_F(DreamDashScreenTest, TheLastDieShowsTheOutOfDicePanelAndThenTheShop) {
+    plainTools();
+    GameDreamDash::setDiceCount(1);
+    GameDreamDash* board = openBoard();
+    ASSERT_NE(board, nullptr);
+    tap(board->rollButton());
+    seconds(1.0f);
+    EXPECT_TRUE(board->noDicePanel()->isVisible());
+    EXPECT_FALSE(board->rollButton()->isVisible());
+    EXPECT_EQ(childOf<LayerDreamDashShop>(board), nullptr);
+    seconds(7.0f);
+    EXPECT_FALSE(board->isBusy());
+    EXPECT_NE(childOf<LayerDreamDashShop>(board), nullptr);
+    EXPECT_GT(getIntValue(keys::m_arrowIndex, 0), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// After a paid third the gift cycle starts again: the next landing lays the box on a free square
+// for 600 s, its label counting down, and the tick takes it off once it is due.
+TEST_F(DreamDashScreenTest, TheTimeGiftLiesOnAFreeSquareUntilItIsDue) {
+    plainTools();
+    GameDreamDash::restartGiftCycle();
+    GameDreamDash* board = openBoard();
+    ASSERT_NE(board, nullptr);
+    tap(board->rollButton());
+    seconds(8.0f);
+    ASSERT_TRUE(board->giftOnBoard());
+    ASSERT_NE(board->giftIcon(), nullptr);
+    EXPECT_TRUE(board->giftIcon()->isVisible());
+    const int square = getIntValue(keys::timeGiftPos, 0);
+    EXPECT_NE(std::find(giftSquares.begin(), giftSquares.end(), square), giftSquares.end()) << square;
+    EXPECT_TRUE(getBoolValue(keys::showGiftTime, false));
+    engine::LocalTime::setLocal(2026, 6, 1, 12, 11, 0);
+    seconds(1.5f);
+    EXPECT_FALSE(board->giftOnBoard());
+    EXPECT_FALSE(board->giftIcon()->isVisible());
 }
 
 }  // namespace

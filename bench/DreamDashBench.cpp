@@ -1,0 +1,101 @@
+// The dream dash board's frames with the null renderer's draw pass, in the thread's processor
+// time: the frame that builds and enters the board (its layout, thirty squares of five boards,
+// the tools), and the slowest frame of a whole move (dice, twelve jumps, the money flights and
+// the bar they fill), with its mean.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <memory>
+
+#include "FrameClock.h"
+#include "GameWorld.h"
+#include "core/LevelProgress.h"
+#include "engine/director/Director.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/render/NullRenderer.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
+#include "events/dreamjackpot/dreamdash/DreamDashPictures.h"
+#include "events/dreamjackpot/dreamdash/GameDreamDash.h"
+
+namespace {
+
+using peaks::dreamdash::GameDreamDash;
+constexpr float kFrame = 1.0f / 60.0f;
+constexpr int kMoveFrames = 8 * 60;
+
+// A fresh run of the event on a scene of its own, drawn by the null renderer.
+struct BoardRun {
+    GameWorld world;
+    engine::Director* d = engine::Director::getInstance();
+    engine::Scene* scene = nullptr;
+    BoardRun() {
+        d->setRenderer(std::make_unique<engine::NullRenderer>());
+        scene = engine::Scene::create();
+        d->runWithScene(scene);
+        d->step(kFrame);
+        peaks::setCurrentLevel(40);
+        GameDreamDash::reset();
+        // The home icon has loaded the event's sheets by the time the board opens.
+        peaks::dreamdash::loadDreamDashPictures();
+        d->step(kFrame);
+    }
+};
+
+void BM_DreamDashOpening(benchmark::State& state) {
+    double slowest = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto run = std::make_unique<BoardRun>();
+        state.ResumeTiming();
+        const double start = threadMs();
+        run->scene->addChild(GameDreamDash::create());
+        run->d->step(kFrame);
+        slowest = std::max(slowest, threadMs() - start);
+        state.PauseTiming();
+        run.reset();
+        state.ResumeTiming();
+    }
+    state.counters["opening_ms"] = slowest;
+}
+BENCHMARK(BM_DreamDashOpening)->Iterations(5)->Unit(benchmark::kMillisecond);
+
+// A finger on the button, as the player presses it.
+void press(engine::Director* d, engine::Node* button) {
+    const engine::Size size = button->getContentSize();
+    const engine::Vec2 at = button->convertToWorldSpace({size.width / 2, size.height / 2});
+    d->getEventDispatcher()->injectTouchBegan(0, at);
+    d->step(kFrame);
+    d->getEventDispatcher()->injectTouchEnded(0, at);
+}
+
+void BM_DreamDashMove(benchmark::State& state) {
+    double slowest = 0, sum = 0;
+    int frames = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        {
+            BoardRun run;
+            GameDreamDash::setDiceCount(10);
+            auto* board = GameDreamDash::create();
+            run.scene->addChild(board);
+            for (int i = 0; i < 120; ++i) run.d->step(kFrame);
+            press(run.d, board->rollButton());
+            for (int i = 0; i < kMoveFrames && (i < 10 || board->isBusy()); ++i) {
+                const double start = threadMs();
+                run.d->step(kFrame);
+                const double ms = threadMs() - start;
+                slowest = std::max(slowest, ms);
+                sum += ms;
+                ++frames;
+            }
+            if (board->isBusy()) state.SkipWithError("the move did not end");
+        }
+        state.ResumeTiming();
+    }
+    state.counters["slowest_frame_ms"] = slowest;
+    state.counters["mean_frame_ms"] = frames > 0 ? sum / frames : 0;
+}
+BENCHMARK(BM_DreamDashMove)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+}  // namespace
