@@ -14,6 +14,7 @@
 #include "cardgame/layers/ItemStarProgress.h"
 #include "cardgame/layers/NodeGameKeys.h"
 #include "cardgame/layers/QuitFlow.h"
+#include "cardgame/layers/TablePopups.h"
 #include "core/ItemCoinsCount.h"
 #include "core/LevelProgress.h"
 #include "core/Notices.h"
@@ -120,7 +121,12 @@ void LayerGameUI::bindSettingsButton() {
         if (type != engine::ui::Widget::TouchEventType::ENDED || getChildByName("LayerSetting") != nullptr) return;
         playEffect(sfx::browser_accessiblequickly_rva_minkowski);
         LayerSetting::state().type = LayerSetting::kLevel;
-        if (auto* panel = LayerSetting::create()) addChild(panel, 0, "LayerSetting");
+        openOverTable(this, [this]() -> engine::Node* {
+            if (getChildByName("LayerSetting") != nullptr) return nullptr;
+            auto* panel = LayerSetting::create();
+            if (panel != nullptr) addChild(panel, 0, "LayerSetting");
+            return panel;
+        });
     });
 }
 

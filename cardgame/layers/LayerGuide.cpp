@@ -12,6 +12,7 @@
 #include "core/StringPool.h"
 #include "core/Utils.h"
 #include "core/ui/Delay.h"
+#include "core/ui/PopupArbiter.h"
 #include "engine/actions/ActionEase.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/director/Director.h"
@@ -87,6 +88,21 @@ bool LayerGuide::init() {
     return true;
 }
 
+void LayerGuide::takeTurn() {
+    ui::PopupArbiter* arbiter = ui::PopupArbiter::of(getScene());
+    // Shown by the arbiter's own opener, or over nothing that the arbiter opened.
+    if (arbiter == nullptr || arbiter->opening() || arbiter->showing() == nullptr || arbiter->showing() == this) return;
+    // Never over a popup: hidden, it takes no touch and waits for the popup to go.
+    setVisible(false);
+    if (turnAsked_) return;
+    turnAsked_ = true;
+    arbiter->request([this]() -> engine::Node* {
+        turnAsked_ = false;
+        setVisible(true);
+        return this;
+    });
+}
+
 void LayerGuide::setText(int textId, int lines, float panelY) {
     setLabelText(textLabel, textId, lines);
     if (textPanel != nullptr) textPanel->setPositionY(panelY);
@@ -141,11 +157,13 @@ void LayerGuide::showSpotlight(engine::Node* target, const std::vector<engine::N
     addChild(engine::DrawAgain::create(drawn), 1, kContentName);
     for (engine::Node* node : drawn) node->setScale(node->getScale() * 0.999999f);
     setVisible(true);
+    takeTurn();
 }
 
 void LayerGuide::showCardGuide(NodeCard* card, ShowType pose) {
     if (card == nullptr || cardContainer == nullptr || cardHighlight == nullptr) return;
     setVisible(true);
+    takeTurn();
     if (touchZone != nullptr) touchZone->setVisible(false);
     guidedCard = card;
     if (cardTable != nullptr) cardContainer->setScale(cardTable->getScale());

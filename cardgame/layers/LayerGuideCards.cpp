@@ -151,6 +151,7 @@ bool LayerGuide::tryShowBoosterGuide(LayerPlayLevel* popup, int item, const engi
         if (copy->button != nullptr) copy->button->setEnabled(false);
         addChild(holder, 1, kContentName);
     }
+    // It points at the level-start popup's own toggle: it belongs to that popup, over it.
     setVisible(true);
     return true;
 }

@@ -54,6 +54,7 @@ void LayerGuide::showWidgetCopy(engine::Node* copy, engine::Node* real, float zo
     copy->setPosition(placeOf(real, this));
     addChild(copy, 2, kContentName);
     setVisible(true);
+    takeTurn();
 }
 
 bool LayerGuide::tryShowMissGuide(ItemGameUndo* undo) {

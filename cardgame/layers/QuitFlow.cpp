@@ -7,6 +7,7 @@
 #include "cardgame/layers/LayerConfirmQuitLevel.h"
 #include "cardgame/layers/LayerQuitLevel.h"
 #include "cardgame/layers/LayerWatchAddCards.h"
+#include "cardgame/layers/TablePopups.h"
 #include "cardgame/table/LayerCardTable.h"
 #include "core/Sound.h"
 #include "core/ui/PopupScreen.h"
@@ -33,12 +34,15 @@ std::vector<std::string> quitPopupNames() {
 
 engine::Node* openQuitFlow(engine::Node* hud) {
     if (hud == nullptr || LevelSession::get().isForbid || isDecided()) return nullptr;
-    for (const std::string& name : quitPopupNames())
-        if (hud->getChildByName(name) != nullptr) return nullptr;
-
-    if (LayerWatchAddCards::isOfferAvailable() || LayerWatchAddCards::isAdd5Available())
-        return addPopup(hud, LayerWatchAddCards::create(), LayerWatchAddCards::nodeName());
-    return openQuitPopup(hud);
+    // Asked again when its turn comes: the level may be decided or a quit popup open by then.
+    return openOverTable(hud, [hud]() -> engine::Node* {
+        if (isDecided()) return nullptr;
+        for (const std::string& name : quitPopupNames())
+            if (hud->getChildByName(name) != nullptr) return nullptr;
+        if (LayerWatchAddCards::isOfferAvailable() || LayerWatchAddCards::isAdd5Available())
+            return addPopup(hud, LayerWatchAddCards::create(), LayerWatchAddCards::nodeName());
+        return openQuitPopup(hud);
+    });
 }
 
 engine::Node* openQuitPopup(engine::Node* hud) {

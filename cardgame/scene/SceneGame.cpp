@@ -5,6 +5,7 @@
 #include "cardgame/layers/LayerLose.h"
 #include "cardgame/layers/LayerWatchAddCards.h"
 #include "cardgame/layers/QuitFlow.h"
+#include "cardgame/layers/TablePopups.h"
 #include "cardgame/scene/LayerGame.h"
 #include "cardgame/table/LayerCardTable.h"
 #include "core/CoinStore.h"
@@ -38,7 +39,11 @@ bool SceneGame::init() {
     observeNotice(this, notice::msg_video_watched, [this] { onVideoWatched(); });
     // Not while the table is locked: a deal, a booster or the win cascade is under way.
     observeNotice(this, notice::show_coins_store, [this] {
-        if (!LevelSession::get().isForbid) openCoinStore(this);
+        if (LevelSession::get().isForbid) return;
+        openOverTable(this, [this]() -> engine::Node* {
+            if (getChildByName("LayerStoreCoins") != nullptr || !openCoinStore(this)) return nullptr;
+            return getChildByName("LayerStoreCoins");
+        });
     });
     // Only the coin packs are granted during a level; the rest waits for the home scene.
     if (auto* poll = NodePurchasePoll::create(PollScope::CoinPacks)) addChild(poll);
@@ -61,8 +66,13 @@ void SceneGame::onShowLose() {
     // A won level stays won, whatever still asks for its loss.
     if (gameLayer != nullptr && gameLayer->table != nullptr && gameLayer->table->isLevelWon()) return;
     if (gameLayer != nullptr) closeQuitFlow(gameLayer->hud);
-    LayerLose* lose = LayerLose::create();
-    if (lose != nullptr) addChild(lose, 0, "LayerLose");
+    // After the closing quit popups have gone.
+    openOverTable(this, [this]() -> engine::Node* {
+        if (getChildByName("LayerLose") != nullptr) return nullptr;
+        LayerLose* lose = LayerLose::create();
+        if (lose != nullptr) addChild(lose, 0, "LayerLose");
+        return lose;
+    });
 }
 
 void SceneGame::onVideoWatched() {

@@ -8,6 +8,7 @@
 #include "cardgame/layers/LayerWin.h"
 #include "engine/director/Director.h"
 #include "cardgame/layers/QuitFlow.h"
+#include "cardgame/layers/TablePopups.h"
 #include "cardgame/table/CardOps.h"
 #include "cardgame/table/LayerCardTable.h"
 #include "cardgame/table/TableMotion.h"
@@ -190,12 +191,17 @@ void LayerCardTable::checkShowPiggyBank() {
 void LayerCardTable::showWinLayer() {
     engine::Node* parent = getParent();
     if (parent == nullptr || parent->getChildByName(LayerWin::nodeName()) != nullptr) return;
-    engine::RefPtr<engine::Node> kept = preparedWin_;
-    preparedWin_.reset();
-    auto* win = kept ? static_cast<LayerWin*>(kept.get()) : LayerWin::create();
-    if (win == nullptr) return;
-    win->cardTable = this;
-    parent->addChild(win, 3, LayerWin::nodeName());
+    openOverTable(this, [this]() -> engine::Node* {
+        engine::Node* at = getParent();
+        if (at == nullptr || at->getChildByName(LayerWin::nodeName()) != nullptr) return nullptr;
+        engine::RefPtr<engine::Node> kept = preparedWin_;
+        preparedWin_.reset();
+        auto* win = kept ? static_cast<LayerWin*>(kept.get()) : LayerWin::create();
+        if (win == nullptr) return nullptr;
+        win->cardTable = this;
+        at->addChild(win, 3, LayerWin::nodeName());
+        return win;
+    });
 }
 
 }  // namespace peaks::cardgame

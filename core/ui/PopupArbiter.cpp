@@ -3,6 +3,8 @@
 #include <string>
 #include <utility>
 
+#include "core/ui/Screen.h"
+
 namespace peaks::ui {
 
 namespace {
@@ -28,12 +30,22 @@ PopupArbiter* PopupArbiter::of(engine::Node* scene) {
 void PopupArbiter::request(Opener open) {
     if (!open) return;
     waiting_.push_back(std::move(open));
+    // What showed may have gone since the last frame.
+    releaseGone();
     if (!shown_ && !opening_) openNext();
 }
 
+void PopupArbiter::releaseGone() {
+    if (!shown_) return;
+    // A guide layer that stays in the scene hides when it ends; a closing screen takes no more
+    // touches, and what waits may open during its close frames.
+    const auto* screen = dynamic_cast<const Screen*>(shown_.get());
+    if (shown_->getParent() == nullptr || !shown_->isVisible() || (screen != nullptr && screen->isClosing()))
+        shown_.reset();
+}
+
 void PopupArbiter::tick() {
-    // A guide layer that stays in the scene hides when it ends.
-    if (shown_ && (shown_->getParent() == nullptr || !shown_->isVisible())) shown_.reset();
+    releaseGone();
     if (!shown_ && !opening_) openNext();
 }
 

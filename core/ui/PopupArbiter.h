@@ -26,11 +26,14 @@ public:
     // What opened here and still shows in the scene, or nullptr.
     engine::Node* showing() const { return shown_.get(); }
     size_t waiting() const { return waiting_.size(); }
+    // An opener of this arbiter is running now.
+    bool opening() const { return opening_; }
     // Something shows or waits.
     bool busy() const { return showing() != nullptr || !waiting_.empty(); }
 
 private:
     void tick();
+    void releaseGone();
     void openNext();
 
     std::deque<Opener> waiting_;

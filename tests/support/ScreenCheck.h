@@ -34,7 +34,7 @@ constexpr float kLegibleScale = 0.6f;
 constexpr float kSlack = 2.0f;
 // The room a text keeps from its picture's left and right edges: a part of the picture's smaller
 // side, at most some pixels.
-constexpr float kEdgeRoom = 0.12f, kEdgeRoomMost = 8.0f;
+constexpr float kEdgeRoom = 0.25f, kEdgeRoomMost = 8.0f;
 // How much taller than its box one line may measure.
 constexpr float kLineSpacing = 1.5f;
 

@@ -9,6 +9,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -226,6 +227,23 @@ TEST_F(CardSheetTest, FramesCarryTheirInk) {
     // Black numbers carry no red ink and red numbers no black.
     EXPECT_EQ(count("costume/black_1.png", red), 0);
     EXPECT_EQ(count("costume/red_1.png", dark), 0);
+}
+
+// The card pictures are drawn apart from the art sources the art check reads. A rank, a count
+// or a number is a symbol every language writes so on its cards; a word would need translating.
+TEST(CardArtSymbols, EveryTextOnACardPictureIsARankOrACount) {
+    const std::regex element("<text[^>]*>([^<]*)</text>");
+    const std::regex symbol("\\+?[0-9]{1,2}|[AJQK]");
+    int texts = 0;
+    for (const auto& entry :
+         std::filesystem::recursive_directory_iterator(std::filesystem::path(PEAKS_BINARY_DIR) / "art")) {
+        if (entry.path().extension() != ".svg") continue;
+        std::ifstream in(entry.path());
+        const std::string svg((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        for (std::sregex_iterator it(svg.begin(), svg.end(), element), end; it != end; ++it, ++texts)
+            EXPECT_TRUE(std::regex_match((*it)[1].str(), symbol)) << entry.path().filename() << ": \"" << (*it)[1] << "\"";
+    }
+    EXPECT_GT(texts, 0) << "the ranks are drawn as text";
 }
 
 }  // namespace
