@@ -19,6 +19,7 @@
 #include "events/board/BoardSetUp.h"
 #include "events/board/asiajourney/AsiaJourney.h"
 #include "events/board/asiajourney/AsiaJourneyBoostIcon.h"
+#include "events/board/asiajourney/AsiaJourneyTask.h"
 #include "events/board/asiajourney/LayerAsiaJourney.h"
 #include "events/board/asiajourney/LayerAsiaJourneyBuild.h"
 #include "events/board/asiajourney/LayerAsiaJourneyChestOpen.h"
@@ -242,6 +243,54 @@ TEST_F(AsiaJourneyBoardTest, TheLandmarkAtTopEndsThePaidJourney) {
     EXPECT_EQ(ItemCoinsCount::count() - coins, 107000);
     EXPECT_TRUE(board->piece()->isVisible());
     EXPECT_EQ(board->piece()->getPosition(), board->cell(0)->getPosition());
+}
+
+// A finished task is claimed from the board's icon: paid, counted and replaced at the tap, so a
+// second tap during the flights pays nothing more.
+TEST_F(AsiaJourneyBoardTest, AFinishedTaskIsClaimedOnce) {
+    AJ::setTaskProgress(AJ::getTaskTarget() + 5);
+    LayerAsiaJourney* board = open();
+    auto* icon = dynamic_cast<AsiaJourneyTaskIcon*>(board->getChildByName("AsiaJourneyTaskIcon"));
+    ASSERT_NE(icon, nullptr);
+    tap(icon->button());
+    seconds(0.5f);
+    auto* task = find<LayerAsiaJourneyTask>("LayerAsiaJourneyTask");
+    ASSERT_NE(task, nullptr);
+    const int dice = AJ::dice(), cards = ItemManager::getCount(kItemFiveMoreCards);
+    tap(task->claimButton());
+    frames(2);
+    tap(task->claimButton());
+    seconds(2.0f);
+    EXPECT_EQ(AJ::dice() - dice, 3);
+    EXPECT_EQ(ItemManager::getCount(kItemFiveMoreCards) - cards, 1);
+    EXPECT_EQ(AJ::getTasksDone(), 1);
+    EXPECT_EQ(AJ::getTaskProgress(), 0);
+    EXPECT_NE(find<LayerAsiaJourneyTask>("LayerAsiaJourneyTask"), nullptr);
+}
+
+// A task whose time ran out is replaced when the popup opens, and the notice says so.
+TEST_F(AsiaJourneyBoardTest, AnExpiredTaskIsReplacedWithItsNotice) {
+    AJ::setConfig(AJ::kTaskEnd, getNowSecs());
+    auto* task = LayerAsiaJourneyTask::create();
+    scene->addChild(task, 3, "LayerAsiaJourneyTask");
+    seconds(0.5f);
+    EXPECT_EQ(AJ::getTaskLeftTime(), AJ::kTaskTime);
+    EXPECT_NE(find<LayerAsiaJourneyTaskExpired>("LayerAsiaJourneyTaskExpired"), nullptr);
+}
+
+TEST_F(AsiaJourneyBoardTest, TheTaskTextNamesItsTarget) {
+    struct Case {
+        int kind, target;
+        const char* text;
+    };
+    const Case cases[] = {{0, 31, "Move 31 steps"},           {1, 12, "Roll the dice 12 times"},
+                          {2, 90, "Roll a total of 90"},       {3, 12000, "Collect 12,000 coins on the board"},
+                          {4, 3, "Open 3 chests"}};
+    for (const Case& c : cases) {
+        AJ::setConfig(AJ::kTaskKind, c.kind);
+        AJ::setConfig(AJ::kTaskTarget, c.target);
+        EXPECT_EQ(LayerAsiaJourneyTask::taskText(), c.text);
+    }
 }
 
 // What a player sees on opening: the route with its cells and piece, the side panel with the
