@@ -24,6 +24,7 @@
 #include "eventkit/NodeEventTimer.h"
 #include "events/board/BoardPictures.h"
 #include "events/board/asiajourney/AsiaJourney.h"
+#include "events/board/asiajourney/AsiaJourneyGuides.h"
 #include "events/board/asiajourney/AsiaJourneyViews.h"
 #include "names/NoticeNames.h"
 #include "names/PoolNames.h"
@@ -127,6 +128,7 @@ bool LayerAsiaJourneyTask::init() {
         clock_->refreshView(AJ::getTaskLeftTime());
     }
     schedule([this](float) { if (clock_ != nullptr) clock_->refreshView(AJ::getTaskLeftTime()); }, 1.0f, "task_tick");
+    if (AJ::getTaskLeftTime() > 0) ui::afterDelay(this, 1.0f / 3, [this] { tryShowAsiaJourneyBuildGuide(text_); });
     if (AJ::getTaskLeftTime() <= 0) {
         // The time ran out while nobody looked: a new task, and the notice.
         ui::afterDelay(this, 1.0f / 6, [this] {

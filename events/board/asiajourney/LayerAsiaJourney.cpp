@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "cardgame/layers/LayerGuide.h"
 #include "core/ActionHelpers.h"
 #include "core/HomeHooks.h"
 #include "core/ItemCoinsCount.h"
@@ -36,6 +37,7 @@
 #include "events/board/asiajourney/AsiaJourney.h"
 #include "events/board/asiajourney/AsiaJourneyViews.h"
 #include "events/board/asiajourney/AsiaJourneyBoostIcon.h"
+#include "events/board/asiajourney/AsiaJourneyGuides.h"
 #include "events/board/asiajourney/AsiaJourneyPopups.h"
 #include "events/board/asiajourney/AsiaJourneyTask.h"
 #include "events/board/asiajourney/LayerAsiaJourneyBuild.h"
@@ -150,6 +152,12 @@ bool LayerAsiaJourney::init() {
         // The building screen redraws the dice while it is open.
         if (getParent() == nullptr || getParent()->getChildByName(getPoolString(pool::node_191x)) == nullptr)
             refreshDicePanel();
+    });
+    ui::afterDelay(this, 0.7f, [this] {
+        if (moving_) return;
+        if (tryShowAsiaJourneyGuide1(dicePanel_ != nullptr && dicePanel_->isVisible() ? rollButton_ : nullptr)) return;
+        auto* task = dynamic_cast<AsiaJourneyTaskIcon*>(getChildByName("AsiaJourneyTaskIcon"));
+        tryShowAsiaJourneyGuide6(task != nullptr ? task->button() : nullptr);
     });
     // A journey finished but not yet paid (the game stopped before) is paid first.
     if (AJ::journeyFinished()) ui::afterDelay(this, 0.6f, [this] { LayerAsiaJourneyWin::open(getParent()); });
@@ -414,9 +422,16 @@ void LayerAsiaJourney::onLanding() {
     } else if (t >= AJ::kCellFirstBuilding) {
         AJ::landOnBuilding(t - AJ::kCellFirstBuilding);
         refreshView();
-        openBuilding();
+        // The first building is shown by its guide on the build button instead.
+        if (AJ::getGuideStep() == 2 && cardgame::LayerGuide::instance() != nullptr)
+            ui::afterDelay(this, 0.5f, [this] {
+                if (!tryShowAsiaJourneyGuide3(buildButton_)) openBuilding();
+            });
+        else
+            openBuilding();
     } else {
         refreshDicePanel();
+        tryShowAsiaJourneyGuide2(piece_);
     }
     if (AJ::dice() <= 0 && t != AJ::kCellChest) openShop();
 }
@@ -494,6 +509,7 @@ void LayerAsiaJourney::flyBalloon(const engine::Vec2& start) {
             piece_->runAction(engine::ScaleTo::create(0.33f, 1.0f));
             if (AJ::extraCoinsRuns()) showCellCoins(piece_, 1000 + (engine::rand() % 2) * 1000);
             refreshView();
+            tryShowAsiaJourneyBalloonGuide(piece_);
         }),
         engine::DelayTime::create(0.33f), engine::ScaleTo::create(0.33f, 0.0f), engine::RemoveSelf::create()));
 }

@@ -27,6 +27,7 @@
 #include "events/board/asiajourney/AsiaJourney.h"
 #include "events/board/asiajourney/AsiaJourneyViews.h"
 #include "events/board/asiajourney/AsiaJourneyBoostIcon.h"
+#include "events/board/asiajourney/AsiaJourneyGuides.h"
 #include "events/board/asiajourney/AsiaJourneyPopups.h"
 #include "events/board/asiajourney/AsiaJourneyTask.h"
 #include "events/board/asiajourney/LayerAsiaJourney.h"
@@ -147,7 +148,10 @@ bool LayerAsiaJourneyBuild::init() {
     countdown_ = AsiaJourneyChestCountdown::create();
     if (countdown_ != nullptr) countdown_->bindIconNode(child(card, {pool::node_327x}), this);
     shownLevel_ = AJ::getBuildingLevel(i);
-    ui::afterDelay(this, 1.0f / 3, [this] { layout_.play(20, 420, true); });
+    ui::afterDelay(this, 1.0f / 3, [this] {
+        tryShowAsiaJourneyGuide4(AJ::dice() > 0 ? static_cast<engine::Node*>(rollButton_) : playButton_);
+        layout_.play(20, 420, true);
+    });
     observeNotice(this, notice::aisa_dice_changed, [this] {
         setJourneyText(diceCount_, std::to_string(AJ::dice()));
         LayerAsiaJourney::setDiePicture(die_, dieValue_);
@@ -240,6 +244,7 @@ void LayerAsiaJourneyBuild::onPoint(int i, int count) {
         return;
     }
     busy_ = false;
+    if (tryShowAsiaJourneyGuide5(coinReward_)) return;
     if (AJ::dice() <= 0) openShop();
 }
 

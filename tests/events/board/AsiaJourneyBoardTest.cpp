@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/GameApplication.h"
+#include "cardgame/layers/LayerGuide.h"
 #include "core/GameClock.h"
 #include "core/ItemCoinsCount.h"
 #include "core/ItemManager.h"
@@ -243,6 +244,51 @@ TEST_F(AsiaJourneyBoardTest, TheLandmarkAtTopEndsThePaidJourney) {
     EXPECT_EQ(ItemCoinsCount::count() - coins, 107000);
     EXPECT_TRUE(board->piece()->isVisible());
     EXPECT_EQ(board->piece()->getPosition(), board->cell(0)->getPosition());
+}
+
+// Leaving in the middle of a move keeps every cell reached; the board opened again shows the
+// piece there, with the dice and tickets as they were.
+TEST_F(AsiaJourneyBoardTest, LeavingMidMoveKeepsTheCellsReached) {
+    AJ::addDice(3);
+    AJ::addTicket(5);
+    LayerAsiaJourney* board = open();
+    tap(board->rollButton());
+    seconds(1.3f);
+    const int reached = AJ::getPlayerCell();
+    EXPECT_GT(reached, 0);
+    board->removeFromParent();
+    seconds(3.0f);
+    EXPECT_EQ(AJ::getPlayerCell(), reached);
+    restart();
+    installBoardEvents();
+    EXPECT_EQ(AJ::getPlayerCell(), reached);
+    EXPECT_EQ(AJ::dice(), 4);
+    EXPECT_EQ(AJ::ticket(), 5);
+    LayerAsiaJourney* again = open();
+    EXPECT_EQ(again->piece()->getPosition(), again->cell(reached)->getPosition());
+}
+
+// On a scene with a guide layer the journey's first steps are guided, each once and in order.
+TEST_F(AsiaJourneyBoardTest, TheFirstStepsAreGuidedOnce) {
+    auto* guide = peaks::cardgame::LayerGuide::create();
+    scene->addChild(guide, 5);
+    LayerAsiaJourney* board = open();
+    EXPECT_EQ(AJ::getGuideStep(), 1);
+    ASSERT_NE(guide->textLabel, nullptr);
+    EXPECT_EQ(guide->textLabel->getString(), "Tap the die to roll and travel across Asia!");
+    // The guide's tap goes away with it (a headless run has no view to pass it on), then the die rolls.
+    tap(board->rollButton());
+    EXPECT_FALSE(guide->isVisible());
+    tap(board->rollButton());
+    seconds(0.2f);
+    EXPECT_TRUE(board->isMoving());
+    for (int i = 0; i < 40 && board->isMoving(); ++i) seconds(0.25f);
+    seconds(1.0f);
+    const int t = board->cellTypes()[AJ::getPlayerCell()];
+    if (t < AJ::kCellFirstBuilding) EXPECT_EQ(AJ::getGuideStep(), 2);
+    board->removeFromParent();
+    open();
+    EXPECT_LE(AJ::getGuideStep(), 2);
 }
 
 // A finished task is claimed from the board's icon: paid, counted and replaced at the tap, so a
