@@ -154,7 +154,8 @@ bool LayerAsiaJourney::init() {
             refreshDicePanel();
     });
     ui::afterDelay(this, 0.7f, [this] {
-        if (moving_) return;
+        // Not over the home's popup queue: what it opens next must take its taps.
+        if (moving_ || (home::SceneHome::instance != nullptr && home::SceneHome::instance->popupQueueActive)) return;
         if (tryShowAsiaJourneyGuide1(dicePanel_ != nullptr && dicePanel_->isVisible() ? rollButton_ : nullptr)) return;
         auto* task = dynamic_cast<AsiaJourneyTaskIcon*>(getChildByName("AsiaJourneyTaskIcon"));
         tryShowAsiaJourneyGuide6(task != nullptr ? task->button() : nullptr);
