@@ -14,6 +14,7 @@
 #include "events/board/monopoly/Monopoly.h"
 #include "events/board/asiajourney/AsiaJourney.h"
 #include "events/board/asiajourney/AsiaJourneyPopups.h"
+#include "events/board/asiajourney/AsiaJourneyTask.h"
 #include "events/board/asiajourney/LayerAsiaJourney.h"
 #include "events/board/asiajourney/LayerAsiaJourneyBuild.h"
 #include "events/board/asiajourney/LayerAsiaJourneyChestOpen.h"
@@ -252,6 +253,21 @@ inline std::vector<RegisteredScreen> registeredScreens() {
         {"asia journey, more dice", [=] { return node(board::LayerAsiaJourneyShopCompleteDice::create()); }},
         {"asia journey, help", [=] { return node(board::LayerAsiaJourneyHelp::create()); }},
         {"asia journey, build help", [=] { return node(board::LayerAsiaJourneyBuildHelp::create()); }},
+        {"asia journey, task",
+         [=] {
+             board::AsiaJourney::reset();
+             board::AsiaJourney::setTaskProgress(board::AsiaJourney::getTaskTarget());
+             return node(board::LayerAsiaJourneyTask::create());
+         }},
+        {"asia journey, coins task",
+         [=] {
+             board::AsiaJourney::reset();
+             board::AsiaJourney::setConfig(board::AsiaJourney::kTaskKind, board::AsiaJourney::kTaskCoins);
+             board::AsiaJourney::setConfig(board::AsiaJourney::kTaskTarget, 16000);
+             board::AsiaJourney::setTasksDone(4);
+             return node(board::LayerAsiaJourneyTask::create());
+         }},
+        {"asia journey, task expired", [=] { return node(board::LayerAsiaJourneyTaskExpired::create()); }},
     };
     out.insert(out.end(), more.begin(), more.end());
     // The mini-game events: a path part paid, with tickets for the next stage.

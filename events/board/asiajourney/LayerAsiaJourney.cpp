@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "cardgame/layers/LayerGuide.h"
 #include "core/ActionHelpers.h"
 #include "core/HomeHooks.h"
 #include "core/ItemCoinsCount.h"
@@ -19,6 +20,7 @@
 #include "core/ui/Delay.h"
 #include "core/ui/LoadedLayout.h"
 #include "engine/actions/ActionInstant.h"
+#include "engine/actions/ActionEase.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/NotificationCenter.h"
@@ -33,8 +35,11 @@
 #include "engine/ui/Text.h"
 #include "events/board/BoardPictures.h"
 #include "events/board/asiajourney/AsiaJourney.h"
+#include "events/board/asiajourney/AsiaJourneyViews.h"
 #include "events/board/asiajourney/AsiaJourneyBoostIcon.h"
+#include "events/board/asiajourney/AsiaJourneyGuides.h"
 #include "events/board/asiajourney/AsiaJourneyPopups.h"
+#include "events/board/asiajourney/AsiaJourneyTask.h"
 #include "events/board/asiajourney/LayerAsiaJourneyBuild.h"
 #include "events/board/asiajourney/LayerAsiaJourneyChestOpen.h"
 #include "events/board/asiajourney/LayerAsiaJourneyEnd.h"
@@ -50,39 +55,9 @@ namespace {
 
 using AJ = AsiaJourney;
 constexpr int kTitleRow = 30, kRollHintRow = 15, kTicketsRow = 27, kPlayRow = 34, kBuildRow = 24, kLandmarkRow = 28;
-constexpr const char* kRollBurst = "somebody/browser_accessiblequickly_url_transactional.plist";
-constexpr const char* kRollSparks = "somebody/browser_accessiblequickly_lea_zero.plist";
 constexpr const char* kCoinSparks = "zero/host_drawing.plist";
 constexpr float kJumpTime = 0.5f;
 
-std::string row(int r) { return LangTables::getString(AJ::kTable, r); }
-
-void setText(engine::ui::Text* label, const std::string& text, int lines = 0) {
-    if (label == nullptr) return;
-    if (lines > 0)
-        setLabelText(label, text, lines);
-    else
-        setLabelText(label, text);
-}
-
-engine::Vec2 worldOf(engine::Node* node) {
-    return node != nullptr && node->getParent() != nullptr ? node->getParent()->convertToWorldSpace(node->getPosition())
-                                                           : engine::Vec2{640, 360};
-}
-
-// The home scene stops taking touches from a roll until the move is over.
-void homeTouchable(bool on) {
-    if (home::SceneHome::instance != nullptr) home::SceneHome::instance->setTouchable(on);
-}
-
-// A bubble that pops up, stays and goes again.
-void popBubble(engine::Node* bubble, float stay) {
-    if (bubble == nullptr) return;
-    bubble->stopAllActions();
-    bubble->setScale(0);
-    bubble->runAction(engine::Sequence::create(engine::ScaleTo::create(0.2f, 1.2f), engine::DelayTime::create(stay),
-                                               engine::ScaleTo::create(0.2f, 0.0f)));
-}
 
 constexpr std::array<const char*, 8> kBuildingFrames = {
     "searching/asiajourney/building_0.png", "searching/asiajourney/building_1.png", "searching/asiajourney/building_2.png",
@@ -108,7 +83,7 @@ void LayerAsiaJourney::setDiePicture(engine::Node* die, engine::ui::Text* value)
         picture->loadTexture(AJ::superDiceRuns() ? "searching/asiajourney/die_super.png" : "searching/asiajourney/die_face.png",
                              engine::ui::TextureResType::PLIST);
     }
-    setText(value, std::to_string(AJ::getDieFaceValue(face)));
+    setJourneyText(value, std::to_string(AJ::getDieFaceValue(face)));
 }
 
 void LayerAsiaJourney::setBuildingPicture(engine::Node* image, int i) {
@@ -130,7 +105,7 @@ bool LayerAsiaJourney::init() {
     if (scroll_ != nullptr) scroll_->setScrollBarWidth(0);
     findCells();
     engine::Node* top = child(frame, {pool::journey_top});
-    setText(child<engine::ui::Text>(top, {pool::season_over_label}), row(kTitleRow));
+    setJourneyText(child<engine::ui::Text>(top, {pool::season_over_label}), journeyRow(kTitleRow));
     coinsGroup_ = child(top, {pool::journey_coins_group});
     coinsLabel_ = child<engine::ui::Text>(coinsGroup_, {pool::journey_coins_label});
     engine::Node* side = child(frame, {pool::journey_side});
@@ -147,23 +122,23 @@ bool LayerAsiaJourney::init() {
     dieValue_ = child<engine::ui::Text>(die_, {pool::journey_die_value});
     diceCount_ = textChild(child(dicePanel_, {pool::journey_dice_count}));
     rollHint_ = child(dicePanel_, {pool::journey_roll_hint});
-    setText(child<engine::ui::Text>(rollHint_, {pool::description_text}), row(kRollHintRow), 1);
+    setJourneyText(child<engine::ui::Text>(rollHint_, {pool::description_text}), journeyRow(kRollHintRow), 1);
     ticketPanel_ = child(side, {pool::journey_tickets});
-    setText(child<engine::ui::Text>(ticketPanel_, {pool::journey_caption}), row(kTicketsRow), 3);
+    setJourneyText(child<engine::ui::Text>(ticketPanel_, {pool::journey_caption}), journeyRow(kTicketsRow), 3);
     ticketBar_ = child<engine::ui::LoadingBar>(ticketPanel_, {pool::ticket_bar});
     ticketText_ = child<engine::ui::Text>(ticketPanel_, {pool::journey_ticket_text});
     playButton_ = onButton(ticketPanel_, {pool::journey_play_button}, [] {
         playEffect(sfx::browser_accessiblequickly_rva_minkowski);
         showLayer(kLayerPlayLevel);
     });
-    setText(textChild(playButton_), row(kPlayRow));
+    setJourneyText(textChild(playButton_), journeyRow(kPlayRow));
     buildPanel_ = child(side, {pool::journey_build_panel});
     buildPicture_ = child(buildPanel_, {pool::journey_building});
     buildButton_ = onButton(buildPanel_, {pool::journey_build_button}, [this] {
         playEffect(sfx::browser_accessiblequickly_rva_minkowski);
         openBuilding();
     });
-    setText(textChild(buildButton_), row(kBuildRow));
+    setJourneyText(textChild(buildButton_), journeyRow(kBuildRow));
     if (rollHint_ != nullptr) {
         rollHint_->setScale(0);
         rollHint_->runAction(engine::Sequence::create(engine::DelayTime::create(0.7f), engine::ScaleTo::create(0.2f, 1.0f)));
@@ -172,10 +147,18 @@ bool LayerAsiaJourney::init() {
     superIcon_ = AsiaJourneySuperDice::create();
     if (extraIcon_ != nullptr) extraIcon_->bindIconNode(child(side, {pool::journey_extra_spot}), this);
     if (superIcon_ != nullptr) superIcon_->bindIconNode(child(side, {pool::journey_super_spot}), this);
+    if (auto* task = AsiaJourneyTaskIcon::create()) task->bindIconNode(child(frame, {pool::journey_task_spot}), this);
     observeNotice(this, notice::aisa_dice_changed, [this] {
         // The building screen redraws the dice while it is open.
         if (getParent() == nullptr || getParent()->getChildByName(getPoolString(pool::node_191x)) == nullptr)
             refreshDicePanel();
+    });
+    ui::afterDelay(this, 0.7f, [this] {
+        // Not over the home's popup queue: what it opens next must take its taps.
+        if (moving_ || (home::SceneHome::instance != nullptr && home::SceneHome::instance->popupQueueActive)) return;
+        if (tryShowAsiaJourneyGuide1(dicePanel_ != nullptr && dicePanel_->isVisible() ? rollButton_ : nullptr)) return;
+        auto* task = dynamic_cast<AsiaJourneyTaskIcon*>(getChildByName("AsiaJourneyTaskIcon"));
+        tryShowAsiaJourneyGuide6(task != nullptr ? task->button() : nullptr);
     });
     // A journey finished but not yet paid (the game stopped before) is paid first.
     if (AJ::journeyFinished()) ui::afterDelay(this, 0.6f, [this] { LayerAsiaJourneyWin::open(getParent()); });
@@ -187,6 +170,7 @@ void LayerAsiaJourney::findCells() {
     cellTypes_.assign(AJ::kCells, AJ::kCellStreet);
     cellNodes_.assign(AJ::kCells, nullptr);
     cellTimelines_.assign(AJ::kCells, {});
+    streetCoins_.assign(AJ::kCells, nullptr);
     cellTypes_[0] = AJ::kCellStart;
     cellNodes_[0] = child(route_, {pool::journey_start});
     const std::string prefix = getPoolString(pool::journey_cell_);
@@ -198,10 +182,14 @@ void LayerAsiaJourney::findCells() {
         if (!type.empty()) cellTypes_[i + 1] = std::clamp(std::atoi(type.c_str()), 0, static_cast<int>(AJ::kCellLandmark));
         if (i + 1 == AJ::kLastCell) cellTypes_[i + 1] = AJ::kCellLandmark;
         const int t = cellTypes_[i + 1];
-        const bool building = t >= AJ::kCellFirstBuilding && t < AJ::kCellLandmark;
-        if (node == nullptr || (t != AJ::kCellStreet && !building)) continue;
-        const PoolSlot file = building ? pool::asia_journey_building_cell_csb : pool::asia_journey_street_cell_csb;
-        if (auto* timeline = engine::CSLoader::createTimeline(getPoolString(file))) {
+        if (node == nullptr) continue;
+        if (t == AJ::kCellStreet) {
+            // A street's coin is shown by hand: a timeline on each of some 250 streets would cost the opening.
+            streetCoins_[i + 1] = poolChild(node, pool::journey_street_coin);
+            continue;
+        }
+        if (t < AJ::kCellFirstBuilding || t >= AJ::kCellLandmark) continue;
+        if (auto* timeline = engine::CSLoader::createTimeline(getPoolString(pool::asia_journey_building_cell_csb))) {
             node->runAction(timeline);
             timeline->gotoFrameAndPause(0);
             cellTimelines_[i + 1] = timeline;
@@ -213,7 +201,7 @@ void LayerAsiaJourney::findCells() {
             timeline->gotoFrameAndPause(0);
             landmarkTimeline_ = timeline;
         }
-        setText(child<engine::ui::Text>(landmark, {pool::landmark_hint_text}), row(kLandmarkRow), 2);
+        setJourneyText(child<engine::ui::Text>(landmark, {pool::landmark_hint_text}), journeyRow(kLandmarkRow), 2);
     }
     piece_ = child(route_, {pool::journey_piece});
 }
@@ -231,7 +219,7 @@ void LayerAsiaJourney::refreshView() {
     followPiece(0);
     refreshDicePanel();
     refreshCells();
-    setText(coinsLabel_, "+" + std::to_string(AJ::getEventCoins() / 1000) + "K");
+    setJourneyText(coinsLabel_, "+" + std::to_string(AJ::getEventCoins() / 1000) + "K");
 }
 
 void LayerAsiaJourney::refreshCells() {
@@ -240,7 +228,7 @@ void LayerAsiaJourney::refreshCells() {
     if (engine::Node* finished = landmarkPart(pool::journey_finished)) finished->setVisible(landmark >= AJ::kLandmarkTop);
     engine::Node* bars = landmarkPart(pool::level_group);
     if (auto* bar = child<engine::ui::LoadingBar>(bars, {pool::journey_level_bar})) bar->setPercent(static_cast<float>(landmark));
-    setText(child<engine::ui::Text>(bars, {pool::journey_level_text}), std::to_string(landmark) + "/100");
+    setJourneyText(child<engine::ui::Text>(bars, {pool::journey_level_text}), std::to_string(landmark) + "/100");
     if (engine::Node* hint = landmarkPart(pool::journey_hint)) {
         hint->stopAllActions();
         hint->setScale(0);
@@ -248,25 +236,26 @@ void LayerAsiaJourney::refreshCells() {
     }
     const bool coins = AJ::extraCoinsRuns();
     for (int q = 1; q < AJ::kCells; ++q) {
+        if (engine::Node* coin = streetCoins_[q]) {
+            if (coin->getNumberOfRunningActions() > 0) continue;
+            coin->setVisible(coins);
+            coin->setScale(1.0f);
+        }
         engine::ActionTimeline* timeline = cellTimelines_[q].get();
         if (timeline == nullptr) continue;
         const int t = cellTypes_[q];
-        if (t == AJ::kCellStreet) {
-            timeline->gotoFrameAndPause(coins ? 20 : 0);
-        } else {
-            const bool finished = q < p || (q == p && AJ::getBuildingLevel(t - AJ::kCellFirstBuilding) >= AJ::kBuildingTop);
-            timeline->gotoFrameAndPause(finished ? 49 : 0);
-        }
+        const bool finished = q < p || (q == p && AJ::getBuildingLevel(t - AJ::kCellFirstBuilding) >= AJ::kBuildingTop);
+        timeline->gotoFrameAndPause(finished ? 49 : 0);
     }
 }
 
 void LayerAsiaJourney::refreshDicePanel() {
     const int p = AJ::getPlayerCell();
-    setText(diceCount_, std::to_string(AJ::dice()));
+    setJourneyText(diceCount_, std::to_string(AJ::dice()));
     setDiePicture(die_, dieValue_);
     const int tickets = std::max(0, AJ::ticket());
     if (ticketBar_ != nullptr) ticketBar_->setPercent(static_cast<float>(tickets * 100 / AJ::kTicketsPerDeal));
-    setText(ticketText_, std::to_string(tickets) + "/12");
+    setJourneyText(ticketText_, std::to_string(tickets) + "/12");
     const int t = cellTypes_[p];
     const bool onUnfinished = p < AJ::kLastCell && t >= AJ::kCellFirstBuilding && t < AJ::kCellLandmark &&
                               AJ::getBuildingLevel(t - AJ::kCellFirstBuilding) < AJ::kBuildingTop;
@@ -340,33 +329,21 @@ void LayerAsiaJourney::roll() {
     }
     playEffect(sfx::browser_accessiblequickly_sta_tonight);
     moving_ = true;
-    homeTouchable(false);
+    setHomeTouchable(false);
     AJ::addDice(-1);
     AJ::addTaskProgress(AJ::kTaskRolls, 1);
     if (rollHint_ != nullptr && rollHint_->getScale() > 0) {
         rollHint_->stopAllActions();
         rollHint_->runAction(engine::ScaleTo::create(0.2f, 0.0f));
     }
-    if (diceCount_ != nullptr && diceCount_->getParent() != nullptr) {
-        addParticleEffect(diceCount_->getParent(), kRollBurst, {0, 0}, {0.5f, 0.5f}, 1.0f);
-        addParticleEffect(diceCount_->getParent(), kRollSparks, {0, 0}, {0.5f, 0.5f}, 1.0f);
-    }
-    if (die_ == nullptr) {
-        ui::afterDelay(this, 0.6f, [this] { onRollResult(); });
-        return;
-    }
-    die_->stopAllActions();
-    die_->setScale(1.0f);
-    die_->runAction(engine::Sequence::create(
-        engine::Spawn::create(engine::Sequence::create(engine::ScaleTo::create(0.3f, 1.5f), engine::ScaleTo::create(0.3f, 1.0f)),
-                              engine::JumpBy::create(0.6f, {0, 0}, 150, 1)),
-        engine::CallFunc::create([this] { onRollResult(); })));
+    rollBurst(diceCount_ != nullptr ? diceCount_->getParent() : nullptr);
+    throwDie(this, die_, [this] { onRollResult(); });
 }
 
 void LayerAsiaJourney::onRollResult() {
     const int value = AJ::rollDie();
     setDiePicture(die_, dieValue_);
-    setText(diceCount_, std::to_string(AJ::dice()));
+    setJourneyText(diceCount_, std::to_string(AJ::dice()));
     if (AJ::getPlayerCell() >= AJ::kLastCell)
         buildLandmark(value);
     else
@@ -429,7 +406,7 @@ void LayerAsiaJourney::moveOneStep() {
 
 void LayerAsiaJourney::onLanding() {
     moving_ = false;
-    homeTouchable(true);
+    setHomeTouchable(true);
     const int p = AJ::getPlayerCell();
     const int t = cellTypes_[p];
     engine::Node* parent = getParent();
@@ -446,16 +423,23 @@ void LayerAsiaJourney::onLanding() {
     } else if (t >= AJ::kCellFirstBuilding) {
         AJ::landOnBuilding(t - AJ::kCellFirstBuilding);
         refreshView();
-        openBuilding();
+        // The first building is shown by its guide on the build button instead.
+        if (AJ::getGuideStep() == 2 && cardgame::LayerGuide::instance() != nullptr)
+            ui::afterDelay(this, 0.5f, [this] {
+                if (!tryShowAsiaJourneyGuide3(buildButton_)) openBuilding();
+            });
+        else
+            openBuilding();
     } else {
         refreshDicePanel();
+        tryShowAsiaJourneyGuide2(piece_);
     }
     if (AJ::dice() <= 0 && t != AJ::kCellChest) openShop();
 }
 
 void LayerAsiaJourney::showCellCoins(engine::Node* node, int n) {
     playEffect(sfx::browser_accessiblequickly_ope_farming);
-    const engine::Vec2 from = worldOf(node);
+    const engine::Vec2 from = screenPoint(node);
     // Credited now: leaving during the popup loses nothing.
     ItemCoinsCount::addCount(n);
     AJ::addTaskProgress(AJ::kTaskCoins, n);
@@ -465,7 +449,7 @@ void LayerAsiaJourney::showCellCoins(engine::Node* node, int n) {
         popup.node->setPosition(parent->convertToNodeSpace(from));
         popup.node->setScale(1.3f);
         parent->addChild(popup.node, 60);
-        setText(textChild(popup.node), formatThousands(n));
+        setJourneyText(textChild(popup.node), formatThousands(n));
         popup.play(0, 75);
         popup.node->runAction(engine::Sequence::create(engine::DelayTime::create(1.25f), engine::RemoveSelf::create()));
     }
@@ -477,12 +461,12 @@ void LayerAsiaJourney::showCellCoins(engine::Node* node, int n) {
 void LayerAsiaJourney::turnStreetsIntoCoins() {
     int k = 0;
     for (int q = 1; q < AJ::kCells; ++q) {
-        engine::ActionTimeline* timeline = cellTimelines_[q].get();
-        if (cellTypes_[q] != AJ::kCellStreet || timeline == nullptr) continue;
-        engine::Node* coin = poolChild(cellNodes_[q], pool::journey_street_coin);
-        if (coin != nullptr && coin->isVisible()) continue;
-        engine::RefPtr<engine::ActionTimeline> keep(timeline);
-        ui::afterDelay(this, 2.0f * static_cast<float>(k) / 60.0f, [keep] { keep->gotoFrameAndPlay(1, 20, false); });
+        engine::Node* coin = streetCoins_[q];
+        if (coin == nullptr || coin->isVisible()) continue;
+        // One street after another, two frames apart.
+        coin->setScale(0);
+        coin->runAction(engine::Sequence::create(engine::DelayTime::create(2.0f * static_cast<float>(k) / 60.0f), engine::Show::create(),
+                                                 engine::EaseBackOut::create(engine::ScaleTo::create(1.0f / 3, 1.0f))));
         ++k;
     }
 }
@@ -495,7 +479,7 @@ void LayerAsiaJourney::addEventCoins(int n) {
     coinsGroup_->stopAllActions();
     coinsGroup_->runAction(engine::Sequence::create(
         engine::ScaleTo::create(1.0f / 6, 1.5f),
-        engine::CallFunc::create([this] { setText(coinsLabel_, "+" + std::to_string(AJ::getEventCoins() / 1000) + "K"); }),
+        engine::CallFunc::create([this] { setJourneyText(coinsLabel_, "+" + std::to_string(AJ::getEventCoins() / 1000) + "K"); }),
         engine::DelayTime::create(1.0f / 6), engine::ScaleTo::create(1.0f / 6, 1.0f)));
 }
 
@@ -506,13 +490,13 @@ void LayerAsiaJourney::flyBalloon(const engine::Vec2& start) {
     const int p = AJ::getPlayerCell();
     const int h = balloonSteps();
     engine::Node* destination = cellNodes_[std::min(AJ::kLastCell, p + h)];
-    const float y = worldOf(destination).y;
+    const float y = screenPoint(destination).y;
     engine::Node* balloon = ItemManager::getNode(kItemAsiaChestReward, 1, 0, true);
     if (balloon == nullptr || piece_ == nullptr) return;
     balloon->setScale(1.2f);
     balloon->setPosition(convertToNodeSpace(start));
     addChild(balloon, 100);
-    const engine::Vec2 pieceAt = convertToNodeSpace(worldOf(piece_));
+    const engine::Vec2 pieceAt = convertToNodeSpace(screenPoint(piece_));
     // The hop is stored before the flight, so leaving during it keeps the cells gained.
     balloon->runAction(engine::Sequence::create(
         engine::Spawn::create(engine::MoveTo::create(0.5f, pieceAt), engine::ScaleTo::create(0.5f, 1.0f)),
@@ -526,6 +510,7 @@ void LayerAsiaJourney::flyBalloon(const engine::Vec2& start) {
             piece_->runAction(engine::ScaleTo::create(0.33f, 1.0f));
             if (AJ::extraCoinsRuns()) showCellCoins(piece_, 1000 + (engine::rand() % 2) * 1000);
             refreshView();
+            tryShowAsiaJourneyBalloonGuide(piece_);
         }),
         engine::DelayTime::create(0.33f), engine::ScaleTo::create(0.33f, 0.0f), engine::RemoveSelf::create()));
 }
@@ -533,7 +518,7 @@ void LayerAsiaJourney::flyBalloon(const engine::Vec2& start) {
 void LayerAsiaJourney::buildLandmark(int value) {
     if (AJ::journeyFinished()) {
         moving_ = false;
-        homeTouchable(true);
+        setHomeTouchable(true);
         LayerAsiaJourneyWin::open(getParent());
         return;
     }
@@ -542,60 +527,31 @@ void LayerAsiaJourney::buildLandmark(int value) {
     engine::Node* target = landmarkPart(pool::points_target);
     if (value < 1 || target == nullptr) {
         moving_ = false;
-        homeTouchable(true);
+        setHomeTouchable(true);
         refreshView();
         if (reachedTop) LayerAsiaJourneyWin::open(getParent());
         return;
     }
-    const engine::Vec2 start = convertToNodeSpace(worldOf(die_));
-    const engine::Vec2 end = convertToNodeSpace(worldOf(target));
-    const float gap = std::min(1.2f / static_cast<float>(value), 0.2f);
-    for (int i = 0; i < value; ++i) {
-        auto* point = engine::Sprite::createWithSpriteFrameName("searching/asiajourney/point.png");
-        if (point == nullptr) {
-            ui::afterDelay(this, gap * static_cast<float>(i) + 0.77f, [=, this] { onLandmarkPoint(i, value, reachedTop); });
-            continue;
-        }
-        point->setPosition(start);
-        point->setScale(0.3f);
-        point->setVisible(false);
-        addChild(point, 90);
-        point->runAction(engine::Sequence::create(
-            engine::DelayTime::create(gap * static_cast<float>(i)),
-            engine::CallFunc::create([] { playEffect(sfx::browser_accessiblequickly_rol_launch); }), engine::Show::create(),
-            engine::Spawn::create(engine::JumpTo::create(0.76666665f, end, 80, 1),
-                                  engine::Sequence::create(engine::ScaleTo::create(0.38333333f, 0.5f), engine::ScaleTo::create(0.38333333f, 0.2f))),
-            engine::CallFunc::create([this, i, value, reachedTop] { onLandmarkPoint(i, value, reachedTop); }), engine::RemoveSelf::create()));
-    }
+    flyPoints(this, convertToNodeSpace(screenPoint(die_)), convertToNodeSpace(screenPoint(target)), value, 80,
+              [this, value, reachedTop](int i) { onLandmarkPoint(i, value, reachedTop); });
 }
 
 void LayerAsiaJourney::onLandmarkPoint(int i, int count, bool reachedTop) {
-    playEffect(sfx::browser_accessiblequickly_der_telephone);
-    if (engine::Node* target = landmarkPart(pool::points_target)) {
-        target->stopAllActions();
-        target->setScale(1.0f);
-        target->runAction(engine::Sequence::create(engine::ScaleTo::create(0.05f, 1.05f), engine::ScaleTo::create(0.05f, 1.0f)));
-    }
+    pulse(landmarkPart(pool::points_target));
     refreshView();
     if (i != count - 1) return;
     moving_ = false;
-    homeTouchable(true);
-    if (engine::Node* flash = landmarkPart(pool::points_flash)) {
-        flash->setScale(0.5f);
-        flash->setOpacity(255);
-        flash->setVisible(true);
-        flash->runAction(engine::Sequence::create(engine::Spawn::create(engine::ScaleTo::create(0.5f, 2.0f), engine::FadeTo::create(0.5f, 0)),
-                                                  engine::Hide::create()));
-    }
+    setHomeTouchable(true);
+    flash(landmarkPart(pool::points_flash));
     if (!reachedTop) {
         if (AJ::dice() <= 0) openShop();
         return;
     }
-    homeTouchable(false);
+    setHomeTouchable(false);
     playEffect(sfx::browser_accessiblequickly_ski_yourselves);
     if (landmarkTimeline_) landmarkTimeline_->gotoFrameAndPlay(0, 101, false);
     ui::afterDelay(this, 1.6833333f, [this] {
-        homeTouchable(true);
+        setHomeTouchable(true);
         LayerAsiaJourneyWin::open(getParent());
     });
 }

@@ -52,6 +52,7 @@ public:
     const std::vector<int>& cellTypes() const { return cellTypes_; }
     engine::Node* cell(int p) const { return p >= 0 && p < static_cast<int>(cellNodes_.size()) ? cellNodes_[p] : nullptr; }
     engine::Node* piece() const { return piece_; }
+    engine::Node* streetCoin(int p) const { return p >= 0 && p < static_cast<int>(streetCoins_.size()) ? streetCoins_[p] : nullptr; }
     engine::ui::Button* rollButton() const { return rollButton_; }
     engine::ui::Button* buildButton() const { return buildButton_; }
     engine::ui::Button* playButton() const { return playButton_; }
@@ -91,6 +92,7 @@ private:
     std::vector<int> cellTypes_;
     std::vector<engine::Node*> cellNodes_;
     std::vector<engine::RefPtr<engine::ActionTimeline>> cellTimelines_;
+    std::vector<engine::Node*> streetCoins_;
     engine::RefPtr<engine::ActionTimeline> landmarkTimeline_;
     engine::ui::ScrollView* scroll_ = nullptr;
     engine::Node* route_ = nullptr;

@@ -25,8 +25,11 @@
 #include "engine/ui/Text.h"
 #include "events/board/BoardPictures.h"
 #include "events/board/asiajourney/AsiaJourney.h"
+#include "events/board/asiajourney/AsiaJourneyViews.h"
 #include "events/board/asiajourney/AsiaJourneyBoostIcon.h"
+#include "events/board/asiajourney/AsiaJourneyGuides.h"
 #include "events/board/asiajourney/AsiaJourneyPopups.h"
+#include "events/board/asiajourney/AsiaJourneyTask.h"
 #include "events/board/asiajourney/LayerAsiaJourney.h"
 #include "events/board/asiajourney/LayerAsiaJourneyShop.h"
 #include "home/SceneHome.h"
@@ -40,27 +43,7 @@ namespace {
 
 using AJ = AsiaJourney;
 constexpr int kRollHintRow = 15, kTicketsRow = 27, kPlayRow = 34, kFirstNameRow = 46, kBonusRow = 14;
-constexpr const char* kRollBurst = "somebody/browser_accessiblequickly_url_transactional.plist";
-constexpr const char* kRollSparks = "somebody/browser_accessiblequickly_lea_zero.plist";
 
-std::string row(int r) { return LangTables::getString(AJ::kTable, r); }
-
-void setText(engine::ui::Text* label, const std::string& text, int lines = 0) {
-    if (label == nullptr) return;
-    if (lines > 0)
-        setLabelText(label, text, lines);
-    else
-        setLabelText(label, text);
-}
-
-engine::Vec2 worldOf(engine::Node* node) {
-    return node != nullptr && node->getParent() != nullptr ? node->getParent()->convertToWorldSpace(node->getPosition())
-                                                           : engine::Vec2{640, 360};
-}
-
-void homeTouchable(bool on) {
-    if (home::SceneHome::instance != nullptr) home::SceneHome::instance->setTouchable(on);
-}
 
 int index() { return std::clamp(LayerAsiaJourneyBuild::buildingIndex, 0, AJ::kBuildings - 1); }
 
@@ -103,7 +86,7 @@ void AsiaJourneyChestCountdown::bindIconNode(engine::Node* placeholder, engine::
 void AsiaJourneyChestCountdown::onTick(float) {
     const int left = AJ::getBuildingRewardLeftTime(index());
     if (countdown_ != nullptr) setLabelText(countdown_, formatCountdown(left));
-    if (bubbleText_ != nullptr) setLabelText(bubbleText_, row(kBonusRow) + " " + formatCountdown(left));
+    if (bubbleText_ != nullptr) setLabelText(bubbleText_, journeyRow(kBonusRow) + " " + formatCountdown(left));
     if (place_ != nullptr) place_->setVisible(left > 0);
 }
 
@@ -134,23 +117,23 @@ bool LayerAsiaJourneyBuild::init() {
     dieValue_ = child<engine::ui::Text>(die_, {pool::journey_die_value});
     diceCount_ = textChild(child(side, {pool::journey_dice_count}));
     rollHint_ = child(side, {pool::journey_roll_hint});
-    setText(child<engine::ui::Text>(rollHint_, {pool::description_text}), row(kRollHintRow), 2);
+    setJourneyText(child<engine::ui::Text>(rollHint_, {pool::description_text}), journeyRow(kRollHintRow), 2);
     engine::Node* tickets = child(side, {pool::journey_tickets});
-    setText(child<engine::ui::Text>(tickets, {pool::journey_caption}), row(kTicketsRow), 2);
+    setJourneyText(child<engine::ui::Text>(tickets, {pool::journey_caption}), journeyRow(kTicketsRow), 2);
     ticketBar_ = child<engine::ui::LoadingBar>(tickets, {pool::ticket_bar});
     ticketText_ = child<engine::ui::Text>(tickets, {pool::journey_ticket_text});
     playButton_ = onButton(tickets, {pool::journey_play_button}, [] {
         playEffect(sfx::browser_accessiblequickly_rva_minkowski);
         showLayer(kLayerPlayLevel);
     });
-    setText(textChild(playButton_), row(kPlayRow));
+    setJourneyText(textChild(playButton_), journeyRow(kPlayRow));
     engine::Node* card = child(panel, {pool::container});
     frame_ = child(card, {pool::labels_under});
     building_ = child(card, {pool::journey_building});
     LayerAsiaJourney::setBuildingPicture(building_, i);
-    setText(child<engine::ui::Text>(card, {pool::journey_building_name}), row(kFirstNameRow + i));
+    setJourneyText(child<engine::ui::Text>(card, {pool::journey_building_name}), journeyRow(kFirstNameRow + i));
     coinReward_ = child(card, {pool::coin_reward});
-    setText(child<engine::ui::Text>(coinReward_, {pool::bitmap_amount}), formatThousands(AJ::completionCoins(i)));
+    setJourneyText(child<engine::ui::Text>(coinReward_, {pool::bitmap_amount}), formatThousands(AJ::completionCoins(i)));
     engine::Node* level = child(card, {pool::level_group});
     levelBar_ = child<engine::ui::LoadingBar>(level, {pool::loading_bar});
     levelText_ = child<engine::ui::Text>(level, {pool::progress_text});
@@ -161,30 +144,34 @@ bool LayerAsiaJourneyBuild::init() {
         rollHint_->setScale(0);
         rollHint_->runAction(engine::Sequence::create(engine::DelayTime::create(0.7f), engine::ScaleTo::create(0.2f, 1.0f)));
     }
+    if (auto* task = AsiaJourneyTaskIcon::create()) task->bindIconNode(child(panel, {pool::journey_task_spot}), this);
     countdown_ = AsiaJourneyChestCountdown::create();
     if (countdown_ != nullptr) countdown_->bindIconNode(child(card, {pool::node_327x}), this);
     shownLevel_ = AJ::getBuildingLevel(i);
-    ui::afterDelay(this, 1.0f / 3, [this] { layout_.play(20, 420, true); });
+    ui::afterDelay(this, 1.0f / 3, [this] {
+        tryShowAsiaJourneyGuide4(AJ::dice() > 0 ? static_cast<engine::Node*>(rollButton_) : playButton_);
+        layout_.play(20, 420, true);
+    });
     observeNotice(this, notice::aisa_dice_changed, [this] {
-        setText(diceCount_, std::to_string(AJ::dice()));
+        setJourneyText(diceCount_, std::to_string(AJ::dice()));
         LayerAsiaJourney::setDiePicture(die_, dieValue_);
     });
     return true;
 }
 
 void LayerAsiaJourneyBuild::refreshView() {
-    setText(diceCount_, std::to_string(AJ::dice()));
+    setJourneyText(diceCount_, std::to_string(AJ::dice()));
     LayerAsiaJourney::setDiePicture(die_, dieValue_);
     const int level = std::clamp(shownLevel_, 0, AJ::kBuildingTop);
     if (levelBar_ != nullptr) levelBar_->setPercent(static_cast<float>(level * 100 / AJ::kBuildingTop));
-    setText(levelText_, std::to_string(level) + "/60");
+    setJourneyText(levelText_, std::to_string(level) + "/60");
     // Grey until finished.
     const engine::Color3B tint = level >= AJ::kBuildingTop ? engine::Color3B{255, 255, 255} : engine::Color3B{128, 128, 128};
     for (engine::Node* n : {frame_, building_})
         if (n != nullptr) n->setColor(tint);
     const int tickets = std::max(0, AJ::ticket());
     if (ticketBar_ != nullptr) ticketBar_->setPercent(static_cast<float>(tickets * 100 / AJ::kTicketsPerDeal));
-    setText(ticketText_, std::to_string(tickets) + "/12");
+    setJourneyText(ticketText_, std::to_string(tickets) + "/12");
 }
 
 void LayerAsiaJourneyBuild::openShop() {
@@ -203,27 +190,15 @@ void LayerAsiaJourneyBuild::roll() {
     }
     busy_ = true;
     playEffect(sfx::browser_accessiblequickly_sta_tonight);
-    homeTouchable(false);
+    setHomeTouchable(false);
     AJ::addDice(-1);
     AJ::addTaskProgress(AJ::kTaskRolls, 1);
-    if (diceCount_ != nullptr && diceCount_->getParent() != nullptr) {
-        addParticleEffect(diceCount_->getParent(), kRollBurst, {0, 0}, {0.5f, 0.5f}, 1.0f);
-        addParticleEffect(diceCount_->getParent(), kRollSparks, {0, 0}, {0.5f, 0.5f}, 1.0f);
-    }
+    rollBurst(diceCount_ != nullptr ? diceCount_->getParent() : nullptr);
     if (rollHint_ != nullptr && rollHint_->getScale() > 0) {
         rollHint_->stopAllActions();
         rollHint_->runAction(engine::ScaleTo::create(0.2f, 0.0f));
     }
-    if (die_ == nullptr) {
-        ui::afterDelay(this, 0.6f, [this] { onRollResult(); });
-        return;
-    }
-    die_->stopAllActions();
-    die_->setScale(1.0f);
-    die_->runAction(engine::Sequence::create(
-        engine::Spawn::create(engine::Sequence::create(engine::ScaleTo::create(0.3f, 1.5f), engine::ScaleTo::create(0.3f, 1.0f)),
-                              engine::JumpBy::create(0.6f, {0, 0}, 150, 1)),
-        engine::CallFunc::create([this] { onRollResult(); })));
+    throwDie(this, die_, [this] { onRollResult(); });
 }
 
 void LayerAsiaJourneyBuild::onRollResult() {
@@ -248,62 +223,34 @@ void LayerAsiaJourneyBuild::onRollResult() {
 void LayerAsiaJourneyBuild::showBuildPoints(int count) {
     if (count < 1 || target_ == nullptr) {
         busy_ = false;
-        homeTouchable(true);
+        setHomeTouchable(true);
         return;
     }
-    const float gap = std::min(1.2f / static_cast<float>(count), 0.2f);
-    const engine::Vec2 start = convertToNodeSpace(worldOf(die_));
-    const engine::Vec2 end = convertToNodeSpace(worldOf(target_));
-    for (int i = 0; i < count; ++i) {
-        auto* point = engine::Sprite::createWithSpriteFrameName("searching/asiajourney/point.png");
-        if (point == nullptr) {
-            ui::afterDelay(this, gap * static_cast<float>(i) + 0.77f, [=, this] { onPoint(i, count); });
-            continue;
-        }
-        point->setPosition(start);
-        point->setScale(0.3f);
-        point->setVisible(false);
-        addChild(point, 90);
-        point->runAction(engine::Sequence::create(
-            engine::DelayTime::create(gap * static_cast<float>(i)),
-            engine::CallFunc::create([] { playEffect(sfx::browser_accessiblequickly_rol_launch); }), engine::Show::create(),
-            engine::Spawn::create(engine::JumpTo::create(0.76667f, end, 130, 1),
-                                  engine::Sequence::create(engine::ScaleTo::create(0.38333f, 0.5f), engine::ScaleTo::create(0.38333f, 0.2f))),
-            engine::CallFunc::create([this, i, count] { onPoint(i, count); }), engine::RemoveSelf::create()));
-    }
+    flyPoints(this, convertToNodeSpace(screenPoint(die_)), convertToNodeSpace(screenPoint(target_)), count, 130,
+              [this, count](int i) { onPoint(i, count); });
 }
 
 void LayerAsiaJourneyBuild::onPoint(int i, int count) {
-    playEffect(sfx::browser_accessiblequickly_der_telephone);
     shownLevel_ = std::min(shownLevel_ + 1, AJ::getBuildingLevel(index()));
-    if (target_ != nullptr) {
-        target_->stopAllActions();
-        target_->setScale(1.0f);
-        target_->runAction(engine::Sequence::create(engine::ScaleTo::create(0.05f, 1.05f), engine::ScaleTo::create(0.05f, 1.0f)));
-    }
+    pulse(target_);
     refreshView();
     if (i != count - 1) return;
     shownLevel_ = AJ::getBuildingLevel(index());
     refreshView();
-    if (flash_ != nullptr) {
-        flash_->setScale(0.5f);
-        flash_->setOpacity(255);
-        flash_->setVisible(true);
-        flash_->runAction(engine::Sequence::create(engine::Spawn::create(engine::ScaleTo::create(0.5f, 2.0f), engine::FadeTo::create(0.5f, 0)),
-                                                   engine::Hide::create()));
-    }
-    homeTouchable(true);
+    flash(flash_);
+    setHomeTouchable(true);
     if (coinsPaid_ > 0) {
         complete();
         return;
     }
     busy_ = false;
+    if (tryShowAsiaJourneyGuide5(coinReward_)) return;
     if (AJ::dice() <= 0) openShop();
 }
 
 void LayerAsiaJourneyBuild::complete() {
     playEffect(sfx::browser_accessiblequickly_inh_side);
-    homeTouchable(false);
+    setHomeTouchable(false);
     layout_.pause(420);
     ui::afterDelay(this, 1.0f / 3, [this] {
         playEffect(sfx::browser_accessiblequickly_ans_vidddeo);
@@ -312,18 +259,18 @@ void LayerAsiaJourneyBuild::complete() {
     ui::afterDelay(this, 1.0f / 3 + 2.16667f, [this] {
         playEffect(sfx::browser_accessiblequickly_ope_farming);
         engine::Node* parent = getParent() != nullptr ? getParent() : this;
-        ItemCoinsCount::showCreditedCoins(parent, worldOf(coinReward_), ItemCoinsCount::state().endPos, coinsPaid_);
+        ItemCoinsCount::showCreditedCoins(parent, screenPoint(coinReward_), ItemCoinsCount::state().endPos, coinsPaid_);
     });
     ui::afterDelay(this, 1.0f / 3 + 2.16667f + 2.5f, [this] {
-        homeTouchable(true);
+        setHomeTouchable(true);
         engine::Node* parent = getParent() != nullptr ? getParent() : this;
         if (bonusPaid_) {
             const auto& rewards = AJ::bonusRewards(index());
             LayerAsiaJourney* board = LayerAsiaJourney::findIn(parent);
-            const engine::Vec2 from = worldOf(building_);
+            const engine::Vec2 from = screenPoint(building_);
             for (int k = 0; k < 3; ++k) {
                 const bool dice = rewards[k].kind == kItemAsiaDice && board != nullptr && board->die() != nullptr;
-                const engine::Vec2 to = dice ? worldOf(board->die()) : ItemCoinsCount::state().endPos;
+                const engine::Vec2 to = dice ? screenPoint(board->die()) : ItemCoinsCount::state().endPos;
                 ItemManager::showCreditedItem(rewards[k].kind, parent, from + engine::Vec2(static_cast<float>(k - 1) * 120, 0), to,
                                               rewards[k].count, 0.8f);
             }

@@ -7,6 +7,7 @@
 #include "engine/director/Director.h"
 #include "events/board/BoardPictures.h"
 #include "events/board/asiajourney/AsiaJourney.h"
+#include "events/board/asiajourney/AsiaJourneyViews.h"
 #include "events/board/asiajourney/LayerAsiaJourney.h"
 #include "home/SceneHome.h"
 #include "names/PoolNames.h"
@@ -16,10 +17,6 @@ namespace peaks::board {
 
 namespace {
 using AJ = AsiaJourney;
-engine::Vec2 worldOf(engine::Node* node) {
-    return node != nullptr && node->getParent() != nullptr ? node->getParent()->convertToWorldSpace(node->getPosition())
-                                                           : engine::Vec2{640, 360};
-}
 }  // namespace
 
 bool LayerAsiaJourneyChestOpen::init() {
@@ -45,7 +42,7 @@ bool LayerAsiaJourneyChestOpen::init() {
 
 void LayerAsiaJourneyChestOpen::payOut() {
     playEffect(sfx::browser_accessiblequickly_ope_farming);
-    const engine::Vec2 from = worldOf(slot_);
+    const engine::Vec2 from = screenPoint(slot_);
     if (slot_ != nullptr) slot_->setVisible(false);
     engine::Node* parent = getParent() != nullptr ? getParent() : this;
     LayerAsiaJourney* board = LayerAsiaJourney::findIn(parent);
@@ -56,9 +53,9 @@ void LayerAsiaJourneyChestOpen::payOut() {
     }
     engine::Vec2 to = ItemCoinsCount::state().endPos;
     if (board != nullptr && reward.kind == kItemAsiaChestCoins) {
-        to = worldOf(board->coinsGroup());
+        to = screenPoint(board->coinsGroup());
     } else if (board != nullptr && reward.kind == kItemAsiaDice) {
-        to = worldOf(board->die());
+        to = screenPoint(board->die());
     }
     if (reward.kind == kItemAsiaChestCoins) {
         // Journey coins belong to the journey alone.

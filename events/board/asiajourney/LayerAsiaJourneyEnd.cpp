@@ -16,6 +16,7 @@
 #include "engine/ui/Text.h"
 #include "events/board/BoardPictures.h"
 #include "events/board/asiajourney/AsiaJourney.h"
+#include "events/board/asiajourney/AsiaJourneyViews.h"
 #include "events/board/asiajourney/LayerAsiaJourney.h"
 #include "names/PoolNames.h"
 #include "names/SoundNames.h"
@@ -25,14 +26,6 @@ namespace peaks::board {
 namespace {
 using AJ = AsiaJourney;
 constexpr int kTitleRow = 17, kTextRow = 18, kButtonRow = 20, kRestartTitleRow = 0, kRestartTextRow = 16, kOkRow = 63;
-std::string row(int r) { return LangTables::getString(AJ::kTable, r); }
-void setText(engine::ui::Text* label, const std::string& text, int lines = 0) {
-    if (label == nullptr) return;
-    if (lines > 0)
-        setLabelText(label, text, lines);
-    else
-        setLabelText(label, text);
-}
 }  // namespace
 
 void LayerAsiaJourneyWin::open(engine::Node* parent) {
@@ -48,29 +41,29 @@ bool LayerAsiaJourneyWin::init() {
     if (!openPopup(pool::asia_journey_journey_end_csb, 250)) return false;
     setCloseFrames(255, 290);
     engine::Node* panel = child({pool::panel_frame, pool::panel});
-    setText(child<engine::ui::Text>(panel, {pool::title_text}), row(kTitleRow));
+    setJourneyText(child<engine::ui::Text>(panel, {pool::title_text}), journeyRow(kTitleRow));
     button_ = onButton(panel, {pool::action_button}, [this] { collect(); });
-    setText(textChild(button_), row(kButtonRow));
-    setText(child<engine::ui::Text>(panel, {pool::description_text}), row(kTextRow));
+    setJourneyText(textChild(button_), journeyRow(kButtonRow));
+    setJourneyText(child<engine::ui::Text>(panel, {pool::description_text}), journeyRow(kTextRow));
     total_ = AJ::getEventCoins() + AJ::kJourneyBonus;
-    setText(child<engine::ui::Text>(panel, {pool::journey_coins_total}), "+" + formatThousands(AJ::getEventCoins()));
+    setJourneyText(child<engine::ui::Text>(panel, {pool::journey_coins_total}), "+" + formatThousands(AJ::getEventCoins()));
     counter_ = child<engine::ui::Text>(panel, {pool::bitmap_amount});
-    setText(counter_, formatThousands(1000));
+    setJourneyText(counter_, formatThousands(1000));
     schedule(
         [this](float) {
             ++ticks_;
             if (ticks_ >= 100) {
-                setText(counter_, formatThousands(AJ::kJourneyBonus));
+                setJourneyText(counter_, formatThousands(AJ::kJourneyBonus));
                 unschedule("journey_counter");
                 return;
             }
             const int u = engine::rand() % 10, t = engine::rand() % 10, h = engine::rand() % 10;
-            setText(counter_, formatThousands(1000 + (ticks_ - 1) * 1000 + 100 * h + 10 * t + u));
+            setJourneyText(counter_, formatThousands(1000 + (ticks_ - 1) * 1000 + 100 * h + 10 * t + u));
         },
         1.0f / 60, "journey_counter");
     ui::afterDelay(this, 2.4166667f, [this] {
         playEffect(sfx::browser_accessiblequickly_arr_combo);
-        ui::afterDelay(this, 0.75f, [this] { setText(counter_, formatThousands(total_)); });
+        ui::afterDelay(this, 0.75f, [this] { setJourneyText(counter_, formatThousands(total_)); });
     });
     return true;
 }
@@ -101,10 +94,10 @@ bool LayerAsiaJourneyRestart::init() {
     playEffect(sfx::browser_accessiblequickly_fil_personal);
     if (!openPopup(pool::asia_journey_restart_csb, 20)) return false;
     engine::Node* panel = child({pool::panel_frame, pool::panel});
-    setText(child<engine::ui::Text>(panel, {pool::title_text}), row(kRestartTitleRow));
+    setJourneyText(child<engine::ui::Text>(panel, {pool::title_text}), journeyRow(kRestartTitleRow));
     ok_ = onButton(panel, {pool::action_button}, [this] { restart(); });
-    setText(textChild(ok_), row(kOkRow));
-    setText(child<engine::ui::Text>(panel, {pool::description_text}), row(kRestartTextRow), 2);
+    setJourneyText(textChild(ok_), journeyRow(kOkRow));
+    setJourneyText(child<engine::ui::Text>(panel, {pool::description_text}), journeyRow(kRestartTextRow), 2);
     onButton(panel, {pool::close_button}, [this] { restart(); });
     return true;
 }

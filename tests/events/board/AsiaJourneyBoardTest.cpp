@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/GameApplication.h"
+#include "cardgame/layers/LayerGuide.h"
 #include "core/GameClock.h"
 #include "core/ItemCoinsCount.h"
 #include "core/ItemManager.h"
@@ -19,6 +20,7 @@
 #include "events/board/BoardSetUp.h"
 #include "events/board/asiajourney/AsiaJourney.h"
 #include "events/board/asiajourney/AsiaJourneyBoostIcon.h"
+#include "events/board/asiajourney/AsiaJourneyTask.h"
 #include "events/board/asiajourney/LayerAsiaJourney.h"
 #include "events/board/asiajourney/LayerAsiaJourneyBuild.h"
 #include "events/board/asiajourney/LayerAsiaJourneyChestOpen.h"
@@ -242,6 +244,99 @@ TEST_F(AsiaJourneyBoardTest, TheLandmarkAtTopEndsThePaidJourney) {
     EXPECT_EQ(ItemCoinsCount::count() - coins, 107000);
     EXPECT_TRUE(board->piece()->isVisible());
     EXPECT_EQ(board->piece()->getPosition(), board->cell(0)->getPosition());
+}
+
+// Leaving in the middle of a move keeps every cell reached; the board opened again shows the
+// piece there, with the dice and tickets as they were.
+TEST_F(AsiaJourneyBoardTest, LeavingMidMoveKeepsTheCellsReached) {
+    AJ::addDice(3);
+    AJ::addTicket(5);
+    LayerAsiaJourney* board = open();
+    tap(board->rollButton());
+    seconds(1.3f);
+    const int reached = AJ::getPlayerCell();
+    EXPECT_GT(reached, 0);
+    board->removeFromParent();
+    seconds(3.0f);
+    EXPECT_EQ(AJ::getPlayerCell(), reached);
+    restart();
+    installBoardEvents();
+    EXPECT_EQ(AJ::getPlayerCell(), reached);
+    EXPECT_EQ(AJ::dice(), 4);
+    EXPECT_EQ(AJ::ticket(), 5);
+    LayerAsiaJourney* again = open();
+    EXPECT_EQ(again->piece()->getPosition(), again->cell(reached)->getPosition());
+}
+
+// On a scene with a guide layer the journey's first steps are guided, each once and in order.
+TEST_F(AsiaJourneyBoardTest, TheFirstStepsAreGuidedOnce) {
+    auto* guide = peaks::cardgame::LayerGuide::create();
+    scene->addChild(guide, 5);
+    LayerAsiaJourney* board = open();
+    EXPECT_EQ(AJ::getGuideStep(), 1);
+    ASSERT_NE(guide->textLabel, nullptr);
+    EXPECT_EQ(guide->textLabel->getString(), "Tap the die to roll and travel across Asia!");
+    // The guide's tap goes away with it (a headless run has no view to pass it on), then the die rolls.
+    tap(board->rollButton());
+    EXPECT_FALSE(guide->isVisible());
+    tap(board->rollButton());
+    seconds(0.2f);
+    EXPECT_TRUE(board->isMoving());
+    for (int i = 0; i < 40 && board->isMoving(); ++i) seconds(0.25f);
+    seconds(1.0f);
+    const int t = board->cellTypes()[AJ::getPlayerCell()];
+    if (t < AJ::kCellFirstBuilding) EXPECT_EQ(AJ::getGuideStep(), 2);
+    board->removeFromParent();
+    open();
+    EXPECT_LE(AJ::getGuideStep(), 2);
+}
+
+// A finished task is claimed from the board's icon: paid, counted and replaced at the tap, so a
+// second tap during the flights pays nothing more.
+TEST_F(AsiaJourneyBoardTest, AFinishedTaskIsClaimedOnce) {
+    AJ::setTaskProgress(AJ::getTaskTarget() + 5);
+    LayerAsiaJourney* board = open();
+    auto* icon = dynamic_cast<AsiaJourneyTaskIcon*>(board->getChildByName("AsiaJourneyTaskIcon"));
+    ASSERT_NE(icon, nullptr);
+    tap(icon->button());
+    seconds(0.5f);
+    auto* task = find<LayerAsiaJourneyTask>("LayerAsiaJourneyTask");
+    ASSERT_NE(task, nullptr);
+    const int dice = AJ::dice(), cards = ItemManager::getCount(kItemFiveMoreCards);
+    tap(task->claimButton());
+    frames(2);
+    tap(task->claimButton());
+    seconds(2.0f);
+    EXPECT_EQ(AJ::dice() - dice, 3);
+    EXPECT_EQ(ItemManager::getCount(kItemFiveMoreCards) - cards, 1);
+    EXPECT_EQ(AJ::getTasksDone(), 1);
+    EXPECT_EQ(AJ::getTaskProgress(), 0);
+    EXPECT_NE(find<LayerAsiaJourneyTask>("LayerAsiaJourneyTask"), nullptr);
+}
+
+// A task whose time ran out is replaced when the popup opens, and the notice says so.
+TEST_F(AsiaJourneyBoardTest, AnExpiredTaskIsReplacedWithItsNotice) {
+    AJ::setConfig(AJ::kTaskEnd, getNowSecs());
+    auto* task = LayerAsiaJourneyTask::create();
+    scene->addChild(task, 3, "LayerAsiaJourneyTask");
+    seconds(0.5f);
+    EXPECT_EQ(AJ::getTaskLeftTime(), AJ::kTaskTime);
+    EXPECT_NE(find<LayerAsiaJourneyTaskExpired>("LayerAsiaJourneyTaskExpired"), nullptr);
+}
+
+TEST_F(AsiaJourneyBoardTest, TheTaskTextNamesItsTarget) {
+    struct Case {
+        int kind, target;
+        const char* text;
+    };
+    const Case cases[] = {{0, 31, "Move 31 steps"},           {1, 12, "Roll the dice 12 times"},
+                          {2, 90, "Roll a total of 90"},       {3, 12000, "Collect 12,000 coins on the board"},
+                          {4, 3, "Open 3 chests"}};
+    for (const Case& c : cases) {
+        AJ::setConfig(AJ::kTaskKind, c.kind);
+        AJ::setConfig(AJ::kTaskTarget, c.target);
+        EXPECT_EQ(LayerAsiaJourneyTask::taskText(), c.text);
+    }
 }
 
 // What a player sees on opening: the route with its cells and piece, the side panel with the
