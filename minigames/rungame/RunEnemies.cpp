@@ -14,10 +14,8 @@ namespace peaks::rungame {
 
 namespace {
 constexpr RunMasks kWalkerMasks{kCatEnemy, 0xf, 0xf};
-constexpr float kFrameRate = 60;
 }  // namespace
 
-bool NodeRunWalker::init() { return RunActor::init(); }
 
 void NodeRunWalker::bindWalker(engine::Node* root, LayerGameRun* level, PoolSlot name, int tag, float widthShare,
                                float lift) {
