@@ -197,6 +197,11 @@ inline std::vector<RegisteredScreen> registeredScreens() {
         NodeVideoBridge::state().isReady = video;
         return node(peaks::rungame::LayerRunWin::create());
     };
+    auto runLesson = [=](int type) {
+        peaks::rungame::loadRunPictures();
+        peaks::rungame::LayerRunGuide::type() = type;
+        return node(peaks::rungame::LayerRunGuide::create());
+    };
     const std::vector<RegisteredScreen> miniGames = {
         {"magic pair path", [=] { path(magicPair()); return node(LayerMagicPairStart::create()); }},
         {"monkey run path", [=] { path(monkeyRun()); return node(LayerMonkeyRunStart::create()); }},
@@ -221,18 +226,9 @@ inline std::vector<RegisteredScreen> registeredScreens() {
         {"run game revive", [=] { return node(peaks::rungame::LayerRunRevive::create()); }, 70},
         {"run game pause", [=] { return node(peaks::rungame::LayerRunSetting::create()); }},
         {"run game quit", [=] { return node(peaks::rungame::LayerRunQuitLevel::create()); }, 70},
-        {"run game tap lesson",
-         [=] {
-             peaks::rungame::loadRunPictures();
-             peaks::rungame::LayerRunGuide::type() = peaks::rungame::LayerRunGuide::kTap;
-             return node(peaks::rungame::LayerRunGuide::create());
-         }},
-        {"run game swipe lesson",
-         [=] {
-             peaks::rungame::loadRunPictures();
-             peaks::rungame::LayerRunGuide::type() = peaks::rungame::LayerRunGuide::kSwipe;
-             return node(peaks::rungame::LayerRunGuide::create());
-         }},
+        {"run game tap lesson", [=] { return runLesson(peaks::rungame::LayerRunGuide::kTap); }},
+        {"run game swipe lesson", [=] { return runLesson(peaks::rungame::LayerRunGuide::kSwipe); }},
+        {"run game hold lesson", [=] { return runLesson(peaks::rungame::LayerRunGuide::kHold); }},
     };
     out.insert(out.end(), miniGames.begin(), miniGames.end());
     return out;
