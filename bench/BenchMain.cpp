@@ -144,6 +144,12 @@ const std::vector<Row>& rows() {
          [](const Results& r) { return counter(r, "BM_HomeToLevel/1", "slowest_frame_ms"); }, "ms", kNoGoal, true},
         {"allocations of the frames that build the next screen ahead and open it",
          [](const Results& r) { return counter(r, "BM_WinCascadeFrames", "opening_allocations"); }, "", kNoGoal, true},
+        {"opening the run game on its busiest map (scene made, entered, first frame), slowest",
+         [](const Results& r) { return counter(r, "BM_RunGameOpen", "open_ms"); }, "ms", 4, true},
+        {"a running frame of that map with physics and the draw pass, mean",
+         [](const Results& r) { return counter(r, "BM_RunGameFrames", "mean_frame_ms"); }, "ms", 0.5, true},
+        {"heap allocations a running frame of that map (only at banana pickups: the flight, the count's text)",
+         [](const Results& r) { return counter(r, "BM_RunGameFrames", "allocations_per_frame"); }, "", kNoGoal, true},
     };
     return table;
 }

@@ -22,6 +22,7 @@ int getPropertyInt(const engine::Node* node, const std::string& key);
 class LayerGameRun : public engine::Layer {
 public:
     static LayerGameRun* create(SceneRun* scene, engine::PhysicsWorld* world);
+    using engine::Layer::init;
     bool init(SceneRun* scene, engine::PhysicsWorld* world);
 
     engine::PhysicsWorld* world() const { return world_; }

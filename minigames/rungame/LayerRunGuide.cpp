@@ -6,6 +6,7 @@
 #include "core/GameState.h"
 #include "core/KeyValue.h"
 #include "core/StringPool.h"
+#include "engine/actions/ActionInterval.h"
 #include "names/KeyNames.h"
 #include "names/PoolNames.h"
 
@@ -46,7 +47,24 @@ bool LayerRunGuide::init() {
                                                                                         : pool::layout_3211_csb;
     if (!loadLayout(file)) return false;
     layout_.play(0, kOpenTo);
+    showGesture();
     return true;
+}
+
+// The finger acts the lesson out: it taps, presses and holds, or slides down.
+void LayerRunGuide::showGesture() {
+    engine::Node* panel = child({pool::panel_frame});
+    engine::Node* finger = panel != nullptr ? panel->getChildByName("finger") : nullptr;
+    if (finger == nullptr) return;
+    engine::ActionInterval* gesture = nullptr;
+    if (lesson_ == kSwipe)
+        gesture = engine::Sequence::create(engine::MoveBy::create(0.6f, {0, -90}), engine::DelayTime::create(0.3f),
+                                           engine::MoveBy::create(0.01f, {0, 90}));
+    else
+        gesture = engine::Sequence::create(engine::ScaleTo::create(0.15f, 0.85f),
+                                           engine::DelayTime::create(lesson_ == kHold ? 0.9f : 0.1f),
+                                           engine::ScaleTo::create(0.15f, 1), engine::DelayTime::create(0.4f));
+    finger->runAction(engine::RepeatForever::create(gesture));
 }
 
 void LayerRunGuide::refresh() {

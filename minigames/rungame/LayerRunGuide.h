@@ -29,6 +29,7 @@ public:
     int lesson() const { return lesson_; }
 
 private:
+    void showGesture();
     int lesson_ = kTap;
 };
 

@@ -2,11 +2,15 @@
 
 #include "core/ItemCoinsCount.h"
 #include "core/LabelText.h"
+#include "core/Notices.h"
+#include "engine/base/NotificationCenter.h"
+#include "names/NoticeNames.h"
 #include "core/SceneRouter.h"
 #include "core/Sound.h"
 #include "core/StringPool.h"
 #include "engine/director/Director.h"
 #include "engine/director/Transition.h"
+#include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
 #include "minigames/events/LayerMiniGameShop.h"
 #include "minigames/events/LayerMiniGameStart.h"
@@ -45,11 +49,18 @@ bool LayerRunRevive::init() {
     setLabelText(textChild(child(panel, {pool::title_picture})), kReviveTitle);
     setLabelText(child<engine::ui::Text>(coins_, {pool::amount}), formatThousands(kCoinPrice));
     setLabelText(child<engine::ui::Text>(bananas_, {pool::amount}), formatThousands(kBananaPrice));
+    observeNotice(this, notice::banana_count_change, [this] { refreshView(); });
     return true;
 }
 
+LayerRunRevive::~LayerRunRevive() { engine::NotificationCenter::getInstance()->removeAllObservers(this); }
+
 void LayerRunRevive::refreshView() {
-    if (bananas_ != nullptr) bananas_->setEnabled(ItemBananaCount::count() >= kBananaPrice);
+    if (bananas_ == nullptr) return;
+    const bool enough = ItemBananaCount::count() >= kBananaPrice;
+    bananas_->setEnabled(enough);
+    // Greyed while it cannot be paid.
+    bananas_->setColor(enough ? engine::Color3B(255, 255, 255) : engine::Color3B(150, 150, 150));
 }
 
 void LayerRunRevive::quit() {
@@ -99,6 +110,11 @@ bool LayerRunQuitLevel::init() {
     quit_ = onButton(panel, {pool::quit_level_button}, [this] { leave(true); });
     setLabelText(textChild(quit_), kQuitButtonText);
     setLabelText(textChild(child(panel, {pool::title_picture})), kQuitTitle);
+    // The shared quit panel shows the monkey instead of a card.
+    if (auto* art = panel != nullptr ? dynamic_cast<engine::ui::ImageView*>(panel->getChildByName("art")) : nullptr) {
+        art->loadTexture("tag/invention/monkey_stand.png", engine::ui::TextureResType::PLIST);
+        art->setContentSize({83, 90});
+    }
     return true;
 }
 
@@ -118,8 +134,8 @@ void LayerRunQuitLevel::leave(bool quit) {
 bool LayerRunSetting::init() {
     if (!LayerSetting::init()) return false;
     engine::Node* panel = child({pool::panel_frame, pool::panel});
-    onButton(panel, {pool::close_button}, [this] { resume(); });
-    onButton(panel, {pool::node_1832x}, [this] { resume(); });
+    onButton(panel, {pool::close_button}, [this] { resumeRun(); });
+    onButton(panel, {pool::node_1832x}, [this] { resumeRun(); });
     onButton(panel, {pool::node_1841x}, [this] {
         playEffect(sfx::browser_accessiblequickly_rva_minkowski);
         engine::Node* parent = getParent();
@@ -135,7 +151,7 @@ void LayerRunSetting::refreshView() {
     if (quitButton != nullptr) quitButton->setVisible(true);
 }
 
-void LayerRunSetting::resume() {
+void LayerRunSetting::resumeRun() {
     if (!close([] { engine::Director::getInstance()->popScene(); })) return;
     playEffect(sfx::browser_accessiblequickly_bol_cough);
 }

@@ -12,6 +12,7 @@ public:
     static constexpr int kCoinPrice = 3000, kBananaPrice = 600, kOpenTo = 60;
     ENGINE_CREATE_FUNC(LayerRunRevive)
     bool init() override;
+    ~LayerRunRevive() override;
     void refreshView() override;
     void reviveForCoins();
     void reviveForBananas();
@@ -44,7 +45,7 @@ public:
     ENGINE_CREATE_FUNC(LayerRunSetting)
     bool init() override;
     void refreshView() override;
-    void resume();
+    void resumeRun();
 };
 
 }  // namespace peaks::rungame

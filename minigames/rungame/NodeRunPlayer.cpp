@@ -1,6 +1,7 @@
 #include "minigames/rungame/NodeRunPlayer.h"
 
 #include <cmath>
+#include <string>
 
 #include "core/Sound.h"
 #include "core/StringPool.h"
@@ -31,10 +32,13 @@ constexpr float kGlideStart = -20, kFallStart = -500;
 constexpr float kStepEvery = 0.29f, kStepRate = 3.5f;
 constexpr float kMagnetRadius = 439, kMagnetDelay = 0.05f;
 constexpr int kBlinks = 10;
-const char* const kPoseFrames[] = {"tag/invention/monkey_run.png",   "tag/invention/monkey_jump.png",
+// Kept as strings, so a pose change builds no name.
+const std::string kPoseFrames[] = {"tag/invention/monkey_run.png",   "tag/invention/monkey_jump.png",
                                    "tag/invention/monkey_fall.png",  "tag/invention/monkey_glide.png",
                                    "tag/invention/monkey_stand.png", "tag/invention/monkey_hit.png",
-                                   "tag/invention/monkey_ride.png",  "tag/invention/monkey_hang.png"};
+                                   "tag/invention/monkey_ride.png",  "tag/invention/monkey_hang.png",
+                                   "tag/invention/monkey_run2.png"};
+constexpr float kStrideSeconds = 0.12f;
 }  // namespace
 
 bool NodeRunPlayer::init() { return Node::init(); }
@@ -98,7 +102,9 @@ void NodeRunPlayer::bindMapNode(engine::Node* root, LayerGameRun* layer) {
 }
 
 void NodeRunPlayer::pose(Pose p) {
-    if (monkey_ != nullptr) monkey_->setSpriteFrame(kPoseFrames[static_cast<int>(p)]);
+    if (monkey_ == nullptr || p == pose_) return;
+    pose_ = p;
+    monkey_->setSpriteFrame(kPoseFrames[static_cast<int>(p)]);
 }
 
 engine::Node* NodeRunPlayer::guideOverlay() const {
@@ -341,6 +347,8 @@ void NodeRunPlayer::update(float dt) {
         if (std::fabs(root_->getPositionX() - homeX_) > 0.5f) root_->setPositionX(homeX_);
     }
     if (state != kRiding && bird_ != nullptr && bird_->isVisible()) bird_->setVisible(false);
+    // Running, the legs swap every stride.
+    if (state == kRun) pose(static_cast<int>(elapsed / kStrideSeconds) % 2 == 0 ? Pose::Run : Pose::Stride);
     if (state != kDead && state != kFinished && root_->getPositionY() < kLostBelow && levelLayer_ != nullptr)
         levelLayer_->playerLost();
 }

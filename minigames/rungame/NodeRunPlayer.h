@@ -73,7 +73,7 @@ public:
     float lastStepTime = 0;
 
 private:
-    enum class Pose { Run, Jump, Fall, Glide, Stand, Hit, Ride, Hang };
+    enum class Pose { Run, Jump, Fall, Glide, Stand, Hit, Ride, Hang, Stride, None };
     void pose(Pose p);
     void die();
     void blink();
@@ -87,6 +87,7 @@ private:
     engine::Node* shield_ = nullptr;
     engine::Node* magnetField_ = nullptr;
     float homeX_ = 0;
+    Pose pose_ = Pose::None;
 };
 
 }  // namespace peaks::rungame

@@ -14,10 +14,8 @@ namespace peaks::rungame {
 
 namespace {
 constexpr RunMasks kWalkerMasks{kCatEnemy, 0xf, 0xf};
-constexpr float kFrameRate = 60;
 }  // namespace
 
-bool NodeRunWalker::init() { return RunActor::init(); }
 
 void NodeRunWalker::bindWalker(engine::Node* root, LayerGameRun* level, PoolSlot name, int tag, float widthShare,
                                float lift) {
@@ -33,6 +31,15 @@ void NodeRunWalker::bindWalker(engine::Node* root, LayerGameRun* level, PoolSlot
 // The picture turns, not the placeholder: a mirrored placeholder would turn its body's offset over.
 void NodeRunWalker::face() {
     if (engine::Node* m = marker()) m->setScaleX(std::fabs(m->getScaleX()) * static_cast<float>(dir * facing_));
+}
+
+void NodeRunWalker::onTrigger() {
+    if (awake) return;
+    awake = true;
+    if (engine::Node* m = marker())
+        m->runAction(engine::RepeatForever::create(
+            engine::Sequence::create(engine::RotateBy::create(0.15f, 6), engine::RotateBy::create(0.3f, -12),
+                                     engine::RotateBy::create(0.15f, 6))));
 }
 
 void NodeRunWalker::update(float dt) {
@@ -55,7 +62,11 @@ void NodeRunWalker::onStomped() {
     awake = false;
     dropBodyLater();
     // Squashed where it lay.
-    if (engine::Node* m = marker()) m->runAction(engine::ScaleTo::create(0.1f, m->getScaleX(), 0.35f));
+    if (engine::Node* m = marker()) {
+        m->stopAllActions();
+        m->setRotation(0);
+        m->runAction(engine::ScaleTo::create(0.1f, m->getScaleX(), 0.35f));
+    }
 }
 
 void NodeWoman::bindMapNode(engine::Node* root, LayerGameRun* level, int len, bool left) {
@@ -68,6 +79,8 @@ void NodeWoman::onStomped() {
     awake = false;
     dropBodyLater();
     if (engine::Node* m = marker()) {
+        m->stopAllActions();
+        m->setRotation(0);
         m->setScaleY(-std::fabs(m->getScaleY()));
         m->setPositionY(141);
         m->runAction(engine::JumpBy::create(1, {0, -700}, 300, 1));

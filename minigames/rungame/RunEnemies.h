@@ -7,8 +7,8 @@ namespace peaks::rungame {
 // back and forth. Its picture faces the way it walks.
 class NodeRunWalker : public RunActor {
 public:
-    bool init() override;
-    void onTrigger() { awake = true; }
+    // Awake, it walks with a waddle.
+    void onTrigger();
     void update(float dt) override;
     // Walks the other way; the distance walked is kept, so the range limit may come early.
     void turn();

@@ -54,6 +54,11 @@
 #include "minigames/events/MiniGameEvent.h"
 #include "minigames/magicpair/LayerMagicPairBoard.h"
 #include "minigames/magicpair/MagicPairPopups.h"
+#include "minigames/rungame/LayerRunGuide.h"
+#include "minigames/rungame/LayerRunPopups.h"
+#include "minigames/rungame/LayerRunUI.h"
+#include "minigames/rungame/LayerRunWin.h"
+#include "minigames/rungame/RunPictures.h"
 #include "events/tickets/jigsaw/Jigsaw.h"
 #include "events/tickets/jigsaw/LayerJigsaw.h"
 #include "events/tickets/wishwheel/LayerWishWheel.h"
@@ -277,6 +282,18 @@ inline std::vector<RegisteredScreen> registeredScreens() {
         e.addTicket(60);
     };
     using namespace peaks::minigames;
+    // The run's result, with the pointer swinging when a video is ready.
+    auto runResult = [=](bool video) {
+        path(monkeyRun());
+        peaks::rungame::LayerRunUI::bananaCount() = 64;
+        NodeVideoBridge::state().isReady = video;
+        return node(peaks::rungame::LayerRunWin::create());
+    };
+    auto runLesson = [=](int type) {
+        peaks::rungame::loadRunPictures();
+        peaks::rungame::LayerRunGuide::type() = type;
+        return node(peaks::rungame::LayerRunGuide::create());
+    };
     const std::vector<RegisteredScreen> miniGames = {
         {"magic pair path", [=] { path(magicPair()); return node(LayerMagicPairStart::create()); }},
         {"monkey run path", [=] { path(monkeyRun()); return node(LayerMonkeyRunStart::create()); }},
@@ -290,6 +307,20 @@ inline std::vector<RegisteredScreen> registeredScreens() {
         {"monkey run help", [=] { return node(LayerMiniGameHelp::create(kActivityMonkeyRun)); }, 110},
         {"magic pair board", [=] { path(magicPair()); return node(LayerMagicPairBoard::create()); }, 60},
         {"magic pair quit", [=] { return node(LayerMagicPairQuit::create()); }},
+        {"run game hud",
+         [=] {
+             peaks::rungame::loadRunPictures();
+             peaks::rungame::LayerRunUI::bananaCount() = 128;
+             return node(peaks::rungame::LayerRunUI::create());
+         }},
+        {"run game result", [=] { return runResult(true); }, 60},
+        {"run game result without video", [=] { return runResult(false); }, 60},
+        {"run game revive", [=] { return node(peaks::rungame::LayerRunRevive::create()); }, 70},
+        {"run game pause", [=] { return node(peaks::rungame::LayerRunSetting::create()); }},
+        {"run game quit", [=] { return node(peaks::rungame::LayerRunQuitLevel::create()); }, 70},
+        {"run game tap lesson", [=] { return runLesson(peaks::rungame::LayerRunGuide::kTap); }},
+        {"run game swipe lesson", [=] { return runLesson(peaks::rungame::LayerRunGuide::kSwipe); }},
+        {"run game hold lesson", [=] { return runLesson(peaks::rungame::LayerRunGuide::kHold); }},
     };
     out.insert(out.end(), miniGames.begin(), miniGames.end());
     // The merge game in a running season, its first fill on the board.

@@ -10,6 +10,7 @@
 #include "minigames/events/LayerMiniGameShop.h"
 #include "minigames/events/LayerMiniGameStart.h"
 #include "minigames/magicpair/LayerMagicPairBoard.h"
+#include "minigames/rungame/SceneRun.h"
 #include "names/KeyNames.h"
 #include "names/PoolNames.h"
 #include "support/SceneFixture.h"
@@ -79,8 +80,8 @@ TEST_F(MiniGameStartTest, TooFewTicketsOpenTheShopAndPayNothing) {
     EXPECT_EQ(shop->eventType(), kActivityMagicPair);
 }
 
-// The run game's scene is not built yet: its stage is not paid.
-TEST_F(MiniGameStartTest, TheMonkeyRunKeepsItsTicketsWhileItsSceneIsMissing) {
+// Play pays the monkey run's stage and the run game's scene replaces the home scene.
+TEST_F(MiniGameStartTest, TheMonkeyRunPaysItsStageAndOpensTheRun) {
     setPath(monkeyRun(), 1, 100, false);
     LayerMonkeyRunStart::isRestart() = true;
     auto* popup = open<LayerMonkeyRunStart>(pool::monkey_run_start_popup);
@@ -89,8 +90,8 @@ TEST_F(MiniGameStartTest, TheMonkeyRunKeepsItsTicketsWhileItsSceneIsMissing) {
     EXPECT_GT(getIntValue(keys::monkey_run_showtime, 0), 0);
     tap(popup->playButton());
     seconds(4);
-    EXPECT_EQ(monkeyRun().getTickets(), 100);
-    EXPECT_NE(find<LayerMonkeyRunStart>(getPoolString(pool::monkey_run_start_popup)), nullptr);
+    EXPECT_EQ(monkeyRun().getTickets(), 100 - monkeyRun().getStageCost());
+    EXPECT_NE(dynamic_cast<peaks::rungame::SceneRun*>(engine::Director::getInstance()->getRunningScene()), nullptr);
 }
 
 struct WonCase {

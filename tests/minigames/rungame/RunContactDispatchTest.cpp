@@ -136,8 +136,12 @@ TEST_P(RunContactDispatchTest, TheRuleDecidesTheOutcome) {
     contact.nodeB = playerFirst ? other : playerNode(*this);
     contact.normal = playerFirst ? c.normal : engine::Vec2(-c.normal.x, -c.normal.y);
     EXPECT_EQ(level()->onContactBegin(contact), c.collides);
-    if (c.stateAfter >= 0) EXPECT_EQ(player()->state, c.stateAfter);
-    if (c.check) EXPECT_TRUE(c.check(*this));
+    if (c.stateAfter >= 0) {
+        EXPECT_EQ(player()->state, c.stateAfter);
+    }
+    if (c.check) {
+        EXPECT_TRUE(c.check(*this));
+    }
     frames(1);
     EXPECT_EQ(run->getChildByName("LayerRunRevive") != nullptr, c.dies);
     EXPECT_EQ(Map::state().canMove, !c.dies);
@@ -157,6 +161,7 @@ TEST_F(RunContactDispatchTest, EnemiesWakeAtTheTriggerStandOnGroundsAndTurnAtBox
     box->setPositionX(3000);
     auto* line = engine::Node::create();
     line->setTag(kTagTriggerLine);
+    level()->addChild(line);
     auto contact = [&](engine::Node* a, engine::Node* b, engine::Vec2 n) {
         engine::PhysicsContact c;
         c.nodeA = a;

@@ -37,6 +37,13 @@ public:
         setIntValue(keys::run_guide_swip, 1);
         setIntValue(keys::run_hold_count, 3);
     }
+    // The held nodes go before the engine does.
+    void TearDown() override {
+        hazards.clear();
+        carried.clear();
+        edges.clear();
+        HomeScreenshotTest::TearDown();
+    }
     static void setStage(int stage, int restarts = 0) {
         setIntValue(keys::monkey_level, stage);
         setIntValue(keys::monkey_restart_times, restarts);
@@ -69,8 +76,9 @@ public:
     }
 
     // The world x of everything the scripted player jumps over, with its speed toward the player.
+    // Held, so a node the game removes (a broken box, a stone that rolled away) stays readable.
     struct Hazard {
-        engine::Node* node;
+        engine::RefPtr<engine::Node> node;
         float lastX = 0;
         bool seen = false;
     };
@@ -82,7 +90,7 @@ public:
             const bool deadly = g == "Boxes" || g == "TreeStumps" || g == "StaticStones" || g == "Women" ||
                                 g == "Snakes" || g == "Dinos" || g == "RollingStones" || g == "Fishes";
             for (engine::Node* c : group->getChildren()) {
-                if (deadly) hazards.push_back({c});
+                if (deadly) hazards.push_back({engine::RefPtr<engine::Node>(c)});
                 if (g == "Grounds")
                     if (auto* ground = dynamic_cast<peaks::rungame::NodeGround*>(c->getChildByName("NodeGround")))
                         edges.push_back({c, ground->length()});
@@ -100,8 +108,8 @@ public:
         bool tap = false;
         const bool ready = p->state == peaks::rungame::kRun || p->state == peaks::rungame::kOnTurtle;
         for (Hazard& h : hazards) {
-            if (h.node->getParent() == nullptr || h.node->getReferenceCount() == 0) continue;
-            const float x = worldX(h.node);
+            if (h.node->getParent() == nullptr) continue;
+            const float x = worldX(h.node.get());
             const float speed = h.seen ? (h.lastX - x) * 60 : 502;
             h.lastX = x;
             h.seen = true;
@@ -115,8 +123,8 @@ public:
             const float end = worldX(node) + length;
             const float ahead = end - px;
             bool bridged = false;
-            for (engine::Node* c : carried)
-                if (std::fabs(worldX(c) - end) < 120 && c->getParent() != nullptr) bridged = true;
+            for (const engine::RefPtr<engine::Node>& c : carried)
+                if (c->getParent() != nullptr && std::fabs(worldX(c.get()) - end) < 120) bridged = true;
             for (auto& [next, unused] : edges)
                 if (std::fabs(worldX(next) - end) < 20) bridged = true;
             if (!bridged && ahead > 5 && ahead < 5 + scroll / 30) tap = true;
@@ -136,7 +144,7 @@ public:
                 float best = 1e9f;
                 for (Hazard& h : hazards) {
                     if (h.node->getParent() == nullptr) continue;
-                    const float d = std::fabs(worldX(h.node) - player()->root()->getPositionX());
+                    const float d = std::fabs(worldX(h.node.get()) - player()->root()->getPositionX());
                     if (d < best) {
                         best = d;
                         lastDeath = h.node->getParent()->getName() + " at " + std::to_string(d) + " y " +
@@ -155,5 +163,5 @@ public:
     engine::Node* lastOther = nullptr;
     std::vector<Hazard> hazards;
     std::vector<std::pair<engine::Node*, float>> edges;
-    std::vector<engine::Node*> carried;
+    std::vector<engine::RefPtr<engine::Node>> carried;
 };

@@ -87,7 +87,9 @@ TEST_P(RunPlayerStateTest, TheInputMovesTheState) {
     p.setVerticalSpeed(c.vy);
     c.input(p, *this);
     EXPECT_EQ(p.state, c.stateAfter);
-    if (!std::isnan(c.vyAfter)) EXPECT_NEAR(p.verticalSpeed(), c.vyAfter, 1);
+    if (!std::isnan(c.vyAfter)) {
+        EXPECT_NEAR(p.verticalSpeed(), c.vyAfter, 1);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Inputs, RunPlayerStateTest, ::testing::Range(0, static_cast<int>(std::size(kCases))));
