@@ -138,6 +138,18 @@ const std::vector<Row>& rows() {
          [](const Results& r) { return counter(r, "BM_HomeToLevel/1", "slowest_frame_ms"); }, "ms", kNoGoal, true},
         {"allocations of the frames that build the next screen ahead and open it",
          [](const Results& r) { return counter(r, "BM_WinCascadeFrames", "opening_allocations"); }, "", kNoGoal, true},
+        {"the frame that replaces a played 60-card table by the next level's, slowest",
+         [](const Results& r) { return counter(r, "BM_TableReplace", "slowest_frame_ms"); }, "ms", 0.5, true},
+        {"the frame that shows the won layer, null renderer's draw pass",
+         [](const Results& r) { return counter(r, "BM_WonLayerFrames/0", "opening_frame_ms"); }, "ms", 0.5, true},
+        {"the slowest frame from the cascade's start until the won layer has shown a second",
+         [](const Results& r) { return counter(r, "BM_WonLayerFrames/0", "slowest_frame_ms"); }, "ms", 0.5, true},
+        {"the same with the software renderer's pixels",
+         [](const Results& r) { return counter(r, "BM_WonLayerFrames/1", "slowest_frame_ms"); }, "ms", kNoGoal, true},
+        {"a scripted session (20 levels from home and back, every home layer), slowest frame",
+         [](const Results& r) { return counter(r, "BM_ScriptedSession", "slowest_frame_ms"); }, "ms", 4, true},
+        {"the same, 99th percentile",
+         [](const Results& r) { return counter(r, "BM_ScriptedSession", "p99_frame_ms"); }, "ms", 0.5, true},
     };
     return table;
 }
