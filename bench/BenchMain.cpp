@@ -18,6 +18,7 @@ struct Result {
     double ms = 0;     // real time of one iteration
     double cpuMs = 0;  // processor time of one iteration
     std::map<std::string, double> counters;
+    std::string label;  // what a benchmark says in words (the session: its slowest frame's scene)
 };
 using Results = std::map<std::string, Result>;
 
@@ -172,6 +173,7 @@ public:
             out.ms = r.GetAdjustedRealTime() * toMs(r.time_unit);
             out.cpuMs = r.GetAdjustedCPUTime() * toMs(r.time_unit);
             for (const auto& [key, c] : r.counters) out.counters[key] = c.value;
+            out.label = r.report_label;
         }
     }
 
@@ -194,6 +196,8 @@ public:
             }
             os << line;
         }
+        for (const auto& [name, result] : results_)
+            if (!result.label.empty()) os << name << ": " << result.label << "\n";
     }
 
 private:
