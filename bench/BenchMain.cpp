@@ -151,6 +151,10 @@ const std::vector<Row>& rows() {
          [](const Results& r) { return counter(r, "BM_ScriptedSession", "slowest_frame_ms"); }, "ms", 4, true},
         {"the same, 99th percentile",
          [](const Results& r) { return counter(r, "BM_ScriptedSession", "p99_frame_ms"); }, "ms", 0.5, true},
+        {"the slowest opening frame of a layer a feature declared on home (the build included)",
+         [](const Results& r) { return counter(r, "BM_ScriptedSession", "layer_opening_ms"); }, "ms", 4, true},
+        {"the slowest frame of such a layer once open (its first second)",
+         [](const Results& r) { return counter(r, "BM_ScriptedSession", "layer_shown_ms"); }, "ms", 0.5, true},
     };
     return table;
 }

@@ -42,11 +42,11 @@ namespace {
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr int kRounds = 20;
 
-std::string sceneName(const engine::Scene* scene) {
-    if (scene == nullptr) return "none";
+std::string className(const engine::Node* node) {
+    if (node == nullptr) return "none";
     int status = 0;
-    char* name = abi::__cxa_demangle(typeid(*scene).name(), nullptr, nullptr, &status);
-    std::string out = status == 0 && name != nullptr ? name : typeid(*scene).name();
+    char* name = abi::__cxa_demangle(typeid(*node).name(), nullptr, nullptr, &status);
+    std::string out = status == 0 && name != nullptr ? name : typeid(*node).name();
     std::free(name);
     return out;
 }
@@ -68,6 +68,12 @@ public:
         return sorted[at];
     }
     size_t frames() const { return frames_.size(); }
+    // The slowest of the frames timed since the first `from`.
+    double slowestSince(size_t from) const {
+        double most = 0;
+        for (size_t i = from; i < frames_.size(); ++i) most = std::max(most, frames_[i]);
+        return most;
+    }
 
 private:
     void tick() {
@@ -77,7 +83,7 @@ private:
             frames_.push_back(ms);
             if (ms > slowest_) {
                 slowest_ = ms;
-                slowestScene_ = sceneName(engine::Director::getInstance()->getRunningScene());
+                slowestScene_ = className(engine::Director::getInstance()->getRunningScene());
             }
         }
         last_ = now;
@@ -145,20 +151,33 @@ void BM_ScriptedSession(benchmark::State& state) {
             if (runningAs<peaks::home::SceneHome>() == nullptr) router.goHome(peaks::kEnterAfterWin);
             steps(180);
         }
+        // Each layer is made between two frames, as a tap makes it: the frame after holds its build.
+        double slowestOpening = 0, slowestShown = 0;
+        std::string openingName, shownName;
         for (const auto& make : peaks::homeHooks().layers) {
             auto* home = runningAs<peaks::home::SceneHome>();
             if (!make || home == nullptr) continue;
+            const size_t from = probe.frames();
             engine::Node* layer = make();
             if (layer == nullptr) continue;
+            const std::string name = className(layer);
             home->addChild(layer, 10);
-            steps(60);
+            steps(1);
+            const double opening = probe.slowestSince(from);
+            steps(59);
+            const double shown = probe.slowestSince(from + 1);
+            if (opening > slowestOpening) slowestOpening = opening, openingName = name;
+            if (shown > slowestShown) slowestShown = shown, shownName = name;
             if (layer->getParent() == home) layer->removeFromParent();
             steps(10);
         }
+        state.counters["layer_opening_ms"] = slowestOpening;
+        state.counters["layer_shown_ms"] = slowestShown;
         state.counters["slowest_frame_ms"] = probe.slowest();
         state.counters["p99_frame_ms"] = probe.percentile(0.99);
         state.counters["frames"] = static_cast<double>(probe.frames());
-        state.SetLabel("slowest in " + probe.slowestScene());
+        state.SetLabel("slowest in " + probe.slowestScene() + "; slowest layer opening " + openingName +
+                       ", slowest frame of a shown layer " + shownName);
     }
 }
 
