@@ -18,6 +18,7 @@ struct Result {
     double ms = 0;     // real time of one iteration
     double cpuMs = 0;  // processor time of one iteration
     std::map<std::string, double> counters;
+    std::string label;  // what a benchmark says in words (the session: its slowest frame's scene)
 };
 using Results = std::map<std::string, Result>;
 
@@ -150,6 +151,22 @@ const std::vector<Row>& rows() {
          [](const Results& r) { return counter(r, "BM_RunGameFrames", "mean_frame_ms"); }, "ms", 0.5, true},
         {"heap allocations a running frame of that map (only at banana pickups: the flight, the count's text)",
          [](const Results& r) { return counter(r, "BM_RunGameFrames", "allocations_per_frame"); }, "", kNoGoal, true},
+        {"the frame that replaces a played 60-card table by the next level's, slowest",
+         [](const Results& r) { return counter(r, "BM_TableReplace", "slowest_frame_ms"); }, "ms", 0.5, true},
+        {"the frame that shows the won layer, null renderer's draw pass",
+         [](const Results& r) { return counter(r, "BM_WonLayerFrames/0", "opening_frame_ms"); }, "ms", 0.5, true},
+        {"the slowest frame from the cascade's start until the won layer has shown a second",
+         [](const Results& r) { return counter(r, "BM_WonLayerFrames/0", "slowest_frame_ms"); }, "ms", 0.5, true},
+        {"the same with the software renderer's pixels",
+         [](const Results& r) { return counter(r, "BM_WonLayerFrames/1", "slowest_frame_ms"); }, "ms", kNoGoal, true},
+        {"a scripted session (20 levels from home and back, every home layer), slowest frame",
+         [](const Results& r) { return counter(r, "BM_ScriptedSession", "slowest_frame_ms"); }, "ms", 4, true},
+        {"the same, 99th percentile",
+         [](const Results& r) { return counter(r, "BM_ScriptedSession", "p99_frame_ms"); }, "ms", 0.5, true},
+        {"the slowest opening frame of a layer a feature declared on home (the build included)",
+         [](const Results& r) { return counter(r, "BM_ScriptedSession", "layer_opening_ms"); }, "ms", 4, true},
+        {"the slowest frame of such a layer once open (its first second)",
+         [](const Results& r) { return counter(r, "BM_ScriptedSession", "layer_shown_ms"); }, "ms", 0.5, true},
     };
     return table;
 }
@@ -172,6 +189,7 @@ public:
             out.ms = r.GetAdjustedRealTime() * toMs(r.time_unit);
             out.cpuMs = r.GetAdjustedCPUTime() * toMs(r.time_unit);
             for (const auto& [key, c] : r.counters) out.counters[key] = c.value;
+            out.label = r.report_label;
         }
     }
 
@@ -194,6 +212,8 @@ public:
             }
             os << line;
         }
+        for (const auto& [name, result] : results_)
+            if (!result.label.empty()) os << name << ": " << result.label << "\n";
     }
 
 private:

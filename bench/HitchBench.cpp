@@ -1,5 +1,3 @@
-#include <cstdio>
-#include <cstdlib>
 // The frames a player feels between two moments of play, in the thread's processor time:
 // - a played 60-card table replaced by the next level's, with the null renderer's draw pass: the
 //   frame of the scene change (the old table torn down, the new one entered), mean and slowest;
@@ -102,7 +100,6 @@ void BM_WonLayerFrames(benchmark::State& state) {
             d->step(kFrame);
             const double ms = threadMs() - start;
             slowest = std::max(slowest, ms);
-            if (getenv("HITCHT") && ms > 0.3) fprintf(stderr, "frame %d %.3f\n", i, ms);
             const engine::Node* parent = table->getParent();
             if (parent != nullptr && parent->getChildByName(peaks::cardgame::LayerWin::nodeName()) != nullptr) {
                 if (shownFrames == 0) opening = std::max(opening, ms);

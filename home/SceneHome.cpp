@@ -9,8 +9,10 @@
 
 #include "cardgame/layers/ItemStarProgress.h"
 #include "cardgame/layers/LayerGuide.h"
+#include "cardgame/scene/SceneGame.h"
 #include "core/PurchasePoll.h"
 #include "core/LabelText.h"
+#include "core/ui/TextWarmUp.h"
 #include "core/NodeVideoBridge.h"
 #include "core/ui/Delay.h"
 #include <algorithm>
@@ -42,6 +44,8 @@ SceneHome* SceneHome::instance = nullptr;
 
 namespace {
 
+// After the home's opening frames and its first popups' builds.
+constexpr float kWarmUpLevelAfterSeconds = 1.5f;
 constexpr PoolSlot kSlotFile = pool::home_scene_csb, kSlotBackground = pool::background_, kSlotRightPanel = pool::right_panel, kSlotLeftPanel = pool::left_panel,
               kSlotBottomPanel = pool::bottom_panel, kSlotPlayHolder = pool::under, kSlotPlayButton = pool::play_button, kSlotPlayTimeline = pool::play_button_csb,
               kSlotTouchBlocker = pool::touch_blocker;
@@ -169,6 +173,13 @@ bool SceneHome::init() {
     listenForTouchesAndKeys();
     // The home's own grant poll, beside the base scene's: a purchase waits at most half a second.
     schedule([this](float seconds) { onTick(seconds); }, 1.0f, "home_tick");
+    // Once the home has opened, its idle frames read what the first level will open with, a
+    // layout a frame, so the tap on play does not pay for them (once a process).
+    ui::afterDelay(this, kWarmUpLevelAfterSeconds, [this] {
+        std::vector<ui::ScreenText> layouts;
+        cardgame::SceneGame::addOpeningLayouts(layouts);
+        ui::warmUpTexts(this, std::move(layouts));
+    });
     return true;
 }
 

@@ -18,10 +18,19 @@
 #include "engine/director/Director.h"
 #include "engine/director/Transition.h"
 #include "names/NoticeNames.h"
+#include "names/PoolNames.h"
 
 namespace peaks::cardgame {
 
 SceneGame* SceneGame::createScene() { return engine::createWithInit<SceneGame>(); }
+
+void SceneGame::addOpeningLayouts(std::vector<ui::ScreenText>& layouts) {
+    for (PoolSlot file : {pool::level_start_csb, pool::booster_toggle_csb, pool::game_scene_csb, pool::hud_csb,
+                          pool::star_bar_csb, pool::keys_csb, pool::streak_csb, pool::undo_csb, pool::add5_b_csb,
+                          pool::wild_b_csb, pool::quit_b_csb, pool::panel_purchase_popups_csb, pool::plain_csb,
+                          pool::wild_csb})
+        layouts.push_back({file, {}, ""});
+}
 
 bool SceneGame::init() {
     if (!ui::SceneScreen::init()) return false;

@@ -1,5 +1,8 @@
 #pragma once
+#include <vector>
+
 #include "core/ui/Screen.h"
+#include "core/ui/TextWarmUp.h"
 
 namespace peaks {
 class NodeVideoBridge;
@@ -13,6 +16,9 @@ class LayerGame;
 class SceneGame : public ui::SceneScreen {
 public:
     static SceneGame* createScene();
+    // The layouts the first level of a process reads as it opens (the level-start popup, the
+    // scene, its HUD and the cards most levels deal), for a scene to load in its idle frames.
+    static void addOpeningLayouts(std::vector<ui::ScreenText>& layouts);
     bool init() override;
     ~SceneGame() override;
 

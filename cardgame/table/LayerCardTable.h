@@ -195,7 +195,7 @@ private:
     void warmUpWinTexts();
     // The won layer is built off the scene while the cascade plays, its texts rendered a few a
     // frame, so the frame that shows it only adds it.
-    void prepareWinLayer();
+    void prepareWinLayer(float cascadeSeconds);
     engine::RefPtr<engine::Node> preparedWin_;
     // Adds a card node to the layer as the view of its model card.
     void show(NodeCard* card, int z);

@@ -43,6 +43,8 @@ constexpr int kRemoveCharges = 3;
 constexpr float kWildLeg = 2.0f / 3.0f;
 constexpr float kWildFlight = 0.5f;
 const Vec2 kStartWildAppearsAt{0.0f, 250.0f};
+// The card timelines' frames of a booster's card as it appears: the start wild, the shape's two wilds.
+constexpr int kStartWildFrames[] = {250, 330}, kShapeFrames[] = {250, 290};
 constexpr const char* kStartWildParticles = "somebody/browser_accessiblequickly_tir_server.plist";
 constexpr const char* kTrailName = "effect";
 
@@ -179,9 +181,8 @@ float LayerCardTable::useStartWildBooster(float delay) {
         wild->origin = kOriginTable;
         cardops::setTouchEnabled(wild, false);
         wild->setPosition(kStartWildAppearsAt);
-        wild->setScale(0.0f);
         addChild(wild, 100);
-        wild->runAction(ScaleTo::create(1.0f / 3.0f, 1.0f));
+        cardkit::playOnce(wild->timeline, kStartWildFrames[0], kStartWildFrames[1]);
         TableCard* target = findBoosterCandidate(model_, true, removing_);
         NodeCard* targetNode = nodeOf(target);
         if (targetNode == nullptr) {
@@ -267,9 +268,8 @@ float LayerCardTable::useShapeBooster(float delay) {
             show(card, 100);
             runAfter(0.2f * static_cast<float>(k), [card, k] {
                 if (k == 0) playEffect(sfx::browser_accessiblequickly_ded_volatile);
-                card->setScale(0.0f);
+                cardkit::playOnce(card->timeline, kShapeFrames[0], kShapeFrames[1]);
                 card->setVisible(true);
-                card->runAction(ScaleTo::create(0.25f, 1.3f));
             });
             runAfter(0.2f * static_cast<float>(k) + kWildLeg, [this, card, k] { landShapeCard(card, k); });
         }

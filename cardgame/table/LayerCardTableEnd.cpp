@@ -1,4 +1,6 @@
 // Undo of table and stock moves, the end of a desk, the win cascade and the way to the won layer.
+#include <algorithm>
+
 #include "cardgame/LevelData.h"
 #include "cardgame/LevelSession.h"
 #include "cardgame/cards/NodeCard.h"
@@ -121,7 +123,8 @@ void LayerCardTable::playWinCascade() {
         return;
     }
     warmUpWinTexts();
-    prepareWinLayer();
+    // The last step ends the cascade 0.5 s after it starts.
+    prepareWinLayer(0.3f * static_cast<float>(stock.size() - 1) + 0.8f);
     for (size_t i = 0; i < stock.size(); ++i) {
         NodeCard* card = nodeOf(stock[i]);
         if (card == nullptr) continue;
@@ -140,12 +143,12 @@ void LayerCardTable::warmUpWinTexts() {
     ui::warmUpTexts(this, std::move(texts));
 }
 
-void LayerCardTable::prepareWinLayer() {
-    // Between the cascade's first steps, once the warm-up has read the layer's layouts.
-    constexpr float kBuildAfterSeconds = 0.45f;
+void LayerCardTable::prepareWinLayer(float cascadeSeconds) {
+    // Once the warm-up has read the layer's layouts, or in time for a short cascade.
+    constexpr float kBuildAfterSeconds = 0.9f, kTextsAheadSeconds = 0.2f;
     constexpr int kTextsPerFrame = 2;
     const std::string key = "prepare_win";
-    runAfter(kBuildAfterSeconds, [this, key] {
+    runAfter(std::min(kBuildAfterSeconds, cascadeSeconds - kTextsAheadSeconds), [this, key] {
         if (getParent() == nullptr || getParent()->getChildByName(LayerWin::nodeName()) != nullptr) return;
         preparedWin_.reset(LayerWin::create());
         // With nothing drawn, no text is ever rendered.

@@ -62,7 +62,7 @@ void LayerLivesRefill::refreshView() {
     setLabelText(livesLabel, std::to_string(LayerLives::getLives()));
     const int owned = ItemManager::getCount(kRefillItem);
     setLabelText(itemCountLabel, formatThousands(owned) + getStringById(kOwnedRow));  // the row brings its own blank
-    setLabelText(priceLabel, std::to_string(kRefillCoins));
+    setLabelText(priceLabel, formatThousands(kRefillCoins));
     if (itemOption != nullptr) itemOption->setVisible(owned > 0);
     if (coinOption != nullptr) coinOption->setVisible(owned <= 0);
 }

@@ -21,8 +21,20 @@ void SceneTeardown::leave(Node* root) {
     }
     root->onExitTransitionDidStart();
     root->onExit();
+    // A node its owner took out of the tree while it left, without cleaning it up, is kept
+    // as such a node always was: paused, its callbacks, actions and listeners waiting for it.
+    sorted_.clear();
+    for (Node* n : nodes_) {
+        const Node* top = n;
+        while (top->getParent() != nullptr) top = top->getParent();
+        if (top == root) {
+            sorted_.push_back(n);
+            continue;
+        }
+        n->ownersDropped_ = false;
+        n->pause();
+    }
     root->cleanup();
-    sorted_.assign(nodes_.begin(), nodes_.end());
     std::sort(sorted_.begin(), sorted_.end());
     scheduler_.unscheduleAllForTargets(sorted_);
     actions_.removeAllFromTargets(sorted_);

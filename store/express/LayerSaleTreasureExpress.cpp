@@ -12,6 +12,8 @@
 #include "engine/actions/ActionEase.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
+#include "engine/layout/ActionTimeline.h"
+#include "engine/layout/CSLoader.h"
 #include "engine/sprites/SpriteFrameCache.h"
 #include "engine/ui/Text.h"
 #include "names/NoticeNames.h"
@@ -27,6 +29,10 @@ constexpr int kTitleRow = 0, kSpinRow = 3, kBuyPromptRow = 9, kFreeRefreshRow = 
               kFullRow = 14, kFewTicketsRow = 15, kSecondBubbleRow = 16;
 constexpr float kPrizeScale = 0.6f, kSlotIconScale = 0.45f, kFlightSeconds = 0.8f;
 constexpr float kPopSeconds = 0.33f, kBubbleHold = 1.5f, kPulseSeconds = 0.5f;
+// The pointer's step and the train's run, on their own timelines; the train's move has a tag of its
+// own, so a new departure stops the move and leaves the timeline running.
+constexpr int kPointerStepFrames[] = {2, 10}, kTrainRunFrames[] = {60, 140};
+constexpr int kOwnTimelineTag = 1935, kTrainRunTag = 1924;
 constexpr float kTrainY = 75.06f, kTrainHomeX = 431, kTrainGoneX = -300, kTrainBackX = 1300, kTrainRun = 2;
 const char* const kSheet = "express_pictures.plist";
 
@@ -78,6 +84,16 @@ bool LayerSaleTreasureExpress::init() {
     return true;
 }
 
+engine::ActionTimeline* LayerSaleTreasureExpress::runStill(engine::Node* node, PoolSlot file) {
+    if (node == nullptr) return nullptr;
+    engine::ActionTimeline* timeline = engine::CSLoader::createTimeline(getPoolString(file));
+    if (timeline == nullptr) return nullptr;
+    timeline->setTag(kOwnTimelineTag);
+    node->runAction(timeline);
+    timeline->gotoFrameAndPause(0);
+    return timeline;
+}
+
 void LayerSaleTreasureExpress::findNodes() {
     engine::Node* frame = child({pool::panel_frame});
     train_ = child(frame, {pool::express_rail, pool::scroll_view, pool::express_train});
@@ -90,6 +106,8 @@ void LayerSaleTreasureExpress::findNodes() {
     panel_ = child(frame, {pool::panel});
     wheel_ = child(panel_, {pool::prize_wheel});
     pointer_ = child(wheel_, {pool::wheel_pointer});
+    pointerTimeline_ = runStill(pointer_, pool::express_pointer_step_csb);
+    trainTimeline_ = runStill(train_, pool::express_train_run_csb);
     wheelTicketText_ = child<engine::ui::Text>(wheel_, {pool::price});
     spinButton_ = onButton(wheel_, {pool::spin_button}, [this] { onSpin(); });
     buyPrompt_ = child(wheel_, {pool::buy_prompt});
@@ -228,6 +246,7 @@ void LayerSaleTreasureExpress::stepPointer(int n) {
         return;
     }
     const engine::Vec2 to = slots_[p_]->getPosition();
+    if (pointerTimeline_ != nullptr) pointerTimeline_->gotoFrameAndPlay(kPointerStepFrames[0], kPointerStepFrames[1], false);
     pointer_->runAction(engine::Sequence::create(
         engine::DelayTime::create(x), engine::CallFunc::create([n] {
             playEffect(n >= 1 ? sfx::browser_accessiblequickly_app_party : sfx::browser_accessiblequickly_abs_preprocessor);
@@ -241,6 +260,7 @@ void LayerSaleTreasureExpress::stepPointer(int n) {
 void LayerSaleTreasureExpress::stopOn(int slot) {
     playEffect(sfx::browser_accessiblequickly_ass_cil);
     TreasureExpress::setWheelIndex(slot);
+    if (pointerTimeline_ != nullptr) pointerTimeline_->gotoFrameAndPlay(kPointerStepFrames[0], kPointerStepFrames[1], false);
     const int seat = TreasureExpress::nextSeat();
     auto land = [this, slot] {
         TreasureExpress::landPrize(slot);
@@ -296,8 +316,9 @@ void LayerSaleTreasureExpress::sendTrain() {
     if (closeButton_ != nullptr) closeButton_->setEnabled(false);
     refreshView();
     playEffect(sfx::browser_accessiblequickly_all_score);
-    train_->stopAllActions();
-    train_->runAction(engine::Sequence::create(
+    train_->stopActionByTag(kTrainRunTag);
+    if (trainTimeline_ != nullptr) trainTimeline_->gotoFrameAndPlay(kTrainRunFrames[0], kTrainRunFrames[1], true);
+    engine::Action* run = train_->runAction(engine::Sequence::create(
         engine::MoveTo::create(kTrainRun, engine::Vec2(kTrainGoneX, kTrainY)), engine::DelayTime::create(0.5f),
         engine::CallFunc::create([this] {
             departing_.clear();
@@ -306,10 +327,12 @@ void LayerSaleTreasureExpress::sendTrain() {
             train_->setPosition(kTrainBackX, kTrainY);
         }),
         engine::MoveTo::create(kTrainRun, engine::Vec2(kTrainHomeX, kTrainY)), engine::CallFunc::create([this] {
+            if (trainTimeline_ != nullptr) trainTimeline_->gotoFrameAndPause(0);
             trainAway_ = false;
             if (closeButton_ != nullptr) closeButton_->setEnabled(true);
             refreshView();
         })));
+    run->setTag(kTrainRunTag);
 }
 
 LayerSaleTreasureExpressHelp::LayerSaleTreasureExpressHelp()

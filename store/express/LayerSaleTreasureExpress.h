@@ -41,6 +41,8 @@ public:
     engine::Node* buyPrompt() const { return buyPrompt_; }
     engine::Node* seatHolder(int i) const { return seatHolders_[i]; }
     engine::Node* train() const { return train_; }
+    engine::ActionTimeline* pointerTimeline() const { return pointerTimeline_; }
+    engine::ActionTimeline* trainTimeline() const { return trainTimeline_; }
     engine::ui::Text* seatText(int i) const { return seatTexts_[i]; }
     engine::ui::Text* slotLabel(int i) const { return slotLabels_[i]; }
     engine::ui::Text* hintText() const;
@@ -52,6 +54,8 @@ public:
     engine::Node* refreshPrice() const { return refreshPrice_; }
 
 private:
+    // The timeline of `file` running on node, still at frame 0; null without either.
+    static engine::ActionTimeline* runStill(engine::Node* node, PoolSlot file);
     void findNodes();
     void onSpin();
     void onRefresh();
@@ -71,6 +75,9 @@ private:
     engine::Node* wheel_ = nullptr;
     engine::Node* pointer_ = nullptr;
     engine::Node* train_ = nullptr;
+    // Their own timelines: the pointer's step and the train's run.
+    engine::ActionTimeline* pointerTimeline_ = nullptr;
+    engine::ActionTimeline* trainTimeline_ = nullptr;
     engine::Node* buyPrompt_ = nullptr;
     engine::Node* hintBubble_ = nullptr;
     engine::Node* freeRefreshText_ = nullptr;

@@ -101,3 +101,41 @@ TEST_F(SceneTeardownTest, HooksMadeWhileTheTreeLeavesGoWithIt) {
     frames(10);
     EXPECT_EQ(ran, 0);
 }
+
+// A node its owner keeps aside as the scene leaves (taken off without cleanup) keeps its hooks,
+// paused until it runs again.
+TEST_F(SceneTeardownTest, ANodeTakenOffWithoutCleanupWhileLeavingKeepsItsHooks) {
+    struct Keeper : Node {
+        Node* kept = nullptr;
+        void onExit() override {
+            Node::onExit();
+            kept->removeFromParentAndCleanup(false);
+        }
+    };
+    Scene* first = Scene::create();
+    auto* keeper = createWithInit<Keeper>();
+    Node* kept = Node::create();
+    kept->retain();
+    keeper->kept = kept;
+    keeper->addChild(kept);
+    first->addChild(keeper);
+    Hooks hooks;
+    hook(kept, hooks, "ping");
+    director()->runWithScene(first);
+    frames(2);
+    Scene* second = Scene::create();
+    director()->replaceScene(second);
+    frames(1);
+    const int ticks = hooks.scheduled;
+    frames(40);
+    EXPECT_EQ(hooks.scheduled, ticks) << "paused while off the scene";
+    EXPECT_EQ(kept->getNumberOfRunningActions(), 1u);
+    second->addChild(kept);
+    frames(40);
+    director()->getEventDispatcher()->dispatchCustomEvent("ping");
+    EXPECT_GT(hooks.scheduled, ticks);
+    EXPECT_EQ(hooks.delayed, 1);
+    EXPECT_EQ(hooks.heard, 1);
+    kept->removeFromParent();
+    kept->release();
+}

@@ -18,6 +18,7 @@
 #include "engine/ui/Text.h"
 #include "host/TestHost.h"
 #include "names/PoolNames.h"
+#include "engine/layout/ActionTimeline.h"
 #include "store/express/LayerSaleTreasureExpress.h"
 #include "store/express/LayerSaleTreasureExpressComplete.h"
 #include "store/express/TreasureExpress.h"
@@ -108,6 +109,25 @@ TEST_F(TreasureExpressScreenTest, ASpinByTapLoadsThePrizeWhereThePointerStopped)
     EXPECT_TRUE(screen->closeButton()->isEnabled());
 }
 
+// Each step of the pointer plays its step frames; it stands at full size between them and at the end.
+TEST_F(TreasureExpressScreenTest, ThePointerPlaysItsStepFramesOnEveryStep) {
+    setRecord("40*1*5*0*0*0*0*0*2");
+    LayerSaleTreasureExpress* screen = open();
+    ASSERT_NE(screen->pointerTimeline(), nullptr);
+    EXPECT_EQ(screen->pointerTimeline()->getCurrentFrame(), 0);
+    tap(screen->spinButton());
+    int stepping = 0;
+    for (int i = 0; i < 60; ++i) {
+        frames(1);
+        const int f = screen->pointerTimeline()->getCurrentFrame();
+        stepping += f > 2 && f < 10;
+    }
+    EXPECT_GT(stepping, 10) << "the steps play frames 2 to 10";
+    seconds(9.0f);
+    EXPECT_EQ(screen->pointerTimeline()->getCurrentFrame(), 10);
+    EXPECT_FLOAT_EQ(screen->pointer()->getScaleX(), 1.0f);
+}
+
 TEST_F(TreasureExpressScreenTest, RefusedSpinsExplainThemselvesInTheBubble) {
     const std::pair<const char*, int> cases[] = {{"9*1*8*0*0*0*0*0*1", 15}, {"40*1*8*4*0*1*2*3*1", 14}};
     for (const auto& [stored, row] : cases) {
@@ -146,11 +166,17 @@ TEST_F(TreasureExpressScreenTest, AFullTrainIsBoughtByTapsAndLeavesWithItsPrizes
     frames(30);
     // The prizes ride until the train has left.
     EXPECT_EQ(screen->seatHolder(3)->getChildrenCount(), 1u);
+    ASSERT_NE(screen->trainTimeline(), nullptr);
+    EXPECT_EQ(screen->trainTimeline()->getCurrentFrame(), 0) << "still before it leaves";
     tap(done->okButton());
     seconds(1.0f);
     EXPECT_FALSE(screen->closeButton()->isEnabled());
+    EXPECT_GE(screen->trainTimeline()->getCurrentFrame(), 60) << "the train runs on its own timeline";
+    EXPECT_LE(screen->trainTimeline()->getCurrentFrame(), 140);
     seconds(5.0f);
     EXPECT_FLOAT_EQ(screen->train()->getPositionX(), 431);
+    EXPECT_EQ(screen->trainTimeline()->getCurrentFrame(), 0);
+    EXPECT_FLOAT_EQ(screen->train()->getRotation(), 0.0f);
     EXPECT_EQ(screen->seatHolder(0)->getChildrenCount(), 0u);
     EXPECT_TRUE(screen->spinButton()->isEnabled());
     EXPECT_TRUE(screen->closeButton()->isEnabled());

@@ -205,3 +205,32 @@ TEST_F(Boosters, RewardCardsNeverBecomeTheNextCardDrawn) {
 }
 
 }  // namespace
+
+namespace {
+
+// The wilds the start-wild and shape boosters make pop up through their cards' own timelines and
+// stand at full size, upright, once in place.
+TEST_F(Boosters, TheBoostersWildsPopUpThroughTheirTimelinesAndStandAtFullSize) {
+    LayerPlayLevel::select(kItemStartWildBooster, true);
+    LayerPlayLevel::select(kItemShapeBooster, true);
+    setOwned(kItemStartWildBooster, 1);
+    setOwned(kItemShapeBooster, 1);
+    LayerCardTable* t = startWith(kSixFree);
+    ASSERT_NE(t, nullptr);
+    std::vector<NodeCard*> made;
+    for (NodeCard* c : tableNodes(t))
+        if (c->cardData.type == CardType::Wild) made.push_back(c);
+    for (NodeCard* c : stockNodes(t))
+        if (c->cardData.type == CardType::WildRed || c->cardData.type == CardType::WildBlack) made.push_back(c);
+    ASSERT_EQ(made.size(), 3u);
+    for (NodeCard* c : made) {
+        ASSERT_NE(c->timeline, nullptr);
+        engine::Node* face = c->layoutRoot == nullptr ? nullptr : c->layoutRoot->getChildren().front();
+        ASSERT_NE(face, nullptr);
+        EXPECT_FLOAT_EQ(face->getScaleX(), 1.0f) << c->cardData.type;
+        EXPECT_FLOAT_EQ(face->getRotation(), 0.0f) << c->cardData.type;
+    }
+    for (size_t k = 1; k < made.size(); ++k) EXPECT_EQ(made[k]->timeline->getCurrentFrame(), 290) << "the shape's wilds";
+}
+
+}  // namespace
