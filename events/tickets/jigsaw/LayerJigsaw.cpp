@@ -56,7 +56,7 @@ bool LayerJigsaw::init() {
     Jigsaw::rewardIndex() = -1;
     if (!openPopup(pool::jigsaw_screen_csb, kOpenTo)) return false;
     engine::Node* frame = child({pool::panel_frame});
-    setLabelText(child<engine::ui::Text>(frame, {pool::title_text}), LangTables::getString(kTable, kTitleRow));
+    setLabelText(child<engine::ui::Text>(frame, {pool::title_picture, pool::title_text}), LangTables::getString(kTable, kTitleRow));
     engine::Node* board = frame ? frame->getChildByName("board") : nullptr;
     engine::Node* pieces = child(board, {pool::jigsaw_pieces});
     for (int k = 0; k < Jigsaw::kPieces; ++k)

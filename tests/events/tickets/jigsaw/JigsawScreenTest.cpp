@@ -52,6 +52,11 @@ TEST_F(JigsawScreenTest, OpeningTurnsTicketsIntoDiceAndShowsTheDieOverTheBoard) 
     EXPECT_TRUE(screen->die()->isVisible());
     shoot("jigsaw");
     EXPECT_EQ(standInPixels(), 0);
+    EXPECT_LT(canvas_->getPixel(20, 300).r, 150) << "the home is dimmed behind the screen";
+    // The title on its ribbon, the ribbon over the home's lives counter.
+    EXPECT_GT(count(300, 40, 560, 110, [](engine::Color4B c) { return c.r > 200 && c.g > 80 && c.g < 190 && c.b < 110; }), 5000);
+    // The picture to complete shows faintly in the empty cells.
+    EXPECT_GT(count(250, 500, 650, 590, [](engine::Color4B c) { return c.g > c.b + 20 && c.g > 180; }), 3000);
     // The die's ivory faces over the dice panel.
     EXPECT_GT(count(950, 330, 1070, 450, [](engine::Color4B c) { return c.r > 215 && c.g > 205 && c.b > 180; }), 1500);
     // The placed piece shows the picture's sky in its cell.

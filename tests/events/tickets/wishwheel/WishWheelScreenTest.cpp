@@ -66,6 +66,7 @@ TEST_F(WishWheelScreenTest, TheIconOpensTheWheelShowingTicketsBonusAndPack) {
     EXPECT_TRUE(screen->spinButton()->isEnabled());
     shoot("wish_wheel");
     EXPECT_EQ(standInPixels(), 0);
+    EXPECT_LT(canvas_->getPixel(20, 300).r, 150) << "the home is dimmed behind the wheel";
     EXPECT_GT(colourful(170, 110, 610, 560), 60000) << "the wheel";
     EXPECT_GT(colourful(760, 130, 1120, 420), 20000) << "the bonus and the pack";
 }
