@@ -17,6 +17,7 @@
 #include "engine/sprites/SpriteFrameCache.h"
 #include "engine/ui/LoadingBar.h"
 #include "eventkit/EventSounds.h"
+#include "eventkit/NodeEventTimer.h"
 #include "events/tickets/jigsaw/Jigsaw.h"
 #include "names/NoticeNames.h"
 #include "names/PoolNames.h"
@@ -33,6 +34,7 @@ const char* const kDieMesh = "popsinger/browser_accessiblequickly_tra_popsinger.
 const char* const kDieTexture = "popsinger/browser_accessiblequickly_rem_song.png";
 constexpr float kDieScale = 50.0f;
 constexpr float kThrowSeconds = 1.4f;
+constexpr const char* kClockKey = "jigsaw_clock";
 // The 2D die's picture of each face.
 const char* const kFacePictures[Jigsaw::kFaces] = {
     "dbms/skate/odr/tell_seem.png",       "dbms/skate/odr/tell_advanced.png", "dbms/skate/odr/tell_memberwise.png",
@@ -46,7 +48,10 @@ void loadJigsawPictures() {
     if (!frames->isSpriteFramesWithFileLoaded(kSheet)) frames->addSpriteFramesWithFile(kSheet);
 }
 
-LayerJigsaw::~LayerJigsaw() { engine::NotificationCenter::getInstance()->removeAllObservers(this); }
+LayerJigsaw::~LayerJigsaw() {
+    unschedule(kClockKey);
+    engine::NotificationCenter::getInstance()->removeAllObservers(this);
+}
 
 bool LayerJigsaw::init() {
     if (!PopupScreen::init()) return false;
@@ -87,10 +92,18 @@ bool LayerJigsaw::init() {
     onButton({pool::right_panel, pool::close_button}, [this] {
         if (close()) playEffect(eventkit::kPopupCloseSound);
     });
+    clock_ = eventkit::NodeEventTimer::create();
+    if (clock_ != nullptr) clock_->bindIconNode(child(frame, {pool::timer_spot}), this);
+    tickClock();
+    schedule([this](float) { tickClock(); }, 1.0f, kClockKey);
     Jigsaw::show3dDice();
     observeNotice(this, notice::show_3d_dice, [this] { onShow3dDice(); });
     observeNotice(this, notice::show_2d_dice, [this] { onShow2dDice(); });
     return true;
+}
+
+void LayerJigsaw::tickClock() {
+    if (clock_ != nullptr) clock_->refreshView(Jigsaw::getLeftTime());
 }
 
 engine::Node* LayerJigsaw::die() const { return die_; }

@@ -12,6 +12,10 @@ class ImageView;
 }
 }
 
+namespace peaks::eventkit {
+class NodeEventTimer;
+}
+
 namespace peaks::tickets {
 
 // The sheet of the jigsaw's pictures (pieces, board, the 2D die's faces).
@@ -38,10 +42,13 @@ public:
     engine::Node* piece(int k) const { return k >= 0 && k < 16 ? pieces_[k] : nullptr; }
     engine::ui::Text* diceText() const { return diceText_; }
     engine::ui::Text* ticketText() const { return ticketText_; }
+    eventkit::NodeEventTimer* clock() const { return clock_; }
     bool isRolling() const { return rolling_; }
 
 private:
     void landed();
+    void tickClock();
+    eventkit::NodeEventTimer* clock_ = nullptr;
     std::array<engine::Node*, 16> pieces_{};
     engine::Node* dieContainer_ = nullptr;
     engine::Node* dieHolder_ = nullptr;

@@ -11,8 +11,8 @@
 namespace peaks::tickets {
 
 namespace {
-// Among the won layer's event panels the shell comes first.
-constexpr int kWonPanelOrder = 0;
+// Among the won layer's event panels the shell comes fifth.
+constexpr int kWonPanelOrder = 4;
 
 void openShell(engine::Node* home) {
     const std::string name = getPoolString(pool::shell_layer);

@@ -8,7 +8,10 @@
 #include "engine/platform/LocalTime.h"
 #include "engine/ui/Text.h"
 #include "events/tickets/jigsaw/Jigsaw.h"
+#include "events/tickets/jigsaw/JigsawViews.h"
 #include "events/tickets/jigsaw/LayerJigsaw.h"
+#include "eventkit/NodeEventTimer.h"
+#include "cardgame/layers/LevelWonHooks.h"
 #include "core/ui/PopupArbiter.h"
 #include "home/rewards/RewardPopups.h"
 #include "names/PoolNames.h"
@@ -117,6 +120,60 @@ TEST_F(JigsawScreenTest, APieceClaimedAfterTheScreenWentIsStillPlacedAndReachesI
     bool chest = false;
     for (engine::Node* c : home->getChildren()) chest = chest || dynamic_cast<home::LayerChestReward2*>(c) != nullptr;
     EXPECT_TRUE(chest) << "the fifth piece's chest opens";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(JigsawScreenTest, TheScreenCountsDownTheEventsTime) {
+    LayerJigsaw* screen = openJigsaw();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_NE(screen->clock(), nullptr);
+    ASSERT_NE(screen->clock()->text(), nullptr);
+    EXPECT_EQ(screen->clock()->text()->getString(), "01:23:20");
+    Jigsaw::setEndTime(getNowSecs() + 100);
+    seconds(1.1f);
+    EXPECT_EQ(screen->clock()->text()->getString(), "00:01:40") << "it ticks every second";
+}
+
+TEST_F(JigsawScreenTest, TheIconsBadgeCountsDiceAndTheDiceTicketsPromise) {
+    struct Case {
+        int dice, tickets, badge;
+    };
+    for (const Case& c : {Case{0, 9, 0}, Case{0, 10, 1}, Case{12, 25, 14}}) {
+        SCOPED_TRACE(c.dice * 100 + c.tickets);
+        Jigsaw::addDice(c.dice - Jigsaw::dice());
+        Jigsaw::addTicket(c.tickets - Jigsaw::ticket());
+        openQuietHome();
+        auto* icon = dynamic_cast<tickets::JigsawIcon*>(home->getChildByName("JigsawIcon"));
+        ASSERT_NE(icon, nullptr);
+        EXPECT_TRUE(home->iconPlace(HomeIcon::Jigsaw)->isVisible());
+        seconds(1.1f);
+        EXPECT_EQ(icon->badge()->isVisible(), c.badge > 0);
+        if (c.badge > 0) EXPECT_EQ(icon->badgeText()->getString(), std::to_string(c.badge));
+    }
+}
+
+TEST_F(JigsawScreenTest, TheWonPanelBanksTheLevelsStarsAsTickets) {
+    Jigsaw::addDice(-Jigsaw::dice());
+    Jigsaw::addTicket(8);
+    openQuietHome();
+    const cardgame::LevelWonHooks::Panel* jigsaw = nullptr;
+    for (const auto& p : cardgame::levelWonHooks().panels)
+        if (getPoolString(p.nodeName) == getPoolString(pool::win_panel_jigsaw)) jigsaw = &p;
+    ASSERT_NE(jigsaw, nullptr);
+    auto* panel = dynamic_cast<tickets::LayerJigsawTickets*>(jigsaw->make(3));
+    ASSERT_NE(panel, nullptr);
+    panel->setPosition(652, 655);
+    home->addChild(panel, 100);
+    EXPECT_EQ(Jigsaw::ticket(), 11) << "banked as it is built";
+    seconds(3.0f);
+    EXPECT_EQ(panel->progressText()->getString(), "1/10");
+    EXPECT_TRUE(panel->spins()->isVisible());
+    EXPECT_EQ(panel->spinsText()->getString(), "1");
+    shoot("jigsaw_won_panel");
+    EXPECT_EQ(standInPixels(), 0);
 }
 
 }  // namespace
