@@ -47,6 +47,7 @@
 #include "minigames/magicpair/LayerMagicPairBoard.h"
 #include "minigames/magicpair/MagicPairPopups.h"
 #include "events/tickets/jigsaw/Jigsaw.h"
+#include "events/tickets/jigsaw/JigsawShop.h"
 #include "events/tickets/jigsaw/LayerJigsaw.h"
 #include "core/KeyValue.h"
 #include "events/tickets/shell/LayerShell.h"
@@ -164,6 +165,9 @@ inline std::vector<RegisteredScreen> registeredScreens() {
              tickets::Jigsaw::roll();
              return node(tickets::LayerJigsawReward::create());
          }},
+        {"jigsaw, shop", [=] { return node(tickets::LayerJigsawShop::create()); }},
+        {"jigsaw, bought", [=] { return node(tickets::LayerJigsawComplete::create(tickets::jigsawPacks()[2])); }},
+        {"jigsaw, help", [=] { return node(tickets::LayerJigsawHelp::create()); }, 120},
         {"wish wheel, bought", [=] { return node(tickets::LayerWishWheelComplete::create(tickets::WishWheel::packAmounts(90))); }},
         {"wish wheel, keep spinning", [=] { return node(tickets::LayerWishWheelKeepSpining::create()); }},
         {"shell",

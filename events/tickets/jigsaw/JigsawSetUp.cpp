@@ -4,6 +4,7 @@
 #include "core/GameState.h"
 #include "eventkit/EventDeclaration.h"
 #include "events/tickets/jigsaw/Jigsaw.h"
+#include "events/tickets/jigsaw/JigsawShop.h"
 #include "events/tickets/jigsaw/JigsawViews.h"
 #include "events/tickets/jigsaw/LayerJigsaw.h"
 #include "names/PoolNames.h"
@@ -23,6 +24,8 @@ void installJigsaw() {
     jigsaw.type = kActivityJigsaw;
     jigsaw.calendar = {Jigsaw::getLeftTime, Jigsaw::reset, Jigsaw::setEndTime, {}};
     jigsaw.layers = {{kLayerJigsaw, []() -> engine::Node* { return LayerJigsaw::create(); }}};
+    for (const JigsawPack& pack : jigsawPacks())
+        jigsaw.products.push_back({pack.product, [product = pack.product](engine::Node* scene) { grantJigsawPack(product, scene); }});
     jigsaw.icon = {{HomeIcon::Jigsaw, []() -> eventkit::EventIcon* { return JigsawIcon::create(); }}};
     jigsaw.wonPanel = {{kWonPanelOrder, pool::win_panel_jigsaw, [](int stars) -> engine::Node* {
                             LayerJigsawTickets::levelStars() = stars;

@@ -19,6 +19,7 @@
 #include "eventkit/EventSounds.h"
 #include "eventkit/NodeEventTimer.h"
 #include "events/tickets/jigsaw/Jigsaw.h"
+#include "events/tickets/jigsaw/JigsawShop.h"
 #include "names/NoticeNames.h"
 #include "names/PoolNames.h"
 #include "names/SoundNames.h"
@@ -89,6 +90,8 @@ bool LayerJigsaw::init() {
         die_ = nullptr;
         if (diePicture_ != nullptr) diePicture_->setVisible(true);
     }
+    shopButton_ = onButton(frame, {pool::shop_button}, [this] { openShop(); });
+    helpButton_ = onButton(frame, {pool::help_button}, [this] { openOver(LayerJigsawHelp::create(), "LayerJigsawHelp"); });
     onButton({pool::right_panel, pool::close_button}, [this] {
         if (close()) playEffect(eventkit::kPopupCloseSound);
     });
@@ -101,6 +104,16 @@ bool LayerJigsaw::init() {
     observeNotice(this, notice::show_2d_dice, [this] { onShow2dDice(); });
     return true;
 }
+
+void LayerJigsaw::openOver(engine::Node* popup, const std::string& name) {
+    engine::Node* scene = getParent();
+    if (popup == nullptr || scene == nullptr) return;
+    // A popup over the screen would lie under the 3D die: the picture of the die stands in.
+    Jigsaw::show2dDice();
+    scene->addChild(popup, 0, name);
+}
+
+void LayerJigsaw::openShop() { openJigsawShop(getParent()); }
 
 void LayerJigsaw::tickClock() {
     if (clock_ != nullptr) clock_->refreshView(Jigsaw::getLeftTime());

@@ -1,5 +1,7 @@
 #pragma once
 #include <array>
+#include <functional>
+#include <string>
 
 #include "core/ui/PopupScreen.h"
 #include "engine/ui/Button.h"
@@ -35,8 +37,12 @@ public:
     void revealPiece(int k, std::function<void()> then);
     void onShow3dDice();
     void onShow2dDice();
+    // The shop over the screen, once.
+    void openShop();
 
     engine::ui::Button* rollButton() const { return rollButton_; }
+    engine::ui::Button* shopButton() const { return shopButton_; }
+    engine::ui::Button* helpButton() const { return helpButton_; }
     engine::Node* die() const;
     engine::Node* diePicture() const;
     engine::Node* piece(int k) const { return k >= 0 && k < 16 ? pieces_[k] : nullptr; }
@@ -47,6 +53,7 @@ public:
 
 private:
     void landed();
+    void openOver(engine::Node* popup, const std::string& name);
     void tickClock();
     eventkit::NodeEventTimer* clock_ = nullptr;
     std::array<engine::Node*, 16> pieces_{};
@@ -55,6 +62,8 @@ private:
     engine::Sprite3D* die_ = nullptr;
     engine::ui::ImageView* diePicture_ = nullptr;
     engine::ui::Button* rollButton_ = nullptr;
+    engine::ui::Button* shopButton_ = nullptr;
+    engine::ui::Button* helpButton_ = nullptr;
     engine::ui::Text* diceText_ = nullptr;
     engine::ui::Text* ticketText_ = nullptr;
     engine::Node* ticketBar_ = nullptr;

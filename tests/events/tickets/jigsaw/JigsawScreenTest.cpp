@@ -8,7 +8,12 @@
 #include "engine/platform/LocalTime.h"
 #include "engine/ui/Text.h"
 #include "events/tickets/jigsaw/Jigsaw.h"
+#include "events/tickets/jigsaw/JigsawShop.h"
 #include "events/tickets/jigsaw/JigsawViews.h"
+#include "app/GameApplication.h"
+#include "core/ItemManager.h"
+#include "host/TestHost.h"
+#include "support/StoreFixture.h"
 #include "events/tickets/jigsaw/LayerJigsaw.h"
 #include "eventkit/NodeEventTimer.h"
 #include "cardgame/layers/LevelWonHooks.h"
@@ -126,6 +131,36 @@ TEST_F(JigsawScreenTest, APieceClaimedAfterTheScreenWentIsStillPlacedAndReachesI
 
 namespace {
 
+TEST_F(JigsawScreenTest, ClaimingTheLastDiesRewardOpensTheShopOverThePictureOfTheDie) {
+    Jigsaw::addDice(1 - Jigsaw::dice());
+    LayerJigsaw* screen = openJigsaw();
+    ASSERT_NE(screen, nullptr);
+    testdriver::tap(screen->rollButton());
+    seconds(2.2f);
+    ASSERT_NE(result(), nullptr);
+    testdriver::tap(result()->claimButton());
+    seconds(2.0f);
+    auto* shop = dynamic_cast<tickets::LayerJigsawShop*>(home->getChildByName(getPoolString(pool::node_1201x)));
+    ASSERT_NE(shop, nullptr);
+    EXPECT_FALSE(screen->die()->isVisible()) << "the 3D die would lie over the shop";
+    shoot("jigsaw_shop");
+    EXPECT_EQ(standInPixels(), 0);
+    shop->removeFromParent();
+    frames(2);
+    EXPECT_TRUE(screen->die()->isVisible()) << "back over the board once the shop goes";
+}
+
+TEST_F(JigsawScreenTest, TheHelpButtonOpensTheRules) {
+    LayerJigsaw* screen = openJigsaw();
+    ASSERT_NE(screen, nullptr);
+    testdriver::tap(screen->helpButton());
+    frames(60);
+    ASSERT_NE(home->getChildByName("LayerJigsawHelp"), nullptr);
+    EXPECT_FALSE(screen->die()->isVisible());
+    shoot("jigsaw_help");
+    EXPECT_EQ(standInPixels(), 0);
+}
+
 TEST_F(JigsawScreenTest, TheScreenCountsDownTheEventsTime) {
     LayerJigsaw* screen = openJigsaw();
     ASSERT_NE(screen, nullptr);
@@ -174,6 +209,55 @@ TEST_F(JigsawScreenTest, TheWonPanelBanksTheLevelsStarsAsTickets) {
     EXPECT_EQ(panel->spinsText()->getString(), "1");
     shoot("jigsaw_won_panel");
     EXPECT_EQ(standInPixels(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The store's scene runs the purchase poll once a second, as the home scene does.
+class JigsawPurchaseTest : public StoreTest {
+protected:
+    void SetUp() override {
+        StoreTest::SetUp();
+        app::GameApplication::setUpAssets();
+        engine::LocalTime::setLocal(2026, 6, 1, 12, 0, 0);
+        store()->setDoubleForKey("jigsaw_endtime", getNowSecs() + 5000);
+        Jigsaw::reset();
+    }
+};
+
+TEST_F(JigsawPurchaseTest, EachPackBoughtInTheShopIsGrantedOnceAndShown) {
+    struct Case {
+        int button, dice, coins, item, itemCount, shown;
+    };
+    for (const Case& c : {Case{0, 3, 20000, kItemFiveMoreCards, 2, 2}, Case{1, 6, 40000, kItemWildCard, 5, 2},
+                          Case{2, 10, 80000, kItemUndo, 10, 3}}) {
+        SCOPED_TRACE(c.button);
+        auto* shop = tickets::LayerJigsawShop::create();
+        ASSERT_NE(shop, nullptr);
+        scene->addChild(shop, 0);
+        frames(40);
+        const int coins = ItemCoinsCount::count(), dice = Jigsaw::dice(), items = ItemManager::getCount(c.item);
+        host_.scriptPurchase(host::PurchaseOutcome::Complete);
+        testdriver::tap(shop->buyButton(c.button));
+        EXPECT_NE(shop->getParent(), nullptr) << "the shop stays open";
+        poll();
+        frames(30);
+        EXPECT_EQ(Jigsaw::dice(), dice + c.dice);
+        EXPECT_EQ(ItemCoinsCount::count(), coins + c.coins);
+        EXPECT_EQ(ItemManager::getCount(c.item), items + c.itemCount);
+        auto* done = dynamic_cast<tickets::LayerJigsawComplete*>(scene->getChildByName("LayerJigsawComplete"));
+        ASSERT_NE(done, nullptr);
+        EXPECT_EQ(done->shownItems(), c.shown);
+        poll();
+        poll();
+        EXPECT_EQ(Jigsaw::dice(), dice + c.dice) << "granted once";
+        testdriver::tap(done->okButton());
+        seconds(1.0f);
+        shop->removeFromParent();
+        frames(2);
+    }
 }
 
 }  // namespace
