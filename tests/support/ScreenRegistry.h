@@ -49,6 +49,7 @@
 #include "events/tickets/jigsaw/Jigsaw.h"
 #include "events/tickets/jigsaw/JigsawShop.h"
 #include "events/tickets/jigsaw/LayerJigsaw.h"
+#include "events/tickets/jigsaw/LayerJigsawConvert.h"
 #include "core/KeyValue.h"
 #include "events/tickets/shell/LayerShell.h"
 #include "names/KeyNames.h"
@@ -168,6 +169,7 @@ inline std::vector<RegisteredScreen> registeredScreens() {
         {"jigsaw, shop", [=] { return node(tickets::LayerJigsawShop::create()); }},
         {"jigsaw, bought", [=] { return node(tickets::LayerJigsawComplete::create(tickets::jigsawPacks()[2])); }},
         {"jigsaw, help", [=] { return node(tickets::LayerJigsawHelp::create()); }, 120},
+        {"jigsaw, convert", [=] { return node(tickets::LayerJigsawConvert::create()); }},
         {"wish wheel, bought", [=] { return node(tickets::LayerWishWheelComplete::create(tickets::WishWheel::packAmounts(90))); }},
         {"wish wheel, keep spinning", [=] { return node(tickets::LayerWishWheelKeepSpining::create()); }},
         {"shell",

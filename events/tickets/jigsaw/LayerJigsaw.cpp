@@ -20,6 +20,7 @@
 #include "eventkit/NodeEventTimer.h"
 #include "events/tickets/jigsaw/Jigsaw.h"
 #include "events/tickets/jigsaw/JigsawShop.h"
+#include "events/tickets/jigsaw/LayerJigsawConvert.h"
 #include "names/NoticeNames.h"
 #include "names/PoolNames.h"
 #include "names/SoundNames.h"
@@ -161,8 +162,15 @@ void LayerJigsaw::landed() {
     rolling_ = false;
     refreshView();
     Jigsaw::show2dDice();
-    if (Jigsaw::isConvertDue()) Jigsaw::setConvertShown(true);
-    if (auto* popup = LayerJigsawReward::create()) getParent()->addChild(popup, 0, "LayerJigsawReward");
+    engine::Node* scene = getParent();
+    if (scene == nullptr) return;
+    // A piece with the picture complete is turned into coins by a notice, once per run.
+    if (Jigsaw::isConvertDue()) {
+        Jigsaw::setConvertShown(true);
+        if (auto* notice = LayerJigsawConvert::create()) scene->addChild(notice, 0, "LayerJigsawConvert");
+        return;
+    }
+    if (auto* popup = LayerJigsawReward::create()) scene->addChild(popup, 0, "LayerJigsawReward");
 }
 
 void LayerJigsaw::revealPiece(int k, std::function<void()> then) {

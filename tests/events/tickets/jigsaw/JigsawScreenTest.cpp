@@ -15,6 +15,7 @@
 #include "host/TestHost.h"
 #include "support/StoreFixture.h"
 #include "events/tickets/jigsaw/LayerJigsaw.h"
+#include "events/tickets/jigsaw/LayerJigsawConvert.h"
 #include "eventkit/NodeEventTimer.h"
 #include "cardgame/layers/LevelWonHooks.h"
 #include "core/ui/PopupArbiter.h"
@@ -148,6 +149,30 @@ TEST_F(JigsawScreenTest, ClaimingTheLastDiesRewardOpensTheShopOverThePictureOfTh
     shop->removeFromParent();
     frames(2);
     EXPECT_TRUE(screen->die()->isVisible()) << "back over the board once the shop goes";
+}
+
+TEST_F(JigsawScreenTest, APieceWithThePictureCompleteIsTurnedIntoCoinsOnce) {
+    for (int k = 0; k < Jigsaw::kPieces; ++k) Jigsaw::setPieceOwned(k, true);
+    LayerJigsaw* screen = openJigsaw();
+    ASSERT_NE(screen, nullptr);
+    const int coins = ItemCoinsCount::count();
+    testdriver::tap(screen->rollButton());
+    Jigsaw::rewardIndex() = 4;  // a piece face
+    seconds(2.2f);
+    auto* notice = dynamic_cast<tickets::LayerJigsawConvert*>(home->getChildByName("LayerJigsawConvert"));
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(result(), nullptr) << "the notice stands in for the result";
+    EXPECT_TRUE(Jigsaw::isConvertShown());
+    shoot("jigsaw_convert");
+    EXPECT_EQ(standInPixels(), 0);
+    testdriver::tap(notice->okButton());
+    seconds(3.0f);
+    EXPECT_EQ(ItemCoinsCount::count(), coins + Jigsaw::kCoins);
+    testdriver::tap(screen->rollButton());
+    Jigsaw::rewardIndex() = 4;
+    seconds(2.2f);
+    EXPECT_EQ(home->getChildByName("LayerJigsawConvert"), nullptr) << "once per run";
+    EXPECT_NE(result(), nullptr);
 }
 
 TEST_F(JigsawScreenTest, TheHelpButtonOpensTheRules) {

@@ -153,3 +153,25 @@ TEST_F(WishWheelScreenTest, TheWonPanelBanksTheLevelsTicketsAndFillsTheBar) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(WishWheelScreenTest, TheIconRocksWhileASpinIsHeldAndCarriesItsCaption) {
+    struct Case {
+        int tickets;
+        bool rocks;
+    };
+    for (const Case& c : {Case{9, false}, Case{10, true}}) {
+        SCOPED_TRACE(c.tickets);
+        store()->setIntegerForKey("wwt", c.tickets);
+        openQuietHome();
+        auto* icon = dynamic_cast<tickets::WishWheelIcon*>(home->getChildByName("WishWheelIcon"));
+        ASSERT_NE(icon, nullptr);
+        seconds(1.1f);
+        EXPECT_EQ(icon->isRocking(), c.rocks);
+        ASSERT_NE(icon->caption(), nullptr);
+        EXPECT_EQ(icon->caption()->getString(), "Wish Wheel");
+    }
+}
+
+}  // namespace
