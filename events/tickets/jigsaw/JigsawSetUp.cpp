@@ -5,6 +5,7 @@
 #include "eventkit/EventDeclaration.h"
 #include "events/tickets/jigsaw/Jigsaw.h"
 #include "events/tickets/jigsaw/JigsawShop.h"
+#include "events/tickets/jigsaw/JigsawTutorial.h"
 #include "events/tickets/jigsaw/JigsawViews.h"
 #include "events/tickets/jigsaw/LayerJigsaw.h"
 #include "names/PoolNames.h"
@@ -37,6 +38,7 @@ void installJigsaw() {
         if (hooked) return;
         hooked = true;
         cardgame::LayerPlayLevel::hooks().onClosed.push_back(Jigsaw::show3dDice);
+        installJigsawTutorial();
     };
     eventkit::declareEvent(jigsaw);
 }

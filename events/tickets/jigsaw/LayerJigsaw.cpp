@@ -20,6 +20,7 @@
 #include "eventkit/NodeEventTimer.h"
 #include "events/tickets/jigsaw/Jigsaw.h"
 #include "events/tickets/jigsaw/JigsawShop.h"
+#include "events/tickets/jigsaw/JigsawTutorial.h"
 #include "events/tickets/jigsaw/LayerJigsawConvert.h"
 #include "names/NoticeNames.h"
 #include "names/PoolNames.h"
@@ -101,7 +102,14 @@ bool LayerJigsaw::init() {
     tickClock();
     schedule([this](float) { tickClock(); }, 1.0f, kClockKey);
     Jigsaw::show3dDice();
-    observeNotice(this, notice::show_3d_dice, [this] { onShow3dDice(); });
+    ui::afterDelay(this, 0.5f, [this] {
+        if (Jigsaw::dice() > 0) tryShowJigsawGuide2(rollButton_);
+    });
+    observeNotice(this, notice::show_3d_dice, [this] {
+        // Back from a popup with a die to throw: the tutorial's last step points at the button.
+        if (Jigsaw::dice() > 0) tryShowJigsawGuide3(rollButton_);
+        onShow3dDice();
+    });
     observeNotice(this, notice::show_2d_dice, [this] { onShow2dDice(); });
     return true;
 }
