@@ -60,7 +60,13 @@
 #include "minigames/rungame/LayerRunWin.h"
 #include "minigames/rungame/RunPictures.h"
 #include "events/tickets/jigsaw/Jigsaw.h"
+#include "events/tickets/jigsaw/JigsawShop.h"
 #include "events/tickets/jigsaw/LayerJigsaw.h"
+#include "events/tickets/jigsaw/LayerJigsawConvert.h"
+#include "core/KeyValue.h"
+#include "events/tickets/shell/LayerShell.h"
+#include "names/KeyNames.h"
+#include "events/tickets/shell/ShellEvent.h"
 #include "events/tickets/wishwheel/LayerWishWheel.h"
 #include "events/tickets/wishwheel/LayerWishWheelKeepSpining.h"
 #include "events/tickets/wishwheel/WishWheel.h"
@@ -98,6 +104,16 @@ inline std::vector<RegisteredScreen> registeredScreens() {
     auto layer = [](int value) {
         const auto& make = homeHooks().layers[value];
         return make ? make() : nullptr;
+    };
+    // The climb on a floor with its finds, and one of its dialogs open.
+    const tickets::ShellEvent::Counts kSeveralFinds = {2, 1, 1, 0, 3, 0, 1, 0, 2, 0, 1, 0, 1};
+    auto shellAt = [](int floor, const tickets::ShellEvent::Counts& found, void (tickets::LayerShell::*dialog)()) {
+        tickets::ShellEvent::setEndTime(getNowSecs() + 5000);
+        setIntValue(keys::shell_floor, floor);
+        tickets::ShellEvent::saveRewards(found);
+        auto* screen = tickets::LayerShell::create();
+        if (screen != nullptr && dialog != nullptr) (screen->*dialog)();
+        return screen;
     };
     std::vector<RegisteredScreen> out;
     for (const TranslatedScreen& s : translatedScreens()) out.push_back({s.name, s.make});
@@ -177,8 +193,23 @@ inline std::vector<RegisteredScreen> registeredScreens() {
              tickets::Jigsaw::roll();
              return node(tickets::LayerJigsawReward::create());
          }},
+        {"jigsaw, shop", [=] { return node(tickets::LayerJigsawShop::create()); }},
+        {"jigsaw, bought", [=] { return node(tickets::LayerJigsawComplete::create(tickets::jigsawPacks()[2])); }},
+        {"jigsaw, help", [=] { return node(tickets::LayerJigsawHelp::create()); }, 120},
+        {"jigsaw, convert", [=] { return node(tickets::LayerJigsawConvert::create()); }},
         {"wish wheel, bought", [=] { return node(tickets::LayerWishWheelComplete::create(tickets::WishWheel::packAmounts(90))); }},
         {"wish wheel, keep spinning", [=] { return node(tickets::LayerWishWheelKeepSpining::create()); }},
+        {"shell",
+         [=] {
+             tickets::ShellEvent::reset();
+             return node(shellAt(-1, {}, nullptr));
+         },
+         60},
+        {"shell, climbing", [=] { return node(shellAt(12, kSeveralFinds, nullptr)); }, 90},
+        {"shell, top", [=] { return node(shellAt(29, {0, 1, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0}, nullptr)); }, 90},
+        {"shell, leave", [=] { return node(shellAt(3, {}, &tickets::LayerShell::showQuitDialog)); }},
+        {"shell, give up", [=] { return node(shellAt(8, kSeveralFinds, &tickets::LayerShell::showGiveUpDialog)); }},
+        {"shell, collect", [=] { return node(shellAt(29, kSeveralFinds, &tickets::LayerShell::showCollectDialog)); }},
         {"double reward, paid", [=] { return node(LayerWatchVideoX2Complete::create()); }},
         {"level coins boost", [=] { return node(LayerLevelCoin100Per::create()); }},
         {"chest reward",

@@ -17,7 +17,11 @@
 #include "engine/sprites/SpriteFrameCache.h"
 #include "engine/ui/LoadingBar.h"
 #include "eventkit/EventSounds.h"
+#include "eventkit/NodeEventTimer.h"
 #include "events/tickets/jigsaw/Jigsaw.h"
+#include "events/tickets/jigsaw/JigsawShop.h"
+#include "events/tickets/jigsaw/JigsawTutorial.h"
+#include "events/tickets/jigsaw/LayerJigsawConvert.h"
 #include "names/NoticeNames.h"
 #include "names/PoolNames.h"
 #include "names/SoundNames.h"
@@ -33,6 +37,7 @@ const char* const kDieMesh = "popsinger/browser_accessiblequickly_tra_popsinger.
 const char* const kDieTexture = "popsinger/browser_accessiblequickly_rem_song.png";
 constexpr float kDieScale = 50.0f;
 constexpr float kThrowSeconds = 1.4f;
+constexpr const char* kClockKey = "jigsaw_clock";
 // The 2D die's picture of each face.
 const char* const kFacePictures[Jigsaw::kFaces] = {
     "dbms/skate/odr/tell_seem.png",       "dbms/skate/odr/tell_advanced.png", "dbms/skate/odr/tell_memberwise.png",
@@ -46,7 +51,10 @@ void loadJigsawPictures() {
     if (!frames->isSpriteFramesWithFileLoaded(kSheet)) frames->addSpriteFramesWithFile(kSheet);
 }
 
-LayerJigsaw::~LayerJigsaw() { engine::NotificationCenter::getInstance()->removeAllObservers(this); }
+LayerJigsaw::~LayerJigsaw() {
+    unschedule(kClockKey);
+    engine::NotificationCenter::getInstance()->removeAllObservers(this);
+}
 
 bool LayerJigsaw::init() {
     if (!PopupScreen::init()) return false;
@@ -56,7 +64,7 @@ bool LayerJigsaw::init() {
     Jigsaw::rewardIndex() = -1;
     if (!openPopup(pool::jigsaw_screen_csb, kOpenTo)) return false;
     engine::Node* frame = child({pool::panel_frame});
-    setLabelText(child<engine::ui::Text>(frame, {pool::title_text}), LangTables::getString(kTable, kTitleRow));
+    setLabelText(child<engine::ui::Text>(frame, {pool::title_picture, pool::title_text}), LangTables::getString(kTable, kTitleRow));
     engine::Node* board = frame ? frame->getChildByName("board") : nullptr;
     engine::Node* pieces = child(board, {pool::jigsaw_pieces});
     for (int k = 0; k < Jigsaw::kPieces; ++k)
@@ -84,13 +92,40 @@ bool LayerJigsaw::init() {
         die_ = nullptr;
         if (diePicture_ != nullptr) diePicture_->setVisible(true);
     }
+    shopButton_ = onButton(frame, {pool::shop_button}, [this] { openShop(); });
+    helpButton_ = onButton(frame, {pool::help_button}, [this] { openOver(LayerJigsawHelp::create(), "LayerJigsawHelp"); });
     onButton({pool::right_panel, pool::close_button}, [this] {
         if (close()) playEffect(eventkit::kPopupCloseSound);
     });
+    clock_ = eventkit::NodeEventTimer::create();
+    if (clock_ != nullptr) clock_->bindIconNode(child(frame, {pool::timer_spot}), this);
+    tickClock();
+    schedule([this](float) { tickClock(); }, 1.0f, kClockKey);
     Jigsaw::show3dDice();
-    observeNotice(this, notice::show_3d_dice, [this] { onShow3dDice(); });
+    ui::afterDelay(this, 0.5f, [this] {
+        if (Jigsaw::dice() > 0) tryShowJigsawGuide2(rollButton_);
+    });
+    observeNotice(this, notice::show_3d_dice, [this] {
+        // Back from a popup with a die to throw: the tutorial's last step points at the button.
+        if (Jigsaw::dice() > 0) tryShowJigsawGuide3(rollButton_);
+        onShow3dDice();
+    });
     observeNotice(this, notice::show_2d_dice, [this] { onShow2dDice(); });
     return true;
+}
+
+void LayerJigsaw::openOver(engine::Node* popup, const std::string& name) {
+    engine::Node* scene = getParent();
+    if (popup == nullptr || scene == nullptr) return;
+    // A popup over the screen would lie under the 3D die: the picture of the die stands in.
+    Jigsaw::show2dDice();
+    scene->addChild(popup, 0, name);
+}
+
+void LayerJigsaw::openShop() { openJigsawShop(getParent()); }
+
+void LayerJigsaw::tickClock() {
+    if (clock_ != nullptr) clock_->refreshView(Jigsaw::getLeftTime());
 }
 
 engine::Node* LayerJigsaw::die() const { return die_; }
@@ -135,8 +170,15 @@ void LayerJigsaw::landed() {
     rolling_ = false;
     refreshView();
     Jigsaw::show2dDice();
-    if (Jigsaw::isConvertDue()) Jigsaw::setConvertShown(true);
-    if (auto* popup = LayerJigsawReward::create()) getParent()->addChild(popup, 0, "LayerJigsawReward");
+    engine::Node* scene = getParent();
+    if (scene == nullptr) return;
+    // A piece with the picture complete is turned into coins by a notice, once per run.
+    if (Jigsaw::isConvertDue()) {
+        Jigsaw::setConvertShown(true);
+        if (auto* notice = LayerJigsawConvert::create()) scene->addChild(notice, 0, "LayerJigsawConvert");
+        return;
+    }
+    if (auto* popup = LayerJigsawReward::create()) scene->addChild(popup, 0, "LayerJigsawReward");
 }
 
 void LayerJigsaw::revealPiece(int k, std::function<void()> then) {

@@ -1,5 +1,7 @@
 #pragma once
 #include <array>
+#include <functional>
+#include <string>
 
 #include "core/ui/PopupScreen.h"
 #include "engine/ui/Button.h"
@@ -10,6 +12,10 @@ class Sprite3D;
 namespace ui {
 class ImageView;
 }
+}
+
+namespace peaks::eventkit {
+class NodeEventTimer;
 }
 
 namespace peaks::tickets {
@@ -31,23 +37,33 @@ public:
     void revealPiece(int k, std::function<void()> then);
     void onShow3dDice();
     void onShow2dDice();
+    // The shop over the screen, once.
+    void openShop();
 
     engine::ui::Button* rollButton() const { return rollButton_; }
+    engine::ui::Button* shopButton() const { return shopButton_; }
+    engine::ui::Button* helpButton() const { return helpButton_; }
     engine::Node* die() const;
     engine::Node* diePicture() const;
     engine::Node* piece(int k) const { return k >= 0 && k < 16 ? pieces_[k] : nullptr; }
     engine::ui::Text* diceText() const { return diceText_; }
     engine::ui::Text* ticketText() const { return ticketText_; }
+    eventkit::NodeEventTimer* clock() const { return clock_; }
     bool isRolling() const { return rolling_; }
 
 private:
     void landed();
+    void openOver(engine::Node* popup, const std::string& name);
+    void tickClock();
+    eventkit::NodeEventTimer* clock_ = nullptr;
     std::array<engine::Node*, 16> pieces_{};
     engine::Node* dieContainer_ = nullptr;
     engine::Node* dieHolder_ = nullptr;
     engine::Sprite3D* die_ = nullptr;
     engine::ui::ImageView* diePicture_ = nullptr;
     engine::ui::Button* rollButton_ = nullptr;
+    engine::ui::Button* shopButton_ = nullptr;
+    engine::ui::Button* helpButton_ = nullptr;
     engine::ui::Text* diceText_ = nullptr;
     engine::ui::Text* ticketText_ = nullptr;
     engine::Node* ticketBar_ = nullptr;

@@ -11,6 +11,7 @@
 #include "eventkit/EventSounds.h"
 #include "eventkit/PaperIcons.h"
 #include "events/tickets/jigsaw/Jigsaw.h"
+#include "events/tickets/jigsaw/JigsawShop.h"
 #include "events/tickets/jigsaw/LayerJigsaw.h"
 #include "home/rewards/RewardPopups.h"
 #include "names/PoolNames.h"
@@ -78,7 +79,12 @@ void LayerJigsawReward::onClaim() {
         else
             ItemManager::showItemEffect(c.reward.item, scene, from, ItemCoinsCount::state().endPos, c.reward.amount, 0.6f);
     }
-    if (close([] { Jigsaw::show3dDice(); })) playEffect(eventkit::kPopupCloseSound);
+    // With the last die spent the shop comes, so the player can go on.
+    if (close([scene] {
+            if (Jigsaw::dice() > 0) Jigsaw::show3dDice();
+            else openJigsawShop(scene);
+        }))
+        playEffect(eventkit::kPopupCloseSound);
 }
 
 }  // namespace peaks::tickets

@@ -14,6 +14,7 @@ namespace peaks::tickets {
 namespace {
 constexpr int kCaptionRow = 13;
 constexpr int kCompleteTitleId = 17;
+constexpr int kRockFrom = 1, kRockTo = 120;
 const char* const kSheet = "wishwheel_pictures.plist";
 
 eventkit::CompleteLook completeLook() {
@@ -56,6 +57,22 @@ WishWheelIcon::WishWheelIcon()
                  .makeScreen = []() -> engine::Node* { return LayerWishWheel::create(); },
                  .screenName = pool::node_1003x,
                  .loadPictures = loadWishWheelPictures}) {}
+
+void WishWheelIcon::onBound() {
+    caption_ = dynamic_cast<engine::ui::Text*>(poolChild(poolChild(button(), pool::icon), pool::wish_wheel_caption));
+    setLabelText(caption_, LangTables::getString(kSalesTable, kCaptionRow));
+}
+
+bool WishWheelIcon::isRocking() const { return timeline_ && timeline_->isPlaying(); }
+
+void WishWheelIcon::refreshView() {
+    EventIcon::refreshView();
+    if (!timeline_) return;
+    // With a spin to take the wheel rocks; else it stands still.
+    const bool ready = WishWheel::spinsAvailable() > 0;
+    if (ready && !timeline_->isPlaying()) timeline_->gotoFrameAndPlay(kRockFrom, kRockTo, true);
+    else if (!ready && timeline_->getCurrentFrame() != 0) timeline_->gotoFrameAndPause(0);
+}
 
 NodeWishWheelTicket::NodeWishWheelTicket()
     : NodeEventTickets({WishWheel::kTicketKind, pool::panel_purchase_popups_csb, pool::node_1094x,

@@ -16,6 +16,15 @@ class WishWheelIcon : public eventkit::EventIcon {
 public:
     ENGINE_CREATE_FUNC(WishWheelIcon)
     WishWheelIcon();
+    void refreshView() override;
+    engine::ui::Text* caption() const { return caption_; }
+    bool isRocking() const;
+
+protected:
+    void onBound() override;
+
+private:
+    engine::ui::Text* caption_ = nullptr;
 };
 
 // The HUD counter of the wish tickets collected from cards in the level being played.

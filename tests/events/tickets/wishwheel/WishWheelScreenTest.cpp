@@ -66,6 +66,7 @@ TEST_F(WishWheelScreenTest, TheIconOpensTheWheelShowingTicketsBonusAndPack) {
     EXPECT_TRUE(screen->spinButton()->isEnabled());
     shoot("wish_wheel");
     EXPECT_EQ(standInPixels(), 0);
+    EXPECT_LT(canvas_->getPixel(20, 300).r, 150) << "the home is dimmed behind the wheel";
     EXPECT_GT(colourful(170, 110, 610, 560), 60000) << "the wheel";
     EXPECT_GT(colourful(760, 130, 1120, 420), 20000) << "the bonus and the pack";
 }
@@ -149,6 +150,28 @@ TEST_F(WishWheelScreenTest, TheWonPanelBanksTheLevelsTicketsAndFillsTheBar) {
     EXPECT_TRUE(panel->spins()->isVisible());
     shoot("wish_wheel_won_panel");
     EXPECT_EQ(standInPixels(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(WishWheelScreenTest, TheIconRocksWhileASpinIsHeldAndCarriesItsCaption) {
+    struct Case {
+        int tickets;
+        bool rocks;
+    };
+    for (const Case& c : {Case{9, false}, Case{10, true}}) {
+        SCOPED_TRACE(c.tickets);
+        store()->setIntegerForKey("wwt", c.tickets);
+        openQuietHome();
+        auto* icon = dynamic_cast<tickets::WishWheelIcon*>(home->getChildByName("WishWheelIcon"));
+        ASSERT_NE(icon, nullptr);
+        seconds(1.1f);
+        EXPECT_EQ(icon->isRocking(), c.rocks);
+        ASSERT_NE(icon->caption(), nullptr);
+        EXPECT_EQ(icon->caption()->getString(), "Wish Wheel");
+    }
 }
 
 }  // namespace

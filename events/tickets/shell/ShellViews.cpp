@@ -1,0 +1,43 @@
+#include "events/tickets/shell/ShellViews.h"
+
+#include "core/GameState.h"
+#include "core/KeyValue.h"
+#include "core/LabelText.h"
+#include "events/tickets/shell/LayerShell.h"
+#include "events/tickets/shell/ShellEvent.h"
+#include "names/KeyNames.h"
+#include "names/PoolNames.h"
+
+namespace peaks::tickets {
+
+namespace {
+constexpr int kPanelTitle = 254;
+struct LevelTicket {
+    int count = 0;
+};
+}  // namespace
+
+LayerShellIcon::LayerShellIcon()
+    : EventIcon({.layout = pool::shell_icon_csb,
+                 .name = "LayerShellIcon",
+                 .timeLeft = ShellEvent::getLeftTime,
+                 .badgePath = {pool::badge},
+                 // The badge says a climb can start for free.
+                 .badgeCount = [] { return getIntValue(keys::shell_ticket, ShellEvent::kMaxTickets) > 9 ? 1 : 0; },
+                 .makeScreen = []() -> engine::Node* { return LayerShell::create(); },
+                 .screenName = pool::shell_layer,
+                 .loadPictures = loadShellPictures}) {}
+
+int& LayerShellTickets::levelTicket() { return gameState<LevelTicket>().count; }
+
+LayerShellTickets::LayerShellTickets()
+    : LayerEventTickets({.layout = pool::shell_panel_csb,
+                         .perFill = ShellEvent::kMaxTickets,
+                         .loadPictures = loadShellPictures,
+                         .title = [](engine::ui::Text* title) { setLabelText(title, kPanelTitle); },
+                         .stored = ShellEvent::getTickets,
+                         .bank = ShellEvent::addTicket,
+                         .levelCount = levelTicket,
+                         .badgeNumber = [](int stored) { return stored > 9 ? 1 : 0; }}) {}
+
+}  // namespace peaks::tickets
