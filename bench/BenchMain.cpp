@@ -138,6 +138,14 @@ const std::vector<Row>& rows() {
          [](const Results& r) { return counter(r, "BM_HomeToLevel/1", "slowest_frame_ms"); }, "ms", kNoGoal, true},
         {"allocations of the cascade's last frame, which opens the next screen",
          [](const Results& r) { return counter(r, "BM_WinCascadeFrames", "opening_allocations"); }, "", kNoGoal, true},
+        {"the merge scene's opening frame, null renderer's draw pass",
+         [](const Results& r) { return counter(r, "BM_MergeOpening", "opening_frame_ms"); }, "ms", 4, true},
+        {"a full merge board dragged while a chest's items fly, slowest frame, null renderer's draw pass",
+         [](const Results& r) { return counter(r, "BM_MergeDragWithTrain", "slowest_frame_ms"); }, "ms", 0.5, true},
+        {"the same, mean frame",
+         [](const Results& r) { return counter(r, "BM_MergeDragWithTrain", "mean_frame_ms"); }, "ms", 0.3, true},
+        {"allocations per frame of that drag once the flights run",
+         [](const Results& r) { return counter(r, "BM_MergeDragWithTrain", "allocations_per_frame"); }, "", 0, true},
     };
     return table;
 }

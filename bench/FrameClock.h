@@ -1,13 +1,12 @@
 #pragma once
-#include <sys/resource.h>
+#include <time.h>
 
 // Processor time of this thread, in milliseconds: on a shared, loaded machine a frame's wall time
-// also holds the time the thread waited for a core, which says nothing of the frame.
+// also holds the time the thread waited for a core, which says nothing of the frame. Read from
+// the thread's CPU clock, which counts in nanoseconds; the resource-use counters may move only
+// once a scheduler tick, far coarser than a frame.
 inline double threadMs() {
-    rusage use{};
-    getrusage(RUSAGE_THREAD, &use);
-    const timeval& user = use.ru_utime;
-    const timeval& system = use.ru_stime;
-    return static_cast<double>(user.tv_sec + system.tv_sec) * 1e3 +
-           static_cast<double>(user.tv_usec + system.tv_usec) / 1e3;
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
