@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/ItemCoinsCount.h"
+#include "core/KeyValue.h"
 #include "engine/base/NotificationCenter.h"
 #include "core/LabelText.h"
 #include "core/Notices.h"
@@ -17,9 +18,11 @@
 #include "eventkit/NodeEventTimer.h"
 #include "merge/LayerMergeBoard.h"
 #include "merge/MergeChests.h"
+#include "merge/MergeGuides.h"
 #include "merge/MergePictures.h"
 #include "merge/MergeSeason.h"
 #include "merge/MergeStorage.h"
+#include "names/KeyNames.h"
 #include "names/NoticeNames.h"
 #include "names/PoolNames.h"
 #include "names/SoundNames.h"
@@ -27,7 +30,8 @@
 namespace peaks::merge {
 
 namespace {
-constexpr int kNoRoomText = 446, kSeasonText = 440;
+constexpr int kNoRoomText = 446, kSeasonText = 440, kGuideFirstVisit = 1;
+constexpr float kBoardGuideDelay = 0.5f;
 constexpr float kNoRoomShown = 2.0f, kStorageHover = 1.12f;
 const char* const kTickKey = "merge_scene_tick";
 
@@ -68,6 +72,9 @@ bool SceneMerge::init() {
     observeNotice(this, notice::merge_chest_changed, [this] { refreshView(); });
     schedule([this](float) { onTick(); }, 1.0f, kTickKey);
     convertTickets();
+    // The first visit after the icon's guide moves the guide on to the board.
+    if (getIntValue(keys::merge_guide, 0) == kGuideFirstVisit) setIntValue(keys::merge_guide, kGuideFirstVisit + 1);
+    ui::afterDelay(this, kBoardGuideDelay, [this] { tryShowMergeBoardGuide(board_); });
     return true;
 }
 

@@ -4,9 +4,14 @@
 
 #include "cardgame/cards/attachments/TicketsAttachment.h"
 #include "core/LevelWonHooks.h"
+#include "cardgame/layers/LayerGuide.h"
+#include "core/KeyValue.h"
+#include "core/GameClock.h"
 #include "core/StringPool.h"
+#include "names/KeyNames.h"
 #include "core/ui/PopupArbiter.h"
 #include "engine/base/RandomSource.h"
+#include "engine/director/GLView.h"
 #include "engine/platform/LocalTime.h"
 #include "engine/ui/LoadingBar.h"
 #include "engine/ui/Text.h"
@@ -30,6 +35,11 @@ protected:
     void SetUp() override {
         HomeTest::SetUp();
         engine::LocalTime::setLocal(2027, 1, 10, 12, 0, 0);
+        setIntValue(keys::daily_time_day, peaks::getDayOfYear());  // today's reward claimed
+        // A window, so a guide's tap can be handed on as the engine's own.
+        auto* view = engine::GLView::createWithFrameSize("test", engine::Size(1280, 720));
+        view->setDesignResolutionSize(1280, 720, engine::ResolutionPolicy::EXACT_FIT);
+        engine::Director::getInstance()->setOpenGLView(view);
         installMerge();
         holdOtherEvents({});
     }
@@ -51,6 +61,30 @@ TEST_F(MergeHomeTest, TheIconShowsWhileASeasonRunsAndOpensTheScene) {
     tap(icon->button());
     frames(2);
     EXPECT_NE(dynamic_cast<SceneMerge*>(home->getChildByName(getPoolString(pool::scene_merge))), nullptr);
+}
+
+// The icon's guide shows once a season runs; its tap opens the scene, whose first visit lights the
+// board's two starting flowers.
+TEST_F(MergeHomeTest, TheGuidesLeadFromTheIconToTheBoard) {
+    setIntValue(keys::merge_guide, 0);
+    SceneHome* home = openHome(kEnterFromOtherScene, 30);
+    ASSERT_NE(home, nullptr);
+    seconds(1.0f);
+    cardgame::LayerGuide* guide = cardgame::LayerGuide::instance();
+    ASSERT_NE(guide, nullptr);
+    EXPECT_EQ(getIntValue(keys::merge_guide, 0), 1);
+    EXPECT_TRUE(guide->touchZone->isVisible());
+    std::string shown = guide->textLabel->getString();
+    std::erase(shown, '\n');
+    EXPECT_EQ(shown, getStringById(396));
+    tap(guide->touchZone);
+    seconds(1.0f);
+    auto* merge = dynamic_cast<SceneMerge*>(home->getChildByName(getPoolString(pool::scene_merge)));
+    ASSERT_NE(merge, nullptr);
+    seconds(1.0f);
+    EXPECT_EQ(getIntValue(keys::merge_guide, 0), 3);
+    EXPECT_TRUE(guide->touchZone->isVisible());
+    EXPECT_EQ(guide->touchZone->getTag(), cardgame::LayerGuide::kDone);
 }
 
 TEST_F(MergeHomeTest, BelowItsLevelTheIconStaysHidden) {
