@@ -16,6 +16,7 @@
 #include "engine/sprites/Sprite.h"
 #include "engine/ui/Text.h"
 #include "eventkit/NodeEventTimer.h"
+#include "merge/ItemMergeInfoBoard.h"
 #include "merge/LayerMergeBoard.h"
 #include "merge/MergeChests.h"
 #include "merge/MergeGuides.h"
@@ -56,6 +57,11 @@ bool SceneMerge::init() {
     tickets_ = child<engine::ui::Text>(right, {pool::merge_ticket_progress});
     storage_ = child<engine::ui::Button>(right, {pool::merge_storage_button});
     storageCount_ = textChild(storage_);
+    info_ = ItemMergeInfoBoard::create();
+    info_->bind(child(right, {pool::merge_info_panel}), board_);
+    board_->onSelect = [this](std::optional<BoardCell> cell) {
+        if (info_ != nullptr) info_->setItem(cell);
+    };
     board_->storageTakes = [this](engine::Vec2 world, MergeItem item) { return storeAt(world, item); };
     board_->storageHover = [this](engine::Vec2 world) {
         if (storage_ != nullptr) storage_->setScale(overStorage(world) ? kStorageHover : 1.0f);
@@ -109,6 +115,8 @@ bool SceneMerge::storeAt(engine::Vec2 world, MergeItem item) {
 
 void SceneMerge::onTick() {
     if (clock_ != nullptr) clock_->refreshView(getLeftTime());
+    // A bubble's seconds count down in the panel.
+    if (info_ != nullptr) info_->refreshView();
 }
 
 void SceneMerge::openChest() {

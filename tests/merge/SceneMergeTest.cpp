@@ -7,6 +7,8 @@
 #include "engine/platform/LocalTime.h"
 #include "engine/storage/UserDefault.h"
 #include "engine/ui/Text.h"
+#include "core/ItemCoinsCount.h"
+#include "merge/ItemMergeInfoBoard.h"
 #include "merge/LayerMergeBoard.h"
 #include "merge/MergeChests.h"
 #include "merge/MergeSeason.h"
@@ -168,11 +170,66 @@ TEST_F(SceneMergeTest, BankedTicketsBecomeChestsOnOpening) {
     EXPECT_EQ(merge->chestCount()->getString(), "x4");
 }
 
+// A tap selects an item: the panel names it and what a merge makes of it, and sells it for its price.
+TEST_F(SceneMergeTest, TheSelectedItemsPanelSellsIt) {
+    const struct {
+        MergeItem item;
+        int coins;
+        const char* title;
+    } cases[] = {{kFlower1, 20, "Flower lv.1"}, {{14, 16}, 50000, "Adventure lv.16"}};
+    const BoardCell a{2, 2};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.title);
+        storePlate({{a, c.item}});
+        SceneMerge* merge = open();
+        ASSERT_NE(merge, nullptr);
+        ItemMergeInfoBoard* info = merge->infoBoard();
+        ASSERT_NE(info, nullptr);
+        EXPECT_FALSE(info->sellButton()->isVisible());
+        testdriver::drag(at(merge, a), at(merge, a), 1);
+        frames(2);
+        ASSERT_TRUE(info->sellButton()->isVisible());
+        EXPECT_EQ(info->title()->getString(), c.title);
+        const int before = peaks::ItemCoinsCount::count();
+        tap(info->sellButton());
+        EXPECT_EQ(peaks::ItemCoinsCount::count(), before + c.coins);
+        EXPECT_TRUE(merge->board()->model().item(a).empty());
+        EXPECT_TRUE(stored(a).empty());
+        EXPECT_FALSE(info->sellButton()->isVisible());
+        merge->removeFromParent();
+    }
+}
+
+// A bubble item is kept for its price; a level-3 one costs nothing.
+TEST_F(SceneMergeTest, ABubbleItemIsKeptForItsPrice) {
+    const BoardCell a{1, 1};
+    MergeBoardModel plate;
+    plate.setItem(a, {4, 3}, true);
+    writeText(keys::merge_plate, plate.plateText());
+    plate.bubbles().add(a.column, a.row, peaks::getNowSecs() + 40);
+    plate.bubbles().save();
+    SceneMerge* merge = open();
+    ASSERT_NE(merge, nullptr);
+    ASSERT_TRUE(merge->board()->model().isBubble(a));
+    testdriver::drag(at(merge, a), at(merge, a), 1);
+    frames(2);
+    ItemMergeInfoBoard* info = merge->infoBoard();
+    ASSERT_TRUE(info->buyButton()->isVisible());
+    const int before = peaks::ItemCoinsCount::count();
+    tap(info->buyButton());
+    EXPECT_EQ(peaks::ItemCoinsCount::count(), before);
+    EXPECT_FALSE(merge->board()->model().isBubble(a));
+    EXPECT_EQ(merge->board()->model().item(a), (MergeItem{4, 3}));
+    EXPECT_FALSE(merge->board()->cellNode(a)->bubbleMark()->isVisible());
+}
+
 // Mid-game, as a player sees it: the board's items on their cells, the side panel, no stand-ins.
 TEST_F(SceneMergeTest, TheBoardMidGameAsAPlayerSeesIt) {
     storePlate({{{0, 0}, kFlower1}, {{1, 0}, kFlower1}, {{2, 0}, {7, 6}}, {{3, 1}, {13, 15}}, {{8, 4}, {14, 16}}, {{0, 6}, kStone1}});
     SceneMerge* merge = open();
     ASSERT_NE(merge, nullptr);
+    testdriver::drag(at(merge, {3, 1}), at(merge, {3, 1}), 1);  // the treasure selected
+    seconds(0.6f);
     shoot("merge_board_mid_game");
     EXPECT_EQ(standInPixels(), 0);
     // The wooden frame around the cells and the paper cells themselves.
