@@ -18,6 +18,7 @@
 #include "eventkit/NodeEventTimer.h"
 #include "merge/ItemMergeInfoBoard.h"
 #include "merge/LayerMergeBoard.h"
+#include "merge/LayerMergeStorage.h"
 #include "merge/MergeChests.h"
 #include "merge/MergeGuides.h"
 #include "merge/MergePictures.h"
@@ -35,6 +36,8 @@ constexpr int kNoRoomText = 446, kSeasonText = 440, kGuideFirstVisit = 1;
 constexpr float kBoardGuideDelay = 0.5f;
 constexpr float kNoRoomShown = 2.0f, kStorageHover = 1.12f;
 const char* const kTickKey = "merge_scene_tick";
+const char* const kStorageName = "LayerMergeStorage";
+constexpr int kPopupZ = 5;
 
 std::string chestPicture(int kind) { return "traveller/cheap/chest" + std::to_string(kind) + ".png"; }
 }  // namespace
@@ -55,7 +58,11 @@ bool SceneMerge::init() {
     chest_ = onButton(right, {pool::merge_chest_button}, [this] { openChest(); });
     chestCount_ = textChild(chest_);
     tickets_ = child<engine::ui::Text>(right, {pool::merge_ticket_progress});
-    storage_ = child<engine::ui::Button>(right, {pool::merge_storage_button});
+    storage_ = onButton(right, {pool::merge_storage_button}, [this] {
+        if (getChildByName(kStorageName) != nullptr) return;
+        playEffect(sfx::browser_accessiblequickly_rva_minkowski);
+        if (auto* storage = LayerMergeStorage::create()) addChild(storage, kPopupZ, kStorageName);
+    });
     storageCount_ = textChild(storage_);
     info_ = ItemMergeInfoBoard::create();
     info_->bind(child(right, {pool::merge_info_panel}), board_);
@@ -94,6 +101,10 @@ void SceneMerge::refreshView() {
     const int banked = MergeChests::ticket();
     setLabelText(tickets_, std::to_string(banked % MergeChests::kTicketsPerChest) + "/" + std::to_string(MergeChests::kTicketsPerChest));
     if (clock_ != nullptr) clock_->refreshView(getLeftTime());
+    drawStorageCount();
+}
+
+void SceneMerge::drawStorageCount() {
     int stored = 0;
     for (const MergeItem& item : MergeStorage::slots()) stored += !item.empty();
     setLabelText(storageCount_, std::to_string(stored) + "/" + std::to_string(MergeStorage::getCount()));
@@ -115,8 +126,9 @@ bool SceneMerge::storeAt(engine::Vec2 world, MergeItem item) {
 
 void SceneMerge::onTick() {
     if (clock_ != nullptr) clock_->refreshView(getLeftTime());
-    // A bubble's seconds count down in the panel.
+    // A bubble's seconds count down in the panel; the storage may have handed items back.
     if (info_ != nullptr) info_->refreshView();
+    drawStorageCount();
 }
 
 void SceneMerge::openChest() {

@@ -42,6 +42,7 @@ private:
     // A drop off the board over the storage button stores the item while a slot is free.
     bool storeAt(engine::Vec2 world, MergeItem item);
     bool overStorage(engine::Vec2 world) const;
+    void drawStorageCount();
 
     LayerMergeBoard* board_ = nullptr;
     engine::ui::Button* chest_ = nullptr;

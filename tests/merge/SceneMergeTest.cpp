@@ -10,6 +10,7 @@
 #include "core/ItemCoinsCount.h"
 #include "merge/ItemMergeInfoBoard.h"
 #include "merge/LayerMergeBoard.h"
+#include "merge/LayerMergeStorage.h"
 #include "merge/MergeChests.h"
 #include "merge/MergeSeason.h"
 #include "merge/MergeStorage.h"
@@ -221,6 +222,37 @@ TEST_F(SceneMergeTest, ABubbleItemIsKeptForItsPrice) {
     EXPECT_FALSE(merge->board()->model().isBubble(a));
     EXPECT_EQ(merge->board()->model().item(a), (MergeItem{4, 3}));
     EXPECT_FALSE(merge->board()->cellNode(a)->bubbleMark()->isVisible());
+}
+
+// The storage popup hands a stored item back to the board and sells the next slot: the first for 100.
+TEST_F(SceneMergeTest, TheStoragePopupGivesItemsBackAndSellsSlots) {
+    storePlate({{{0, 0}, kFood1}});
+    ASSERT_TRUE(MergeStorage::addItem(4, 2));
+    SceneMerge* merge = open();
+    ASSERT_NE(merge, nullptr);
+    tap(merge->storageButton());
+    seconds(0.5f);
+    auto* storage = dynamic_cast<LayerMergeStorage*>(merge->getChildByName("LayerMergeStorage"));
+    ASSERT_NE(storage, nullptr);
+    ASSERT_EQ(storage->slots().size(), 4u);  // three slots and the one for sale
+    EXPECT_TRUE(storage->slots()[0].picture->isVisible());
+    EXPECT_FALSE(storage->slots()[1].picture->isVisible());
+    EXPECT_TRUE(storage->slots()[3].buy->isVisible());
+    tap(storage->slots()[0].take);
+    seconds(0.5f);
+    EXPECT_TRUE(MergeStorage::slots()[0].empty());
+    EXPECT_EQ(merge->board()->model().item({1, 0}), (MergeItem{4, 2}));
+    EXPECT_FALSE(storage->slots()[0].picture->isVisible());
+    const int coins = peaks::ItemCoinsCount::count();
+    tap(storage->slots()[3].buy);
+    frames(2);
+    EXPECT_EQ(peaks::ItemCoinsCount::count(), coins - 100);
+    EXPECT_EQ(MergeStorage::getCount(), 4);
+    ASSERT_EQ(storage->slots().size(), 5u);
+    EXPECT_FALSE(storage->slots()[3].buy->isVisible());
+    EXPECT_TRUE(storage->slots()[4].buy->isVisible());
+    shoot("merge_storage");
+    EXPECT_EQ(standInPixels(), 0);
 }
 
 // Mid-game, as a player sees it: the board's items on their cells, the side panel, no stand-ins.

@@ -52,7 +52,9 @@
 #include "events/tickets/wishwheel/LayerWishWheelKeepSpining.h"
 #include "events/tickets/wishwheel/WishWheel.h"
 #include "events/tickets/wishwheel/WishWheelViews.h"
+#include "merge/LayerMergeStorage.h"
 #include "merge/MergeSeason.h"
+#include "merge/MergeStorage.h"
 #include "merge/SceneMerge.h"
 #include "core/LevelProgress.h"
 #include "support/GameNamespaces.h"
@@ -212,6 +214,11 @@ inline std::vector<RegisteredScreen> registeredScreens() {
              return node(peaks::merge::SceneMerge::create());
          },
          60},
+        {"merge storage",
+         [=] {
+             peaks::merge::MergeStorage::addItem(4, 3);
+             return node(peaks::merge::LayerMergeStorage::create());
+         }},
     };
     out.insert(out.end(), merge.begin(), merge.end());
     return out;
