@@ -79,6 +79,10 @@ void ItemMergeInfoBoard::refreshView() {
     if (!bubble) setLabelText(textChild(sell_), formatThousands(sellPrice(item.level)));
 }
 
+void ItemMergeInfoBoard::tick() {
+    if (board_ != nullptr && cell_ && board_->model().isBubble(*cell_)) refreshView();
+}
+
 void ItemMergeInfoBoard::sell() {
     if (board_ == nullptr || !cell_) return;
     MergeBoardModel& model = board_->model();

@@ -22,6 +22,8 @@ public:
     void bind(engine::Node* panel, LayerMergeBoard* board);
     void setItem(std::optional<BoardCell> cell);
     void refreshView();
+    // The per-second redraw: only a selected bubble item changes (its seconds left).
+    void tick();
 
     engine::ui::Text* title() const { return title_; }
     engine::ui::Text* text() const { return text_; }

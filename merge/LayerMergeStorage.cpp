@@ -39,7 +39,10 @@ bool LayerMergeStorage::init() {
     if (!openPopup(pool::merge_storage_csb, kOpenTo)) return false;
     engine::Node* panel = child({pool::panel_frame, pool::panel});
     close_ = onButton(panel, {pool::close_button}, [this] {
-        if (close()) playEffect(sfx::browser_accessiblequickly_cli_isolation);
+        if (close([this] {
+                if (onClosed) onClosed();
+            }))
+            playEffect(sfx::browser_accessiblequickly_cli_isolation);
     });
     setLabelText(child<engine::ui::Text>(panel, {pool::title_text}), kTitleText);
     description_ = child<engine::ui::Text>(panel, {pool::description});

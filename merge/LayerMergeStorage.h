@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <vector>
 
 #include "core/ui/PopupScreen.h"
@@ -34,6 +35,8 @@ public:
     engine::ui::ScrollView* list() const { return list_; }
     engine::ui::Text* description() const { return description_; }
     engine::ui::Button* closeButton() const { return close_; }
+    // Run when it has closed.
+    std::function<void()> onClosed;
 
 private:
     Slot makeSlot(int index);

@@ -61,7 +61,11 @@ bool SceneMerge::init() {
     storage_ = onButton(right, {pool::merge_storage_button}, [this] {
         if (getChildByName(kStorageName) != nullptr) return;
         playEffect(sfx::browser_accessiblequickly_rva_minkowski);
-        if (auto* storage = LayerMergeStorage::create()) addChild(storage, kPopupZ, kStorageName);
+        auto* storage = LayerMergeStorage::create();
+        if (storage == nullptr) return;
+        // Items it handed back and slots it sold show in the button's count once it closes.
+        storage->onClosed = [this] { drawStorageCount(); };
+        addChild(storage, kPopupZ, kStorageName);
     });
     storageCount_ = textChild(storage_);
     info_ = ItemMergeInfoBoard::create();
@@ -126,9 +130,8 @@ bool SceneMerge::storeAt(engine::Vec2 world, MergeItem item) {
 
 void SceneMerge::onTick() {
     if (clock_ != nullptr) clock_->refreshView(getLeftTime());
-    // A bubble's seconds count down in the panel; the storage may have handed items back.
-    if (info_ != nullptr) info_->refreshView();
-    drawStorageCount();
+    // A selected bubble's seconds count down in the panel.
+    if (info_ != nullptr) info_->tick();
 }
 
 void SceneMerge::openChest() {

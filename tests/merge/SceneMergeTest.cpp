@@ -57,6 +57,11 @@ protected:
     }
 };
 
+std::string textChildOf(engine::Node* node) {
+    auto* text = dynamic_cast<engine::ui::Text*>(node->getChildByName("Text"));
+    return text != nullptr ? text->getString() : "";
+}
+
 const MergeItem kFlower1{4, 1}, kFlower2{4, 2}, kFood1{5, 1}, kStone1{15, 1};
 
 struct DragCase {
@@ -253,6 +258,10 @@ TEST_F(SceneMergeTest, TheStoragePopupGivesItemsBackAndSellsSlots) {
     EXPECT_TRUE(storage->slots()[4].buy->isVisible());
     shoot("merge_storage");
     EXPECT_EQ(standInPixels(), 0);
+    // Closed, the storage button counts what is left in the slots.
+    tap(storage->closeButton());
+    seconds(0.6f);
+    EXPECT_EQ(textChildOf(merge->storageButton()), "0/4");
 }
 
 // Mid-game, as a player sees it: the board's items on their cells, the side panel, no stand-ins.
