@@ -167,6 +167,14 @@ const std::vector<Row>& rows() {
          [](const Results& r) { return counter(r, "BM_ScriptedSession", "layer_opening_ms"); }, "ms", 4, true},
         {"the slowest frame of such a layer once open (its first second)",
          [](const Results& r) { return counter(r, "BM_ScriptedSession", "layer_shown_ms"); }, "ms", 0.5, true},
+        {"the merge scene's opening frame, null renderer's draw pass",
+         [](const Results& r) { return counter(r, "BM_MergeOpening", "opening_frame_ms"); }, "ms", 4, true},
+        {"a full merge board dragged while a chest's items fly, slowest frame, null renderer's draw pass",
+         [](const Results& r) { return counter(r, "BM_MergeDragWithTrain", "slowest_frame_ms"); }, "ms", 0.5, true},
+        {"the same, mean frame",
+         [](const Results& r) { return counter(r, "BM_MergeDragWithTrain", "mean_frame_ms"); }, "ms", 0.3, true},
+        {"allocations per frame of that drag once the flights run",
+         [](const Results& r) { return counter(r, "BM_MergeDragWithTrain", "allocations_per_frame"); }, "", 0, true},
     };
     return table;
 }

@@ -13,7 +13,7 @@ namespace peaks::merge {
 
 namespace {
 LayerMergeBoard* g_instance = nullptr;
-constexpr float kBoardWidth = 801, kBoardHeight = 635, kStoreShrink = 0.3f;
+constexpr float kBoardWidth = 801, kBoardHeight = 635, kStoreShrink = 0.3f, kPopIn = 0.3f;
 constexpr float kTrainGap = 0.1f, kTrainWait = 0.33333334f;
 const char* const kTickKey = "merge_board_tick";
 }  // namespace
@@ -154,6 +154,17 @@ bool LayerMergeBoard::addRandTrain(int n, int topLevel) {
     const std::vector<BoardCell> placed = model_.addRandTrain(n, topLevel);
     if (placed.empty()) return false;
     showTrain(placed);
+    return true;
+}
+
+bool LayerMergeBoard::addItem(MergeItemType type, int level) {
+    BoardCell placed;
+    if (!model_.addItem(type, level, &placed)) return false;
+    NodeMergeItem* node = cellNode(placed);
+    if (node == nullptr) return true;
+    node->refreshView();
+    node->setScale(0);
+    node->runAction(engine::ScaleTo::create(kPopIn, 1));
     return true;
 }
 

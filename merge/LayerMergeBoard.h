@@ -36,6 +36,8 @@ public:
 
     // Drops n random items with their flights from the chest; false without room for all.
     bool addRandTrain(int n, int topLevel);
+    // Puts the item on the first free cell, popping in; false when the board is full.
+    bool addItem(MergeItemType type, int level);
     // The flights of items just dropped on these cells, first filled first.
     void showTrain(const std::vector<BoardCell>& placed);
     void refreshSelection();

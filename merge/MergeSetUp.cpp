@@ -2,6 +2,8 @@
 
 #include "core/StringPool.h"
 #include "eventkit/EventDeclaration.h"
+#include "home/HomeGuides.h"
+#include "merge/MergeGuides.h"
 #include "merge/ItemMergeIcon.h"
 #include "merge/MergeSeason.h"
 #include "merge/MergeTickets.h"
@@ -12,7 +14,7 @@ namespace peaks::merge {
 
 namespace {
 // The merge panel comes first among the won layer's event panels.
-constexpr int kWonPanelOrder = 0;
+constexpr int kWonPanelOrder = 0, kHomeGuideOrder = 2;
 }
 
 void installMerge() {
@@ -27,6 +29,8 @@ void installMerge() {
     d.tickets = {{kMergeTicketKind, cardgame::LayerGameUI::kMergeTickets, []() -> engine::Node* { return NodeMergeTicket::create(); },
                   cardgame::QuitLoss::MergeTickets}};
     d.wonPanel = {{kWonPanelOrder, pool::win_panel_merge, [](int) -> engine::Node* { return LayerMergeTickets::create(); }}};
+    // On home the merge guide comes after the level quest's.
+    d.installGuides = [] { home::homeGuides().push_back({kHomeGuideOrder, tryShowMergeIconGuide}); };
     eventkit::declareEvent(d);
 }
 

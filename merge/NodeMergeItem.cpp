@@ -21,7 +21,7 @@ namespace peaks::merge {
 namespace {
 constexpr int kHintAction = 7, kBounceAction = 8;
 const engine::Vec2 kBuildCheckAt{20, -25};
-constexpr float kFlight = 0.5f, kFlightScale = 1.3f, kSettle = 0.3f, kJumpHeight = 100;
+constexpr float kFlightStartScale = 0.2f, kFlight = 0.5f, kFlightScale = 1.3f, kSettle = 0.3f, kJumpHeight = 100;
 
 // The two equal control points of a drop's flight: a bow to the right of its line.
 engine::Vec2 flyControlPoint(engine::Vec2 start, engine::Vec2 end) {
@@ -123,14 +123,17 @@ void NodeMergeItem::playHintBounce() {
 void NodeMergeItem::flyInFrom(engine::Vec2 start, float wait, bool last) {
     stopAllActions();
     const engine::Vec2 end = MergeBoardModel::getPos(cell_.column, cell_.row);
-    setScale(0.2f);
-    setVisible(false);
+    // Waiting at scale 0 rather than hidden: the item is drawn from the first frame, so the
+    // frames of the flight draw nothing new.
+    setScale(0);
     setLocalZOrder(1);
     setPosition(start);
     const engine::Vec2 control = flyControlPoint(start, end);
     runAction(engine::Sequence::create(
-        engine::DelayTime::create(wait), engine::Show::create(),
-        engine::CallFunc::create([] { playEffect(sfx::browser_accessiblequickly_hap_functionality); }),
+        engine::DelayTime::create(wait), engine::CallFunc::create([this] {
+            setScale(kFlightStartScale);
+            playEffect(sfx::browser_accessiblequickly_hap_functionality);
+        }),
         engine::Spawn::create(engine::BezierTo::create(kFlight, {control, control, end}),
                               engine::EaseSineOut::create(engine::ScaleTo::create(kFlight, kFlightScale))),
         engine::ScaleTo::create(kSettle, 1.0f), engine::CallFunc::create([this, last] {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/ItemCoinsCount.h"
+#include "core/KeyValue.h"
 #include "engine/base/NotificationCenter.h"
 #include "core/LabelText.h"
 #include "core/Notices.h"
@@ -15,11 +16,15 @@
 #include "engine/sprites/Sprite.h"
 #include "engine/ui/Text.h"
 #include "eventkit/NodeEventTimer.h"
+#include "merge/ItemMergeInfoBoard.h"
 #include "merge/LayerMergeBoard.h"
+#include "merge/LayerMergeStorage.h"
 #include "merge/MergeChests.h"
+#include "merge/MergeGuides.h"
 #include "merge/MergePictures.h"
 #include "merge/MergeSeason.h"
 #include "merge/MergeStorage.h"
+#include "names/KeyNames.h"
 #include "names/NoticeNames.h"
 #include "names/PoolNames.h"
 #include "names/SoundNames.h"
@@ -27,9 +32,12 @@
 namespace peaks::merge {
 
 namespace {
-constexpr int kNoRoomText = 446, kSeasonText = 440;
+constexpr int kNoRoomText = 446, kSeasonText = 440, kGuideFirstVisit = 1;
+constexpr float kBoardGuideDelay = 0.5f;
 constexpr float kNoRoomShown = 2.0f, kStorageHover = 1.12f;
 const char* const kTickKey = "merge_scene_tick";
+const char* const kStorageName = "LayerMergeStorage";
+constexpr int kPopupZ = 5;
 
 std::string chestPicture(int kind) { return "traveller/cheap/chest" + std::to_string(kind) + ".png"; }
 }  // namespace
@@ -50,8 +58,21 @@ bool SceneMerge::init() {
     chest_ = onButton(right, {pool::merge_chest_button}, [this] { openChest(); });
     chestCount_ = textChild(chest_);
     tickets_ = child<engine::ui::Text>(right, {pool::merge_ticket_progress});
-    storage_ = child<engine::ui::Button>(right, {pool::merge_storage_button});
+    storage_ = onButton(right, {pool::merge_storage_button}, [this] {
+        if (getChildByName(kStorageName) != nullptr) return;
+        playEffect(sfx::browser_accessiblequickly_rva_minkowski);
+        auto* storage = LayerMergeStorage::create();
+        if (storage == nullptr) return;
+        // Items it handed back and slots it sold show in the button's count once it closes.
+        storage->onClosed = [this] { drawStorageCount(); };
+        addChild(storage, kPopupZ, kStorageName);
+    });
     storageCount_ = textChild(storage_);
+    info_ = ItemMergeInfoBoard::create();
+    info_->bind(child(right, {pool::merge_info_panel}), board_);
+    board_->onSelect = [this](std::optional<BoardCell> cell) {
+        if (info_ != nullptr) info_->setItem(cell);
+    };
     board_->storageTakes = [this](engine::Vec2 world, MergeItem item) { return storeAt(world, item); };
     board_->storageHover = [this](engine::Vec2 world) {
         if (storage_ != nullptr) storage_->setScale(overStorage(world) ? kStorageHover : 1.0f);
@@ -68,6 +89,9 @@ bool SceneMerge::init() {
     observeNotice(this, notice::merge_chest_changed, [this] { refreshView(); });
     schedule([this](float) { onTick(); }, 1.0f, kTickKey);
     convertTickets();
+    // The first visit after the icon's guide moves the guide on to the board.
+    if (getIntValue(keys::merge_guide, 0) == kGuideFirstVisit) setIntValue(keys::merge_guide, kGuideFirstVisit + 1);
+    ui::afterDelay(this, kBoardGuideDelay, [this] { tryShowMergeBoardGuide(board_); });
     return true;
 }
 
@@ -81,6 +105,10 @@ void SceneMerge::refreshView() {
     const int banked = MergeChests::ticket();
     setLabelText(tickets_, std::to_string(banked % MergeChests::kTicketsPerChest) + "/" + std::to_string(MergeChests::kTicketsPerChest));
     if (clock_ != nullptr) clock_->refreshView(getLeftTime());
+    drawStorageCount();
+}
+
+void SceneMerge::drawStorageCount() {
     int stored = 0;
     for (const MergeItem& item : MergeStorage::slots()) stored += !item.empty();
     setLabelText(storageCount_, std::to_string(stored) + "/" + std::to_string(MergeStorage::getCount()));
@@ -102,6 +130,8 @@ bool SceneMerge::storeAt(engine::Vec2 world, MergeItem item) {
 
 void SceneMerge::onTick() {
     if (clock_ != nullptr) clock_->refreshView(getLeftTime());
+    // A selected bubble's seconds count down in the panel.
+    if (info_ != nullptr) info_->tick();
 }
 
 void SceneMerge::openChest() {

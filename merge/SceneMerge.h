@@ -11,6 +11,7 @@ class NodeEventTimer;
 
 namespace peaks::merge {
 
+class ItemMergeInfoBoard;
 class LayerMergeBoard;
 
 // The merge game's full-screen layer over home: the board, the chest button, the coins, the
@@ -32,6 +33,7 @@ public:
     engine::ui::Text* chestCount() const { return chestCount_; }
     engine::ui::Text* ticketText() const { return tickets_; }
     engine::ui::Button* storageButton() const { return storage_; }
+    ItemMergeInfoBoard* infoBoard() const { return info_; }
 
 private:
     void openChest();
@@ -40,6 +42,7 @@ private:
     // A drop off the board over the storage button stores the item while a slot is free.
     bool storeAt(engine::Vec2 world, MergeItem item);
     bool overStorage(engine::Vec2 world) const;
+    void drawStorageCount();
 
     LayerMergeBoard* board_ = nullptr;
     engine::ui::Button* chest_ = nullptr;
@@ -48,6 +51,7 @@ private:
     engine::ui::Text* tickets_ = nullptr;
     engine::ui::Text* noRoom_ = nullptr;
     engine::ui::Button* storage_ = nullptr;
+    ItemMergeInfoBoard* info_ = nullptr;
     engine::ui::Text* storageCount_ = nullptr;
     eventkit::NodeEventTimer* clock_ = nullptr;
 };

@@ -13,6 +13,9 @@
 #include "ScreenCapture.h"
 #include "cardgame/cards/CardNodeKit.h"
 #include "cardgame/cards/attachments/IceAttachment.h"
+#include "core/GameClock.h"
+#include "engine/storage/UserDefault.h"
+#include "names/KeyNames.h"
 #include "names/PoolNames.h"
 #include "support/GameNamespaces.h"
 #include "support/DrawnTableFixture.h"
@@ -89,6 +92,9 @@ TEST_F(ReplayedLayoutScreens, AKeptLayoutOnTheNextSceneIsThePictureAFreshOneWas)
          },
          0.5f},
     };
+    // No event's tickets on the cards, whose random deal would differ between the two scenes: the
+    // merge season, which runs by itself from level 23, is in its pause.
+    engine::UserDefault::getInstance()->setDoubleForKey(keys::merge_endtime.text, getNowSecs() - 86400.0);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         writeLevel(40, levelJson(kRow, 3));

@@ -7,7 +7,10 @@
 #include "engine/platform/LocalTime.h"
 #include "engine/storage/UserDefault.h"
 #include "engine/ui/Text.h"
+#include "core/ItemCoinsCount.h"
+#include "merge/ItemMergeInfoBoard.h"
 #include "merge/LayerMergeBoard.h"
+#include "merge/LayerMergeStorage.h"
 #include "merge/MergeChests.h"
 #include "merge/MergeSeason.h"
 #include "merge/MergeStorage.h"
@@ -53,6 +56,11 @@ protected:
         return reread.item(c);
     }
 };
+
+std::string textChildOf(engine::Node* node) {
+    auto* text = dynamic_cast<engine::ui::Text*>(node->getChildByName("Text"));
+    return text != nullptr ? text->getString() : "";
+}
 
 const MergeItem kFlower1{4, 1}, kFlower2{4, 2}, kFood1{5, 1}, kStone1{15, 1};
 
@@ -168,11 +176,101 @@ TEST_F(SceneMergeTest, BankedTicketsBecomeChestsOnOpening) {
     EXPECT_EQ(merge->chestCount()->getString(), "x4");
 }
 
+// A tap selects an item: the panel names it and what a merge makes of it, and sells it for its price.
+TEST_F(SceneMergeTest, TheSelectedItemsPanelSellsIt) {
+    const struct {
+        MergeItem item;
+        int coins;
+        const char* title;
+    } cases[] = {{kFlower1, 20, "Flower lv.1"}, {{14, 16}, 50000, "Adventure lv.16"}};
+    const BoardCell a{2, 2};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.title);
+        storePlate({{a, c.item}});
+        SceneMerge* merge = open();
+        ASSERT_NE(merge, nullptr);
+        ItemMergeInfoBoard* info = merge->infoBoard();
+        ASSERT_NE(info, nullptr);
+        EXPECT_FALSE(info->sellButton()->isVisible());
+        testdriver::drag(at(merge, a), at(merge, a), 1);
+        frames(2);
+        ASSERT_TRUE(info->sellButton()->isVisible());
+        EXPECT_EQ(info->title()->getString(), c.title);
+        const int before = peaks::ItemCoinsCount::count();
+        tap(info->sellButton());
+        EXPECT_EQ(peaks::ItemCoinsCount::count(), before + c.coins);
+        EXPECT_TRUE(merge->board()->model().item(a).empty());
+        EXPECT_TRUE(stored(a).empty());
+        EXPECT_FALSE(info->sellButton()->isVisible());
+        merge->removeFromParent();
+    }
+}
+
+// A bubble item is kept for its price; a level-3 one costs nothing.
+TEST_F(SceneMergeTest, ABubbleItemIsKeptForItsPrice) {
+    const BoardCell a{1, 1};
+    MergeBoardModel plate;
+    plate.setItem(a, {4, 3}, true);
+    writeText(keys::merge_plate, plate.plateText());
+    plate.bubbles().add(a.column, a.row, peaks::getNowSecs() + 40);
+    plate.bubbles().save();
+    SceneMerge* merge = open();
+    ASSERT_NE(merge, nullptr);
+    ASSERT_TRUE(merge->board()->model().isBubble(a));
+    testdriver::drag(at(merge, a), at(merge, a), 1);
+    frames(2);
+    ItemMergeInfoBoard* info = merge->infoBoard();
+    ASSERT_TRUE(info->buyButton()->isVisible());
+    const int before = peaks::ItemCoinsCount::count();
+    tap(info->buyButton());
+    EXPECT_EQ(peaks::ItemCoinsCount::count(), before);
+    EXPECT_FALSE(merge->board()->model().isBubble(a));
+    EXPECT_EQ(merge->board()->model().item(a), (MergeItem{4, 3}));
+    EXPECT_FALSE(merge->board()->cellNode(a)->bubbleMark()->isVisible());
+}
+
+// The storage popup hands a stored item back to the board and sells the next slot: the first for 100.
+TEST_F(SceneMergeTest, TheStoragePopupGivesItemsBackAndSellsSlots) {
+    storePlate({{{0, 0}, kFood1}});
+    ASSERT_TRUE(MergeStorage::addItem(4, 2));
+    SceneMerge* merge = open();
+    ASSERT_NE(merge, nullptr);
+    tap(merge->storageButton());
+    seconds(0.5f);
+    auto* storage = dynamic_cast<LayerMergeStorage*>(merge->getChildByName("LayerMergeStorage"));
+    ASSERT_NE(storage, nullptr);
+    ASSERT_EQ(storage->slots().size(), 4u);  // three slots and the one for sale
+    EXPECT_TRUE(storage->slots()[0].picture->isVisible());
+    EXPECT_FALSE(storage->slots()[1].picture->isVisible());
+    EXPECT_TRUE(storage->slots()[3].buy->isVisible());
+    tap(storage->slots()[0].take);
+    seconds(0.5f);
+    EXPECT_TRUE(MergeStorage::slots()[0].empty());
+    EXPECT_EQ(merge->board()->model().item({1, 0}), (MergeItem{4, 2}));
+    EXPECT_FALSE(storage->slots()[0].picture->isVisible());
+    const int coins = peaks::ItemCoinsCount::count();
+    tap(storage->slots()[3].buy);
+    frames(2);
+    EXPECT_EQ(peaks::ItemCoinsCount::count(), coins - 100);
+    EXPECT_EQ(MergeStorage::getCount(), 4);
+    ASSERT_EQ(storage->slots().size(), 5u);
+    EXPECT_FALSE(storage->slots()[3].buy->isVisible());
+    EXPECT_TRUE(storage->slots()[4].buy->isVisible());
+    shoot("merge_storage");
+    EXPECT_EQ(standInPixels(), 0);
+    // Closed, the storage button counts what is left in the slots.
+    tap(storage->closeButton());
+    seconds(0.6f);
+    EXPECT_EQ(textChildOf(merge->storageButton()), "0/4");
+}
+
 // Mid-game, as a player sees it: the board's items on their cells, the side panel, no stand-ins.
 TEST_F(SceneMergeTest, TheBoardMidGameAsAPlayerSeesIt) {
     storePlate({{{0, 0}, kFlower1}, {{1, 0}, kFlower1}, {{2, 0}, {7, 6}}, {{3, 1}, {13, 15}}, {{8, 4}, {14, 16}}, {{0, 6}, kStone1}});
     SceneMerge* merge = open();
     ASSERT_NE(merge, nullptr);
+    testdriver::drag(at(merge, {3, 1}), at(merge, {3, 1}), 1);  // the treasure selected
+    seconds(0.6f);
     shoot("merge_board_mid_game");
     EXPECT_EQ(standInPixels(), 0);
     // The wooden frame around the cells and the paper cells themselves.

@@ -14,11 +14,12 @@ class HomeTest : public SceneTest {
 protected:
     void SetUp() override {
         SceneTest::SetUp();
-        // Today's daily reward claimed and the level quest's and the treasure express's guides seen,
+        // Today's daily reward claimed and the level quest's, the treasure express's and the merge game's guides seen,
         // so that only what a test makes due opens.
         setIntValue(keys::daily_time_day, getDayOfYear());
         setIntValue(keys::level_quest, 1);
         setIntValue(keys::te_guide, 3);
+        setIntValue(keys::merge_guide, 3);
     }
     SceneHome* openHome(EnterLevelFromType from, int level = 30, int stars = 0) {
         setCurrentLevel(level);

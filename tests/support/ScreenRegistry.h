@@ -71,7 +71,9 @@
 #include "events/tickets/wishwheel/LayerWishWheelKeepSpining.h"
 #include "events/tickets/wishwheel/WishWheel.h"
 #include "events/tickets/wishwheel/WishWheelViews.h"
+#include "merge/LayerMergeStorage.h"
 #include "merge/MergeSeason.h"
+#include "merge/MergeStorage.h"
 #include "merge/SceneMerge.h"
 #include "core/LevelProgress.h"
 #include "events/dreamjackpot/dreamdash/DreamDashViews.h"
@@ -363,6 +365,11 @@ inline std::vector<RegisteredScreen> registeredScreens() {
              return node(peaks::merge::SceneMerge::create());
          },
          60},
+        {"merge storage",
+         [=] {
+             peaks::merge::MergeStorage::addItem(4, 3);
+             return node(peaks::merge::LayerMergeStorage::create());
+         }},
     };
     out.insert(out.end(), merge.begin(), merge.end());
     // The dream dash on a fresh run.

@@ -11,6 +11,7 @@
 #include "cardgame/model/TableModel.h"
 #include "cardgame/table/CardFactory.h"
 #include "core/ActionHelpers.h"
+#include "core/GameClock.h"
 #include "core/GameItem.h"
 #include "core/LabelText.h"
 #include "core/Language.h"
@@ -20,6 +21,7 @@
 #include "engine/layout/ComExtensionData.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/sprites/SpriteFrameCache.h"
+#include "names/KeyNames.h"
 #include "names/PoolNames.h"
 #include "core/ui/TextWarmUp.h"
 #include "engine/actions/ActionInstant.h"
@@ -410,8 +412,10 @@ TEST_F(VolcanoFramesAlloc, AnEruptionOnASecondSceneAllocatesNothing) {
     // As the game plays: its pictures loaded, its sounds not recorded.
     engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("browser_accessiblequickly_som_piano.plist");
     engine::AudioEngine::setBackend(std::make_unique<engine::MutedAudioBackend>());
-    // The same deal and streak every run.
+    // The same deal and streak every run; no event's tickets ride on the cards (the merge season,
+    // which runs by itself from level 23, is in its pause), so only the eruption flies.
     engine::RandomSource::get().fixSeed(7);
+    engine::UserDefault::getInstance()->setDoubleForKey(keys::merge_endtime.text, getNowSecs() - 86400.0);
     for (int scene = 0; scene < 2; ++scene) {
         LayerCardTable* t = play(table);
         ASSERT_NE(t, nullptr);

@@ -1,0 +1,127 @@
+// The merge board's frames with the null renderer's draw pass, in the thread's processor time:
+// the frame that opens the merge scene (its layout, 59 cells and the stored plate), and the
+// busiest one: a full board with a chest's six items in flight while a finger drags an item
+// across it. Also counts the heap allocations of the drag's frames once the flights run.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <memory>
+
+#include "AllocationCount.h"
+#include "FrameClock.h"
+#include "GameWorld.h"
+#include "core/GameClock.h"
+#include "core/LevelProgress.h"
+#include "engine/director/Director.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/render/NullRenderer.h"
+#include "engine/scene/Scene.h"
+#include "merge/LayerMergeBoard.h"
+#include "merge/MergeChests.h"
+#include "merge/MergePictures.h"
+#include "merge/MergeSeason.h"
+#include "merge/SceneMerge.h"
+#include "merge/StoredText.h"
+#include "names/KeyNames.h"
+
+namespace {
+
+using namespace peaks::merge;
+constexpr float kFrame = 1.0f / 60.0f;
+constexpr int kDragFrames = 90, kSettleFrames = 30;
+
+engine::Director* startWorld() {
+    engine::Director* d = engine::Director::getInstance();
+    d->setRenderer(std::make_unique<engine::NullRenderer>());
+    d->runWithScene(engine::Scene::create());
+    d->step(kFrame);
+    peaks::setCurrentLevel(30);
+    MergeSeason::getLeftTime();
+    return d;
+}
+
+// Every cell but the chest's six holds an item, none two of a kind next to each other.
+void storeBusyPlate() {
+    MergeBoardModel plate;
+    int left = MergeBoardModel::kCells - 4 - MergeChests::kind(0).items;
+    for (int i = 0; i < MergeBoardModel::kCells && left > 0; ++i) {
+        const BoardCell c{i % MergeBoardModel::kColumns, i / MergeBoardModel::kColumns};
+        if (!MergeBoardModel::isValidReturn(c.column, c.row)) continue;
+        plate.setItem(c, {1 + i % 14, 1 + i % 3});
+        --left;
+    }
+    writeText(keys::merge_plate, plate.plateText());
+}
+
+void BM_MergeOpening(benchmark::State& state) {
+    double slowest = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        {
+            GameWorld world;
+            engine::Director* d = startWorld();
+            storeBusyPlate();
+            // The home icon that opens the scene has loaded the merge sheets already.
+            loadMergePictures();
+            const double start = threadMs();
+            auto* merge = SceneMerge::create();
+            d->getRunningScene()->addChild(merge);
+            d->step(kFrame);
+            slowest = std::max(slowest, threadMs() - start);
+        }
+        state.ResumeTiming();
+    }
+    state.counters["opening_frame_ms"] = slowest;
+}
+
+void BM_MergeDragWithTrain(benchmark::State& state) {
+    double slowest = 0, sum = 0;
+    long frames = 0, allocations = 0, counted = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        {
+            GameWorld world;
+            engine::Director* d = startWorld();
+            storeBusyPlate();
+            auto* merge = SceneMerge::create();
+            d->getRunningScene()->addChild(merge);
+            for (int i = 0; i < kSettleFrames; ++i) d->step(kFrame);
+            LayerMergeBoard* board = merge->board();
+            std::vector<BoardCell> dropped;
+            MergeChests::open(0, board->model(), &dropped);
+            board->showTrain(dropped);
+            auto* events = d->getEventDispatcher();
+            const engine::Vec2 from = board->convertToWorldSpace(MergeBoardModel::getPos(0, 0));
+            const engine::Vec2 to = board->convertToWorldSpace(MergeBoardModel::getPos(6, 6));
+            events->injectTouchBegan(0, from);
+            d->step(kFrame);
+            for (int i = 1; i <= kDragFrames; ++i) {
+                events->injectTouchMoved(0, from + (to - from) * (static_cast<float>(i) / kDragFrames));
+                // The first frames start the flights' actions; count from the running ones.
+                const bool count = i > 2;
+                if (count) alloccount::start();
+                const double start = threadMs();
+                d->step(kFrame);
+                const double ms = threadMs() - start;
+                if (count) {
+                    allocations += alloccount::stop();
+                    ++counted;
+                }
+                slowest = std::max(slowest, ms);
+                sum += ms;
+                ++frames;
+            }
+            events->injectTouchEnded(0, to);
+            d->step(kFrame);
+        }
+        state.ResumeTiming();
+    }
+    state.counters["slowest_frame_ms"] = slowest;
+    state.counters["mean_frame_ms"] = frames > 0 ? sum / static_cast<double>(frames) : 0;
+    state.counters["allocations_per_frame"] = counted > 0 ? static_cast<double>(allocations) / static_cast<double>(counted) : 0;
+}
+
+}  // namespace
+
+BENCHMARK(BM_MergeOpening)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MergeDragWithTrain)->Iterations(3)->Unit(benchmark::kMillisecond);

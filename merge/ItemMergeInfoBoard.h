@@ -1,0 +1,45 @@
+#pragma once
+#include <optional>
+
+#include "engine/scene/Node.h"
+#include "merge/MergeBoardModel.h"
+
+namespace engine::ui {
+class Button;
+class Text;
+}  // namespace engine::ui
+
+namespace peaks::merge {
+
+class LayerMergeBoard;
+
+// The panel of the selected item beside the board: its chain and level, what a merge makes of
+// it, and its sale (a normal item) or its purchase (a bubble item, kept before it pops).
+class ItemMergeInfoBoard : public engine::Node {
+public:
+    ENGINE_CREATE_FUNC(ItemMergeInfoBoard)
+    // `panel` holds the title, text and the two buttons by their slots.
+    void bind(engine::Node* panel, LayerMergeBoard* board);
+    void setItem(std::optional<BoardCell> cell);
+    void refreshView();
+    // The per-second redraw: only a selected bubble item changes (its seconds left).
+    void tick();
+
+    engine::ui::Text* title() const { return title_; }
+    engine::ui::Text* text() const { return text_; }
+    engine::ui::Button* sellButton() const { return sell_; }
+    engine::ui::Button* buyButton() const { return buy_; }
+
+private:
+    void sell();
+    void buy();
+
+    LayerMergeBoard* board_ = nullptr;
+    std::optional<BoardCell> cell_;
+    engine::ui::Text* title_ = nullptr;
+    engine::ui::Text* text_ = nullptr;
+    engine::ui::Button* sell_ = nullptr;
+    engine::ui::Button* buy_ = nullptr;
+};
+
+}  // namespace peaks::merge
