@@ -88,10 +88,13 @@ bool LayerGuide::init() {
     return true;
 }
 
-void LayerGuide::takeTurn() {
+void LayerGuide::takeTurn(const engine::Node* target) {
     ui::PopupArbiter* arbiter = ui::PopupArbiter::of(getScene());
     // Shown by the arbiter's own opener, or over nothing that the arbiter opened.
     if (arbiter == nullptr || arbiter->opening() || arbiter->showing() == nullptr || arbiter->showing() == this) return;
+    // A guide pointing into the popup showing belongs to that popup, over it.
+    for (const engine::Node* at = target; at != nullptr; at = at->getParent())
+        if (at == arbiter->showing()) return;
     // Never over a popup: hidden, it takes no touch and waits for the popup to go.
     setVisible(false);
     if (turnAsked_) return;
@@ -157,7 +160,7 @@ void LayerGuide::showSpotlight(engine::Node* target, const std::vector<engine::N
     addChild(engine::DrawAgain::create(drawn), 1, kContentName);
     for (engine::Node* node : drawn) node->setScale(node->getScale() * 0.999999f);
     setVisible(true);
-    takeTurn();
+    takeTurn(target);
 }
 
 void LayerGuide::showCardGuide(NodeCard* card, ShowType pose) {

@@ -104,8 +104,9 @@ private:
     // Shows a live copy of a HUD widget where the widget stands, and a touch zone of the given scale and tag.
     void showWidgetCopy(engine::Node* copy, engine::Node* real, float zoneScale, const engine::Vec2& zoneWorld, int tag);
     // Never over a popup the scene's arbiter opened: the guide waits, hidden, for its turn, and
-    // once shown in it the arbiter holds the next popups back until it hides.
-    void takeTurn();
+    // once shown in it the arbiter holds the next popups back until it hides. A guide pointing at
+    // `target` inside the popup showing shows over it.
+    void takeTurn(const engine::Node* target = nullptr);
     bool turnAsked_ = false;
 };
 
