@@ -36,6 +36,7 @@
 #include "progress/ProgressSetUp.h"
 #include "store/StoreSetUp.h"
 #include "events/board/BoardSetUp.h"
+#include "events/dreamjackpot/jackpot/JackpotSetUp.h"
 #include "events/tickets/jigsaw/JigsawSetUp.h"
 #include "events/tickets/shell/ShellSetUp.h"
 #include "events/tickets/wishwheel/WishWheelSetUp.h"
@@ -122,6 +123,7 @@ void GameApplication::registerScenes() {
     tickets::installShell();
     tickets::installWishWheel();
     tickets::installJigsaw();
+    jackpot::installJackpot();
 }
 
 void GameApplication::setUpAssets() {

@@ -80,6 +80,9 @@ const SameAsEnglish kSameAsEnglish[] = {
     {"fr", "Super"}, {"de", "Super"}, {"pt_BR", "Super"}, {"it", "Super"}, {"id", "Super"}, {"ms", "Super"},
     {"pl", "Super"}, {"nl", "Super"}, {"sv", "Super"}, {"da", "Super"}, {"nb", "Super"}, {"fi", "Super"},
     {"cs", "Super"},
+    // The jackpot keeps its English name in these languages.
+    {"cs", "Jackpot"}, {"da", "Jackpot"}, {"de", "Jackpot"}, {"es", "Jackpot"}, {"fr", "Jackpot"}, {"id", "Jackpot"}, {"it", "Jackpot"}, {"ms", "Jackpot"},
+    {"nb", "Jackpot"}, {"nl", "Jackpot"}, {"pl", "Jackpot"}, {"pt_BR", "Jackpot"}, {"sv", "Jackpot"}, {"tr", "Jackpot"}, {"vi", "Jackpot"},
 };
 
 // Whether the fault is a text the language writes as English does.
