@@ -9,6 +9,9 @@
 #include "core/ItemManager.h"
 #include "core/KeyValue.h"
 #include "core/NodeVideoBridge.h"
+#include "core/StoreProduct.h"
+#include "core/Utils.h"
+#include "store/LayerStoreCoins.h"
 #include "core/lives/LayerLives.h"
 #include "core/ui/PopupArbiter.h"
 #include "engine/base/RandomSource.h"
@@ -227,6 +230,44 @@ TEST_F(JackpotSceneTest, ThePlayerSeesTheBoardMidDrop) {
     const auto red = [](engine::Color4B c) { return c.r > 180 && c.g < 110 && c.b < 110; };
     EXPECT_GT(count(static_cast<int>(at.x) - 30, 720 - static_cast<int>(at.y) - 30, static_cast<int>(at.x) + 30,
                     720 - static_cast<int>(at.y) + 30, red), 20);
+}
+
+}  // namespace
+
+namespace {
+
+// Coin packs bought while the scene shows arrive one a poll, a second apart; other products wait.
+TEST_F(JackpotSceneTest, BoughtCoinPacksArriveOneASecond) {
+    engine::Director::getInstance()->replaceScene(GameJackpot::createScene());
+    frames(2);
+    ASSERT_NE(running(), nullptr);
+    setItemBought(2, true);
+    setItemBought(1, true);
+    const int coins = ItemCoinsCount::count();
+    seconds(1.05f);
+    EXPECT_EQ(ItemCoinsCount::count(), coins + LayerStoreCoins::coinsCount[0]) << "the first pack first";
+    seconds(1.0f);
+    EXPECT_EQ(ItemCoinsCount::count(), coins + LayerStoreCoins::coinsCount[0] + LayerStoreCoins::coinsCount[1]);
+    EXPECT_FALSE(isItemBought(1));
+    EXPECT_FALSE(isItemBought(2));
+}
+
+// Wide screens show the layout 80 further right, and the board with it: the ball still stands
+// on the launcher the drop button sits beside.
+TEST_F(JackpotSceneTest, WideScreensShiftTheBoardWithTheLayout) {
+    float ballX[2] = {}, buttonX[2] = {};
+    for (int wide = 0; wide < 2; ++wide) {
+        setWideScreen(wide);
+        engine::Director::getInstance()->replaceScene(GameJackpot::createScene());
+        frames(2);
+        GameJackpot* game = running();
+        ASSERT_NE(game, nullptr);
+        ballX[wide] = game->board()->ballScenePosition().x;
+        buttonX[wide] = testdriver::centreOf(game->dropButton()).x;
+    }
+    setWideScreen(0);
+    EXPECT_FLOAT_EQ(ballX[1] - ballX[0], 80);
+    EXPECT_FLOAT_EQ(buttonX[1] - buttonX[0], 80);
 }
 
 }  // namespace

@@ -50,6 +50,10 @@ TEST_F(JackpotViewsTest, TheIconShowsWhileRunningAndTurnsFiveTicketsIntoADrop) {
         EXPECT_EQ(getIntValue(keys::jackpot_ticket, -1), c.ticketsAfter);
         EXPECT_EQ(shown->badge()->isVisible(), c.dropsAfter > 0) << "the badge shows the new drop at once";
         if (c.dropsAfter > 0) EXPECT_EQ(shown->badgeText()->getString(), std::to_string(c.dropsAfter));
+        if (c.shown) {
+            shoot("jackpot_icon");
+            EXPECT_EQ(standInPixels(), 0);
+        }
     }
 }
 
@@ -67,7 +71,11 @@ TEST_F(JackpotViewsTest, TheWonPanelFillsTheNewestTicketAndConvertsAFullBar) {
         ASSERT_NE(panel, nullptr);
         scene->addChild(panel);
         EXPECT_EQ(panel->ticketText()->getString(), std::to_string(c.shownFrom) + "/5") << c.stored;
-        seconds(2.2f);
+        panel->setPosition(652, 400);
+        seconds(1);
+        shoot("jackpot_won_panel");
+        EXPECT_EQ(standInPixels(), 0);
+        seconds(1.2f);
         EXPECT_EQ(panel->ticketText()->getString(), std::to_string(c.shownFrom + 1) + "/5") << "the count steps up at the end";
         EXPECT_FLOAT_EQ(panel->bar()->getPercent(), (c.shownFrom + 1) * 20.0f) << "a conversion does not pull the bar back";
         EXPECT_EQ(GameJackpot::getFreeDrops(), c.dropsAfter);
