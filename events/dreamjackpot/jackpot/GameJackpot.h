@@ -6,6 +6,7 @@
 
 namespace engine {
 class Camera;
+class SkeletonAnimation;
 class PhysicsScene;
 class PhysicsWorld;
 namespace ui {
@@ -68,6 +69,7 @@ public:
     static bool openScene();
 
     static GameJackpot* create(engine::PhysicsScene* scene);
+    using ui::Screen::init;
     bool init(engine::PhysicsScene* scene);
     ~GameJackpot() override;
     void refreshView() override;
@@ -136,6 +138,7 @@ private:
     engine::ui::Button* bonusButton_ = nullptr;
     engine::ui::LoadingBar* bonusBar_ = nullptr;
     engine::ui::Button* videoButton_ = nullptr;
+    engine::SkeletonAnimation* videoBadge_ = nullptr;
     engine::Node* resultPanel_ = nullptr;
     engine::Node* prizeHolder_ = nullptr;
     std::array<engine::Node*, 17> prizeIcons_{};

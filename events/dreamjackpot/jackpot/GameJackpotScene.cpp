@@ -23,6 +23,7 @@
 #include "engine/base/NotificationCenter.h"
 #include "engine/model/Camera.h"
 #include "engine/physics/PhysicsScene.h"
+#include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/sprites/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/LoadingBar.h"
@@ -51,6 +52,24 @@ constexpr int kTitleId = 327, kRulesTitleId = 328, kRulesId = 329, kDropId = 320
 constexpr int kBonusGrey = 150;
 constexpr int kCoinsIcon = 3;
 constexpr float kMirrorX = 1280;
+constexpr float kBoxDelay = 2;
+const char* const kTitleSkeleton = "the_second/the_comparison/jackpot.skel";
+const char* const kBoxSkeleton = "the_second/the_lady/jackpot_box.skel";
+const char* const kVideoSkeleton = "the_second/the_if/ADvideo.skel";
+const char* const kAnimation = "animation";
+constexpr engine::Vec2 kVideoBadge{120, 40};
+
+// A skeleton of its ".skel" and ".atlas" pair, centred on the holder; nullptr without a holder.
+engine::SkeletonAnimation* skeletonOn(engine::Node* holder, const std::string& skel, float scale, const engine::Vec2& at = {}) {
+    if (holder == nullptr) return nullptr;
+    const std::string atlas = skel.substr(0, skel.size() - 5) + ".atlas";
+    engine::SkeletonAnimation* s = engine::SkeletonAnimation::createWithFile(skel, atlas);
+    if (s == nullptr) return nullptr;
+    s->setScale(scale);
+    s->setPosition(at);
+    holder->addChild(s);
+    return s;
+}
 
 engine::ui::Text* text(engine::Node* from, std::initializer_list<PoolSlot> path) {
     return ui::Screen::child<engine::ui::Text>(from, path);
@@ -108,6 +127,16 @@ bool GameJackpot::init(engine::PhysicsScene* scene) {
         moveCamera(cameraStart_, kZoomSeconds / 4);
         resetBall();
     };
+
+    if (auto* title = skeletonOn(child(panel_, {pool::jackpot_title_sparkles}), kTitleSkeleton, 0.95f))
+        title->setAnimation(0, kAnimation, false);
+    if (engine::Node* boxHolder = child(panel_, {pool::jackpot_box_holder})) {
+        boxHolder->setVisible(false);
+        if (auto* box = skeletonOn(boxHolder, kBoxSkeleton, 0.95f))
+            boxHolder->runAction(engine::Sequence::create(engine::DelayTime::create(kBoxDelay), engine::Show::create(),
+                                                          engine::CallFunc::create([box] { box->setAnimation(0, "box_show_up", false); })));
+    }
+    videoBadge_ = skeletonOn(child(panel_, {pool::jackpot_video_group}), kVideoSkeleton, 0.9f, kVideoBadge);
 
     drawDropPanels();
     drawGuest();
@@ -221,7 +250,17 @@ void GameJackpot::drawBonus() {
     setButton(bonusButton_, bonusReady(), kBonusGrey);
 }
 
-void GameJackpot::drawVideoButton() { setButton(videoButton_, NodeVideoBridge::state().isReady, kBonusGrey); }
+void GameJackpot::drawVideoButton() {
+    const bool ready = NodeVideoBridge::state().isReady;
+    setButton(videoButton_, ready, kBonusGrey);
+    // The badge beats while a video is ready and stands still otherwise.
+    if (videoBadge_ != nullptr) {
+        videoBadge_->setAnimation(0, kAnimation, ready);
+        videoBadge_->setTimeScale(ready ? 1 : 0);
+        const auto g = static_cast<uint8_t>(ready ? 255 : kBonusGrey);
+        videoBadge_->setColor({g, g, g});
+    }
+}
 
 void GameJackpot::onDropTouch() {
     if (isDropping_) return;

@@ -47,10 +47,10 @@ bool LayerJackpotTickets::init() {
 
 void LayerJackpotTickets::refreshView() {
     before_ = std::max(0, GameJackpot::getTickets() - 1);
-    draw(0);
+    drawFill(0);
 }
 
-void LayerJackpotTickets::draw(float filled) {
+void LayerJackpotTickets::drawFill(float filled) {
     const int drops = GameJackpot::getFreeDrops();
     if (badge_ != nullptr) badge_->setVisible(drops > 0);
     setLabelText(badgeText_, std::to_string(drops));
@@ -66,7 +66,7 @@ void LayerJackpotTickets::onFrame(float dt) {
         progress_ = 1;
         unschedule(kFrameKey);
     }
-    draw(progress_);
+    drawFill(progress_);
 }
 
 void LayerJackpotTickets::convert() {

@@ -30,7 +30,7 @@ public:
 
 private:
     void convert();
-    void draw(float filled);
+    void drawFill(float filled);
 
     ui::LoadedLayout layout_;
     engine::ui::Text* ticketText_ = nullptr;
