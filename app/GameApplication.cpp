@@ -38,6 +38,7 @@
 #include "store/StoreSetUp.h"
 #include "events/board/BoardSetUp.h"
 #include "events/dreamjackpot/dreamdash/DreamDashSetUp.h"
+#include "events/dreamjackpot/jackpot/JackpotSetUp.h"
 #include "events/tickets/jigsaw/JigsawSetUp.h"
 #include "events/tickets/shell/ShellSetUp.h"
 #include "events/tickets/wishwheel/WishWheelSetUp.h"
@@ -128,6 +129,7 @@ void GameApplication::registerScenes() {
     tickets::installJigsaw();
     merge::installMerge();
     dreamdash::installDreamDash();
+    jackpot::installJackpot();
 }
 
 void GameApplication::setUpAssets() {

@@ -23,6 +23,8 @@ bool SceneRouter::goHome(EnterLevelFromType from) {
 
 bool SceneRouter::goToLevel() { return makeLevel && replaceWith(makeLevel()); }
 
+bool SceneRouter::goToScene(engine::Scene* scene) { return replaceWith(scene); }
+
 bool SceneRouter::startHome(EnterLevelFromType from) {
     entry_ = from;
     engine::Scene* scene = makeHome ? makeHome() : nullptr;

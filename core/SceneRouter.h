@@ -33,6 +33,8 @@ public:
     // Replace the running scene with a fade; false (and nothing changes) when no scene could be made.
     bool goHome(EnterLevelFromType from);
     bool goToLevel();
+    // A scene of a feature's own (the jackpot's), with the same fade; false when it is nullptr.
+    bool goToScene(engine::Scene* scene);
     // The first scene of a run, without a fade.
     bool startHome(EnterLevelFromType from);
     bool startLevel();

@@ -88,6 +88,9 @@ const SameAsEnglish kSameAsEnglish[] = {
     {"sv", "Premium"}, {"tr", "Premium"}, {"cs", "Level"}, {"de", "Level"}, {"id", "Level"}, {"nl", "Level"},
     // Written so in every language.
     {"*", "VIP"},
+    // The jackpot keeps its English name in these languages.
+    {"cs", "Jackpot"}, {"da", "Jackpot"}, {"de", "Jackpot"}, {"es", "Jackpot"}, {"fr", "Jackpot"}, {"id", "Jackpot"}, {"it", "Jackpot"}, {"ms", "Jackpot"},
+    {"nb", "Jackpot"}, {"nl", "Jackpot"}, {"pl", "Jackpot"}, {"pt_BR", "Jackpot"}, {"sv", "Jackpot"}, {"tr", "Jackpot"}, {"vi", "Jackpot"},
 };
 
 // Whether the fault is a text the language writes as English does.

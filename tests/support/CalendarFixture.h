@@ -14,7 +14,10 @@ inline void holdOtherEvents(std::initializer_list<int> kept) {
         bool keep = false;
         for (int k : kept) keep = keep || k == type;
         if (type > 0) counts += "*";
-        counts += peaks::ActivitiesManager::isRegistered(type) && !keep ? "20" : "0";
+        // The tournament starts by its round rule, never by its count: its 0 keeps the floor of the
+        // fair share at 0, which the others' counts must stand above to be held.
+        const bool held = peaks::ActivitiesManager::isRegistered(type) && !keep && type != peaks::kActivityTournament;
+        counts += held ? "20" : "0";
     }
     engine::UserDefault::getInstance()->setStringForKey(keys::activities_valid.text, counts);
 }

@@ -87,6 +87,9 @@
 #include "events/progress/race/LayerCarRace.h"
 #include "events/progress/tournament/LayerTournament.h"
 #include "events/progress/tournament/Tournament.h"
+#include "core/KeyValue.h"
+#include "events/dreamjackpot/jackpot/GameJackpot.h"
+#include "names/KeyNames.h"
 #include "support/GameNamespaces.h"
 #include "support/TranslatedScreens.h"
 
@@ -444,5 +447,22 @@ inline std::vector<RegisteredScreen> registeredScreens() {
         {"car race, start", [=] { race({0, 0, 0, 0, 0}); return node(LayerCarRaceStart::create()); }},
     };
     out.insert(out.end(), passes.begin(), passes.end());
+    // The jackpot is a scene of its own, checked whole; its layer is the scene's one child.
+    auto jackpot = [](int prizeBin) -> engine::Node* {
+        using peaks::jackpot::GameJackpot;
+        setIntValue(keys::guestIndex, 6);
+        setIntValue(keys::dropFreeCount, 2);
+        engine::Scene* scene = GameJackpot::createScene();
+        if (scene != nullptr && prizeBin >= 0)
+            for (engine::Node* c : scene->getChildren())
+                if (auto* layer = dynamic_cast<GameJackpot*>(c)) layer->showPrize(prizeBin);
+        return scene;
+    };
+    const std::vector<RegisteredScreen> jackpotScreens = {
+        {"jackpot", [=] { return jackpot(-1); }, 60},
+        // Before its overlay takes the touches of the board under it.
+        {"jackpot, result", [=] { return jackpot(2); }, 118},
+    };
+    out.insert(out.end(), jackpotScreens.begin(), jackpotScreens.end());
     return out;
 }

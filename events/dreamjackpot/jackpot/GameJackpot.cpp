@@ -24,6 +24,8 @@ State& state() { return gameState<State>(); }
 constexpr int kAutoShowPause = 780;
 constexpr int kBonusPause = 10800;
 constexpr int kBonusSteps = 4;
+// What the drop under way was paid with, kept until its prize is paid.
+enum DropPaid : int { kPaidNothing = 0, kPaidFreeDrop = 1, kPaidCoins = 2 };
 
 }  // namespace
 
@@ -64,12 +66,25 @@ bool GameJackpot::canPayDrop() { return getFreeDrops() >= 1 || ItemCoinsCount::c
 bool GameJackpot::payDrop() {
     if (getFreeDrops() >= 1) {
         addFreeDrops(-1);
+        setIntValue(keys::jackpot_drop_paid, kPaidFreeDrop);
         return true;
     }
     if (ItemCoinsCount::count() < kDropPrice) return false;
     ItemCoinsCount::addCount(-kDropPrice);
+    setIntValue(keys::jackpot_drop_paid, kPaidCoins);
     return true;
 }
+
+bool GameJackpot::refundUnfinishedDrop() {
+    const int paid = getIntValue(keys::jackpot_drop_paid, kPaidNothing);
+    if (paid == kPaidNothing) return false;
+    if (paid == kPaidFreeDrop) addFreeDrops(1);
+    else if (paid == kPaidCoins) ItemCoinsCount::addCount(kDropPrice);
+    finishDrop();
+    return paid == kPaidFreeDrop || paid == kPaidCoins;
+}
+
+void GameJackpot::finishDrop() { setIntValue(keys::jackpot_drop_paid, kPaidNothing); }
 
 bool GameJackpot::bonusReady() {
     const int at = getIntValue(keys::JackpotGoodTime, 0);
@@ -83,7 +98,7 @@ bool GameJackpot::takeBonusStep() {
     int k = old + 1;
     const bool full = old >= kBonusSteps - 1;
     if (full) {
-        payBin(9, 0);
+        payBin(kBonusDropBin, 0);
         k = 0;
     }
     setIntValue(keys::goodPercentIndex, k);
@@ -94,7 +109,8 @@ bool GameJackpot::takeBonusStep() {
 int GameJackpot::bonusPercent(int steps) {
     int sum = 0;
     for (int i = 0; i < std::clamp(steps, 0, kBonusSteps); ++i) sum += bonusTable[i];
-    return sum * 100 / kBonusTotal;
+    // The four steps add up to one more than the bar holds.
+    return std::min(100, sum * 100 / kBonusTotal);
 }
 
 int payBin(int bin, int roll) {
@@ -102,7 +118,7 @@ int payBin(int bin, int roll) {
         case 0: ItemManager::addReward(kItemRemoveBooster, 1); return 1;
         case 1: LayerLives::addUnlimitedLivesTime(7200); return 2;
         case 2:
-        case 6: ItemCoinsCount::addCount(2800); return 3;
+        case 6: ItemCoinsCount::addCount(kBinCoins); return 3;
         case 3:
         case 5: {
             static constexpr std::array<int, 4> icons{1, 10, 11, 12};
@@ -113,7 +129,7 @@ int payBin(int bin, int roll) {
         case 4: ItemManager::addReward(kItemFiveMoreCards, 1); return 5;
         case 7: LayerLives::addUnlimitedLivesTime(1800); return 8;
         case 8: ItemManager::addReward(kItemUndo, 1); return 9;
-        case 9: GameJackpot::addFreeDrops(1); return 4;
+        case kBonusDropBin: GameJackpot::addFreeDrops(1); return 4;
         default: return 0;
     }
 }
