@@ -1,7 +1,7 @@
 // The merge board's frames with the null renderer's draw pass, in the thread's processor time:
 // the frame that opens the merge scene (its layout, 59 cells and the stored plate), and the
 // busiest one: a full board with a chest's six items in flight while a finger drags an item
-// across it. Also counts the heap allocations of the drag's frames once the flights run.
+// across it; the opening frames of the build stage, its reward and the collection. Also counts the heap allocations of the drag's frames once the flights run.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -16,7 +16,12 @@
 #include "engine/events/EventDispatcher.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/scene/Scene.h"
+#include "core/KeyValue.h"
 #include "merge/LayerMergeBoard.h"
+#include "merge/LayerMergeBuild.h"
+#include "merge/LayerMergeBuildReward.h"
+#include "merge/LayerMergeSet.h"
+#include "merge/MergeCollection.h"
 #include "merge/MergeChests.h"
 #include "merge/MergePictures.h"
 #include "merge/MergeSeason.h"
@@ -121,7 +126,60 @@ void BM_MergeDragWithTrain(benchmark::State& state) {
     state.counters["allocations_per_frame"] = counted > 0 ? static_cast<double>(allocations) / static_cast<double>(counted) : 0;
 }
 
+// The frame that opens a popup of the merge scene, and the slowest of the frames its opening
+// animation runs, over a busy board.
+template <typename Popup>
+void popupFrames(benchmark::State& state, void (*prepare)()) {
+    double opening = 0, slowest = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        {
+            GameWorld world;
+            engine::Director* d = startWorld();
+            storeBusyPlate();
+            prepare();
+            auto* merge = SceneMerge::create();
+            d->getRunningScene()->addChild(merge);
+            d->step(kFrame);
+            const double start = threadMs();
+            auto* popup = Popup::create();
+            merge->addChild(popup, 5);
+            d->step(kFrame);
+            opening = std::max(opening, threadMs() - start);
+            for (int i = 0; i < kSettleFrames; ++i) {
+                const double at = threadMs();
+                d->step(kFrame);
+                slowest = std::max(slowest, threadMs() - at);
+            }
+        }
+        state.ResumeTiming();
+    }
+    state.counters["opening_frame_ms"] = opening;
+    state.counters["slowest_frame_ms"] = slowest;
+}
+
+void BM_MergeBuildOpening(benchmark::State& state) {
+    popupFrames<LayerMergeBuild>(state, [] {
+        // The last stage: the most pieces.
+        LayerMergeBuild::selectIndex = 4;
+    });
+}
+void BM_MergeBuildRewardOpening(benchmark::State& state) {
+    popupFrames<LayerMergeBuildReward>(state, [] { LayerMergeBuildReward::rewardCoins = 1000000; });
+}
+void BM_MergeCollectionOpening(benchmark::State& state) {
+    popupFrames<LayerMergeSet>(state, [] {
+        // Every chain's row shown, with its reward chests waiting.
+        peaks::setIntValue(keys::merge_build_index, 3);
+        for (int type = 1; type <= kChainCount; ++type)
+            for (int level = 1; level <= maxLevel(type); ++level) MergeCollection::setUnlocked(type, level, true);
+    });
+}
+
 }  // namespace
 
+BENCHMARK(BM_MergeBuildOpening)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MergeBuildRewardOpening)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MergeCollectionOpening)->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MergeOpening)->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MergeDragWithTrain)->Iterations(3)->Unit(benchmark::kMillisecond);

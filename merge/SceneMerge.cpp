@@ -87,6 +87,7 @@ bool SceneMerge::init() {
     clock_ = eventkit::NodeEventTimer::create();
     if (clock_ != nullptr) clock_->bindIconNode(child(right, {pool::timer_spot}), this);
     observeNotice(this, notice::merge_chest_changed, [this] { refreshView(); });
+    bindBuildButtons(right);
     schedule([this](float) { onTick(); }, 1.0f, kTickKey);
     convertTickets();
     // The first visit after the icon's guide moves the guide on to the board.

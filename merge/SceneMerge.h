@@ -35,6 +35,12 @@ public:
     engine::ui::Button* storageButton() const { return storage_; }
     ItemMergeInfoBoard* infoBoard() const { return info_; }
 
+    // The build stages and the collection.
+    engine::ui::Button* buildButton() const { return build_; }
+    engine::ui::Button* collectionButton() const { return collection_; }
+    engine::ui::Text* buildProgress() const { return buildProgress_; }
+    engine::Node* collectionBadge() const { return collectionBadge_; }
+
 private:
     void openChest();
     void convertTickets();
@@ -54,6 +60,13 @@ private:
     ItemMergeInfoBoard* info_ = nullptr;
     engine::ui::Text* storageCount_ = nullptr;
     eventkit::NodeEventTimer* clock_ = nullptr;
+
+    void bindBuildButtons(engine::Node* right);
+    void drawBuildButtons();
+    engine::ui::Button* build_ = nullptr;
+    engine::ui::Button* collection_ = nullptr;
+    engine::ui::Text* buildProgress_ = nullptr;
+    engine::Node* collectionBadge_ = nullptr;
 };
 
 }  // namespace peaks::merge

@@ -86,6 +86,8 @@ const SameAsEnglish kSameAsEnglish[] = {
     {"da", "Premium"}, {"de", "Premium"}, {"es", "Premium"}, {"fi", "Premium"}, {"id", "Premium"}, {"it", "Premium"},
     {"ms", "Premium"}, {"nb", "Premium"}, {"nl", "Premium"}, {"pl", "Premium"}, {"pt_BR", "Premium"},
     {"sv", "Premium"}, {"tr", "Premium"}, {"cs", "Level"}, {"de", "Level"}, {"id", "Level"}, {"nl", "Level"},
+    // The sand chain of the merge game.
+    {"da", "Sand"}, {"de", "Sand"}, {"nb", "Sand"}, {"sv", "Sand"}, {"nl", "Items"},
     // Written so in every language.
     {"*", "VIP"},
     // The jackpot keeps its English name in these languages.

@@ -71,7 +71,11 @@
 #include "events/tickets/wishwheel/LayerWishWheelKeepSpining.h"
 #include "events/tickets/wishwheel/WishWheel.h"
 #include "events/tickets/wishwheel/WishWheelViews.h"
+#include "merge/LayerMergeBuild.h"
+#include "merge/LayerMergeBuildReward.h"
+#include "merge/LayerMergeSet.h"
 #include "merge/LayerMergeStorage.h"
+#include "merge/MergeCollection.h"
 #include "merge/MergeSeason.h"
 #include "merge/MergeStorage.h"
 #include "merge/SceneMerge.h"
@@ -372,6 +376,28 @@ inline std::vector<RegisteredScreen> registeredScreens() {
          [=] {
              peaks::merge::MergeStorage::addItem(4, 3);
              return node(peaks::merge::LayerMergeStorage::create());
+         }},
+        {"merge build stage",
+         [=] {
+             peaks::merge::LayerMergeBuild::selectIndex = 0;
+             return node(peaks::merge::LayerMergeBuild::create());
+         }},
+        {"merge build stage, last",
+         [=] {
+             peaks::merge::LayerMergeBuild::selectIndex = 4;
+             return node(peaks::merge::LayerMergeBuild::create());
+         }},
+        {"merge build reward",
+         [=] {
+             peaks::merge::LayerMergeBuildReward::rewardCoins = 1000000;
+             return node(peaks::merge::LayerMergeBuildReward::create());
+         },
+         150},
+        {"merge collection",
+         [=] {
+             peaks::merge::MergeCollection::setUnlocked(4, 3, true);
+             peaks::merge::MergeCollection::setUnlocked(4, 5, true);
+             return node(peaks::merge::LayerMergeSet::create());
          }},
     };
     out.insert(out.end(), merge.begin(), merge.end());
