@@ -18,7 +18,7 @@ namespace peaks::minigames {
 
 namespace {
 constexpr std::array<PoolSlot, 3> kPackNodes = {pool::pack_one, pool::pack_two, pool::pack_three};
-constexpr int kBuyText = 71;
+constexpr int kBuyText = 595;  // "Buy" of the main table
 }
 
 LayerMiniGameShop* LayerMiniGameShop::create(int eventType) {

@@ -39,7 +39,7 @@ constexpr int kOpenTo = 20, kOfferOpenTo = 26;
 constexpr int kDaysText = 125, kPremiumText = 133, kNoteText = 134, kAllDoneText = 141, kDoneText = 142,
               kBuyText = 143, kCollectText = 144, kCompleteText = 145, kMoreText = 146, kTitleText = 147,
               kAboutText = 148, kIconGuideText = 94, kScreenGuideText = 95;
-constexpr int kVipAbout = 70, kVipBuy = 71, kVipTitle = 72, kReachedTitle = 68, kComingTitle = 69, kFirstTipText = 73;
+constexpr int kVipAbout = 70, kVipNote = 71, kVipTitle = 72, kReachedTitle = 68, kComingTitle = 69, kFirstTipText = 73;
 constexpr float kTierStep = 137, kTierX = 78, kTierY = 175, kScrollFrom = 347, kScrollMin = -3392, kScrollY = -2;
 constexpr int kScrollAfter = 59;
 const engine::Vec2 kIconAt(52.5f, 69);
@@ -244,7 +244,7 @@ bool LayerMonthlyQuestVip::init() {
     setLabelText(textChild(onButton(frame, {pool::buy_button}, [] { requestPurchase(MonthlyQuest::kProduct); })),
                  getStringById(kPremiumText) + kVipPrice);
     setLabelText(child<engine::ui::Text>(panel, {pool::description}), kVipAbout, 2);
-    setLabelText(child<engine::ui::Text>(panel, {pool::paragraph_one}), kVipBuy, 2);
+    setLabelText(child<engine::ui::Text>(panel, {pool::paragraph_one}), kVipNote, 2);
     setLabelText(textChild(child(panel, {pool::title_picture})), kVipTitle);
     setLabelText(textChild(child(panel, {pool::node_2639x})), kReachedTitle, 2);
     setLabelText(textChild(child(panel, {pool::node_2642x})), kComingTitle, 2);

@@ -24,7 +24,7 @@ namespace peaks::tickets {
 namespace {
 constexpr const char* kTable = "loudspeaker_flower_sale.csv";
 constexpr int kTitleRow = 6, kPackRow = 13, kCompleteRow = 4, kOkId = 48;
-constexpr int kBuyId = 71;  // "Buy" of the main table
+constexpr int kBuyId = 595;  // "Buy" of the main table
 constexpr int kHelpParagraphs[3] = {14, 16, 17};
 
 std::string diceLabel(int dice) { return "x" + std::to_string(dice); }

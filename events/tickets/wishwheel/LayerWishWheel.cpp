@@ -28,7 +28,7 @@ namespace peaks::tickets {
 namespace {
 constexpr int kOpenTo = 20;
 constexpr int kBonusCaptionRow = 1, kSpinCaptionRow = 18, kTitleRow = 13;
-constexpr int kBuyId = 71;  // "Buy" of the main table
+constexpr int kBuyId = 595;  // "Buy" of the main table
 constexpr float kSpinSeconds = 6.0f;
 constexpr float kWholeTurns = 4320.0f;  // twelve turns before the sector
 constexpr float kShrink = 0.23333333f;

@@ -32,6 +32,8 @@ TEST_F(FarmPassScreenTest, StepsRewardsAndTheMarker) {
     shoot("farm_pass");
     EXPECT_EQ(standInPixels(), 0);
     EXPECT_GT(count(300, 150, 1100, 600, blue), 2000) << "the glows of the free rewards due";
+    // The step count stands beside its bar, where neither the fill nor the track hides it.
+    EXPECT_GT(count(960, 133, 1020, 151, [](engine::Color4B c) { return c.r < 140 && c.b < 90; }), 60) << "the step count";
 }
 
 TEST_F(FarmPassScreenTest, ACollectedRewardFliesAndIsCreditedOnce) {

@@ -66,6 +66,12 @@ TEST_F(MonthlyQuestScreenTest, TheVipButtonOfferThenPurchase) {
     ASSERT_NE(offer, nullptr);
     EXPECT_EQ(offer->shownKinds(true), (std::vector<int>{30, 31, 32, 33}));
     EXPECT_EQ(offer->shownKinds(false).size(), 11u);
+    engine::Node* panel = offer->child(offer->root(), {pool::panel_frame, pool::panel});
+    const auto shown = [&](engine::Node* label) { return dynamic_cast<engine::ui::Text*>(label)->getString(); };
+    EXPECT_EQ(shown(offer->child(panel, {pool::node_2639x})->getChildByName("Text")), "Already reached");
+    EXPECT_EQ(shown(offer->child(panel, {pool::node_2642x})->getChildByName("Text")), "Still to come");
+    EXPECT_NE(shown(offer->child(panel, {pool::description})).find("second"), std::string::npos);
+    EXPECT_NE(shown(offer->child(panel, {pool::paragraph_one})).find("once"), std::string::npos);
     shoot("monthly_vip_offer");
     EXPECT_EQ(standInPixels(), 0);
     host_.scriptPurchase(host::PurchaseOutcome::Complete);

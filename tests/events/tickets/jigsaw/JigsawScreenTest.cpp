@@ -144,6 +144,8 @@ TEST_F(JigsawScreenTest, ClaimingTheLastDiesRewardOpensTheShopOverThePictureOfTh
     auto* shop = dynamic_cast<tickets::LayerJigsawShop*>(home->getChildByName(getPoolString(pool::node_1201x)));
     ASSERT_NE(shop, nullptr);
     EXPECT_FALSE(screen->die()->isVisible()) << "the 3D die would lie over the shop";
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(dynamic_cast<engine::ui::Text*>(shop->buyButton(i)->getChildByName("Text"))->getString(), "Buy");
     shoot("jigsaw_shop");
     EXPECT_EQ(standInPixels(), 0);
     shop->removeFromParent();

@@ -115,6 +115,7 @@ TEST_F(WishWheelPurchaseTest, ABoughtPackIsGrantedOnceAndShown) {
     scene->addChild(screen, 0, getPoolString(pool::node_1003x));
     frames(40);
     const int coins = ItemCoinsCount::count(), boosters = ItemManager::getCount(2);
+    EXPECT_EQ(dynamic_cast<engine::ui::Text*>(screen->buyButton()->getChildByName("Text"))->getString(), "Buy");
     host_.scriptPurchase(host::PurchaseOutcome::Complete);
     testdriver::tap(screen->buyButton());
     EXPECT_NE(purchaseContext(WishWheel::kProduct), "") << "the shop asked the host";
