@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -266,6 +267,37 @@ TEST_F(AsiaJourneyBoardTest, LeavingMidMoveKeepsTheCellsReached) {
     EXPECT_EQ(AJ::ticket(), 5);
     LayerAsiaJourney* again = open();
     EXPECT_EQ(again->piece()->getPosition(), again->cell(reached)->getPosition());
+}
+
+// The route stops at the side panel, wherever the board has scrolled: no cell shows beyond it, the
+// ones before it show; the header writes the journey's coins in full.
+TEST_F(AsiaJourneyBoardTest, TheRouteEndsAtTheSidePanelAndTheCoinsAreWrittenInFull) {
+    for (const int at : {0, 40, 200}) {
+        AJ::setPlayerCell(at);
+        AJ::setEventCoins(12500);
+        LayerAsiaJourney* board = open();
+        int before = 0;
+        for (int p = 0; p < AJ::kCells; ++p) {
+            engine::Node* c = board->cell(p);
+            if (c == nullptr) continue;
+            const float x = c->convertToWorldSpace(engine::Vec2(0, 0)).x;
+            if (x > 1100) EXPECT_FALSE(c->isVisible()) << at << " " << p;
+            if (x > 0 && x < 1000) {
+                EXPECT_TRUE(c->isVisible()) << at << " " << p;
+                ++before;
+            }
+        }
+        EXPECT_GT(before, 8) << at;
+        bool coins = false;
+        std::function<void(engine::Node*)> gather = [&](engine::Node* n) {
+            if (auto* t = dynamic_cast<engine::ui::Text*>(n)) coins = coins || t->getString() == "+12,500";
+            for (engine::Node* k : n->getChildren()) gather(k);
+        };
+        gather(board);
+        EXPECT_TRUE(coins) << at;
+        board->removeFromParent();
+        frames(1);
+    }
 }
 
 // On a scene with a guide layer the journey's first steps are guided, each once and in order.
