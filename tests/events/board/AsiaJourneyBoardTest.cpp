@@ -300,6 +300,37 @@ TEST_F(AsiaJourneyBoardTest, TheRouteEndsAtTheSidePanelAndTheCoinsAreWrittenInFu
     }
 }
 
+// Before the journey's guides have begun, a chest's balloon waits for the player's tap (not taken
+// in its first moments), then carries the piece forward and the popup goes.
+TEST_F(AsiaJourneyBoardTest, AFirstBalloonFromAChestWaitsForATap) {
+    LayerAsiaJourney* board = open();
+    AJ::setGuideStep(0);
+    LayerAsiaJourneyChestOpen* chest = nullptr;
+    for (int seed = 1; seed < 400 && chest == nullptr; ++seed) {
+        engine::RandomSource::get().fixSeed(seed);
+        auto* c = LayerAsiaJourneyChestOpen::create();
+        ASSERT_NE(c, nullptr);
+        if (c->entry() == AJ::kChestBalloon) {
+            chest = c;
+            scene->addChild(chest, 3, "LayerAsiaJourneyChestOpen");
+        }
+    }
+    ASSERT_NE(chest, nullptr);
+    ASSERT_NE(chest->button(), nullptr);
+    const int cell = AJ::getPlayerCell(), steps = board->balloonSteps();
+    ASSERT_GT(steps, 0);
+    seconds(1.0f);
+    tap(chest->button());
+    seconds(4.0f);
+    EXPECT_EQ(find<LayerAsiaJourneyChestOpen>("LayerAsiaJourneyChestOpen"), chest);
+    EXPECT_EQ(AJ::getPlayerCell(), cell);
+    tap(chest->button());
+    seconds(1.2f);
+    EXPECT_EQ(find<LayerAsiaJourneyChestOpen>("LayerAsiaJourneyChestOpen"), nullptr);
+    seconds(1.0f);
+    EXPECT_EQ(AJ::getPlayerCell(), cell + steps);
+}
+
 // On a scene with a guide layer the journey's first steps are guided, each once and in order.
 TEST_F(AsiaJourneyBoardTest, TheFirstStepsAreGuidedOnce) {
     auto* guide = peaks::cardgame::LayerGuide::create();
