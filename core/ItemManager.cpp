@@ -115,14 +115,10 @@ PoolSlot iconLayoutSlot(int kind) {
 std::string amountText(int kind, int n) {
     if ((kind >= 7 && kind <= 10) || kind == 13 || kind == 15) return std::to_string(n) + "min";
     if (kind == 11 || kind == 22 || kind == 23) return formatThousands(n);
-    if (kind == 19) {
-        char text[32];
-        std::snprintf(text, sizeof text, "+%d,%dk", n / 1000, n % 1000 / 100);
-        return text;
-    }
+    if (kind == 19) return "+" + formatThousands(n);
     if (kind >= 30 && kind <= 34) return std::to_string(n) + "%";
     if (kind == 37) return "+" + std::to_string(n / 1000) + "K";
-    return "X" + std::to_string(n);
+    return "X" + formatThousands(n);
 }
 
 void setAmount(Node* label, const std::string& text) {

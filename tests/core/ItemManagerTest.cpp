@@ -153,8 +153,8 @@ engine::ui::TextBMFont* bitmapLabel(engine::Node* icon) {
 TEST_F(ItemsTest, IconAmountTexts) {
     struct Case { int kind, amount; const char* text; };
     const Case cases[] = {
-        {19, 12345, "+12,3k"}, {37, 25000, "+25K"}, {11, 1234567, "1,234,567"}, {7, 30, "30min"},
-        {13, 60, "60min"}, {30, 5, "5%"}, {34, 2, "2%"}, {0, 3, "X3"}, {22, 4500, "4,500"}, {25, 2, "X2"},
+        {19, 12345, "+12,345"}, {37, 25000, "+25K"}, {11, 1234567, "1,234,567"}, {7, 30, "30min"},
+        {13, 60, "60min"}, {30, 5, "5%"}, {34, 2, "2%"}, {0, 3, "X3"}, {22, 4500, "4,500"}, {25, 2, "X2"}, {0, 2000, "X2,000"},
     };
     for (const auto& c : cases) {
         engine::Node* icon = ItemManager::getNode(c.kind, c.amount, 0, false);

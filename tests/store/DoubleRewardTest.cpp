@@ -11,6 +11,7 @@
 #include "names/KeyNames.h"
 #include "names/NoticeNames.h"
 #include "store/video/LayerWatchVideoX2.h"
+#include "support/CalendarFixture.h"
 #include "support/CoreFixture.h"
 #include "support/HomeFixture.h"
 
@@ -44,6 +45,8 @@ class DoubleRewardHomeTest : public HomeTest {};
 // The queue's offer asks for a video of type 6; the watched video replaces it by the reward,
 // which has the 6000 coins already and moves the queue on when it closes.
 TEST_F(DoubleRewardHomeTest, AWatchedVideoReplacesTheOfferByItsReward) {
+    // No event started by the calendar opens its own screen (and guide) before the offer.
+    holdOtherEvents({});
     openHome(kEnterAfterLeavingLevel, 60);
     seconds(2.0f);
     const HomeHooks::Popup& entry = homeHooks().popups[static_cast<int>(HomePopup::DoubleReward)];

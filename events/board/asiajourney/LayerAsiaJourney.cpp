@@ -44,7 +44,6 @@
 #include "events/board/asiajourney/LayerAsiaJourneyChestOpen.h"
 #include "events/board/asiajourney/LayerAsiaJourneyEnd.h"
 #include "events/board/asiajourney/LayerAsiaJourneyShop.h"
-#include "home/SceneHome.h"
 #include "names/NoticeNames.h"
 #include "names/PoolNames.h"
 #include "names/SoundNames.h"
@@ -57,6 +56,7 @@ using AJ = AsiaJourney;
 constexpr int kTitleRow = 30, kRollHintRow = 15, kTicketsRow = 27, kPlayRow = 34, kBuildRow = 24, kLandmarkRow = 28;
 constexpr const char* kCoinSparks = "zero/host_drawing.plist";
 constexpr float kJumpTime = 0.5f;
+constexpr float kSidePanelHalfWidth = 110, kCellHalfWidth = 40;
 
 
 constexpr std::array<const char*, 8> kBuildingFrames = {
@@ -110,6 +110,12 @@ bool LayerAsiaJourney::init() {
     coinsLabel_ = child<engine::ui::Text>(coinsGroup_, {pool::journey_coins_label});
     engine::Node* side = child(frame, {pool::journey_side});
     if (isWideScreen() && side != nullptr) side->setPositionX(side->getPositionX() + 80);
+    if (side != nullptr && scroll_ != nullptr) {
+        panelLeft_ = side->convertToWorldSpace(engine::Vec2(-kSidePanelHalfWidth, 0)).x;
+        scroll_->addEventListener([this](engine::Ref*, engine::ui::ScrollView::EventType type) {
+            if (type == engine::ui::ScrollView::EventType::CONTAINER_MOVED) hideCellsBehindPanel();
+        });
+    }
     closeButton_ = onButton(side, {pool::close_button}, [this] { close(); });
     helpButton_ = onButton(frame, {pool::help_button}, [this] {
         playEffect(sfx::browser_accessiblequickly_rva_minkowski);
@@ -154,8 +160,7 @@ bool LayerAsiaJourney::init() {
             refreshDicePanel();
     });
     ui::afterDelay(this, 0.7f, [this] {
-        // Not over the home's popup queue: what it opens next must take its taps.
-        if (moving_ || (home::SceneHome::instance != nullptr && home::SceneHome::instance->popupQueueActive)) return;
+        if (moving_) return;
         if (tryShowAsiaJourneyGuide1(dicePanel_ != nullptr && dicePanel_->isVisible() ? rollButton_ : nullptr)) return;
         auto* task = dynamic_cast<AsiaJourneyTaskIcon*>(getChildByName("AsiaJourneyTaskIcon"));
         tryShowAsiaJourneyGuide6(task != nullptr ? task->button() : nullptr);
@@ -217,9 +222,10 @@ void LayerAsiaJourney::refreshView() {
         piece_->setVisible(p < AJ::kLastCell);
     }
     followPiece(0);
+    hideCellsBehindPanel();
     refreshDicePanel();
     refreshCells();
-    setJourneyText(coinsLabel_, "+" + std::to_string(AJ::getEventCoins() / 1000) + "K");
+    setJourneyText(coinsLabel_, "+" + formatThousands(AJ::getEventCoins()));
 }
 
 void LayerAsiaJourney::refreshCells() {
@@ -286,6 +292,15 @@ void LayerAsiaJourney::showNoDice() {
 void LayerAsiaJourney::showDiceReady() {
     if (ticketPanel_ != nullptr) ticketPanel_->setVisible(false);
     if (dicePanel_ != nullptr) dicePanel_->setVisible(true);
+}
+
+// The route ends at the side panel: a cell wholly under it or past it is not drawn, so none
+// shows again beyond the panel's right edge.
+void LayerAsiaJourney::hideCellsBehindPanel() {
+    if (route_ == nullptr || panelLeft_ <= 0) return;
+    const float originX = route_->convertToWorldSpace(engine::Vec2(0, 0)).x;
+    for (engine::Node* cell : cellNodes_)
+        if (cell != nullptr) cell->setVisible(originX + cell->getPositionX() - kCellHalfWidth < panelLeft_);
 }
 
 void LayerAsiaJourney::followPiece(float seconds) {
@@ -479,7 +494,7 @@ void LayerAsiaJourney::addEventCoins(int n) {
     coinsGroup_->stopAllActions();
     coinsGroup_->runAction(engine::Sequence::create(
         engine::ScaleTo::create(1.0f / 6, 1.5f),
-        engine::CallFunc::create([this] { setJourneyText(coinsLabel_, "+" + std::to_string(AJ::getEventCoins() / 1000) + "K"); }),
+        engine::CallFunc::create([this] { setJourneyText(coinsLabel_, "+" + formatThousands(AJ::getEventCoins())); }),
         engine::DelayTime::create(1.0f / 6), engine::ScaleTo::create(1.0f / 6, 1.0f)));
 }
 

@@ -86,6 +86,7 @@ private:
     void showNoDice();
     void showDiceReady();
     void refreshCells();
+    void hideCellsBehindPanel();
     engine::Node* landmarkPart(PoolSlot slot) const;
     engine::Node* effectParent();
 
@@ -96,6 +97,7 @@ private:
     engine::RefPtr<engine::ActionTimeline> landmarkTimeline_;
     engine::ui::ScrollView* scroll_ = nullptr;
     engine::Node* route_ = nullptr;
+    float panelLeft_ = 0;
     engine::Node* piece_ = nullptr;
     engine::Node* dicePanel_ = nullptr;
     engine::Node* ticketPanel_ = nullptr;

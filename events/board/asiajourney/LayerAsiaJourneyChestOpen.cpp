@@ -6,7 +6,9 @@
 #include "core/ui/Delay.h"
 #include "engine/director/Director.h"
 #include "events/board/BoardPictures.h"
+#include "engine/ui/Button.h"
 #include "events/board/asiajourney/AsiaJourney.h"
+#include "events/board/asiajourney/AsiaJourneyGuides.h"
 #include "events/board/asiajourney/AsiaJourneyViews.h"
 #include "events/board/asiajourney/LayerAsiaJourney.h"
 #include "home/SceneHome.h"
@@ -35,9 +37,33 @@ bool LayerAsiaJourneyChestOpen::init() {
         icon->setScale(1.3f);
         slot_->addChild(icon);
     }
+    button_ = onButton({pool::panel_frame, pool::container, pool::chest_button}, [this] { onButtonTouch(); });
+    if (button_ != nullptr) button_->setTouchEnabled(false);
+    // A first balloon before the journey's guides have begun is shown and waits for a tap.
+    if (entry_ == AJ::kChestBalloon && AJ::getGuideStep() == 0 && board != nullptr && button_ != nullptr) {
+        layout_.play(0, 100);
+        ui::afterDelay(this, 1.66667f, [this] {
+            tryShowAsiaJourneyBalloonGuide(slot_ != nullptr && !slot_->getChildren().empty() ? slot_->getChildren().front() : slot_);
+            playEffect(sfx::browser_accessiblequickly_ope_farming);
+            button_->setTouchEnabled(true);
+        });
+        return true;
+    }
     ui::afterDelay(this, 1.98333f, [this] { payOut(); });
     ui::afterDelay(this, 1.98333f + 0.51667f, [this] { removeFromParent(); });
     return true;
+}
+
+void LayerAsiaJourneyChestOpen::onButtonTouch() {
+    if (button_ == nullptr || !button_->isTouchEnabled()) return;
+    button_->setTouchEnabled(false);
+    layout_.play(100, 150);
+    ui::afterDelay(this, 0.48333f, [this] {
+        const engine::Vec2 from = screenPoint(slot_);
+        if (slot_ != nullptr) slot_->setVisible(false);
+        if (LayerAsiaJourney* board = LayerAsiaJourney::findIn(getParent())) board->flyBalloon(from);
+    });
+    ui::afterDelay(this, 0.48333f + 0.51667f, [this] { removeFromParent(); });
 }
 
 void LayerAsiaJourneyChestOpen::payOut() {

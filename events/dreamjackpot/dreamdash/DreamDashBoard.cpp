@@ -1,7 +1,7 @@
 #include "events/dreamjackpot/dreamdash/DreamDashBoard.h"
 
 #include <algorithm>
-#include <cstdio>
+#include "core/LabelText.h"
 
 #include "core/GameState.h"
 #include "core/KeyValue.h"
@@ -104,11 +104,7 @@ int moneyBarPercent() {
 }
 
 int goldStars() { return std::max(0, getIntValue(keys::gold_star_(GameDreamDash::boardLevel()), 0)); }
-std::string goldStarText(int gold) {
-    char text[32];
-    std::snprintf(text, sizeof text, "+%d,%dk", gold / 1000, gold % 1000 / 100);
-    return text;
-}
+std::string goldStarText(int gold) { return "+" + formatThousands(gold); }
 
 void addGoldStars(int n) { addIntValue(keys::gold_star_(GameDreamDash::boardLevel()), n, 0); }
 

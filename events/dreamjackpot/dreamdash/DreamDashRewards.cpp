@@ -191,7 +191,7 @@ void GameDreamDash::countUpTotal(float dt) {
         } else {
             shownTotal_ += std::abs(d) < 7 ? d / 2 : d / 6;
         }
-        setText(totalLabel_, std::to_string(shownTotal_));
+        setText(totalLabel_, formatThousands(shownTotal_));
         if (counting_) return;
     }
     unschedule("dream_dash_count");
@@ -226,7 +226,7 @@ void GameDreamDash::countUpTotal(float dt) {
         if (goldPart != nullptr) goldPart->setVisible(false);
         counting_ = false;
         shownTotal_ = total_;
-        setText(totalLabel_, std::to_string(total_));
+        setText(totalLabel_, formatThousands(total_));
     });
     ui::afterDelay(boardComplete_, 1.7f, [button] {
         if (button == nullptr) return;

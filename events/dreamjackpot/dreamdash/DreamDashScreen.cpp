@@ -222,7 +222,7 @@ void GameDreamDash::show() {
         for (int t = 0; t < 4; ++t)
             if (trees_[i][t] != nullptr) trees_[i][t]->setVisible(i == level_ && t == rewardStep_);
     }
-    for (int i = 0; i < 3; ++i) setText(thirdLabels_[i], std::to_string(moneyData[level_] * (i + 1)));
+    for (int i = 0; i < 3; ++i) setText(thirdLabels_[i], formatThousands(moneyData[level_] * (i + 1)));
     arrowIndex_ = std::clamp(getIntValue(keys::m_arrowIndex, 0), 0, kSquares - 1);
     if (arrow_ != nullptr) {
         arrow_->setPosition(squarePoint(arrowIndex_) + engine::Vec2(0, kArrowLift));
@@ -236,7 +236,7 @@ void GameDreamDash::show() {
     if (!dice) showNoDiceTexts();
     refreshCounts();
     showGoldStars();
-    setText(totalText_, std::to_string(moneyTotalData[level_]));
+    setText(totalText_, formatThousands(moneyTotalData[level_]));
     if (getIntValue(keys::dream_showtime, 0) == 0) setIntValue(keys::dream_showtime, getNowSecs());
     onTick();
     schedule([this](float) { onTick(); }, 1.0f, "dream_dash_tick");

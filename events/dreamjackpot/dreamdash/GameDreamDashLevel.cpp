@@ -150,7 +150,7 @@ void GameDreamDashLevel::onTick() {
 
 void GameDreamDashLevel::refreshLevels() {
     if (auto* bonus = child<engine::ui::Text>(panel_, {pool::dream_bonus_caption, pool::dream_board_total}))
-        setLabelText(bonus, std::to_string(kBonus));
+        setLabelText(bonus, formatThousands(kBonus));
     const int h = boardToPlay();
     const int old = std::clamp(getIntValue(keys::dice_level_old, 0), 0, kBoards - 1);
     if (getBoolValue(keys::bCompleteAllBoards, false)) {
@@ -240,7 +240,7 @@ void GameDreamDashLevel::countUp() {
     if (std::abs(d) >= 7) shown_ += d / 6;
     else if (std::abs(d) >= 3) shown_ += d / 2;
     else shown_ = kBonus;
-    if (bonusLabel_ != nullptr) setLabelText(bonusLabel_, std::to_string(shown_));
+    if (bonusLabel_ != nullptr) setLabelText(bonusLabel_, formatThousands(shown_));
     if (shown_ != kBonus) return;
     unschedule("dream_dash_bonus_count");
     auto* button = ui::Screen::child<engine::ui::Button>(bonus_->panel(), {pool::claim_button});

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -266,6 +267,68 @@ TEST_F(AsiaJourneyBoardTest, LeavingMidMoveKeepsTheCellsReached) {
     EXPECT_EQ(AJ::ticket(), 5);
     LayerAsiaJourney* again = open();
     EXPECT_EQ(again->piece()->getPosition(), again->cell(reached)->getPosition());
+}
+
+// The route stops at the side panel, wherever the board has scrolled: no cell shows beyond it, the
+// ones before it show; the header writes the journey's coins in full.
+TEST_F(AsiaJourneyBoardTest, TheRouteEndsAtTheSidePanelAndTheCoinsAreWrittenInFull) {
+    for (const int at : {0, 40, 200}) {
+        AJ::setPlayerCell(at);
+        AJ::setEventCoins(12500);
+        LayerAsiaJourney* board = open();
+        int before = 0;
+        for (int p = 0; p < AJ::kCells; ++p) {
+            engine::Node* c = board->cell(p);
+            if (c == nullptr) continue;
+            const float x = c->convertToWorldSpace(engine::Vec2(0, 0)).x;
+            if (x > 1100) EXPECT_FALSE(c->isVisible()) << at << " " << p;
+            if (x > 0 && x < 1000) {
+                EXPECT_TRUE(c->isVisible()) << at << " " << p;
+                ++before;
+            }
+        }
+        EXPECT_GT(before, 8) << at;
+        bool coins = false;
+        std::function<void(engine::Node*)> gather = [&](engine::Node* n) {
+            if (auto* t = dynamic_cast<engine::ui::Text*>(n)) coins = coins || t->getString() == "+12,500";
+            for (engine::Node* k : n->getChildren()) gather(k);
+        };
+        gather(board);
+        EXPECT_TRUE(coins) << at;
+        board->removeFromParent();
+        frames(1);
+    }
+}
+
+// Before the journey's guides have begun, a chest's balloon waits for the player's tap (not taken
+// in its first moments), then carries the piece forward and the popup goes.
+TEST_F(AsiaJourneyBoardTest, AFirstBalloonFromAChestWaitsForATap) {
+    LayerAsiaJourney* board = open();
+    AJ::setGuideStep(0);
+    LayerAsiaJourneyChestOpen* chest = nullptr;
+    for (int seed = 1; seed < 400 && chest == nullptr; ++seed) {
+        engine::RandomSource::get().fixSeed(seed);
+        auto* c = LayerAsiaJourneyChestOpen::create();
+        ASSERT_NE(c, nullptr);
+        if (c->entry() == AJ::kChestBalloon) {
+            chest = c;
+            scene->addChild(chest, 3, "LayerAsiaJourneyChestOpen");
+        }
+    }
+    ASSERT_NE(chest, nullptr);
+    ASSERT_NE(chest->button(), nullptr);
+    const int cell = AJ::getPlayerCell(), steps = board->balloonSteps();
+    ASSERT_GT(steps, 0);
+    seconds(1.0f);
+    tap(chest->button());
+    seconds(4.0f);
+    EXPECT_EQ(find<LayerAsiaJourneyChestOpen>("LayerAsiaJourneyChestOpen"), chest);
+    EXPECT_EQ(AJ::getPlayerCell(), cell);
+    tap(chest->button());
+    seconds(1.2f);
+    EXPECT_EQ(find<LayerAsiaJourneyChestOpen>("LayerAsiaJourneyChestOpen"), nullptr);
+    seconds(1.0f);
+    EXPECT_EQ(AJ::getPlayerCell(), cell + steps);
 }
 
 // On a scene with a guide layer the journey's first steps are guided, each once and in order.

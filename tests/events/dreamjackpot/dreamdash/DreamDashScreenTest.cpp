@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/GameApplication.h"
 #include "core/GameClock.h"
@@ -24,6 +26,7 @@
 #include "events/dreamjackpot/dreamdash/GameDreamDashLevel.h"
 #include "events/dreamjackpot/dreamdash/LayerDreamDashShop.h"
 #include "eventkit/EventPurchase.h"
+#include "core/Language.h"
 #include "core/events/ActivitiesManager.h"
 #include "host/TestHost.h"
 #include "names/KeyNames.h"
@@ -193,6 +196,31 @@ TEST_F(DreamDashScreenTest, DiceGrantedAsAnItemLandInTheDreamDashCount) {
 
 // What a player sees on a fresh board: its backdrop and path drawn, the arrow on the start, the
 // roll button with its dice, and no stand-in picture anywhere.
+// Amounts on the board are written as the language groups digits, the board's money as well as the
+// title's total and the squares' rewards.
+TEST_F(DreamDashScreenTest, TheBoardWritesItsAmountsWithTheLanguagesGrouping) {
+    struct Case { int language; const char* total; };
+    const Case cases[] = {{0, "12,000"}, {2, "12.000"}, {4, "12,000"}};
+    for (const Case& c : cases) {
+        setLanguage(c.language);
+        GameDreamDash* board = openBoard();
+        ASSERT_NE(board, nullptr);
+        std::vector<std::string> texts;
+        std::function<void(engine::Node*)> gather = [&](engine::Node* n) {
+            if (auto* t = dynamic_cast<engine::ui::Text*>(n); t != nullptr && t->isVisible()) texts.push_back(t->getString());
+            for (engine::Node* k : n->getChildren()) gather(k);
+        };
+        gather(board);
+        const auto has = [&](const std::string& s) { return std::find(texts.begin(), texts.end(), s) != texts.end(); };
+        EXPECT_TRUE(has(c.total)) << c.language;
+        EXPECT_TRUE(has("+0")) << c.language;
+        for (const std::string& t : texts) EXPECT_EQ(t.find("k"), std::string::npos) << c.language << " " << t;
+        board->removeFromParent();
+        frames(1);
+    }
+    setLanguage(0);
+}
+
 TEST_F(DreamDashScreenTest, TheBoardAsThePlayerSeesIt) {
     auto renderer = std::make_unique<engine::SoftwareRenderer>(1280, 720);
     engine::SoftwareRenderer* canvas = renderer.get();
