@@ -1,6 +1,8 @@
 #include "cardgame/autoplay/AutoTry.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <string>
 #include <vector>
 
 #include "cardgame/LevelData.h"
@@ -27,6 +29,7 @@
 #include "core/GameItem.h"
 #include "core/ItemCoinsCount.h"
 #include "core/ItemManager.h"
+#include "core/ui/PopupArbiter.h"
 #include "engine/director/Director.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/ui/Button.h"
@@ -176,6 +179,22 @@ bool tapShownGuide(SceneGame* scene) {
     return true;
 }
 
+// What may have kept a tap from a card, for the stuck report: the lock, the card's button and
+// the popup or guide over the table.
+std::string tapState(const LayerCardTable* t, NodeCard* card) {
+    const engine::ui::Button* button = card->touchButton;
+    const engine::Node* over = nullptr;
+    if (const engine::Scene* scene = card->getScene())
+        for (const engine::Node* child : scene->getChildren())
+            if (const auto* arbiter = dynamic_cast<const ui::PopupArbiter*>(child)) over = arbiter->showing();
+    char line[200];
+    std::snprintf(line, sizeof line, "card type %d covers %zu, locked %d, steps %d, button %s, guide %s, over it %s",
+                  static_cast<int>(card->cardData.type), card->coverIds.size(), LevelSession::get().isForbid,
+                  t->pendingSteps(), button == nullptr ? "none" : button->isEnabled() && button->isTouchEnabled() ? "on" : "off",
+                  shown(t->guide) ? "shown" : "hidden", over == nullptr ? "nothing" : over->getName().c_str());
+    return line;
+}
+
 }  // namespace
 
 AutoTry::Care AutoTry::careFor(int attempt) {
@@ -246,7 +265,7 @@ bool AutoTry::tapCard(NodeCard* card) {
             return true;
         }
     }
-    reason = "a tap on a playable card did nothing";
+    reason = "a tap on a playable card did nothing; " + tapState(t, card);
     return false;
 }
 

@@ -7,6 +7,7 @@
 
 #include "cardgame/LevelSession.h"
 #include "cardgame/autoplay/AutoPlayer.h"
+#include "cardgame/autoplay/AutoTry.h"
 #include "cardgame/cards/NodeCard.h"
 #include "cardgame/model/MatchRule.h"
 #include "cardgame/layers/ItemStarProgress.h"
@@ -298,6 +299,22 @@ TEST_F(Autoplay, ARangeEndingAtTheLargestLevelNumberStops) {
     const std::vector<AutoPlayResult> results = AutoPlayer::playRange(INT_MAX, INT_MAX, out);
     ASSERT_EQ(results.size(), 1u);
     EXPECT_EQ(results[0].level, INT_MAX);
+}
+
+// A stuck report says what held the tap back: here every table card's button is off.
+TEST_F(Autoplay, ARefusedTapReportsTheTableState) {
+    writeLevel(1, levelJson(kTwoPairs, 8));
+    LayerCardTable* t = start(1);
+    ASSERT_NE(t, nullptr);
+    for (const auto& card : t->model().table)
+        if (NodeCard* node = t->nodeOf(card.get()); node != nullptr && node->touchButton != nullptr)
+            node->touchButton->setEnabled(false);
+    AutoTry driver(scene_, AutoTry::careFor(1));
+    ASSERT_EQ(driver.play(), AutoTry::End::Stuck);
+    EXPECT_NE(driver.reason.find("did nothing"), std::string::npos) << driver.reason;
+    EXPECT_NE(driver.reason.find("locked 0"), std::string::npos) << driver.reason;
+    EXPECT_NE(driver.reason.find("button off"), std::string::npos) << driver.reason;
+    EXPECT_NE(driver.reason.find("over it nothing"), std::string::npos) << driver.reason;
 }
 
 // The first 200 generated levels end, won or lost, without a crash or a table that stops answering.
