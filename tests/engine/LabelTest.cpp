@@ -3,6 +3,7 @@
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
 #include <cmath>
+#include <filesystem>
 
 #include "engine/label/FontCache.h"
 #include "engine/label/Label.h"
@@ -176,6 +177,17 @@ TEST_F(LabelTest, AFontIsFoundAgainWhereverTheSearchPathsNowPointAndOnceItIsWrit
     EXPECT_EQ(Label::createWithTTF("7", "late/face.ttf", 21)->getUsedFontPath(), inSecond);
     found->setString("8");
     EXPECT_EQ(found->getUsedFontPath(), inSecond);
+}
+
+TEST_F(LabelTest, AFontFileIsReadOnceForAllItsSizes) {
+    TempDir tmp;
+    const std::string copy = tmp.write("once/face.ttf", TempDir::read(FileUtils::getInstance()->fullPathForFilename(kFont)));
+    ASSERT_FALSE(Label::createWithTTF("7", copy, 20)->isUsingFallbackFont());
+    // Gone from the disk: the sizes and glyphs asked for later still come from the bytes read.
+    std::filesystem::remove(copy);
+    Label* later = Label::createWithTTF("Wavy 42", copy, 34);
+    EXPECT_EQ(later->getUsedFontPath(), copy);
+    EXPECT_EQ(later->getContentSize(), Label::createWithTTF("Wavy 42", kFont, 34)->getContentSize());
 }
 
 TEST_F(LabelTest, InkShowsInTheTextColourInsideTheLabelBox) {
