@@ -43,7 +43,16 @@ TTF_Font* FontCache::open(const std::string& fullPath, int pixelSize) {
     if (file == fonts_.end()) file = fonts_.emplace(fullPath, std::map<int, TTF_Font*>()).first;
     auto it = file->second.find(pixelSize);
     if (it != file->second.end()) return it->second;
-    TTF_Font* font = TTF_OpenFont(fullPath.c_str(), pixelSize);
+    // Every size of a file reads the one copy of it in memory: a glyph's first load then reads
+    // no file (a seek and a read for each of its tables).
+    auto bytes = bytes_.find(fullPath);
+    if (bytes == bytes_.end())
+        bytes = bytes_.emplace(fullPath, FileUtils::getInstance()->getDataFromFile(fullPath)).first;
+    TTF_Font* font = nullptr;
+    if (!bytes->second.empty()) {
+        SDL_RWops* source = SDL_RWFromConstMem(bytes->second.data(), static_cast<int>(bytes->second.size()));
+        if (source != nullptr) font = TTF_OpenFontRW(source, 1, pixelSize);
+    }
     // Failures are remembered too, so a broken file is not reread on every measure.
     file->second.emplace(pixelSize, font);
     return font;

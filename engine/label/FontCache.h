@@ -62,6 +62,8 @@ private:
     // By full path, then pixel size; failures are kept as null.
     std::map<std::string, std::map<int, TTF_Font*>, std::less<>> fonts_;
     std::map<std::string, std::string, std::less<>> paths_;
+    // Each opened file's bytes, read once; the faces of every size read them until the cache goes.
+    std::map<std::string, std::vector<unsigned char>, std::less<>> bytes_;
     unsigned long long pathsGeneration_ = 0;
     std::string lookedUp_;
     std::vector<std::string> fallbacks_;

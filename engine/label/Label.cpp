@@ -273,6 +273,10 @@ Texture2D* Label::getTextTexture() {
 }
 
 void Label::draw(Renderer* renderer, const AffineTransform& transform) {
+    // A label out of sight (scrolled out of its list's window, off screen) renders its text when
+    // it comes into sight, not on the frame that opens its screen. Its quad is its texture's size.
+    const Size quad(std::ceil(contentSize_.width), std::ceil(contentSize_.height));
+    if (renderer != nullptr && !renderer->isVisibleInClip(transform, quad)) return;
     Texture2D* tex = getTextTexture();
     if (!tex) return;
     const Color3B& c = displayedColor_;

@@ -112,6 +112,11 @@ bool Renderer::isVisibleInView(const AffineTransform& transform, const Size& siz
     return box.intersectsRect(Rect(0, 0, designSize_.width, designSize_.height));
 }
 
+bool Renderer::isVisibleInClip(const AffineTransform& transform, const Size& size) const {
+    if (!isVisibleInView(transform, size)) return false;
+    return clips_.empty() || transform.applyRect(Rect(0, 0, size.width, size.height)).intersectsRect(clips_.back());
+}
+
 std::vector<RenderCommand> expandPlaceholder(const RenderCommand& p) {
     const Vec2 bl = p.quad[0], br = p.quad[1], tr = p.quad[2], tl = p.quad[3];
     Vec2 e1 = br - bl, e2 = tl - bl;

@@ -71,6 +71,8 @@ public:
 
     // Whether a node-space rectangle under the transform touches the design surface.
     bool isVisibleInView(const AffineTransform& transform, const Size& size) const;
+    // The same, and inside the clip pushed last (a scroll view's window), if any.
+    bool isVisibleInClip(const AffineTransform& transform, const Size& size) const;
     const Size& getDesignSize() const { return designSize_; }
     // Commands queued since beginFrame, in arrival order.
     const std::vector<RenderCommand>& getQueuedCommands() const { return queue_; }

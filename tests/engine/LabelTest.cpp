@@ -3,6 +3,7 @@
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
 #include <cmath>
+#include <filesystem>
 
 #include "engine/label/FontCache.h"
 #include "engine/label/Label.h"
@@ -176,6 +177,39 @@ TEST_F(LabelTest, AFontIsFoundAgainWhereverTheSearchPathsNowPointAndOnceItIsWrit
     EXPECT_EQ(Label::createWithTTF("7", "late/face.ttf", 21)->getUsedFontPath(), inSecond);
     found->setString("8");
     EXPECT_EQ(found->getUsedFontPath(), inSecond);
+}
+
+TEST_F(LabelTest, AFontFileIsReadOnceForAllItsSizes) {
+    TempDir tmp;
+    const std::string copy = tmp.write("once/face.ttf", TempDir::read(FileUtils::getInstance()->fullPathForFilename(kFont)));
+    ASSERT_FALSE(Label::createWithTTF("7", copy, 20)->isUsingFallbackFont());
+    // Gone from the disk: the sizes and glyphs asked for later still come from the bytes read.
+    std::filesystem::remove(copy);
+    Label* later = Label::createWithTTF("Wavy 42", copy, 34);
+    EXPECT_EQ(later->getUsedFontPath(), copy);
+    EXPECT_EQ(later->getContentSize(), Label::createWithTTF("Wavy 42", kFont, 34)->getContentSize());
+}
+
+TEST_F(LabelTest, ALabelOutOfSightQueuesNothingUntilItShows) {
+    NullRenderer r;
+    struct Case {
+        Vec2 at;
+        bool inClip;
+        bool drawn;
+    };
+    // A 200 x 200 window at the origin, as a scroll view clips its list.
+    for (const Case& c : {Case{{20, 20}, true, true}, Case{{20, 400}, true, false}, Case{{20, 400}, false, true},
+                          Case{{2000, 20}, false, false}, Case{{-500, 20}, false, false}}) {
+        RefPtr<Label> l(Label::createWithTTF("Quest 3", kFont, 24));
+        l->setAnchorPoint(Vec2(0, 0));
+        l->setPosition(c.at);
+        r.beginFrame(Size(1280, 720));
+        if (c.inClip) r.pushClipRect(Rect(0, 0, 200, 200));
+        l->visit(&r, AffineTransform::IDENTITY);
+        if (c.inClip) r.popClipRect();
+        EXPECT_EQ(r.getQueuedCommands().size(), c.drawn ? 1u : 0u) << c.at.x << "," << c.at.y << " " << c.inClip;
+        r.endFrame();
+    }
 }
 
 TEST_F(LabelTest, InkShowsInTheTextColourInsideTheLabelBox) {
