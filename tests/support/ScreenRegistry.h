@@ -71,7 +71,9 @@
 #include "events/tickets/wishwheel/LayerWishWheelKeepSpining.h"
 #include "events/tickets/wishwheel/WishWheel.h"
 #include "events/tickets/wishwheel/WishWheelViews.h"
+#include "merge/LayerMergeOrder.h"
 #include "merge/LayerMergeStorage.h"
+#include "merge/MergeCollection.h"
 #include "merge/MergeSeason.h"
 #include "merge/MergeStorage.h"
 #include "merge/SceneMerge.h"
@@ -369,6 +371,11 @@ inline std::vector<RegisteredScreen> registeredScreens() {
          [=] {
              peaks::merge::MergeStorage::addItem(4, 3);
              return node(peaks::merge::LayerMergeStorage::create());
+         }},
+        {"merge orders",
+         [=] {
+             peaks::merge::MergeCollection::setUnlocked(1, 7, true);
+             return node(peaks::merge::LayerMergeOrder::create());
          }},
     };
     out.insert(out.end(), merge.begin(), merge.end());
