@@ -179,6 +179,10 @@ const std::vector<Row>& rows() {
          [](const Results& r) { return counter(r, "BM_MergeDragWithTrain", "mean_frame_ms"); }, "ms", 0.3, true},
         {"allocations per frame of that drag once the flights run",
          [](const Results& r) { return counter(r, "BM_MergeDragWithTrain", "allocations_per_frame"); }, "", 0, true},
+        {"the merge orders popup's opening frame, seven orders, null renderer's draw pass",
+         [](const Results& r) { return counter(r, "BM_MergeOrdersOpening", "opening_frame_ms"); }, "ms", 4, true},
+        {"the merge orders popup's delivery frame, null renderer's draw pass",
+         [](const Results& r) { return counter(r, "BM_MergeOrdersOpening", "delivery_frame_ms"); }, "ms", 0.5, true},
     };
     return table;
 }

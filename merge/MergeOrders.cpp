@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/ItemCoinsCount.h"
 #include "core/ItemManager.h"
 #include "core/KeyValue.h"
 #include "core/Random.h"
@@ -31,7 +32,7 @@ const RewardList kRewards[] = {
     {12, {11, 3, 6, 5, 4, 0, 1}, {40000, 24, 20, 20, 24, 5, 8}},
     {14, {11, 3, 6, 5, 4, 0, 1}, {60000, 30, 25, 25, 25, 7, 10}},
 };
-constexpr int kStoneKind = 26;  // reward kinds 26..28: magic stones of level 1..3
+constexpr int kStoneKind = MergeOrders::kFirstStoneReward;
 
 const RewardList& rewardsFor(int level) {
     if (level == 13) level = 7;
@@ -138,6 +139,11 @@ void MergeOrders::loadOrders(int now) {
     else recount();
 }
 
+void MergeOrders::ensureLoaded(int now) {
+    if (g_orders.empty() || getRefreshLeft(now) < 0 || readText(keys::merge_order_datas) != storedText()) loadOrders(now);
+    else recount();
+}
+
 void MergeOrders::refreshOrders(int now) {
     g_orders.clear();
     const int count = orderCount();
@@ -149,12 +155,21 @@ void MergeOrders::refreshOrders(int now) {
     recount();
 }
 
-void MergeOrders::save() {
+bool MergeOrders::buyRefresh(int now) {
+    if (ItemCoinsCount::count() < kRefreshPrice) return false;
+    ItemCoinsCount::addCount(-kRefreshPrice);
+    refreshOrders(now);
+    return true;
+}
+
+std::string MergeOrders::storedText() {
     std::vector<int> v;
     for (const MergeOrderData& o : g_orders)
         v.insert(v.end(), {o.rewardKind, o.rewardCount, o.type1, o.level1, o.type2, o.level2});
-    writeText(keys::merge_order_datas, joinInts(v));
+    return joinInts(v);
 }
+
+void MergeOrders::save() { writeText(keys::merge_order_datas, storedText()); }
 
 bool MergeOrders::recount() {
     const std::vector<MergeItem>& items = MergeBoardModel::itemDatas();

@@ -80,6 +80,7 @@ bool SceneMerge::init() {
     noRoom_ = child<engine::ui::Text>(panel, {pool::merge_no_room});
     if (noRoom_ != nullptr) noRoom_->setVisible(false);
     setLabelText(child<engine::ui::Text>(right, {pool::merge_season_caption}), kSeasonText);
+    bindOrderButtons(right);
     close_ = onButton(right, {pool::close_button}, [this] {
         if (close([] { postNotice(notice::check_show_layer); })) playEffect(sfx::browser_accessiblequickly_cli_isolation);
     });

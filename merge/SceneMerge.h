@@ -12,6 +12,7 @@ class NodeEventTimer;
 namespace peaks::merge {
 
 class ItemMergeInfoBoard;
+class ItemOrderIcon;
 class LayerMergeBoard;
 
 // The merge game's full-screen layer over home: the board, the chest button, the coins, the
@@ -34,6 +35,7 @@ public:
     engine::ui::Text* ticketText() const { return tickets_; }
     engine::ui::Button* storageButton() const { return storage_; }
     ItemMergeInfoBoard* infoBoard() const { return info_; }
+    ItemOrderIcon* orderIcon() const { return orders_; }
 
     // The build stages and the collection.
     engine::ui::Button* buildButton() const { return build_; }
@@ -49,6 +51,8 @@ private:
     bool storeAt(engine::Vec2 world, MergeItem item);
     bool overStorage(engine::Vec2 world) const;
     void drawStorageCount();
+    // The orders button beside the board and the popup it opens.
+    void bindOrderButtons(engine::Node* right);
 
     LayerMergeBoard* board_ = nullptr;
     engine::ui::Button* chest_ = nullptr;
@@ -67,6 +71,7 @@ private:
     engine::ui::Button* collection_ = nullptr;
     engine::ui::Text* buildProgress_ = nullptr;
     engine::Node* collectionBadge_ = nullptr;
+    ItemOrderIcon* orders_ = nullptr;
 };
 
 }  // namespace peaks::merge

@@ -100,3 +100,20 @@ TEST_F(MergeTest, AnOrderIsDeliveredOnce) {
     EXPECT_EQ(stones, 2);
     EXPECT_EQ(MergeOrders::datas().size(), 1u);
 }
+
+// A set shortened by deliveries stays as it is on redraws; a set stored by someone else, or one
+// that has run out, is read or drawn again.
+TEST_F(MergeTest, EnsureLoadedKeepsAShortenedSet) {
+    const int now = peaks::getNowSecs();
+    MergeCollection::setUnlocked(1, 7, true);
+    peaks::setIntValue(keys::merge_order_end, now + 3600);
+    writeText(keys::merge_order_datas, "11*4000*1*7*4*1*26*1*7*9*5*1*11*4000*1*7*4*1");
+    loadBoard({{{0, 0}, {1, 7}}, {{1, 0}, {4, 1}}});
+    MergeOrders::ensureLoaded(now);
+    ASSERT_EQ(MergeOrders::deliver(0, board), MergeOrders::Deliver::Delivered);
+    MergeOrders::ensureLoaded(now);
+    EXPECT_EQ(MergeOrders::datas().size(), 2u);
+    EXPECT_EQ(readText(keys::merge_order_datas), "26*1*7*9*5*1*11*4000*1*7*4*1");
+    MergeOrders::ensureLoaded(now + 3601);
+    EXPECT_EQ(MergeOrders::datas().size(), 3u);
+}

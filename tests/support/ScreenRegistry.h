@@ -74,6 +74,7 @@
 #include "merge/LayerMergeBuild.h"
 #include "merge/LayerMergeBuildReward.h"
 #include "merge/LayerMergeSet.h"
+#include "merge/LayerMergeOrder.h"
 #include "merge/LayerMergeStorage.h"
 #include "merge/MergeCollection.h"
 #include "merge/MergeSeason.h"
@@ -398,6 +399,11 @@ inline std::vector<RegisteredScreen> registeredScreens() {
              peaks::merge::MergeCollection::setUnlocked(4, 3, true);
              peaks::merge::MergeCollection::setUnlocked(4, 5, true);
              return node(peaks::merge::LayerMergeSet::create());
+         }},
+        {"merge orders",
+         [=] {
+             peaks::merge::MergeCollection::setUnlocked(1, 7, true);
+             return node(peaks::merge::LayerMergeOrder::create());
          }},
     };
     out.insert(out.end(), merge.begin(), merge.end());

@@ -1,0 +1,161 @@
+#include <gtest/gtest.h>
+
+#include "core/GameClock.h"
+#include "core/ItemCoinsCount.h"
+#include "core/KeyValue.h"
+#include "core/LevelProgress.h"
+#include "engine/platform/LocalTime.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "merge/ItemOrderIcon.h"
+#include "merge/LayerMergeBoard.h"
+#include "merge/LayerMergeOrder.h"
+#include "merge/MergeCollection.h"
+#include "merge/MergeOrders.h"
+#include "merge/MergeSeason.h"
+#include "merge/SceneMerge.h"
+#include "merge/StoredText.h"
+#include "names/KeyNames.h"
+#include "support/HomeScreenshot.h"
+
+namespace {
+
+using namespace peaks::merge;
+
+// Three orders: coins for sand 7 and a flower, stones for clothes 9 and food, coins for sand 7 and a flower.
+const char* const kOrders = "11*4000*1*7*4*1*26*1*7*9*5*1*11*4000*1*7*4*1";
+
+// The merge scene on a fresh store in a running season, the first chain top collected.
+class LayerMergeOrderTest : public HomeScreenshotTest {
+protected:
+    void SetUp() override {
+        HomeScreenshotTest::SetUp();
+        engine::LocalTime::setLocal(2027, 1, 10, 12, 0, 0);
+        peaks::setCurrentLevel(30);
+        ASSERT_GT(MergeSeason::getLeftTime(), 0);
+        MergeCollection::setUnlocked(1, 7, true);
+        writeText(keys::merge_order_datas, kOrders);
+        peaks::setIntValue(keys::merge_order_end, peaks::getNowSecs() + 3600);
+    }
+    SceneMerge* open(std::initializer_list<std::pair<BoardCell, MergeItem>> cells) {
+        MergeBoardModel plate;
+        for (const auto& [c, item] : cells) plate.setItem(c, item);
+        writeText(keys::merge_plate, plate.plateText());
+        auto* merge = SceneMerge::create();
+        if (merge == nullptr) return nullptr;
+        scene->addChild(merge);
+        seconds(1.0f);
+        return merge;
+    }
+    LayerMergeOrder* openOrders(SceneMerge* merge) {
+        tap(merge->orderIcon()->button());
+        seconds(0.5f);
+        return dynamic_cast<LayerMergeOrder*>(merge->getChildByName("LayerMergeOrder"));
+    }
+    static int countOnBoard(SceneMerge* merge, MergeItem item) {
+        int n = 0;
+        for (int c = 0; c < MergeBoardModel::kColumns; ++c)
+            for (int r = 0; r < MergeBoardModel::kRows; ++r) n += merge->board()->model().item({c, r}) == item;
+        return n;
+    }
+};
+
+// A ready order pays its coins once: its items leave the board, the order leaves the stored set,
+// and a second tap on the row now showing the next order delivers nothing.
+TEST_F(LayerMergeOrderTest, AReadyOrderIsDeliveredAndPaidOnce) {
+    SceneMerge* merge = open({{{0, 0}, {1, 7}}, {{1, 0}, {4, 1}}, {{2, 0}, {5, 1}}});
+    ASSERT_NE(merge, nullptr);
+    EXPECT_TRUE(merge->orderIcon()->badge()->isVisible());
+    EXPECT_FALSE(merge->orderIcon()->lock()->isVisible());
+    LayerMergeOrder* orders = openOrders(merge);
+    ASSERT_NE(orders, nullptr);
+    const LayerMergeOrder::Row& first = orders->rows()[0];
+    EXPECT_EQ(first.have[0]->getString(), "1");
+    EXPECT_EQ(first.have[1]->getString(), "1");
+    EXPECT_EQ(orders->rows()[1].have[0]->getString(), "0");
+    EXPECT_EQ(orders->rows()[1].have[0]->getTextColor(), (engine::Color4B{255, 0, 0, 255}));
+    EXPECT_FALSE(orders->rows()[3].node->isVisible());
+    shoot("merge_orders");
+    EXPECT_EQ(standInPixels(), 0);
+
+    const int coins = peaks::ItemCoinsCount::count();
+    tap(first.deliver);
+    frames(2);
+    EXPECT_EQ(peaks::ItemCoinsCount::count(), coins + 4000);
+    EXPECT_EQ(countOnBoard(merge, {1, 7}), 0);
+    EXPECT_EQ(countOnBoard(merge, {4, 1}), 0);
+    EXPECT_EQ(merge->board()->model().item({2, 0}), (MergeItem{5, 1}));
+    ASSERT_EQ(MergeOrders::datas().size(), 2u);
+    EXPECT_EQ(readText(keys::merge_order_datas), "26*1*7*9*5*1*11*4000*1*7*4*1");
+    EXPECT_FALSE(orders->rows()[2].node->isVisible());
+
+    // The first row now asks for clothes 9, which the board lacks: the tap pays nothing and closes.
+    tap(orders->rows()[0].deliver);
+    seconds(0.6f);
+    EXPECT_EQ(peaks::ItemCoinsCount::count(), coins + 4000);
+    EXPECT_EQ(MergeOrders::datas().size(), 2u);
+    EXPECT_EQ(merge->getChildByName("LayerMergeOrder"), nullptr);
+    EXPECT_FALSE(merge->orderIcon()->badge()->isVisible());
+}
+
+// A stone order waits for free cells: on a full board it shows the tip and takes nothing.
+TEST_F(LayerMergeOrderTest, AStoneOrderNeedsRoomOnTheBoard) {
+    writeText(keys::merge_order_datas, "26*1*7*9*5*1*11*4000*1*7*4*1*11*4000*1*7*4*1");
+    SceneMerge* merge = open({{{0, 0}, {7, 9}}, {{1, 0}, {5, 1}}});
+    ASSERT_NE(merge, nullptr);
+    MergeBoardModel& model = merge->board()->model();
+    for (int c = 0; c < MergeBoardModel::kColumns; ++c)
+        for (int r = 0; r < MergeBoardModel::kRows; ++r)
+            if (MergeBoardModel::isValidReturn(c, r) && model.item({c, r}).empty()) model.setItem({c, r}, {3, 1});
+    LayerMergeOrder* orders = openOrders(merge);
+    ASSERT_NE(orders, nullptr);
+    tap(orders->rows()[0].deliver);
+    frames(2);
+    EXPECT_EQ(MergeOrders::datas().size(), 3u);
+    EXPECT_EQ(model.item({0, 0}), (MergeItem{7, 9}));
+    EXPECT_EQ(orders->description()->getString(), "The board is full!");
+    // With a cell freed the stone lands on the board.
+    model.setItem({6, 6}, {});
+    model.setItem({5, 6}, {});
+    tap(orders->rows()[0].deliver);
+    frames(2);
+    EXPECT_EQ(MergeOrders::datas().size(), 2u);
+    EXPECT_EQ(countOnBoard(merge, {15, 1}), 1);
+}
+
+// A new set costs 500 coins; short of them nothing is paid or drawn.
+TEST_F(LayerMergeOrderTest, ANewSetIsBoughtForCoins) {
+    struct Case {
+        int coins;
+        bool drawn;
+    } cases[] = {{499, false}, {500, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.coins);
+        writeText(keys::merge_order_datas, kOrders);
+        peaks::ItemCoinsCount::addCount(c.coins - peaks::ItemCoinsCount::count());
+        SceneMerge* merge = open({});
+        ASSERT_NE(merge, nullptr);
+        LayerMergeOrder* orders = openOrders(merge);
+        ASSERT_NE(orders, nullptr);
+        tap(orders->refreshButton());
+        frames(2);
+        EXPECT_EQ(peaks::ItemCoinsCount::count(), c.drawn ? 0 : c.coins);
+        EXPECT_EQ(readText(keys::merge_order_datas) != kOrders, c.drawn);
+        EXPECT_EQ(MergeOrders::datas().size(), 3u);
+        merge->removeFromParent();
+    }
+}
+
+// Below the first chain top there are no orders: the button is locked and opens nothing.
+TEST_F(LayerMergeOrderTest, TheButtonIsLockedWithoutOrders) {
+    MergeCollection::reset();
+    SceneMerge* merge = open({{{0, 0}, {1, 7}}, {{1, 0}, {4, 1}}});
+    ASSERT_NE(merge, nullptr);
+    EXPECT_TRUE(merge->orderIcon()->lock()->isVisible());
+    EXPECT_FALSE(merge->orderIcon()->badge()->isVisible());
+    tap(merge->orderIcon()->button());
+    seconds(0.5f);
+    EXPECT_EQ(merge->getChildByName("LayerMergeOrder"), nullptr);
+}
+
+}  // namespace
