@@ -87,6 +87,7 @@
 #include "events/progress/race/LayerCarRace.h"
 #include "events/progress/tournament/LayerTournament.h"
 #include "events/progress/tournament/Tournament.h"
+#include "home/villa/GameVillaView.h"
 #include "support/GameNamespaces.h"
 #include "support/TranslatedScreens.h"
 
@@ -444,5 +445,18 @@ inline std::vector<RegisteredScreen> registeredScreens() {
         {"car race, start", [=] { race({0, 0, 0, 0, 0}); return node(LayerCarRaceStart::create()); }},
     };
     out.insert(out.end(), passes.begin(), passes.end());
+    // The villa's room selector: two rooms done, the third part furnished, two locked.
+    const std::vector<RegisteredScreen> villa = {
+        {"villa rooms",
+         [=] {
+             setIntValue(keys::maxPetIndex, 2);
+             for (int room = 0; room < 3; ++room) setBoolValue(keys::unlock_pet_(room), true);
+             for (int room = 0; room < 2; ++room) setBoolValue(keys::complete_pet_(room), true);
+             setIntValue(keys::furnitureIndex_(2), 10);
+             return node(GameVillaView::create());
+         },
+         60},
+    };
+    out.insert(out.end(), villa.begin(), villa.end());
     return out;
 }
