@@ -30,7 +30,7 @@ namespace peaks::home {
 
 namespace {
 
-constexpr int kCompletedTextId = 256, kRoomTextId = 257, kLockedTextId = 236;
+constexpr int kCompletedTextId = 256, kRoomTextId = 257, kLockedTextId = 236, kTitleTextId = 596;
 const engine::Color3B kLockedTint(180, 180, 180), kOpenTint(255, 255, 255);
 constexpr const char* kBurstParticles[] = {"somebody/browser_accessiblequickly_ann_lvalue.plist",
                                            "somebody/browser_accessiblequickly_end_sell.plist"};
@@ -41,6 +41,7 @@ bool GameVillaView::init() {
     if (!ui::PopupScreen::init() || !openPopup(pool::selector_csb, 20)) return false;
     playEffect(sfx::browser_accessiblequickly_fil_personal);
     engine::Node* panel = child({pool::panel_frame});
+    setLabelText(textChild(poolChild(panel, pool::title_picture)), kTitleTextId);
     onButton(panel, {pool::panel, pool::close_button}, [this] {
         if (ItemVillaBar::bShowVillaGift()) return;
         playEffect(sfx::browser_accessiblequickly_rva_minkowski);

@@ -6,8 +6,10 @@
 #include <cmath>
 
 #include "core/KeyValue.h"
+#include "core/Language.h"
 #include "core/PoolNodes.h"
 #include "engine/director/Director.h"
+#include "engine/ui/Text.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/sprites/Sprite.h"
 #include "home/villa/GameVillaLayer.h"
@@ -114,6 +116,39 @@ TEST_F(VillaUnlock, TheLastPieceUnlocksTheNextRoomAndTheHomeMovesThere) {
     EXPECT_EQ(next->villaLayer->room, 1) << "the home moved to the new room";
     EXPECT_FALSE(ItemVillaBar::bShowVillaGift());
     EXPECT_FALSE(getBoolValue(keys::show_villa_red_dot, true));
+}
+
+// The first node of the tree under `node` named by the slot.
+engine::Node* named(engine::Node* node, PoolSlot slot) {
+    if (node == nullptr) return nullptr;
+    if (node->getName() == getPoolString(slot)) return node;
+    for (engine::Node* child : node->getChildren())
+        if (engine::Node* found = named(child, slot)) return found;
+    return nullptr;
+}
+
+TEST_F(VillaUnlock, TheVillaBarOpensTheSelectorTitledInThePlayersLanguage) {
+    const struct {
+        const char* code;
+        int language;
+    } kCases[] = {{"en", 0}, {"ja", 4}, {"ru", 12}};
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.code);
+        setLanguage(c.language);
+        openHome(kEnterAfterLeavingLevel, 12);
+        seconds(0.6f);
+        tap(poolChild(home->iconPlace(HomeIcon::VillaBar), pool::widget_button));
+        seconds(0.5f);
+        auto* selector = dynamic_cast<GameVillaView*>(home->getChildByName("GameVillaView"));
+        ASSERT_NE(selector, nullptr) << "the bar opens the house selector";
+        engine::ui::Text* title = textChild(named(selector, pool::title_picture));
+        ASSERT_NE(title, nullptr);
+        EXPECT_FALSE(title->getString().empty());
+        EXPECT_EQ(title->getString(), getStringById(596, c.language));
+        if (c.language != 0) EXPECT_NE(title->getString(), getStringById(596, 0)) << "not left in English";
+        EXPECT_TRUE(title->isVisible());
+    }
+    setLanguage(0);
 }
 
 }  // namespace

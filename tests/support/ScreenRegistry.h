@@ -95,6 +95,7 @@
 #include "core/KeyValue.h"
 #include "events/dreamjackpot/jackpot/GameJackpot.h"
 #include "names/KeyNames.h"
+#include "home/villa/GameVillaView.h"
 #include "support/GameNamespaces.h"
 #include "support/TranslatedScreens.h"
 
@@ -496,5 +497,18 @@ inline std::vector<RegisteredScreen> registeredScreens() {
         {"jackpot, result", [=] { return jackpot(2); }, 118},
     };
     out.insert(out.end(), jackpotScreens.begin(), jackpotScreens.end());
+    // The villa's room selector: two rooms done, the third part furnished, two locked.
+    const std::vector<RegisteredScreen> villa = {
+        {"villa rooms",
+         [=] {
+             setIntValue(keys::maxPetIndex, 2);
+             for (int room = 0; room < 3; ++room) setBoolValue(keys::unlock_pet_(room), true);
+             for (int room = 0; room < 2; ++room) setBoolValue(keys::complete_pet_(room), true);
+             setIntValue(keys::furnitureIndex_(2), 10);
+             return node(GameVillaView::create());
+         },
+         60},
+    };
+    out.insert(out.end(), villa.begin(), villa.end());
     return out;
 }
