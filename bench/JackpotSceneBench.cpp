@@ -7,8 +7,7 @@
 #include <algorithm>
 #include <memory>
 
-#include <time.h>
-
+#include "FrameClock.h"
 #include "GameWorld.h"
 #include "core/KeyValue.h"
 #include "engine/director/Director.h"
@@ -22,18 +21,10 @@ using peaks::jackpot::GameJackpot;
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr int kDropFrames = 20 * 60, kResultFrames = 4 * 60;
 
-// This thread's processor time to the nanosecond: a frame lasts far less than the scheduler's tick
-// that resource-use figures advance by.
-double cpuMs() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
-}
-
 double timedStep(engine::Director* d) {
-    const double start = cpuMs();
+    const double start = threadMs();
     d->step(kFrame);
-    return cpuMs() - start;
+    return threadMs() - start;
 }
 
 GameJackpot* runningJackpot() {
@@ -50,10 +41,10 @@ void BM_JackpotSceneOpen(benchmark::State& state) {
     d->step(kFrame);
     double total = 0;
     for (auto _ : state) {
-        const double start = cpuMs();
+        const double start = threadMs();
         d->replaceScene(GameJackpot::createScene());
         d->step(kFrame);
-        total += cpuMs() - start;
+        total += threadMs() - start;
         state.PauseTiming();
         for (int i = 0; i < 30; ++i) d->step(kFrame);
         state.ResumeTiming();

@@ -3,7 +3,6 @@
 // screen built, added and stepped once) and the busiest of the next second's frames, which play
 // its opening animation and the scroll to the player's place. Goals: 4 ms and 0.5 ms.
 #include <benchmark/benchmark.h>
-#include <time.h>
 
 #include <algorithm>
 #include <functional>
@@ -11,6 +10,7 @@
 #include <vector>
 
 #include "GameWorld.h"
+#include "ScreenFrames.h"
 #include "core/GameClock.h"
 #include "core/KeyValue.h"
 #include "core/LevelProgress.h"
@@ -34,14 +34,6 @@ using namespace peaks;
 using namespace peaks::progress;
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr int kFollowingFrames = 60;
-
-// The thread's processor time in milliseconds, to the nanosecond: its resource use counts in
-// ticks of a few milliseconds, as long as a whole frame here.
-double threadMs() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
-}
 
 void monthly(int wonLevels) {
     setIntValue(keys::monthly_guide, 2);
@@ -92,7 +84,7 @@ const char* const kNames[] = {"farm pass", "farm pass offer", "monthly quest", "
 void BM_PassScreenFrames(benchmark::State& state) {
     const auto which = static_cast<size_t>(state.range(0));
     state.SetLabel(kNames[which]);
-    double opening = 0, busiest = 0;
+    ScreenFrames frames;
     for (auto _ : state) {
         state.PauseTiming();
         {
@@ -106,25 +98,15 @@ void BM_PassScreenFrames(benchmark::State& state) {
             d->step(kFrame);
             // The home scene's icons have loaded the features' pictures before a screen opens.
             loadPassesSheet();
-            const double start = threadMs();
-            engine::Node* screen = screens()[which]();
-            if (screen == nullptr) {
+            if (!timeScreenFrames(scene, screens()[which], kFrame, kFollowingFrames, frames)) {
                 state.SkipWithError("the screen was not built");
                 break;
-            }
-            scene->addChild(screen);
-            d->step(kFrame);
-            opening = std::max(opening, threadMs() - start);
-            for (int i = 0; i < kFollowingFrames; ++i) {
-                const double from = threadMs();
-                d->step(kFrame);
-                busiest = std::max(busiest, threadMs() - from);
             }
         }
         state.ResumeTiming();
     }
-    state.counters["opening_frame_ms"] = opening;
-    state.counters["busiest_frame_ms"] = busiest;
+    state.counters["opening_frame_ms"] = frames.opening;
+    state.counters["busiest_frame_ms"] = frames.busiest;
 }
 
 }  // namespace

@@ -7,8 +7,8 @@
 #include <algorithm>
 #include <memory>
 
-#include "FrameClock.h"
 #include "GameWorld.h"
+#include "ScreenFrames.h"
 #include "core/KeyValue.h"
 #include "engine/director/Director.h"
 #include "engine/render/NullRenderer.h"
@@ -28,7 +28,7 @@ constexpr int kFollowingFrames = 180;
 void BM_VillaSelectorFrames(benchmark::State& state) {
     const bool unlocking = state.range(0) == 1;
     state.SetLabel(unlocking ? "room 2 unlocking" : "opened from the bar");
-    double opening = 0, busiest = 0;
+    ScreenFrames frames;
     for (auto _ : state) {
         state.PauseTiming();
         {
@@ -45,26 +45,16 @@ void BM_VillaSelectorFrames(benchmark::State& state) {
             for (int room = 0; room < 2; ++room) setBoolValue(keys::unlock_pet_(room), true);
             setBoolValue(keys::complete_pet_(0), true);
             home::ItemVillaBar::bShowVillaGift() = unlocking;
-            const double start = threadMs();
-            engine::Node* selector = home::GameVillaView::create();
-            if (selector == nullptr) {
+            if (!timeScreenFrames(scene, [] { return home::GameVillaView::create(); }, kFrame, kFollowingFrames, frames)) {
                 state.SkipWithError("the selector was not built");
                 break;
-            }
-            scene->addChild(selector);
-            d->step(kFrame);
-            opening = std::max(opening, threadMs() - start);
-            for (int i = 0; i < kFollowingFrames; ++i) {
-                const double from = threadMs();
-                d->step(kFrame);
-                busiest = std::max(busiest, threadMs() - from);
             }
             home::ItemVillaBar::bShowVillaGift() = false;
         }
         state.ResumeTiming();
     }
-    state.counters["opening_frame_ms"] = opening;
-    state.counters["busiest_frame_ms"] = busiest;
+    state.counters["opening_frame_ms"] = frames.opening;
+    state.counters["busiest_frame_ms"] = frames.busiest;
 }
 
 }  // namespace

@@ -1,0 +1,31 @@
+#pragma once
+#include <algorithm>
+#include <functional>
+
+#include "FrameClock.h"
+#include "engine/director/Director.h"
+#include "engine/scene/Scene.h"
+
+// The slowest opening frame of a screen (its build, its adding and the first step after) and the
+// busiest of the frames that follow, in the thread's processor time, over every run given.
+struct ScreenFrames {
+    double opening = 0, busiest = 0;
+};
+
+// Opens the screen `make` builds on `scene` and steps `following` frames; false when none was built.
+inline bool timeScreenFrames(engine::Scene* scene, const std::function<engine::Node*()>& make, float frame,
+                             int following, ScreenFrames& out) {
+    engine::Director* d = engine::Director::getInstance();
+    const double start = threadMs();
+    engine::Node* screen = make();
+    if (screen == nullptr) return false;
+    scene->addChild(screen);
+    d->step(frame);
+    out.opening = std::max(out.opening, threadMs() - start);
+    for (int i = 0; i < following; ++i) {
+        const double from = threadMs();
+        d->step(frame);
+        out.busiest = std::max(out.busiest, threadMs() - from);
+    }
+    return true;
+}
