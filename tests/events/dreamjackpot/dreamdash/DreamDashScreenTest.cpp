@@ -19,6 +19,7 @@
 #include "engine/render/SoftwareRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/LoadingBar.h"
+#include "engine/ui/Text.h"
 #include "events/dreamjackpot/dreamdash/DreamDashPopup.h"
 #include "events/dreamjackpot/dreamdash/DreamDashSetUp.h"
 #include "events/dreamjackpot/dreamdash/DreamDashViews.h"
@@ -27,6 +28,7 @@
 #include "events/dreamjackpot/dreamdash/LayerDreamDashShop.h"
 #include "eventkit/EventPurchase.h"
 #include "core/Language.h"
+#include "core/LanguageIndex.h"
 #include "core/events/ActivitiesManager.h"
 #include "host/TestHost.h"
 #include "names/KeyNames.h"
@@ -215,6 +217,25 @@ TEST_F(DreamDashScreenTest, TheBoardWritesItsAmountsWithTheLanguagesGrouping) {
         EXPECT_TRUE(has(c.total)) << c.language;
         EXPECT_TRUE(has("+0")) << c.language;
         for (const std::string& t : texts) EXPECT_EQ(t.find("k"), std::string::npos) << c.language << " " << t;
+        board->removeFromParent();
+        frames(1);
+    }
+    setLanguage(0);
+}
+
+// In every language the roll button's word keeps clear of the die drawn on the button.
+TEST_F(DreamDashScreenTest, TheRollWordKeepsClearOfItsDie) {
+    for (int language = 0; language < kLangColumns; ++language) {
+        setLanguage(language);
+        GameDreamDash* board = openBoard();
+        ASSERT_NE(board, nullptr);
+        auto* word = ui::Screen::child<engine::ui::Text>(board->rollButton(), {pool::dream_roll_label});
+        engine::Node* die = ui::Screen::child<engine::Node>(board->rollButton(), {pool::dream_die_icon});
+        ASSERT_NE(word, nullptr);
+        ASSERT_NE(die, nullptr);
+        EXPECT_FALSE(word->getString().empty()) << kLanguageCodes[static_cast<size_t>(language)];
+        EXPECT_FALSE(word->getBoundingBox().intersectsRect(die->getBoundingBox()))
+            << kLanguageCodes[static_cast<size_t>(language)] << " " << word->getString();
         board->removeFromParent();
         frames(1);
     }
