@@ -16,7 +16,7 @@
 #include "merge/SceneMerge.h"
 #include "merge/StoredText.h"
 #include "names/KeyNames.h"
-#include "support/HomeScreenshot.h"
+#include "MergeSceneFixture.h"
 
 namespace {
 
@@ -26,26 +26,17 @@ using namespace peaks::merge;
 const char* const kOrders = "11*4000*1*7*4*1*26*1*7*9*5*1*11*4000*1*7*4*1";
 
 // The merge scene on a fresh store in a running season, the first chain top collected.
-class LayerMergeOrderTest : public HomeScreenshotTest {
+class LayerMergeOrderTest : public MergeSceneTest {
 protected:
     void SetUp() override {
-        HomeScreenshotTest::SetUp();
-        engine::LocalTime::setLocal(2027, 1, 10, 12, 0, 0);
-        peaks::setCurrentLevel(30);
-        ASSERT_GT(MergeSeason::getLeftTime(), 0);
+        MergeSceneTest::SetUp();
         MergeCollection::setUnlocked(1, 7, true);
         writeText(keys::merge_order_datas, kOrders);
         peaks::setIntValue(keys::merge_order_end, peaks::getNowSecs() + 3600);
     }
     SceneMerge* open(std::initializer_list<std::pair<BoardCell, MergeItem>> cells) {
-        MergeBoardModel plate;
-        for (const auto& [c, item] : cells) plate.setItem(c, item);
-        writeText(keys::merge_plate, plate.plateText());
-        auto* merge = SceneMerge::create();
-        if (merge == nullptr) return nullptr;
-        scene->addChild(merge);
-        seconds(1.0f);
-        return merge;
+        storePlate(cells);
+        return MergeSceneTest::open();
     }
     LayerMergeOrder* openOrders(SceneMerge* merge) {
         tap(merge->orderIcon()->button());

@@ -21,33 +21,14 @@
 #include "merge/StoredText.h"
 #include "names/KeyNames.h"
 #include "names/PoolNames.h"
-#include "support/HomeScreenshot.h"
+#include "MergeSceneFixture.h"
 
 namespace {
 
 using namespace peaks::merge;
 
-// The merge scene over a running scene, on a fresh store in a running season.
-class MergeBuildScreensTest : public HomeScreenshotTest {
+class MergeBuildScreensTest : public MergeSceneTest {
 protected:
-    void SetUp() override {
-        HomeScreenshotTest::SetUp();
-        engine::LocalTime::setLocal(2027, 1, 10, 12, 0, 0);
-        peaks::setCurrentLevel(30);
-        ASSERT_GT(MergeSeason::getLeftTime(), 0);
-    }
-    void storePlate(std::initializer_list<std::pair<BoardCell, MergeItem>> cells) {
-        MergeBoardModel plate;
-        for (const auto& [c, item] : cells) plate.setItem(c, item);
-        writeText(keys::merge_plate, plate.plateText());
-    }
-    SceneMerge* open() {
-        auto* merge = SceneMerge::create();
-        if (merge == nullptr) return nullptr;
-        scene->addChild(merge);
-        seconds(1.0f);
-        return merge;
-    }
     LayerMergeBuild* openBuild(SceneMerge* merge) {
         tap(merge->buildButton());
         seconds(0.8f);

@@ -18,34 +18,14 @@
 #include "merge/SceneMerge.h"
 #include "merge/StoredText.h"
 #include "names/KeyNames.h"
-#include "support/HomeScreenshot.h"
+#include "MergeSceneFixture.h"
 
 namespace {
 
 using namespace peaks::merge;
 
-// The merge scene over a running scene, on a fresh store in a running season.
-class SceneMergeTest : public HomeScreenshotTest {
+class SceneMergeTest : public MergeSceneTest {
 protected:
-    void SetUp() override {
-        HomeScreenshotTest::SetUp();
-        engine::LocalTime::setLocal(2027, 1, 10, 12, 0, 0);
-        peaks::setCurrentLevel(30);
-        ASSERT_GT(MergeSeason::getLeftTime(), 0);
-    }
-    // A stored plate holding only these cells.
-    void storePlate(std::initializer_list<std::pair<BoardCell, MergeItem>> cells) {
-        MergeBoardModel plate;
-        for (const auto& [c, item] : cells) plate.setItem(c, item);
-        writeText(keys::merge_plate, plate.plateText());
-    }
-    SceneMerge* open() {
-        auto* merge = SceneMerge::create();
-        if (merge == nullptr) return nullptr;
-        scene->addChild(merge);
-        seconds(1.0f);
-        return merge;
-    }
     engine::Vec2 at(SceneMerge* merge, BoardCell c) {
         return merge->board()->convertToWorldSpace(MergeBoardModel::getPos(c.column, c.row));
     }
