@@ -13,7 +13,7 @@ namespace peaks::minigames {
 
 namespace {
 
-// Each stored key of the Part is one field: the kit's record reads a damaged value as its default.
+// Each of the event's stored keys is one field: the kit's record reads a damaged value as its default.
 struct Keys {
     explicit Keys(const MiniGameTraits& t)
         : clock(t.endKey, MiniGameEvent::kWindow),
