@@ -6,18 +6,13 @@
 
 #include <algorithm>
 #include <functional>
-#include <memory>
 #include <vector>
 
-#include "GameWorld.h"
 #include "ScreenFrames.h"
 #include "core/GameClock.h"
 #include "core/KeyValue.h"
 #include "core/LevelProgress.h"
-#include "engine/director/Director.h"
 #include "engine/platform/LocalTime.h"
-#include "engine/render/NullRenderer.h"
-#include "engine/scene/Scene.h"
 #include "events/progress/PassesSheet.h"
 #include "events/progress/farm/LayerFarmPass.h"
 #include "events/progress/farm/LayerFarmPassPopups.h"
@@ -84,29 +79,15 @@ const char* const kNames[] = {"farm pass", "farm pass offer", "monthly quest", "
 void BM_PassScreenFrames(benchmark::State& state) {
     const auto which = static_cast<size_t>(state.range(0));
     state.SetLabel(kNames[which]);
-    ScreenFrames frames;
-    for (auto _ : state) {
-        state.PauseTiming();
-        {
-            GameWorld world;
+    benchScreenFrames(
+        state,
+        [] {
             engine::LocalTime::setLocal(2026, 6, 10, 12, 0, 0);
             setCurrentLevel(131);
-            engine::Director* d = engine::Director::getInstance();
-            d->setRenderer(std::make_unique<engine::NullRenderer>());
-            engine::Scene* scene = engine::Scene::create();
-            d->runWithScene(scene);
-            d->step(kFrame);
             // The home scene's icons have loaded the features' pictures before a screen opens.
             loadPassesSheet();
-            if (!timeScreenFrames(scene, screens()[which], kFrame, kFollowingFrames, frames)) {
-                state.SkipWithError("the screen was not built");
-                break;
-            }
-        }
-        state.ResumeTiming();
-    }
-    state.counters["opening_frame_ms"] = frames.opening;
-    state.counters["busiest_frame_ms"] = frames.busiest;
+        },
+        screens()[which], kFrame, kFollowingFrames);
 }
 
 }  // namespace

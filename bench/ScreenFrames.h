@@ -1,9 +1,14 @@
 #pragma once
+#include <benchmark/benchmark.h>
+
 #include <algorithm>
 #include <functional>
+#include <memory>
 
 #include "FrameClock.h"
+#include "GameWorld.h"
 #include "engine/director/Director.h"
+#include "engine/render/NullRenderer.h"
 #include "engine/scene/Scene.h"
 
 // The slowest opening frame of a screen (its build, its adding and the first step after) and the
@@ -28,4 +33,33 @@ inline bool timeScreenFrames(engine::Scene* scene, const std::function<engine::N
         out.busiest = std::max(out.busiest, threadMs() - from);
     }
     return true;
+}
+
+// A screen's frames as a bench row: every iteration a fresh world on the null renderer's draw
+// pass over an empty scene, `prepare` (may be empty: what the game has loaded or stored before
+// the screen opens), then the screen timed; reports the slowest opening and busiest frames.
+inline void benchScreenFrames(benchmark::State& state, const std::function<void()>& prepare,
+                              const std::function<engine::Node*()>& make, float frame, int following) {
+    ScreenFrames frames;
+    for (auto _ : state) {
+        state.PauseTiming();
+        bool built = false;
+        {
+            GameWorld world;
+            engine::Director* d = engine::Director::getInstance();
+            d->setRenderer(std::make_unique<engine::NullRenderer>());
+            engine::Scene* scene = engine::Scene::create();
+            d->runWithScene(scene);
+            d->step(frame);
+            if (prepare) prepare();
+            built = timeScreenFrames(scene, make, frame, following, frames);
+        }
+        if (!built) {
+            state.SkipWithError("the screen was not built");
+            break;
+        }
+        state.ResumeTiming();
+    }
+    state.counters["opening_frame_ms"] = frames.opening;
+    state.counters["busiest_frame_ms"] = frames.busiest;
 }

@@ -33,7 +33,7 @@ bool LayerEventHelp::init() {
             if (auto* dim = dynamic_cast<engine::LayerColor*>(c)) dim->setOpacity(kDim);
     engine::Node* panel = child({pool::panel_frame});
     closeButton_ = onButton(panel, {pool::close_button}, [this] {
-        if (close()) playEffect(kPopupCloseSound);
+        if (close(look_.onClosed)) playEffect(look_.closeSound.text != nullptr ? look_.closeSound : kPopupCloseSound);
     });
     for (size_t i = 0; i < kParagraphs.size(); ++i)
         setText(child<engine::ui::Text>(panel, {kParagraphs[i]}), look_.paragraphs[i], look_.lines[i]);

@@ -18,6 +18,8 @@ struct HelpLook {
     int titleLines = 0;
     std::array<std::string, 3> paragraphs{};
     std::array<int, 3> lines{};
+    SoundName closeSound{};               // empty: the events' popup close sound
+    std::function<void()> onClosed{};     // may be empty; runs just before the page leaves
 };
 
 // An event's rules page: three paragraphs under a title (drawn in the game's first language, text
@@ -29,6 +31,16 @@ public:
 
 protected:
     explicit LayerEventHelp(HelpLook look) : look_(std::move(look)) {}
+    // Finishes a page a derived create() has made: built and autoreleased, else deleted (nullptr).
+    template <class T>
+    static T* made(T* help) {
+        if (help->init()) {
+            help->autorelease();
+            return help;
+        }
+        delete help;
+        return nullptr;
+    }
 
 private:
     HelpLook look_;

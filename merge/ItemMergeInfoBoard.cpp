@@ -12,7 +12,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "merge/LayerMergeBoard.h"
+#include "merge/LayerMergeInfomation.h"
 #include "merge/NodeMergeItem.h"
+#include "merge/SceneMerge.h"
 #include "names/PoolNames.h"
 #include "names/SoundNames.h"
 
@@ -23,6 +25,8 @@ constexpr int kChainNames = 449, kGivesText = 392, kTopText = 469, kBubbleText =
 constexpr int kStoneText = 446, kStoneTexts = 2;
 constexpr int kTextLines = 2;
 const engine::Color3B kShortOfCoins{150, 150, 150};
+const char* const kChainName = "LayerMergeInfomation";
+constexpr int kChainZ = 1;
 
 std::string chainTitle(MergeItem item) { return getStringById(kChainNames + item.type) + " lv." + std::to_string(item.level); }
 }  // namespace
@@ -42,6 +46,8 @@ void ItemMergeInfoBoard::bind(engine::Node* panel, LayerMergeBoard* board) {
     };
     hook(sell_, [this] { sell(); });
     hook(buy_, [this] { buy(); });
+    info_ = dynamic_cast<engine::ui::Button*>(poolChild(panel, pool::merge_info_button));
+    hook(info_, [this] { showChain(); });
     if (panel != nullptr) panel->addChild(this);
     refreshView();
 }
@@ -59,6 +65,7 @@ void ItemMergeInfoBoard::refreshView() {
     if (sell_ != nullptr) sell_->setVisible(!item.empty() && !bubble && item.type != kMagicStone);
     if (buy_ != nullptr) buy_->setVisible(bubble);
     if (title_ != nullptr) title_->setVisible(!item.empty());
+    if (info_ != nullptr) info_->setVisible(!item.empty());
     if (item.empty()) {
         setLabelText(text_, kPickText, kTextLines);
         return;
@@ -102,6 +109,20 @@ void ItemMergeInfoBoard::buy() {
     if (!board_->model().buyBubble(*cell_)) return;
     if (NodeMergeItem* node = board_->cellNode(*cell_)) node->refreshView();
     board_->refreshSelection();
+}
+
+// The chain popup goes on the merge scene, over the board and its side panel.
+void ItemMergeInfoBoard::showChain() {
+    if (board_ == nullptr || !cell_) return;
+    const MergeItem item = board_->model().item(*cell_);
+    engine::Node* scene = getParent();
+    while (scene != nullptr && dynamic_cast<SceneMerge*>(scene) == nullptr) scene = scene->getParent();
+    if (item.empty() || scene == nullptr || scene->getChildByName(kChainName) != nullptr) return;
+    playEffect(sfx::browser_accessiblequickly_rva_minkowski);
+    auto* chain = LayerMergeInfomation::create();
+    if (chain == nullptr) return;
+    chain->setItem(item.type, item.level);
+    scene->addChild(chain, kChainZ, kChainName);
 }
 
 }  // namespace peaks::merge

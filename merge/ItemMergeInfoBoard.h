@@ -29,10 +29,12 @@ public:
     engine::ui::Text* text() const { return text_; }
     engine::ui::Button* sellButton() const { return sell_; }
     engine::ui::Button* buyButton() const { return buy_; }
+    engine::ui::Button* infoButton() const { return info_; }
 
 private:
     void sell();
     void buy();
+    void showChain();
 
     LayerMergeBoard* board_ = nullptr;
     std::optional<BoardCell> cell_;
@@ -40,6 +42,7 @@ private:
     engine::ui::Text* text_ = nullptr;
     engine::ui::Button* sell_ = nullptr;
     engine::ui::Button* buy_ = nullptr;
+    engine::ui::Button* info_ = nullptr;
 };
 
 }  // namespace peaks::merge

@@ -23,6 +23,7 @@
 #include "engine/ui/Text.h"
 #include "merge/LayerMergeBoard.h"
 #include "merge/LayerMergeBuildReward.h"
+#include "merge/LayerMergeHelp.h"
 #include "merge/MergeBuild.h"
 #include "merge/MergePictures.h"
 #include "merge/MergeSeason.h"
@@ -38,6 +39,7 @@ constexpr int kTitleText = 425, kVillageText = 426, kStageText = 427, kOkText = 
 constexpr float kPieceScale = 0.55f, kRowScale = 0.7f, kFade = 0.5f, kPieceIn = 0.25f, kRewardWait = 1.0f / 3.0f;
 constexpr float kFlightShrinkAfter = 0.5f, kFlightShrink = 0.2f, kRowSlide = 0.5f;
 const engine::Color3B kGhost{70, 60, 50};
+const char* const kHelpName = "LayerMergeBuildHelp";
 constexpr uint8_t kGhostOpacity = 90;
 const char* const kTickKey = "merge_build_tick";
 const char* const kPieceSlotPicture = "traveller/cheap/piece_slot.png";
@@ -72,6 +74,11 @@ bool LayerMergeBuild::init() {
     engine::Node* panel = child({pool::panel_frame});
     close_ = onButton(panel, {pool::close_button}, [this] {
         if (close()) playEffect(sfx::browser_accessiblequickly_cli_isolation);
+    });
+    onButton(panel, {pool::help_button}, [this] {
+        engine::Node* parent = getParent();
+        if (parent == nullptr || parent->getChildByName(kHelpName) != nullptr) return;
+        if (auto* help = LayerMergeBuildHelp::create()) parent->addChild(help, getLocalZOrder() + 1, kHelpName);
     });
     previous_ = onButton(panel, {pool::previous_stage}, [this] { changeStage(shownStage() - 1, false); });
     next_ = onButton(panel, {pool::next_stage}, [this] { changeStage(shownStage() + 1, false); });

@@ -17,7 +17,9 @@
 #include "engine/ui/Text.h"
 #include "eventkit/NodeEventTimer.h"
 #include "merge/ItemMergeInfoBoard.h"
+#include "merge/ItemTips.h"
 #include "merge/LayerMergeBoard.h"
+#include "merge/LayerMergeHelp.h"
 #include "merge/LayerMergeStorage.h"
 #include "merge/MergeChests.h"
 #include "merge/MergeGuides.h"
@@ -32,14 +34,20 @@
 namespace peaks::merge {
 
 namespace {
-constexpr int kNoRoomText = 446, kSeasonText = 440, kGuideFirstVisit = 1;
+constexpr int kNoRoomText = 446, kStorageFullText = 424, kSeasonText = 440, kGuideFirstVisit = 1;
 constexpr float kBoardGuideDelay = 0.5f;
-constexpr float kNoRoomShown = 2.0f, kStorageHover = 1.12f;
+constexpr float kStorageHover = 1.12f;
 const char* const kTickKey = "merge_scene_tick";
 const char* const kStorageName = "LayerMergeStorage";
+const char* const kHelpName = "LayerMergeHelp";
 constexpr int kPopupZ = 5;
 
 std::string chestPicture(int kind) { return "traveller/cheap/chest" + std::to_string(kind) + ".png"; }
+
+void openHelp(engine::Node* scene) {
+    if (scene->getChildByName(kHelpName) != nullptr) return;
+    if (auto* help = LayerMergeHelp::create()) scene->addChild(help, kPopupZ, kHelpName);
+}
 }  // namespace
 
 int SceneMerge::getLeftTime() { return MergeSeason::getLeftTime(); }
@@ -77,8 +85,8 @@ bool SceneMerge::init() {
     board_->storageHover = [this](engine::Vec2 world) {
         if (storage_ != nullptr) storage_->setScale(overStorage(world) ? kStorageHover : 1.0f);
     };
-    noRoom_ = child<engine::ui::Text>(panel, {pool::merge_no_room});
-    if (noRoom_ != nullptr) noRoom_->setVisible(false);
+    if (auto* tips = ItemTips::create()) tips->bindIconNode(child(panel, {pool::merge_no_room}));
+    onButton(right, {pool::help_button}, [this] { openHelp(this); });
     setLabelText(child<engine::ui::Text>(right, {pool::merge_season_caption}), kSeasonText);
     bindOrderButtons(right);
     close_ = onButton(right, {pool::close_button}, [this] {
@@ -91,9 +99,14 @@ bool SceneMerge::init() {
     bindBuildButtons(right);
     schedule([this](float) { onTick(); }, 1.0f, kTickKey);
     convertTickets();
-    // The first visit after the icon's guide moves the guide on to the board.
-    if (getIntValue(keys::merge_guide, 0) == kGuideFirstVisit) setIntValue(keys::merge_guide, kGuideFirstVisit + 1);
-    ui::afterDelay(this, kBoardGuideDelay, [this] { tryShowMergeBoardGuide(board_); });
+    // The first visit after the icon's guide shows the rules, whose closing moves the guide on to
+    // the board; later visits offer the board's guide themselves (the rules may have been cut short).
+    if (getIntValue(keys::merge_guide, 0) == kGuideFirstVisit) {
+        setIntValue(keys::merge_guide, kGuideFirstVisit + 1);
+        openHelp(this);
+    } else {
+        ui::afterDelay(this, kBoardGuideDelay, [this] { tryShowMergeBoardGuide(board_); });
+    }
     return true;
 }
 
@@ -125,7 +138,11 @@ bool SceneMerge::overStorage(engine::Vec2 world) const {
 
 bool SceneMerge::storeAt(engine::Vec2 world, MergeItem item) {
     if (storage_ != nullptr) storage_->setScale(1.0f);
-    if (!overStorage(world) || !MergeStorage::addItem(item.type, item.level)) return false;
+    if (!overStorage(world)) return false;
+    if (!MergeStorage::addItem(item.type, item.level)) {
+        ItemTips::showTips(kStorageFullText);
+        return false;
+    }
     ui::afterDelay(this, 0, [this] { refreshView(); });
     return true;
 }
@@ -144,11 +161,7 @@ void SceneMerge::openChest() {
         case MergeChests::Open::NoChest:
             return;
         case MergeChests::Open::NoRoom:
-            if (noRoom_ == nullptr) return;
-            setLabelText(noRoom_, kNoRoomText);
-            noRoom_->stopAllActions();
-            noRoom_->setVisible(true);
-            noRoom_->runAction(engine::Sequence::create(engine::DelayTime::create(kNoRoomShown), engine::Hide::create()));
+            ItemTips::showTips(kNoRoomText);
             return;
         case MergeChests::Open::Opened:
             playEffect(sfx::browser_accessiblequickly_sto_livelock);

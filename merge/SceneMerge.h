@@ -59,7 +59,6 @@ private:
     engine::ui::Button* close_ = nullptr;
     engine::ui::Text* chestCount_ = nullptr;
     engine::ui::Text* tickets_ = nullptr;
-    engine::ui::Text* noRoom_ = nullptr;
     engine::ui::Button* storage_ = nullptr;
     ItemMergeInfoBoard* info_ = nullptr;
     engine::ui::Text* storageCount_ = nullptr;

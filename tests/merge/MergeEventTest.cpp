@@ -20,6 +20,7 @@
 #include "merge/MergeSeason.h"
 #include "merge/MergeSetUp.h"
 #include "merge/MergeTickets.h"
+#include "merge/LayerMergeHelp.h"
 #include "merge/SceneMerge.h"
 #include "names/PoolNames.h"
 #include "support/CalendarFixture.h"
@@ -63,8 +64,8 @@ TEST_F(MergeHomeTest, TheIconShowsWhileASeasonRunsAndOpensTheScene) {
     EXPECT_NE(dynamic_cast<SceneMerge*>(home->getChildByName(getPoolString(pool::scene_merge))), nullptr);
 }
 
-// The icon's guide shows once a season runs; its tap opens the scene, whose first visit lights the
-// board's two starting flowers.
+// The icon's guide shows once a season runs; its tap opens the scene, whose first visit shows the
+// rules and then lights the board's two starting flowers.
 TEST_F(MergeHomeTest, TheGuidesLeadFromTheIconToTheBoard) {
     setIntValue(keys::merge_guide, 0);
     SceneHome* home = openHome(kEnterFromOtherScene, 30);
@@ -82,6 +83,12 @@ TEST_F(MergeHomeTest, TheGuidesLeadFromTheIconToTheBoard) {
     auto* merge = dynamic_cast<SceneMerge*>(home->getChildByName(getPoolString(pool::scene_merge)));
     ASSERT_NE(merge, nullptr);
     seconds(1.0f);
+    // The rules come first; their closing hands over to the board's guide.
+    auto* help = dynamic_cast<LayerMergeHelp*>(merge->getChildByName("LayerMergeHelp"));
+    ASSERT_NE(help, nullptr);
+    EXPECT_EQ(getIntValue(keys::merge_guide, 0), 2);
+    tap(help->closeButton());
+    seconds(0.5f);
     EXPECT_EQ(getIntValue(keys::merge_guide, 0), 3);
     EXPECT_TRUE(guide->touchZone->isVisible());
     EXPECT_EQ(guide->touchZone->getTag(), cardgame::LayerGuide::kDone);

@@ -5,6 +5,7 @@
 
 #include "core/GameClock.h"
 #include "core/HomeHooks.h"
+#include "core/Language.h"
 #include "core/NodeVideoBridge.h"
 #include "core/settings/LayerLanguages.h"
 #include "core/settings/LayerSetting.h"
@@ -76,6 +77,10 @@
 #include "merge/LayerMergeSet.h"
 #include "merge/LayerMergeOrder.h"
 #include "merge/LayerMergeStorage.h"
+#include "merge/ItemMergeChestTips.h"
+#include "merge/ItemTips.h"
+#include "merge/LayerMergeHelp.h"
+#include "merge/LayerMergeInfomation.h"
 #include "merge/MergeCollection.h"
 #include "merge/MergeSeason.h"
 #include "merge/MergeStorage.h"
@@ -408,6 +413,39 @@ inline std::vector<RegisteredScreen> registeredScreens() {
          }},
     };
     out.insert(out.end(), merge.begin(), merge.end());
+    // The merge game's rules, chain and tips.
+    const std::vector<RegisteredScreen> mergeHelp = {
+        {"merge help", [=] { return node(peaks::merge::LayerMergeHelp::create()); }, 110},
+        {"merge build help", [=] { return node(peaks::merge::LayerMergeBuildHelp::create()); }, 110},
+        {"merge chain info",
+         [=] {
+             peaks::merge::MergeCollection::setUnlocked(14, 1, true);
+             peaks::merge::MergeCollection::setUnlocked(14, 2, true);
+             auto* chain = peaks::merge::LayerMergeInfomation::create();
+             if (chain != nullptr) chain->setItem(14, 2);
+             return node(chain);
+         }},
+        {"merge season, tip",
+         [=] {
+             peaks::setCurrentLevel(30);
+             peaks::merge::MergeSeason::getLeftTime();
+             auto* merge = peaks::merge::SceneMerge::create();
+             peaks::merge::ItemTips::showTips(446);
+             return node(merge);
+         },
+         60},
+        {"merge chest tip",
+         [=] {
+             auto* tip = peaks::merge::ItemMergeChestTips::create();
+             if (tip == nullptr) return node(tip);
+             tip->setPosition(640, 360);
+             tip->showTips(peaks::getStringById(419));
+             auto* holder = engine::Node::create();
+             holder->addChild(tip);
+             return holder;
+         }},
+    };
+    out.insert(out.end(), mergeHelp.begin(), mergeHelp.end());
     // The dream dash on a fresh run.
     auto dash = [] {
         dreamdash::GameDreamDash::reset();

@@ -24,16 +24,6 @@ eventkit::HelpLook helpLook(PoolSlot layout, int title, std::array<int, 3> rows,
     return look;
 }
 
-template <class T>
-T* made(T* help) {
-    if (help->init()) {
-        help->autorelease();
-        return help;
-    }
-    delete help;
-    return nullptr;
-}
-
 }  // namespace
 
 LayerAsiaJourneyHelp* LayerAsiaJourneyHelp::create() {

@@ -1,0 +1,70 @@
+#include "merge/LayerMergeInfomation.h"
+
+#include <algorithm>
+#include <string>
+
+#include "core/LabelText.h"
+#include "core/Language.h"
+#include "core/PoolNodes.h"
+#include "core/Sound.h"
+#include "core/StringPool.h"
+#include "engine/sprites/Sprite.h"
+#include "engine/ui/Text.h"
+#include "merge/MergeCollection.h"
+#include "merge/MergePictures.h"
+#include "names/PoolNames.h"
+#include "names/SoundNames.h"
+
+namespace peaks::merge {
+
+namespace {
+constexpr int kTitleText = 406, kAboutText = 407, kTopText = 408, kChainNames = 449, kTextLines = 2;
+
+void showPicture(engine::Node* node, MergeItemType type, int level) {
+    auto* picture = dynamic_cast<engine::Sprite*>(node);
+    if (picture != nullptr) picture->setSpriteFrame(getSpriteName(type, level));
+}
+}  // namespace
+
+bool LayerMergeInfomation::init() {
+    loadMergePictures();
+    playEffect(sfx::browser_accessiblequickly_cli_isolation);
+    if (!openPopup(pool::layer_merge_infomation_csb, kOpenTo)) return false;
+    panel_ = child({pool::panel_frame});
+    close_ = onButton(panel_, {pool::close_button}, [this] {
+        if (close()) playEffect(sfx::browser_accessiblequickly_cli_isolation);
+    });
+    setLabelText(child<engine::ui::Text>(panel_, {pool::title_text}), kTitleText);
+    setLabelText(child<engine::ui::Text>(panel_, {pool::description}), kAboutText, kTextLines);
+    setLabelText(child<engine::ui::Text>(panel_, {pool::text_label}), kTopText, kTextLines);
+    name_ = child<engine::ui::Text>(panel_, {pool::chain_item_name});
+    return true;
+}
+
+engine::Node* LayerMergeInfomation::entry(int level) const {
+    if (level < 1 || level > kEntries || panel_ == nullptr) return nullptr;
+    engine::Node* levels = panel_->getChildByName("levels");
+    return levels != nullptr ? levels->getChildByName(getPoolString(pool::item_slot_) + std::to_string(level)) : nullptr;
+}
+
+void LayerMergeInfomation::setItem(MergeItemType type, int level) {
+    const int top = maxLevel(type);
+    if (top < 1) return;
+    level = std::clamp(level, 1, top);
+    setLabelText(name_, getStringById(kChainNames + type) + " lv." + std::to_string(level));
+    showPicture(child(panel_, {pool::picture}), type, level);
+    for (int i = 1; i <= kEntries; ++i) {
+        engine::Node* e = entry(i);
+        if (e == nullptr) continue;
+        e->setVisible(i <= top);
+        if (i > top) continue;
+        const bool reached = MergeCollection::isUnlocked(type, i);
+        setLabelText(textChild(e), std::to_string(i));
+        engine::Node* picture = poolChild(e, pool::picture);
+        if (picture != nullptr) picture->setVisible(reached);
+        if (reached) showPicture(picture, type, i);
+        if (engine::Node* lock = poolChild(e, pool::lock)) lock->setVisible(!reached);
+    }
+}
+
+}  // namespace peaks::merge

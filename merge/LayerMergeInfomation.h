@@ -1,0 +1,31 @@
+#pragma once
+#include "core/ui/PopupScreen.h"
+#include "merge/MergeItems.h"
+
+namespace engine::ui {
+class Text;
+}
+
+namespace peaks::merge {
+
+// The whole chain of an item: every level of it, with the pictures of the levels the collection
+// has reached and a lock on the others.
+class LayerMergeInfomation : public ui::PopupScreen {
+public:
+    static constexpr int kOpenTo = 20, kEntries = kTopLevel;
+    ENGINE_CREATE_FUNC(LayerMergeInfomation)
+    bool init() override;
+    void setItem(MergeItemType type, int level);
+
+    // The entry of a chain level (1..16); nullptr out of range.
+    engine::Node* entry(int level) const;
+    engine::ui::Text* itemName() const { return name_; }
+    engine::ui::Button* closeButton() const { return close_; }
+
+private:
+    engine::Node* panel_ = nullptr;
+    engine::ui::Text* name_ = nullptr;
+    engine::ui::Button* close_ = nullptr;
+};
+
+}  // namespace peaks::merge
