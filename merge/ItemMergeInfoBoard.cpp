@@ -25,7 +25,6 @@ constexpr int kChainNames = 449, kGivesText = 392, kTopText = 469, kBubbleText =
 constexpr int kStoneText = 446, kStoneTexts = 2;
 constexpr int kTextLines = 2;
 const engine::Color3B kShortOfCoins{150, 150, 150};
-const char* const kChainName = "LayerMergeInfomation";
 constexpr int kChainZ = 1;
 
 std::string chainTitle(MergeItem item) { return getStringById(kChainNames + item.type) + " lv." + std::to_string(item.level); }
@@ -114,15 +113,9 @@ void ItemMergeInfoBoard::buy() {
 // The chain popup goes on the merge scene, over the board and its side panel.
 void ItemMergeInfoBoard::showChain() {
     if (board_ == nullptr || !cell_) return;
-    const MergeItem item = board_->model().item(*cell_);
     engine::Node* scene = getParent();
     while (scene != nullptr && dynamic_cast<SceneMerge*>(scene) == nullptr) scene = scene->getParent();
-    if (item.empty() || scene == nullptr || scene->getChildByName(kChainName) != nullptr) return;
-    playEffect(sfx::browser_accessiblequickly_rva_minkowski);
-    auto* chain = LayerMergeInfomation::create();
-    if (chain == nullptr) return;
-    chain->setItem(item.type, item.level);
-    scene->addChild(chain, kChainZ, kChainName);
+    LayerMergeInfomation::openOn(scene, board_->model().item(*cell_), kChainZ);
 }
 
 }  // namespace peaks::merge

@@ -18,6 +18,7 @@
 namespace peaks::merge {
 
 namespace {
+const char* const kName = "LayerMergeInfomation";
 constexpr int kTitleText = 406, kAboutText = 407, kTopText = 408, kChainNames = 449, kTextLines = 2;
 
 void showPicture(engine::Node* node, MergeItemType type, int level) {
@@ -39,6 +40,16 @@ bool LayerMergeInfomation::init() {
     setLabelText(child<engine::ui::Text>(panel_, {pool::text_label}), kTopText, kTextLines);
     name_ = child<engine::ui::Text>(panel_, {pool::chain_item_name});
     return true;
+}
+
+LayerMergeInfomation* LayerMergeInfomation::openOn(engine::Node* parent, MergeItem item, int z) {
+    if (parent == nullptr || item.empty() || parent->getChildByName(kName) != nullptr) return nullptr;
+    playEffect(sfx::browser_accessiblequickly_rva_minkowski);
+    auto* chain = create();
+    if (chain == nullptr) return nullptr;
+    chain->setItem(item.type, item.level);
+    parent->addChild(chain, z, kName);
+    return chain;
 }
 
 engine::Node* LayerMergeInfomation::entry(int level) const {

@@ -16,6 +16,8 @@ public:
     ENGINE_CREATE_FUNC(LayerMergeInfomation)
     bool init() override;
     void setItem(MergeItemType type, int level);
+    // Opens the popup for the item on `parent` under its name, unless one shows there already.
+    static LayerMergeInfomation* openOn(engine::Node* parent, MergeItem item, int z);
 
     // The entry of a chain level (1..16); nullptr out of range.
     engine::Node* entry(int level) const;

@@ -16,6 +16,7 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "merge/LayerMergeBoard.h"
+#include "merge/LayerMergeInfomation.h"
 #include "merge/MergePictures.h"
 #include "merge/MergeStorage.h"
 #include "names/NoticeNames.h"
@@ -83,6 +84,8 @@ LayerMergeStorage::Slot LayerMergeStorage::makeSlot(int index) {
         else takeBack(index);
     });
     bindButton(slot.buy, [this, index] { buySlot(index); });
+    slot.info = dynamic_cast<engine::ui::Button*>(poolChild(slot.take, pool::merge_info_button));
+    bindButton(slot.info, [this, index] { showChain(index); });
     return slot;
 }
 
@@ -98,6 +101,7 @@ void LayerMergeStorage::drawSlot(int index) {
         setLabelText(textChild(slot.buy), formatThousands(price));
         slot.buy->setColor(ItemCoinsCount::count() >= price ? engine::Color3B::WHITE : kShortOfCoins);
     }
+    if (slot.info != nullptr) slot.info->setVisible(!item.empty());
     if (auto* picture = dynamic_cast<engine::Sprite*>(slot.picture)) {
         picture->stopAllActions();
         picture->setScale(kPictureScale);
@@ -134,6 +138,13 @@ void LayerMergeStorage::buySlot(int index) {
     // Too few coins buys nothing; the price shows greyed.
     if (!MergeStorage::buySlot()) return;
     playEffect(sfx::browser_accessiblequickly_rva_minkowski);
+}
+
+// The chain popup shows over the storage, on the same parent.
+void LayerMergeStorage::showChain(int index) {
+    const std::vector<MergeItem> stored = MergeStorage::slots();
+    if (index < 0 || index >= static_cast<int>(stored.size())) return;
+    LayerMergeInfomation::openOn(getParent(), stored[static_cast<size_t>(index)], getLocalZOrder() + 1);
 }
 
 }  // namespace peaks::merge

@@ -30,6 +30,7 @@ public:
         engine::ui::Button* take = nullptr;
         engine::Node* picture = nullptr;
         engine::ui::Button* buy = nullptr;
+        engine::ui::Button* info = nullptr;  // the stored item's chain
     };
     const std::vector<Slot>& slots() const { return slots_; }
     engine::ui::ScrollView* list() const { return list_; }
@@ -43,6 +44,7 @@ private:
     void drawSlot(int index);
     void takeBack(int index);
     void buySlot(int index);
+    void showChain(int index);
 
     std::vector<Slot> slots_;
     engine::ui::ScrollView* list_ = nullptr;

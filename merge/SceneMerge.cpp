@@ -1,5 +1,6 @@
 #include "merge/SceneMerge.h"
 
+#include <cmath>
 #include <string>
 
 #include "core/ItemCoinsCount.h"
@@ -36,7 +37,8 @@ namespace peaks::merge {
 namespace {
 constexpr int kNoRoomText = 446, kStorageFullText = 424, kSeasonText = 440, kGuideFirstVisit = 1;
 constexpr float kBoardGuideDelay = 0.5f;
-constexpr float kStorageHover = 1.12f;
+constexpr float kStorageHover = 1.12f, kStorageReach = 70;
+const engine::Color3B kStorageFull{255, 120, 110};
 const char* const kTickKey = "merge_scene_tick";
 const char* const kStorageName = "LayerMergeStorage";
 const char* const kHelpName = "LayerMergeHelp";
@@ -83,7 +85,11 @@ bool SceneMerge::init() {
     };
     board_->storageTakes = [this](engine::Vec2 world, MergeItem item) { return storeAt(world, item); };
     board_->storageHover = [this](engine::Vec2 world) {
-        if (storage_ != nullptr) storage_->setScale(overStorage(world) ? kStorageHover : 1.0f);
+        if (storage_ == nullptr) return;
+        // Over it, the button grows while it has room and turns red when it is full.
+        const bool over = overStorage(world), room = MergeStorage::hasFreeSlot();
+        storage_->setScale(over && room ? kStorageHover : 1.0f);
+        storage_->setColor(over && !room ? kStorageFull : engine::Color3B::WHITE);
     };
     if (auto* tips = ItemTips::create()) tips->bindIconNode(child(panel, {pool::merge_no_room}));
     onButton(right, {pool::help_button}, [this] { openHelp(this); });
@@ -129,15 +135,18 @@ void SceneMerge::drawStorageCount() {
     setLabelText(storageCount_, std::to_string(stored) + "/" + std::to_string(MergeStorage::getCount()));
 }
 
+// A little wider than the button's picture, so a drop near its edge still counts.
 bool SceneMerge::overStorage(engine::Vec2 world) const {
     if (storage_ == nullptr || storage_->getParent() == nullptr) return false;
-    const engine::Vec2 local = storage_->convertToNodeSpace(world);
-    const engine::Size size = storage_->getContentSize();
-    return local.x >= 0 && local.y >= 0 && local.x <= size.width && local.y <= size.height;
+    const engine::Vec2 local = storage_->convertToNodeSpace(world) - storage_->getAnchorPointInPoints();
+    return std::abs(local.x) < kStorageReach && std::abs(local.y) < kStorageReach;
 }
 
 bool SceneMerge::storeAt(engine::Vec2 world, MergeItem item) {
-    if (storage_ != nullptr) storage_->setScale(1.0f);
+    if (storage_ != nullptr) {
+        storage_->setScale(1.0f);
+        storage_->setColor(engine::Color3B::WHITE);
+    }
     if (!overStorage(world)) return false;
     if (!MergeStorage::addItem(item.type, item.level)) {
         ItemTips::showTips(kStorageFullText);

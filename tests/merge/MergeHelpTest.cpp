@@ -19,6 +19,7 @@
 #include "merge/LayerMergeBuild.h"
 #include "merge/LayerMergeHelp.h"
 #include "merge/LayerMergeInfomation.h"
+#include "merge/LayerMergeStorage.h"
 #include "merge/MergeCollection.h"
 #include "merge/MergeStorage.h"
 #include "merge/SceneMerge.h"
@@ -51,6 +52,14 @@ public:
         std::string s = getStringById(row);
         std::erase(s, '#');
         return s;
+    }
+    // The guide layer over a board whose two first-fill flowers are still there, at this step.
+    cardgame::LayerGuide* guideAtStep(int step) {
+        setIntValue(keys::merge_guide, step);
+        storePlate({{{7, 1}, {4, 1}}, {{8, 1}, {4, 1}}});
+        auto* guide = cardgame::LayerGuide::create();
+        scene->addChild(guide, 100);
+        return guide;
     }
     ItemTips* tips(SceneMerge* merge) {
         engine::Node* spot = merge->child({pool::panel_frame, pool::merge_no_room});
@@ -97,10 +106,7 @@ TEST_F(MergeHelpTest, EachRulesPageShowsItsParagraphsAndCloses) {
 // two starting flowers and stores 3. Later the help button shows them again, and the guide, seen
 // already, stays away.
 TEST_F(MergeHelpTest, TheFirstVisitShowsTheRulesThenTheBoardsGuide) {
-    setIntValue(keys::merge_guide, 1);
-    storePlate({{{7, 1}, {4, 1}}, {{8, 1}, {4, 1}}});
-    auto* guide = cardgame::LayerGuide::create();
-    scene->addChild(guide, 100);
+    cardgame::LayerGuide* guide = guideAtStep(1);
     SceneMerge* merge = open();
     ASSERT_NE(merge, nullptr);
     auto* help = dynamic_cast<LayerMergeHelp*>(merge->getChildByName("LayerMergeHelp"));
@@ -133,6 +139,17 @@ TEST_F(MergeHelpTest, TheFirstVisitShowsTheRulesThenTheBoardsGuide) {
     seconds(0.5f);
     EXPECT_EQ(getIntValue(keys::merge_guide, 0), 3);
     EXPECT_FALSE(guide->isVisible());
+}
+
+// Rules cut short (the game stopped while they showed) leave step 2: the next visit shows no rules
+// and offers the board's guide itself.
+TEST_F(MergeHelpTest, AVisitAfterRulesCutShortOffersTheBoardsGuide) {
+    cardgame::LayerGuide* guide = guideAtStep(2);
+    SceneMerge* merge = open();
+    ASSERT_NE(merge, nullptr);
+    EXPECT_EQ(merge->getChildByName("LayerMergeHelp"), nullptr);
+    EXPECT_TRUE(guide->isVisible());
+    EXPECT_EQ(getIntValue(keys::merge_guide, 0), 3);
 }
 
 // The build popup's help button opens the build stages' rules beside it.
@@ -233,6 +250,46 @@ TEST_F(MergeHelpTest, TheChainPopupShowsEveryLevelWithTheReachedOnes) {
         tap(chain->closeButton());
         seconds(0.5f);
         EXPECT_EQ(merge->getChildByName("LayerMergeInfomation"), nullptr);
+        merge->removeFromParent();
+    }
+}
+
+// A stored item's info button opens its chain over the storage popup.
+TEST_F(MergeHelpTest, AStoredItemsInfoButtonShowsItsChainOverTheStorage) {
+    MergeStorage::addItem(4, 3);
+    SceneMerge* merge = open();
+    ASSERT_NE(merge, nullptr);
+    auto* storage = openStorage(merge);
+    ASSERT_NE(storage, nullptr);
+    ASSERT_GE(storage->slots().size(), 2u);
+    EXPECT_FALSE(storage->slots()[1].info->isVisible());  // an empty slot has no chain to show
+    ASSERT_TRUE(storage->slots()[0].info->isVisible());
+    tap(storage->slots()[0].info);
+    frames(2);
+    auto* chain = dynamic_cast<LayerMergeInfomation*>(merge->getChildByName("LayerMergeInfomation"));
+    ASSERT_NE(chain, nullptr);
+    EXPECT_GT(chain->getLocalZOrder(), storage->getLocalZOrder());
+    EXPECT_EQ(chain->itemName()->getString(), getStringById(449 + 4) + " lv.3");
+    EXPECT_EQ(MergeStorage::slots().front(), (MergeItem{4, 3}));  // looking takes nothing out
+}
+
+// An item let go within 70 px of the storage button's centre, across or up, is stored.
+TEST_F(MergeHelpTest, TheStorageButtonTakesADropWithin70PixelsOfItsCentre) {
+    const struct {
+        engine::Vec2 offset;
+        bool stored;
+    } cases[] = {{{69, 0}, true}, {{70, 0}, false}, {{0, 69}, true}, {{-69, -69}, true}, {{0, -70}, false}};
+    const BoardCell a{0, 0};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.offset.x << ", " << c.offset.y);
+        MergeStorage::reset();
+        storePlate({{a, {4, 2}}});
+        SceneMerge* merge = open();
+        ASSERT_NE(merge, nullptr);
+        testdriver::drag(at(merge, a), testdriver::centreOf(merge->storageButton()) + c.offset);
+        seconds(0.6f);
+        EXPECT_EQ(merge->board()->model().item(a).empty(), c.stored);
+        EXPECT_EQ(MergeStorage::slots().front() == (MergeItem{4, 2}), c.stored);
         merge->removeFromParent();
     }
 }

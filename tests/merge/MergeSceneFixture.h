@@ -4,6 +4,7 @@
 
 #include "core/LevelProgress.h"
 #include "engine/platform/LocalTime.h"
+#include "merge/LayerMergeStorage.h"
 #include "merge/MergeBoardModel.h"
 #include "merge/MergeSeason.h"
 #include "merge/SceneMerge.h"
@@ -25,6 +26,12 @@ protected:
         peaks::merge::MergeBoardModel plate;
         for (const auto& [c, item] : cells) plate.setItem(c, item);
         peaks::merge::writeText(keys::merge_plate, plate.plateText());
+    }
+    // The storage popup opened by its button on the scene.
+    peaks::merge::LayerMergeStorage* openStorage(peaks::merge::SceneMerge* merge) {
+        tap(merge->storageButton());
+        seconds(0.5f);
+        return dynamic_cast<peaks::merge::LayerMergeStorage*>(merge->getChildByName("LayerMergeStorage"));
     }
     peaks::merge::SceneMerge* open() {
         auto* merge = peaks::merge::SceneMerge::create();

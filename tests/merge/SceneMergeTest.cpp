@@ -215,9 +215,7 @@ TEST_F(SceneMergeTest, TheStoragePopupGivesItemsBackAndSellsSlots) {
     ASSERT_TRUE(MergeStorage::addItem(4, 2));
     SceneMerge* merge = open();
     ASSERT_NE(merge, nullptr);
-    tap(merge->storageButton());
-    seconds(0.5f);
-    auto* storage = dynamic_cast<LayerMergeStorage*>(merge->getChildByName("LayerMergeStorage"));
+    auto* storage = openStorage(merge);
     ASSERT_NE(storage, nullptr);
     ASSERT_EQ(storage->slots().size(), 4u);  // three slots and the one for sale
     EXPECT_TRUE(storage->slots()[0].picture->isVisible());
