@@ -73,6 +73,7 @@
 #include "events/tickets/wishwheel/WishWheelViews.h"
 #include "merge/LayerMergeBuild.h"
 #include "merge/LayerMergeBuildReward.h"
+#include "merge/LayerMergeOverView.h"
 #include "merge/LayerMergeSet.h"
 #include "merge/LayerMergeOrder.h"
 #include "merge/LayerMergeStorage.h"
@@ -389,6 +390,14 @@ inline std::vector<RegisteredScreen> registeredScreens() {
              peaks::merge::LayerMergeBuild::selectIndex = 4;
              return node(peaks::merge::LayerMergeBuild::create());
          }},
+        {"merge build overview",
+         [=] {
+             // Two stages built, the third under way.
+             peaks::setIntValue(keys::merge_build_index, 2);
+             peaks::merge::LayerMergeBuild::selectIndex = 2;
+             return node(peaks::merge::LayerMergeOverView::create());
+         },
+         80},
         {"merge build reward",
          [=] {
              peaks::merge::LayerMergeBuildReward::rewardCoins = 1000000;
