@@ -77,10 +77,12 @@
 #include "merge/LayerMergeSet.h"
 #include "merge/LayerMergeOrder.h"
 #include "merge/LayerMergeStorage.h"
+#include "merge/MergeBoardModel.h"
 #include "merge/MergeCollection.h"
 #include "merge/MergeSeason.h"
 #include "merge/MergeStorage.h"
 #include "merge/SceneMerge.h"
+#include "merge/StoredText.h"
 #include "core/LevelProgress.h"
 #include "events/dreamjackpot/dreamdash/DreamDashViews.h"
 #include "events/dreamjackpot/dreamdash/GameDreamDash.h"
@@ -375,6 +377,17 @@ inline std::vector<RegisteredScreen> registeredScreens() {
              return node(peaks::merge::SceneMerge::create());
          },
          60},
+        {"merge season, an item for the build stage",
+         [=] {
+             // The stage's first target on the board pops up over the build button.
+             peaks::setCurrentLevel(30);
+             peaks::merge::MergeSeason::getLeftTime();
+             peaks::merge::MergeBoardModel plate;
+             plate.setItem({0, 0}, {1, 5});
+             peaks::merge::writeText(keys::merge_plate, plate.plateText());
+             return node(peaks::merge::SceneMerge::create());
+         },
+         80},
         {"merge storage",
          [=] {
              peaks::merge::MergeStorage::addItem(4, 3);
