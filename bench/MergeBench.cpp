@@ -10,6 +10,7 @@
 #include "AllocationCount.h"
 #include "FrameClock.h"
 #include "GameWorld.h"
+#include "MergeWorld.h"
 #include "core/GameClock.h"
 #include "core/LevelProgress.h"
 #include "engine/director/Director.h"
@@ -35,15 +36,7 @@ using namespace peaks::merge;
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr int kDragFrames = 90, kSettleFrames = 30;
 
-engine::Director* startWorld() {
-    engine::Director* d = engine::Director::getInstance();
-    d->setRenderer(std::make_unique<engine::NullRenderer>());
-    d->runWithScene(engine::Scene::create());
-    d->step(kFrame);
-    peaks::setCurrentLevel(30);
-    MergeSeason::getLeftTime();
-    return d;
-}
+engine::Director* startWorld() { return startMergeWorld(kFrame); }
 
 // Every cell but the chest's six holds an item, none two of a kind next to each other.
 void storeBusyPlate() {

@@ -24,6 +24,7 @@
 #include "merge/LayerMergeBoard.h"
 #include "merge/LayerMergeBuildReward.h"
 #include "merge/LayerMergeHelp.h"
+#include "merge/LayerMergeOverView.h"
 #include "merge/MergeBuild.h"
 #include "merge/MergePictures.h"
 #include "merge/MergeSeason.h"
@@ -43,6 +44,7 @@ const char* const kHelpName = "LayerMergeBuildHelp";
 constexpr uint8_t kGhostOpacity = 90;
 const char* const kTickKey = "merge_build_tick";
 const char* const kPieceSlotPicture = "traveller/cheap/piece_slot.png";
+const char* const kOverviewName = "LayerMergeOverView";
 
 int clamped(int stage) { return std::clamp(stage, 0, MergeBuild::kStages - 1); }
 
@@ -82,6 +84,7 @@ bool LayerMergeBuild::init() {
     });
     previous_ = onButton(panel, {pool::previous_stage}, [this] { changeStage(shownStage() - 1, false); });
     next_ = onButton(panel, {pool::next_stage}, [this] { changeStage(shownStage() + 1, false); });
+    overview_ = onButton(panel, {pool::overview}, [this] { openOverview(); });
     title_ = child<engine::ui::Text>(panel, {pool::title_text});
     setLabelText(title_, kTitleText);
     engine::Node* info = child(panel, {pool::node_3453x});
@@ -169,6 +172,12 @@ void LayerMergeBuild::refreshView() {
     const bool listing = current && !deliverable_.empty();
     if (hint_ != nullptr) hint_->setVisible(!listing);
     if (ok_ != nullptr) ok_->setVisible(!listing);
+}
+
+void LayerMergeBuild::openOverview() {
+    engine::Node* parent = getParent();
+    if (parent == nullptr || parent->getChildByName(kOverviewName) != nullptr) return;
+    if (auto* overview = LayerMergeOverView::create()) parent->addChild(overview, getLocalZOrder() + 1, kOverviewName);
 }
 
 void LayerMergeBuild::offerReward() {

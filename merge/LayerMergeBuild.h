@@ -39,6 +39,7 @@ public:
     engine::ui::Button* closeButton() const { return close_; }
     engine::ui::Button* previousButton() const { return previous_; }
     engine::ui::Button* nextButton() const { return next_; }
+    engine::ui::Button* overviewButton() const { return overview_; }
     engine::Node* doneMark() const { return done_; }
 
 private:
@@ -46,6 +47,7 @@ private:
     void layoutRow();
     void deliver(int target, engine::ui::Button* from);
     void offerReward();
+    void openOverview();
 
     std::array<engine::Node*, 5> pages_{};
     std::array<std::vector<Piece>, 5> pieces_{};
@@ -63,6 +65,7 @@ private:
     engine::ui::Button* close_ = nullptr;
     engine::ui::Button* previous_ = nullptr;
     engine::ui::Button* next_ = nullptr;
+    engine::ui::Button* overview_ = nullptr;
 };
 
 }  // namespace peaks::merge

@@ -31,6 +31,7 @@ namespace {
 constexpr int kTitleText = 480, kAboutText = 411, kNewSetText = 481, kBoardFullText = 423, kDeliverText = 437,
               kNotReadyText = 443, kAboutLines = 2, kDeliverLines = 2, kMaxRows = 7;
 constexpr float kPictureScale = 0.55f, kStoneGap = 22, kTipShown = 2.0f;
+constexpr float kCounterShift = 84, kItemFlightScale = 0.6f, kStoneGapSeconds = 0.15f, kFlightsLand = 3.0f;
 constexpr int kTipAction = 31;
 const char* const kTickKey = "merge_order_tick";
 const engine::Color4B kMissing{255, 0, 0, 255}, kHeld{0, 65, 255, 255};
@@ -134,6 +135,8 @@ void LayerMergeOrder::drawRow(int index) {
 void LayerMergeOrder::deliver(int index) {
     LayerMergeBoard* board = LayerMergeBoard::instance();
     if (board == nullptr) return;
+    const std::vector<MergeOrderData>& orders = MergeOrders::datas();
+    const MergeOrderData order = index >= 0 && index < static_cast<int>(orders.size()) ? orders[static_cast<size_t>(index)] : MergeOrderData{};
     std::array<MergeItem, MergeBoardModel::kCells> before{};
     for (int i = 0; i < MergeBoardModel::kCells; ++i) before[static_cast<size_t>(i)] = board->model().item(BoardCell{i % MergeBoardModel::kColumns, i / MergeBoardModel::kColumns});
     switch (MergeOrders::deliver(index, board->model())) {
@@ -149,15 +152,44 @@ void LayerMergeOrder::deliver(int index) {
         case MergeOrders::Deliver::Delivered:
             playEffect(sfx::browser_accessiblequickly_rva_minkowski);
             // Only the cells the order took from or a stone landed on are redrawn.
+            std::vector<BoardCell> stones;
             for (int i = 0; i < MergeBoardModel::kCells; ++i) {
                 const BoardCell c = BoardCell{i % MergeBoardModel::kColumns, i / MergeBoardModel::kColumns};
-                if (!(board->model().item(c) == before[static_cast<size_t>(i)]))
-                    if (NodeMergeItem* node = board->cellNode(c)) node->refreshView();
+                const MergeItem now = board->model().item(c);
+                if (now == before[static_cast<size_t>(i)]) continue;
+                if (NodeMergeItem* node = board->cellNode(c)) node->refreshView();
+                if (now.type == kMagicStone) stones.push_back(c);
             }
             board->refreshSelection();
+            showReward(order, index, stones);
             refreshView();
             return;
     }
+}
+
+// Paid already by the delivery; the flights only show it arriving: coins and items at the coin
+// counter, each magic stone at its cell.
+void LayerMergeOrder::showReward(const MergeOrderData& order, int index, const std::vector<BoardCell>& stones) {
+    engine::Node* parent = getParent();
+    const engine::Node* icon = index < static_cast<int>(rows_.size()) ? rows_[static_cast<size_t>(index)].reward : nullptr;
+    if (parent == nullptr || icon == nullptr) return;
+    const engine::Vec2 from = icon->convertToWorldSpace(icon->getAnchorPointInPoints());
+    if (!stones.empty()) {
+        LayerMergeBoard* board = LayerMergeBoard::instance();
+        for (size_t i = 0; i < stones.size() && board != nullptr; ++i)
+            if (NodeMergeItem* node = board->cellNode(stones[i]))
+                node->flyInFrom(node->getParent()->convertToNodeSpace(from), kStoneGapSeconds * static_cast<float>(i), i + 1 == stones.size());
+        return;
+    }
+    const engine::Vec2 counter = ItemCoinsCount::state().endPos - engine::Vec2{kCounterShift, 0};
+    // Over the popup, and gone once the flights have landed.
+    auto* layer = engine::Node::create();
+    parent->addChild(layer, getLocalZOrder() + 1);
+    layer->runAction(engine::Sequence::create(engine::DelayTime::create(kFlightsLand), engine::RemoveSelf::create()));
+    if (order.rewardKind == kItemCoins)
+        ItemCoinsCount::showCreditedCoins(layer, from, counter, order.rewardCount);
+    else
+        ItemManager::showCreditedItem(order.rewardKind, layer, from, counter, order.rewardCount, kItemFlightScale);
 }
 
 void LayerMergeOrder::buyRefresh() {

@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "core/ui/PopupScreen.h"
+#include "merge/MergeBoardModel.h"
+#include "merge/MergeOrders.h"
 
 namespace engine::ui {
 class Button;
@@ -46,6 +48,7 @@ private:
     Row makeRow(int index);
     void drawRow(int index);
     void deliver(int index);
+    void showReward(const MergeOrderData& order, int index, const std::vector<BoardCell>& stones);
     void buyRefresh();
     void closeOrders();
     void tick();

@@ -31,6 +31,7 @@ constexpr int kTitleText = 449, kChainNameText = 449;
 constexpr float kCounterShift = 84;
 const engine::Color3B kShut{150, 150, 150};
 const char* const kRewardName = "LayerChestReward1";
+const char* const kRowsKey = "merge_set_rows";
 }  // namespace
 
 LayerMergeSet::~LayerMergeSet() { engine::NotificationCenter::getInstance()->removeAllObservers(this); }
@@ -59,11 +60,28 @@ bool LayerMergeSet::init() {
         if (rowShown(type, stage)) height += kRowTitle + kLineStep * static_cast<float>((maxLevel(type) + kPerLine - 1) / kPerLine) + kRowGap;
     height = std::max(height, list_->getContentSize().height);
     list_->setInnerContainerSize({kContentWidth, height});
-    float top = height;
+    nextTop_ = height;
     for (MergeItemType type = 1; type <= kChainCount; ++type)
-        if (rowShown(type, stage)) top = makeRow(type, top);
+        if (rowShown(type, stage)) pendingRows_.push_back(type);
+    // The chains in view first; those below come one a frame, long before a finger reaches them.
+    const float shownDown = height - list_->getContentSize().height - kLineStep;
+    while (!pendingRows_.empty() && nextTop_ > shownDown) makeNextRow();
+    if (!pendingRows_.empty())
+        schedule([this](float) {
+            makeNextRow();
+            if (pendingRows_.empty()) unschedule(kRowsKey);
+        }, 0, kRowsKey);
     observeNotice(this, notice::merge_chest_count_change, [this] { refreshView(); });
     return true;
+}
+
+void LayerMergeSet::makeNextRow() {
+    if (pendingRows_.empty()) return;
+    const size_t from = cells_.size();
+    nextTop_ = makeRow(pendingRows_.front(), nextTop_);
+    pendingRows_.erase(pendingRows_.begin());
+    const MergeCollection::Snapshot bits;
+    for (size_t i = from; i < cells_.size(); ++i) drawCell(cells_[i], bits);
 }
 
 float LayerMergeSet::makeRow(MergeItemType type, float top) {
@@ -98,16 +116,19 @@ float LayerMergeSet::makeRow(MergeItemType type, float top) {
 }
 
 void LayerMergeSet::refreshView() {
-    for (const Cell& cell : cells_) {
-        const bool made = MergeCollection::isUnlocked(cell.item.type, cell.item.level);
-        cell.picture->setVisible(made);
-        cell.lock->setVisible(!made);
-        if (cell.chest == nullptr) continue;
-        const bool waiting = made && !MergeCollection::isClaimed(cell.item.type, cell.item.level);
-        cell.chest->setEnabled(waiting);
-        cell.chest->setVisible(!made || waiting);
-        cell.chest->setColor(waiting ? engine::Color3B::WHITE : kShut);
-    }
+    const MergeCollection::Snapshot bits;
+    for (const Cell& cell : cells_) drawCell(cell, bits);
+}
+
+void LayerMergeSet::drawCell(const Cell& cell, const MergeCollection::Snapshot& bits) {
+    const bool made = bits.isUnlocked(cell.item.type, cell.item.level);
+    cell.picture->setVisible(made);
+    cell.lock->setVisible(!made);
+    if (cell.chest == nullptr) return;
+    const bool waiting = made && !bits.isClaimed(cell.item.type, cell.item.level);
+    cell.chest->setEnabled(waiting);
+    cell.chest->setVisible(!made || waiting);
+    cell.chest->setColor(waiting ? engine::Color3B::WHITE : kShut);
 }
 
 const LayerMergeSet::Cell* LayerMergeSet::cell(MergeItemType type, int level) const {

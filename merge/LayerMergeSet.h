@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "core/ui/PopupScreen.h"
+#include "merge/MergeCollection.h"
 #include "merge/MergeItems.h"
 
 namespace engine::ui {
@@ -38,9 +39,14 @@ public:
 
 private:
     float makeRow(MergeItemType type, float top);
+    void makeNextRow();
+    static void drawCell(const Cell& cell, const MergeCollection::Snapshot& bits);
     void claim(const Cell& cell);
 
     std::vector<Cell> cells_;
+    // Chains whose rows are still to be made, top first, and where the next one starts.
+    std::vector<MergeItemType> pendingRows_;
+    float nextTop_ = 0;
     engine::ui::ScrollView* list_ = nullptr;
     engine::ui::Button* close_ = nullptr;
 };

@@ -20,16 +20,16 @@ std::vector<int> readBits(const StoredKey& key) {
     return bits;
 }
 
+bool inRange(MergeItemType type, int level) { return type >= 0 && level >= 0 && bitOf(type, level) < MergeCollection::kBits; }
+
 bool readBit(const StoredKey& key, MergeItemType type, int level) {
-    const int bit = bitOf(type, level);
-    if (type < 0 || level < 0 || bit >= MergeCollection::kBits) return false;
-    return readBits(key)[bit] == 1;
+    return inRange(type, level) && readBits(key)[bitOf(type, level)] == 1;
 }
 
 // True when the bit changed.
 bool writeBit(const StoredKey& key, MergeItemType type, int level, bool on) {
+    if (!inRange(type, level)) return false;
     const int bit = bitOf(type, level);
-    if (type < 0 || level < 0 || bit >= MergeCollection::kBits) return false;
     std::vector<int> bits = readBits(key);
     if ((bits[bit] == 1) == on) return false;
     bits[bit] = on ? 1 : 0;
@@ -83,6 +83,12 @@ bool MergeCollection::claim(MergeItemType type, int level, Reward* reward) {
     postNotice(notice::merge_chest_count_change);
     if (reward) *reward = r;
     return true;
+}
+
+MergeCollection::Snapshot::Snapshot() : unlocked_(readBits(keys::merge_item_unlock)), claimed_(readBits(keys::merge_item_claim)) {}
+
+bool MergeCollection::Snapshot::bit(const std::vector<int>& bits, MergeItemType type, int level) {
+    return inRange(type, level) && bits[bitOf(type, level)] == 1;
 }
 
 void MergeCollection::reset() {

@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "core/GameItem.h"
 #include "merge/MergeItems.h"
 
@@ -27,6 +29,18 @@ public:
     // popup that shows the reward grants the item by its flight. False when nothing to claim.
     static bool claim(MergeItemType type, int level, Reward* reward);
     static void reset();
+
+    // Both bit sets read once, for a screen that looks up many cells.
+    class Snapshot {
+    public:
+        Snapshot();
+        bool isUnlocked(MergeItemType type, int level) const { return bit(unlocked_, type, level); }
+        bool isClaimed(MergeItemType type, int level) const { return bit(claimed_, type, level); }
+
+    private:
+        static bool bit(const std::vector<int>& bits, MergeItemType type, int level);
+        std::vector<int> unlocked_, claimed_;
+    };
 };
 
 }  // namespace peaks::merge

@@ -11,6 +11,7 @@ class NodeEventTimer;
 
 namespace peaks::merge {
 
+class ItemMergeBuildIcon;
 class ItemMergeInfoBoard;
 class ItemOrderIcon;
 class LayerMergeBoard;
@@ -42,6 +43,7 @@ public:
     engine::ui::Button* collectionButton() const { return collection_; }
     engine::ui::Text* buildProgress() const { return buildProgress_; }
     engine::Node* collectionBadge() const { return collectionBadge_; }
+    ItemMergeBuildIcon* buildIcon() const { return buildIcon_; }
 
 private:
     void openChest();
@@ -70,6 +72,7 @@ private:
     engine::ui::Button* collection_ = nullptr;
     engine::ui::Text* buildProgress_ = nullptr;
     engine::Node* collectionBadge_ = nullptr;
+    ItemMergeBuildIcon* buildIcon_ = nullptr;
     ItemOrderIcon* orders_ = nullptr;
 };
 

@@ -8,6 +8,7 @@
 #include "core/StringPool.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "merge/ItemMergeBuildIcon.h"
 #include "merge/LayerMergeBuild.h"
 #include "merge/LayerMergeSet.h"
 #include "merge/MergeBuild.h"
@@ -31,7 +32,11 @@ void SceneMerge::bindBuildButtons(engine::Node* right) {
         LayerMergeBuild::selectIndex = MergeBuild::index();
         if (auto* build = LayerMergeBuild::create()) addChild(build, kPopupZ, name);
     });
-    buildProgress_ = textChild(build_);
+    if ((buildIcon_ = ItemMergeBuildIcon::create()) != nullptr) {
+        addChild(buildIcon_);
+        buildIcon_->bind(build_);
+        buildProgress_ = buildIcon_->progress();
+    }
     collection_ = onButton(right, {pool::node_3524x}, [this] {
         if (getChildByName(kSetName) != nullptr) return;
         playEffect(sfx::browser_accessiblequickly_rva_minkowski);
@@ -44,8 +49,7 @@ void SceneMerge::bindBuildButtons(engine::Node* right) {
 }
 
 void SceneMerge::drawBuildButtons() {
-    const int stage = MergeBuild::index();
-    setLabelText(buildProgress_, std::to_string(MergeBuild::getFinishedCount(stage)) + "/" + std::to_string(MergeBuild::getTargetCount()));
+    if (buildIcon_ != nullptr) buildIcon_->refreshView();
     const int rewards = MergeCollection::getRewardCount();
     if (collectionBadge_ != nullptr) collectionBadge_->setVisible(rewards > 0);
     setLabelText(textChild(collectionBadge_), std::to_string(rewards));

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
 #include "core/GameClock.h"
 #include "core/ItemCoinsCount.h"
 #include "core/KeyValue.h"
 #include "core/LevelProgress.h"
+#include "core/LabelText.h"
 #include "engine/platform/LocalTime.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -13,9 +17,11 @@
 #include "merge/MergeCollection.h"
 #include "merge/MergeOrders.h"
 #include "merge/MergeSeason.h"
+#include "merge/NodeMergeItem.h"
 #include "merge/SceneMerge.h"
 #include "merge/StoredText.h"
 #include "names/KeyNames.h"
+#include "names/PoolNames.h"
 #include "MergeSceneFixture.h"
 
 namespace {
@@ -147,6 +153,64 @@ TEST_F(LayerMergeOrderTest, TheButtonIsLockedWithoutOrders) {
     tap(merge->orderIcon()->button());
     seconds(0.5f);
     EXPECT_EQ(merge->getChildByName("LayerMergeOrder"), nullptr);
+}
+
+// The text of the coin counter on the merge scene.
+std::string counterText(SceneMerge* merge) {
+    std::function<const engine::ui::Text*(engine::Node*)> find = [&](engine::Node* node) -> const engine::ui::Text* {
+        if (node == nullptr) return nullptr;
+        if (auto* text = dynamic_cast<engine::ui::Text*>(node); text != nullptr && node->getName() == "Text") return text;
+        for (engine::Node* child : node->getChildren())
+            if (const engine::ui::Text* found = find(child)) return found;
+        return nullptr;
+    };
+    const engine::ui::Text* text = find(SceneMerge::child(merge->root(), {pool::panel_frame, pool::right_panel, pool::coin_counter_spot}));
+    return text != nullptr ? text->getString() : "";
+}
+
+// The coins of a delivered order are stored at the tap; they fly from the row to the counter,
+// which counts them as they land.
+TEST_F(LayerMergeOrderTest, ADeliveredOrdersCoinsFlyToTheCounter) {
+    SceneMerge* merge = open({{{0, 0}, {1, 7}}, {{1, 0}, {4, 1}}});
+    ASSERT_NE(merge, nullptr);
+    LayerMergeOrder* orders = openOrders(merge);
+    ASSERT_NE(orders, nullptr);
+    const int coins = peaks::ItemCoinsCount::count();
+    const std::string before = counterText(merge);
+    ASSERT_FALSE(before.empty());
+    tap(orders->rows()[0].deliver);
+    frames(2);
+    EXPECT_EQ(peaks::ItemCoinsCount::count(), coins + 4000);
+    EXPECT_EQ(counterText(merge), before);
+    seconds(0.4f);
+    shoot("merge_order_coins_flying");
+    EXPECT_EQ(standInPixels(), 0);
+    seconds(1.6f);
+    EXPECT_EQ(counterText(merge), peaks::formatThousands(coins + 4000));
+}
+
+// A magic stone paid by an order is on the board at the tap and flies in from the row.
+TEST_F(LayerMergeOrderTest, AnOrdersMagicStoneFliesOntoItsCell) {
+    writeText(keys::merge_order_datas, "26*1*7*9*5*1*11*4000*1*7*4*1*11*4000*1*7*4*1");
+    SceneMerge* merge = open({{{0, 0}, {7, 9}}, {{1, 0}, {5, 1}}});
+    ASSERT_NE(merge, nullptr);
+    LayerMergeOrder* orders = openOrders(merge);
+    ASSERT_NE(orders, nullptr);
+    tap(orders->rows()[0].deliver);
+    frames(2);
+    ASSERT_EQ(countOnBoard(merge, {kMagicStone, 1}), 1);
+    BoardCell landed{};
+    for (int i = 0; i < MergeBoardModel::kCells; ++i) {
+        const BoardCell c{i % MergeBoardModel::kColumns, i / MergeBoardModel::kColumns};
+        if (merge->board()->model().item(c) == MergeItem{kMagicStone, 1}) landed = c;
+    }
+    NodeMergeItem* node = merge->board()->cellNode(landed);
+    ASSERT_NE(node, nullptr);
+    EXPECT_EQ(node->shownItem(), (MergeItem{kMagicStone, 1}));
+    EXPECT_NE(node->getPosition(), MergeBoardModel::getPos(landed.column, landed.row));  // on its way
+    seconds(1.5f);
+    EXPECT_EQ(node->getPosition(), MergeBoardModel::getPos(landed.column, landed.row));
+    EXPECT_FLOAT_EQ(node->getScale(), 1.0f);
 }
 
 }  // namespace

@@ -29,11 +29,6 @@ using namespace peaks::merge;
 
 class MergeBuildScreensTest : public MergeSceneTest {
 protected:
-    LayerMergeBuild* openBuild(SceneMerge* merge) {
-        tap(merge->buildButton());
-        seconds(0.8f);
-        return dynamic_cast<LayerMergeBuild*>(merge->getChildByName(peaks::getPoolString(pool::node_3446x)));
-    }
     // Every target of stage 0 finished but the last.
     static void finishAllButLast() {
         std::string flags = "1";

@@ -3,13 +3,16 @@
 #include <utility>
 
 #include "core/LevelProgress.h"
+#include "core/StringPool.h"
 #include "engine/platform/LocalTime.h"
 #include "merge/LayerMergeStorage.h"
+#include "merge/LayerMergeBuild.h"
 #include "merge/MergeBoardModel.h"
 #include "merge/MergeSeason.h"
 #include "merge/SceneMerge.h"
 #include "merge/StoredText.h"
 #include "names/KeyNames.h"
+#include "names/PoolNames.h"
 #include "support/HomeScreenshot.h"
 
 // The merge scene over a running scene, on a fresh store in a running season.
@@ -32,6 +35,12 @@ protected:
         tap(merge->storageButton());
         seconds(0.5f);
         return dynamic_cast<peaks::merge::LayerMergeStorage*>(merge->getChildByName("LayerMergeStorage"));
+    }
+    // The build stages popup, opened by its button on the scene.
+    peaks::merge::LayerMergeBuild* openBuild(peaks::merge::SceneMerge* merge) {
+        tap(merge->buildButton());
+        seconds(0.8f);
+        return dynamic_cast<peaks::merge::LayerMergeBuild*>(merge->getChildByName(peaks::getPoolString(pool::node_3446x)));
     }
     peaks::merge::SceneMerge* open() {
         auto* merge = peaks::merge::SceneMerge::create();

@@ -74,6 +74,7 @@
 #include "events/tickets/wishwheel/WishWheelViews.h"
 #include "merge/LayerMergeBuild.h"
 #include "merge/LayerMergeBuildReward.h"
+#include "merge/LayerMergeOverView.h"
 #include "merge/LayerMergeSet.h"
 #include "merge/LayerMergeOrder.h"
 #include "merge/LayerMergeStorage.h"
@@ -81,10 +82,12 @@
 #include "merge/ItemTips.h"
 #include "merge/LayerMergeHelp.h"
 #include "merge/LayerMergeInfomation.h"
+#include "merge/MergeBoardModel.h"
 #include "merge/MergeCollection.h"
 #include "merge/MergeSeason.h"
 #include "merge/MergeStorage.h"
 #include "merge/SceneMerge.h"
+#include "merge/StoredText.h"
 #include "core/LevelProgress.h"
 #include "events/dreamjackpot/dreamdash/DreamDashViews.h"
 #include "events/dreamjackpot/dreamdash/GameDreamDash.h"
@@ -379,6 +382,17 @@ inline std::vector<RegisteredScreen> registeredScreens() {
              return node(peaks::merge::SceneMerge::create());
          },
          60},
+        {"merge season, an item for the build stage",
+         [=] {
+             // The stage's first target on the board pops up over the build button.
+             peaks::setCurrentLevel(30);
+             peaks::merge::MergeSeason::getLeftTime();
+             peaks::merge::MergeBoardModel plate;
+             plate.setItem({0, 0}, {1, 5});
+             peaks::merge::writeText(keys::merge_plate, plate.plateText());
+             return node(peaks::merge::SceneMerge::create());
+         },
+         80},
         {"merge storage",
          [=] {
              peaks::merge::MergeStorage::addItem(4, 3);
@@ -394,6 +408,14 @@ inline std::vector<RegisteredScreen> registeredScreens() {
              peaks::merge::LayerMergeBuild::selectIndex = 4;
              return node(peaks::merge::LayerMergeBuild::create());
          }},
+        {"merge build overview",
+         [=] {
+             // Two stages built, the third under way.
+             peaks::setIntValue(keys::merge_build_index, 2);
+             peaks::merge::LayerMergeBuild::selectIndex = 2;
+             return node(peaks::merge::LayerMergeOverView::create());
+         },
+         80},
         {"merge build reward",
          [=] {
              peaks::merge::LayerMergeBuildReward::rewardCoins = 1000000;
