@@ -238,6 +238,8 @@ TEST_F(MergeHelpTest, TheChainPopupShowsEveryLevelWithTheReachedOnes) {
         EXPECT_EQ(chain->getLocalZOrder(), 1);
         EXPECT_EQ(chain->itemName()->getString(),
                   getStringById(449 + c.item.type) + " lv." + std::to_string(c.item.level));
+        ASSERT_NE(chain->currentMark(), nullptr);
+        EXPECT_EQ(chain->currentMark()->getParent(), chain->entry(c.item.level));
         for (int level = 1; level <= LayerMergeInfomation::kEntries; ++level) {
             SCOPED_TRACE(level);
             engine::Node* e = chain->entry(level);
