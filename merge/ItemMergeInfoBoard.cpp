@@ -96,8 +96,17 @@ void ItemMergeInfoBoard::sell() {
     if (item.empty() || model.isBubble(*cell_) || item.type == kMagicStone) return;
     playEffect(sfx::browser_accessiblequickly_rva_minkowski);
     model.removeItemAt(*cell_);
-    ItemCoinsCount::addCount(sellPrice(item.level));
-    if (NodeMergeItem* node = board_->cellNode(*cell_)) node->refreshView();
+    NodeMergeItem* node = board_->cellNode(*cell_);
+    // The coins are stored at once; they fly from the item to the scene's counter.
+    engine::Node* scene = mergeScene();
+    if (scene != nullptr && node != nullptr) {
+        const engine::Vec2 from = scene->convertToNodeSpace(node->convertToWorldSpace(engine::Vec2::ZERO));
+        ItemCoinsCount::showCoinsEffect(scene, from, scene->convertToNodeSpace(ItemCoinsCount::state().endPos),
+                                        sellPrice(item.level));
+    } else {
+        ItemCoinsCount::addCount(sellPrice(item.level));
+    }
+    if (node != nullptr) node->refreshView();
     board_->refreshSelection();
 }
 
@@ -110,12 +119,16 @@ void ItemMergeInfoBoard::buy() {
     board_->refreshSelection();
 }
 
+engine::Node* ItemMergeInfoBoard::mergeScene() const {
+    engine::Node* scene = getParent();
+    while (scene != nullptr && dynamic_cast<SceneMerge*>(scene) == nullptr) scene = scene->getParent();
+    return scene;
+}
+
 // The chain popup goes on the merge scene, over the board and its side panel.
 void ItemMergeInfoBoard::showChain() {
     if (board_ == nullptr || !cell_) return;
-    engine::Node* scene = getParent();
-    while (scene != nullptr && dynamic_cast<SceneMerge*>(scene) == nullptr) scene = scene->getParent();
-    LayerMergeInfomation::openOn(scene, board_->model().item(*cell_), kChainZ);
+    LayerMergeInfomation::openOn(mergeScene(), board_->model().item(*cell_), kChainZ);
 }
 
 }  // namespace peaks::merge

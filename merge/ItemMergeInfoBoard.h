@@ -35,6 +35,8 @@ private:
     void sell();
     void buy();
     void showChain();
+    // The merge scene this panel is on (nullptr off it).
+    engine::Node* mergeScene() const;
 
     LayerMergeBoard* board_ = nullptr;
     std::optional<BoardCell> cell_;

@@ -76,6 +76,13 @@ void LayerMergeInfomation::setItem(MergeItemType type, int level) {
         if (reached) showPicture(picture, type, i);
         if (engine::Node* lock = poolChild(e, pool::lock)) lock->setVisible(!reached);
     }
+    // The item's own level is framed, as the board frames a selected item.
+    if (!current_) current_ = engine::Sprite::createWithSpriteFrameName(kSelectionPicture);
+    current_->removeFromParent();
+    if (engine::Node* e = entry(level)) {
+        current_->setPosition(0, 0);
+        e->addChild(current_.get(), 1);
+    }
 }
 
 }  // namespace peaks::merge

@@ -1,5 +1,7 @@
 #pragma once
 #include "core/ui/PopupScreen.h"
+#include "engine/base/Ref.h"
+#include "engine/sprites/Sprite.h"
 #include "merge/MergeItems.h"
 
 namespace engine::ui {
@@ -23,11 +25,14 @@ public:
     engine::Node* entry(int level) const;
     engine::ui::Text* itemName() const { return name_; }
     engine::ui::Button* closeButton() const { return close_; }
+    // The frame around the shown item's own level.
+    engine::Node* currentMark() const { return current_.get(); }
 
 private:
     engine::Node* panel_ = nullptr;
     engine::ui::Text* name_ = nullptr;
     engine::ui::Button* close_ = nullptr;
+    engine::RefPtr<engine::Sprite> current_;
 };
 
 }  // namespace peaks::merge

@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "cardgame/layers/LayerGuide.h"
+#include "core/ItemCoinsCount.h"
 #include "core/KeyValue.h"
+#include "core/LabelText.h"
 #include "core/Language.h"
 #include "core/PoolNodes.h"
 #include "core/StringPool.h"
@@ -236,6 +238,8 @@ TEST_F(MergeHelpTest, TheChainPopupShowsEveryLevelWithTheReachedOnes) {
         EXPECT_EQ(chain->getLocalZOrder(), 1);
         EXPECT_EQ(chain->itemName()->getString(),
                   getStringById(449 + c.item.type) + " lv." + std::to_string(c.item.level));
+        ASSERT_NE(chain->currentMark(), nullptr);
+        EXPECT_EQ(chain->currentMark()->getParent(), chain->entry(c.item.level));
         for (int level = 1; level <= LayerMergeInfomation::kEntries; ++level) {
             SCOPED_TRACE(level);
             engine::Node* e = chain->entry(level);
@@ -292,6 +296,26 @@ TEST_F(MergeHelpTest, TheStorageButtonTakesADropWithin70PixelsOfItsCentre) {
         EXPECT_EQ(MergeStorage::slots().front() == (MergeItem{4, 2}), c.stored);
         merge->removeFromParent();
     }
+}
+
+// A sold item's coins are stored at once and fly from the item to the counter, which counts them
+// when they land.
+TEST_F(MergeHelpTest, ASoldItemsCoinsFlyToTheCounter) {
+    const BoardCell a{2, 2};
+    storePlate({{a, {4, 5}}});
+    SceneMerge* merge = open();
+    ASSERT_NE(merge, nullptr);
+    auto* counter = dynamic_cast<engine::ui::Text*>(
+        merge->child({pool::panel_frame, pool::right_panel, pool::coin_counter_spot, pool::widget_button})->getChildByName("Text"));
+    ASSERT_NE(counter, nullptr);
+    const int before = peaks::ItemCoinsCount::count();
+    select(merge, a);
+    tap(merge->infoBoard()->sellButton());
+    EXPECT_EQ(peaks::ItemCoinsCount::count(), before + sellPrice(5));
+    frames(2);
+    EXPECT_EQ(counter->getString(), peaks::formatThousands(before));
+    seconds(2.5f);
+    EXPECT_EQ(counter->getString(), peaks::formatThousands(before + sellPrice(5)));
 }
 
 // A chest's tip bubble folds away until asked, then shows the chest's contents.
