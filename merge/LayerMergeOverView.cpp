@@ -9,6 +9,7 @@
 #include "core/PoolNodes.h"
 #include "core/Sound.h"
 #include "core/StringPool.h"
+#include "engine/sprites/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
@@ -24,6 +25,10 @@ namespace {
 constexpr int kTitleText = 426, kStageText = 427, kMarkerText = 433;
 const char* const kItemName = "Item_";
 const engine::Color3B kAhead{120, 120, 120};
+// The row of five dots under the pages: built, building, ahead; the page in view a size up.
+const char* const kDotPicture = "traveller/cheap/stage_dot.png";
+const engine::Color3B kDotBuilt{60, 158, 44}, kDotCurrent{240, 162, 30}, kDotAhead{170, 160, 150};
+constexpr float kDotStep = 36, kDotY = -264, kDotInView = 1.3f;
 }  // namespace
 
 float LayerMergeOverView::itemScale(int i, float scrollX) {
@@ -57,6 +62,12 @@ bool LayerMergeOverView::init() {
         buttons_[static_cast<size_t>(s)] = button;
         setLabelText(textChild(poolChild(item, pool::marker)), kMarkerText);
     }
+    for (int s = 0; s < kStages; ++s) {
+        auto* dot = engine::Sprite::createWithSpriteFrameName(kDotPicture);
+        dot->setPosition({(static_cast<float>(s) - (kStages - 1) / 2.0f) * kDotStep, kDotY});
+        panel->addChild(dot);
+        dots_[static_cast<size_t>(s)] = dot;
+    }
     list_->setInnerContainerPosition({-kPage * static_cast<float>(LayerMergeBuild::shownStage()), 0});
     list_->addEventListener([this](engine::Ref*, engine::ui::ScrollView::EventType type) {
         if (type == engine::ui::ScrollView::EventType::CONTAINER_MOVED) rescale();
@@ -81,6 +92,7 @@ void LayerMergeOverView::refreshView() {
         const bool built = s < current || (s == current && allBuilt);
         if (engine::Node* marker = poolChild(item, pool::marker)) marker->setVisible(s == current && !built);
         if (engine::Node* done = poolChild(item, pool::done_mark)) done->setVisible(built);
+        if (engine::Node* dot = dots_[static_cast<size_t>(s)]) dot->setColor(built ? kDotBuilt : s == current ? kDotCurrent : kDotAhead);
         // Stages still ahead show their building dimmed.
         if (engine::ui::Button* button = buttons_[static_cast<size_t>(s)])
             button->setColor(s > current ? kAhead : engine::Color3B::WHITE);
@@ -96,8 +108,11 @@ int LayerMergeOverView::nearest() const {
 void LayerMergeOverView::rescale() {
     if (list_ == nullptr) return;
     const float x = list_->getInnerContainerPosition().x;
-    for (int s = 0; s < kStages; ++s)
+    const int inView = nearest();
+    for (int s = 0; s < kStages; ++s) {
         if (engine::Node* item = items_[static_cast<size_t>(s)]) item->setScale(itemScale(s, x));
+        if (engine::Node* dot = dots_[static_cast<size_t>(s)]) dot->setScale(s == inView ? kDotInView : 1.0f);
+    }
 }
 
 void LayerMergeOverView::page(int step) {

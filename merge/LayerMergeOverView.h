@@ -27,6 +27,7 @@ public:
     engine::ui::Button* stageButton(int stage) const { return buttons_[static_cast<size_t>(stage)]; }
     engine::ui::ScrollView* list() const { return list_; }
     engine::ui::Button* closeButton() const { return close_; }
+    engine::Node* dot(int stage) const { return dots_[static_cast<size_t>(stage)]; }
 
 private:
     void pick(int stage);
@@ -36,6 +37,7 @@ private:
 
     std::array<engine::Node*, kStages> items_{};
     std::array<engine::ui::Button*, kStages> buttons_{};
+    std::array<engine::Node*, kStages> dots_{};
     engine::ui::ScrollView* list_ = nullptr;
     engine::ui::Button* close_ = nullptr;
 };

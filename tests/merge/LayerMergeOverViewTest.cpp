@@ -71,6 +71,11 @@ TEST_F(LayerMergeOverViewTest, ItListsTheStagesAndATapTurnsTheBuildPopupToOne) {
         EXPECT_EQ(textOf(item, pool::progress_text), c.progress) << c.stage;
         EXPECT_EQ(textOf(item, pool::title_text), "Stage " + std::to_string(c.stage + 1));
         EXPECT_FLOAT_EQ(item->getScale(), c.current ? 1.0f : LayerMergeOverView::kSmall) << c.stage;
+        // Its dot in the row under the pages: green built, gold under way, grey ahead; the one in view bigger.
+        const engine::Color3B dot = overview->dot(c.stage)->getColor();
+        EXPECT_EQ(dot.g > dot.r && dot.g > dot.b, c.built) << c.stage;
+        EXPECT_EQ(dot.r > dot.g + 40 && dot.g > dot.b + 40, c.current) << c.stage;
+        EXPECT_EQ(overview->dot(c.stage)->getScale() > 1.0f, c.current) << c.stage;
     }
     shoot("merge_build_overview");
     EXPECT_EQ(standInPixels(), 0);
