@@ -36,6 +36,7 @@ public:
     engine::ui::Button* storageButton() const { return storage_; }
     ItemMergeInfoBoard* infoBoard() const { return info_; }
     ItemOrderIcon* orderIcon() const { return orders_; }
+    engine::ui::Button* storeButton() const { return store_; }
 
     // The build stages and the collection.
     engine::ui::Button* buildButton() const { return build_; }
@@ -72,6 +73,7 @@ private:
     engine::ui::Text* buildProgress_ = nullptr;
     engine::Node* collectionBadge_ = nullptr;
     ItemOrderIcon* orders_ = nullptr;
+    engine::ui::Button* store_ = nullptr;
 };
 
 }  // namespace peaks::merge

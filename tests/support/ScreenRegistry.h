@@ -76,6 +76,8 @@
 #include "merge/LayerMergeSet.h"
 #include "merge/LayerMergeOrder.h"
 #include "merge/LayerMergeStorage.h"
+#include "merge/LayerMergeStore.h"
+#include "merge/LayerMergeStoreComplete.h"
 #include "merge/MergeCollection.h"
 #include "merge/MergeSeason.h"
 #include "merge/MergeStorage.h"
@@ -406,6 +408,15 @@ inline std::vector<RegisteredScreen> registeredScreens() {
              peaks::merge::MergeCollection::setUnlocked(1, 7, true);
              return node(peaks::merge::LayerMergeOrder::create());
          }},
+        {"merge store", [=] { return node(peaks::merge::LayerMergeStore::create()); }, 70},
+        {"merge store, the day without discount",
+         [=] {
+             peaks::setIntValue(keys::merge_store_disconut, peaks::getNowSecs());
+             return node(peaks::merge::LayerMergeStore::create());
+         },
+         70},
+        {"merge pack bought, small", [=] { return node(peaks::merge::LayerMergeStoreComplete::create(1)); }},
+        {"merge pack bought, big", [=] { return node(peaks::merge::LayerMergeStoreComplete::create(2)); }},
     };
     out.insert(out.end(), merge.begin(), merge.end());
     // The dream dash on a fresh run.
