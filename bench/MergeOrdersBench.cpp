@@ -8,6 +8,7 @@
 
 #include "FrameClock.h"
 #include "GameWorld.h"
+#include "MergeBenchScene.h"
 #include "core/GameClock.h"
 #include "core/KeyValue.h"
 #include "core/LevelProgress.h"
@@ -33,25 +34,17 @@ constexpr int kSettleFrames = 30;
 
 // Seven orders, the first ready on a board holding sand 7 and a flower.
 SceneMerge* openScene(engine::Director* d) {
-    d->setRenderer(std::make_unique<engine::NullRenderer>());
-    d->runWithScene(engine::Scene::create());
-    d->step(kFrame);
-    peaks::setCurrentLevel(30);
-    MergeSeason::getLeftTime();
-    MergeCollection::setUnlocked(7, 14, true);
-    std::string orders;
-    for (int i = 0; i < 7; ++i) orders += std::string(i ? "*" : "") + "11*4000*1*7*4*1";
-    writeText(keys::merge_order_datas, orders);
-    peaks::setIntValue(keys::merge_order_end, peaks::getNowSecs() + 3600);
-    MergeBoardModel plate;
-    plate.setItem({0, 0}, {1, 7});
-    plate.setItem({1, 0}, {4, 1});
-    writeText(keys::merge_plate, plate.plateText());
-    loadMergePictures();
-    auto* merge = SceneMerge::create();
-    d->getRunningScene()->addChild(merge);
-    for (int i = 0; i < kSettleFrames; ++i) d->step(kFrame);
-    return merge;
+    return openMergeBenchScene(d, kFrame, kSettleFrames, [] {
+        MergeCollection::setUnlocked(7, 14, true);
+        std::string orders;
+        for (int i = 0; i < 7; ++i) orders += std::string(i ? "*" : "") + "11*4000*1*7*4*1";
+        writeText(keys::merge_order_datas, orders);
+        peaks::setIntValue(keys::merge_order_end, peaks::getNowSecs() + 3600);
+        MergeBoardModel plate;
+        plate.setItem({0, 0}, {1, 7});
+        plate.setItem({1, 0}, {4, 1});
+        writeText(keys::merge_plate, plate.plateText());
+    });
 }
 
 void BM_MergeOrdersOpening(benchmark::State& state) {

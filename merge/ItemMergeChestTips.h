@@ -1,7 +1,6 @@
 #pragma once
 #include <string>
 
-#include "core/ui/LoadedLayout.h"
 #include "engine/scene/Node.h"
 
 namespace engine::ui {
@@ -10,18 +9,17 @@ class Text;
 
 namespace peaks::merge {
 
-// The bubble over a chest that tells what the chest may hold; it stays until its parent goes.
+// The bubble that tells what a chest kind may hold. Hidden until asked; it hides again a few
+// seconds after the last text it was given.
 class ItemMergeChestTips : public engine::Node {
 public:
-    static constexpr int kShowTo = 20, kTipLines = 3;
+    static constexpr float kShownSeconds = 3.0f;
     ENGINE_CREATE_FUNC(ItemMergeChestTips)
     bool init() override;
-    // Sets the text and pops the bubble up.
     void showTips(const std::string& text);
     engine::ui::Text* text() const { return text_; }
 
 private:
-    ui::LoadedLayout layout_;
     engine::ui::Text* text_ = nullptr;
 };
 

@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "merge/LayerMergeBoard.h"
 #include "merge/LayerMergeInfomation.h"
+#include "merge/LayerMergeStore.h"
 #include "merge/NodeMergeItem.h"
 #include "merge/SceneMerge.h"
 #include "names/PoolNames.h"
@@ -113,8 +114,13 @@ void ItemMergeInfoBoard::sell() {
 void ItemMergeInfoBoard::buy() {
     if (board_ == nullptr || !cell_) return;
     playEffect(sfx::browser_accessiblequickly_rva_minkowski);
-    // Too few coins takes nothing; the button shows it greyed.
-    if (!board_->model().buyBubble(*cell_)) return;
+    // Too few coins opens the merge store instead.
+    MergeBoardModel& model = board_->model();
+    if (model.isBubble(*cell_) && ItemCoinsCount::count() < buyPrice(model.item(*cell_).level)) {
+        LayerMergeStore::open(board_);
+        return;
+    }
+    if (!model.buyBubble(*cell_)) return;
     if (NodeMergeItem* node = board_->cellNode(*cell_)) node->refreshView();
     board_->refreshSelection();
 }

@@ -19,6 +19,7 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "merge/LayerMergeBoard.h"
+#include "merge/LayerMergeStore.h"
 #include "merge/MergeOrders.h"
 #include "merge/MergePictures.h"
 #include "merge/NodeMergeItem.h"
@@ -193,8 +194,11 @@ void LayerMergeOrder::showReward(const MergeOrderData& order, int index, const s
 }
 
 void LayerMergeOrder::buyRefresh() {
-    // Too few coins draws nothing; the price shows greyed.
-    if (!MergeOrders::buyRefresh(getNowSecs())) return;
+    // Too few coins opens the merge store instead.
+    if (!MergeOrders::buyRefresh(getNowSecs())) {
+        LayerMergeStore::open(this);
+        return;
+    }
     playEffect(sfx::browser_accessiblequickly_rva_minkowski);
     refreshView();
 }

@@ -17,6 +17,7 @@
 #include "engine/ui/Text.h"
 #include "merge/LayerMergeBoard.h"
 #include "merge/LayerMergeInfomation.h"
+#include "merge/LayerMergeStore.h"
 #include "merge/MergePictures.h"
 #include "merge/MergeStorage.h"
 #include "names/NoticeNames.h"
@@ -135,8 +136,11 @@ void LayerMergeStorage::takeBack(int index) {
 
 void LayerMergeStorage::buySlot(int index) {
     if (index != MergeStorage::getCount()) return;
-    // Too few coins buys nothing; the price shows greyed.
-    if (!MergeStorage::buySlot()) return;
+    // Too few coins opens the merge store instead.
+    if (!MergeStorage::buySlot()) {
+        LayerMergeStore::open(this);
+        return;
+    }
     playEffect(sfx::browser_accessiblequickly_rva_minkowski);
 }
 

@@ -5,6 +5,8 @@
 #include "home/HomeGuides.h"
 #include "merge/MergeGuides.h"
 #include "merge/ItemMergeIcon.h"
+#include "merge/LayerMergeStore.h"
+#include "merge/LayerMergeStoreComplete.h"
 #include "merge/MergeSeason.h"
 #include "merge/MergeTickets.h"
 #include "merge/SceneMerge.h"
@@ -29,6 +31,8 @@ void installMerge() {
     d.tickets = {{kMergeTicketKind, cardgame::LayerGameUI::kMergeTickets, []() -> engine::Node* { return NodeMergeTicket::create(); },
                   cardgame::QuitLoss::MergeTickets}};
     d.wonPanel = {{kWonPanelOrder, pool::win_panel_merge, [](int) -> engine::Node* { return LayerMergeTickets::create(); }}};
+    for (int product : {LayerMergeStore::kPacks[0], LayerMergeStore::kPacks[1], LayerMergeStore::kDiscountPack})
+        d.products.push_back({product, [product](engine::Node* scene) { LayerMergeStoreComplete::grant(product, scene); }});
     // On home the merge guide comes after the level quest's.
     d.installGuides = [] { home::homeGuides().push_back({kHomeGuideOrder, tryShowMergeIconGuide}); };
     eventkit::declareEvent(d);

@@ -22,6 +22,7 @@
 #include "merge/LayerMergeBoard.h"
 #include "merge/LayerMergeHelp.h"
 #include "merge/LayerMergeStorage.h"
+#include "merge/LayerMergeStore.h"
 #include "merge/MergeChests.h"
 #include "merge/MergeGuides.h"
 #include "merge/MergePictures.h"
@@ -95,6 +96,7 @@ bool SceneMerge::init() {
     onButton(right, {pool::help_button}, [this] { openHelp(this); });
     setLabelText(child<engine::ui::Text>(right, {pool::merge_season_caption}), kSeasonText);
     bindOrderButtons(right);
+    store_ = onButton(right, {pool::shop_button}, [this] { LayerMergeStore::open(this); });
     close_ = onButton(right, {pool::close_button}, [this] {
         if (close([] { postNotice(notice::check_show_layer); })) playEffect(sfx::browser_accessiblequickly_cli_isolation);
     });
@@ -168,6 +170,7 @@ void SceneMerge::openChest() {
     std::vector<BoardCell> dropped;
     switch (MergeChests::open(kind, board_->model(), &dropped)) {
         case MergeChests::Open::NoChest:
+            LayerMergeStore::open(this);
             return;
         case MergeChests::Open::NoRoom:
             ItemTips::showTips(kNoRoomText);

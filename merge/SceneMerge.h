@@ -37,6 +37,7 @@ public:
     engine::ui::Button* storageButton() const { return storage_; }
     ItemMergeInfoBoard* infoBoard() const { return info_; }
     ItemOrderIcon* orderIcon() const { return orders_; }
+    engine::ui::Button* storeButton() const { return store_; }
 
     // The build stages and the collection.
     engine::ui::Button* buildButton() const { return build_; }
@@ -74,6 +75,7 @@ private:
     engine::Node* collectionBadge_ = nullptr;
     ItemMergeBuildIcon* buildIcon_ = nullptr;
     ItemOrderIcon* orders_ = nullptr;
+    engine::ui::Button* store_ = nullptr;
 };
 
 }  // namespace peaks::merge

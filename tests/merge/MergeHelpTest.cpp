@@ -318,18 +318,16 @@ TEST_F(MergeHelpTest, ASoldItemsCoinsFlyToTheCounter) {
     EXPECT_EQ(counter->getString(), peaks::formatThousands(before + sellPrice(5)));
 }
 
-// A chest's tip bubble folds away until asked, then shows the chest's contents.
+// A chest's tip bubble stays hidden until asked, then shows the chest's contents.
 TEST_F(MergeHelpTest, AChestTipShowsItsTextWhenAsked) {
     auto* tip = ItemMergeChestTips::create();
     ASSERT_NE(tip, nullptr);
     scene->addChild(tip);
     frames(2);
-    engine::Node* bubble = peaks::poolChild(tip->getChildren().front(), pool::icon);
-    ASSERT_NE(bubble, nullptr);
-    EXPECT_FLOAT_EQ(bubble->getScale(), 0.0f);
+    EXPECT_FALSE(tip->isVisible());
     tip->showTips(getStringById(418));
     seconds(0.5f);
-    EXPECT_FLOAT_EQ(bubble->getScale(), 1.0f);
+    EXPECT_TRUE(tip->isVisible());
     EXPECT_EQ(shown(tip->text()), lines(418));
 }
 

@@ -83,6 +83,8 @@
 #include "merge/LayerMergeHelp.h"
 #include "merge/LayerMergeInfomation.h"
 #include "merge/MergeBoardModel.h"
+#include "merge/LayerMergeStore.h"
+#include "merge/LayerMergeStoreComplete.h"
 #include "merge/MergeCollection.h"
 #include "merge/MergeSeason.h"
 #include "merge/MergeStorage.h"
@@ -433,6 +435,15 @@ inline std::vector<RegisteredScreen> registeredScreens() {
              peaks::merge::MergeCollection::setUnlocked(1, 7, true);
              return node(peaks::merge::LayerMergeOrder::create());
          }},
+        {"merge store", [=] { return node(peaks::merge::LayerMergeStore::create()); }, 70},
+        {"merge store, the day without discount",
+         [=] {
+             peaks::setIntValue(keys::merge_store_disconut, peaks::getNowSecs());
+             return node(peaks::merge::LayerMergeStore::create());
+         },
+         70},
+        {"merge pack bought, small", [=] { return node(peaks::merge::LayerMergeStoreComplete::create(1)); }},
+        {"merge pack bought, big", [=] { return node(peaks::merge::LayerMergeStoreComplete::create(2)); }},
     };
     out.insert(out.end(), merge.begin(), merge.end());
     // The merge game's rules, chain and tips.
