@@ -45,6 +45,9 @@ constexpr float kWildFlight = 0.5f;
 const Vec2 kStartWildAppearsAt{0.0f, 250.0f};
 // The card timelines' frames of a booster's card as it appears: the start wild, the shape's two wilds.
 constexpr int kStartWildFrames[] = {250, 330}, kShapeFrames[] = {250, 290};
+// The dice booster's die is thrown by its card's frames 100..221 on a plain face.
+constexpr int kDiceThrowFrames[] = {100, 221};
+constexpr const char* kDiceBoosterFace = "costume/wind_pane.png";
 constexpr const char* kStartWildParticles = "somebody/browser_accessiblequickly_tir_server.plist";
 constexpr const char* kTrailName = "effect";
 
@@ -241,14 +244,12 @@ float LayerCardTable::useDiceBooster() {
     dice->setVisible(false);
     addChild(dice, 100);
     const int thrown = dice->cardData.num;
+    if (auto* face = dynamic_cast<Sprite*>(dice->facePanel)) face->setSpriteFrame(kDiceBoosterFace);
     // The number of cards shows once the die has stopped.
     if (dice->numberSprite) dice->numberSprite->setVisible(false);
-    // The die rolls through its faces until it shows the number it threw.
-    auto roll = [dice] {
-        if (dice->diceSprite) dice->diceSprite->setSpriteFrame("costume/redice" + std::to_string(engine::rand() % 6 + 1) + ".png");
-    };
+    // The card's own frames throw the die and let it settle on the face it threw.
+    cardkit::playOnce(dice->timeline, kDiceThrowFrames[0], kDiceThrowFrames[1]);
     dice->runAction(Sequence::create(Show::create(), ScaleTo::create(0.3f, 1.5f)));
-    for (int i = 0; i < 14; ++i) runAfter(0.3f + 0.1f * static_cast<float>(i), roll);
     runAfter(0.3f + 1.45f, [dice] { dice->refreshView(); });
     runAfter(0.3f + 1.45f + 0.4f, [this, dice] { countDownAddCards(dice); });
     return 0.5f * static_cast<float>(thrown) + 2.9f;

@@ -75,7 +75,7 @@ bool LayerJigsaw::init() {
     ticketText_ = child<engine::ui::Text>(tickets, {pool::progress_text});
     engine::Node* dice = child(frame, {pool::dice_panel});
     diceText_ = child<engine::ui::Text>(dice, {pool::dice_count_text});
-    rollButton_ = onButton(dice, {pool::roll_button}, [this] { roll(); });
+    rollButton_ = onButton(dice ? dice->getChildByName("roll_pulse") : nullptr, {pool::roll_button}, [this] { roll(); });
     setLabelText(textChild(rollButton_), kRollId);
     diePicture_ = child<engine::ui::ImageView>(frame, {pool::die_area, pool::die_picture});
     dieHolder_ = child(frame, {pool::die_area, pool::die_holder});
@@ -92,6 +92,7 @@ bool LayerJigsaw::init() {
         die_ = nullptr;
         if (diePicture_ != nullptr) diePicture_->setVisible(true);
     }
+    findProgress(frame);
     shopButton_ = onButton(frame, {pool::shop_button}, [this] { openShop(); });
     helpButton_ = onButton(frame, {pool::help_button}, [this] { openOver(LayerJigsawHelp::create(), "LayerJigsawHelp"); });
     onButton({pool::right_panel, pool::close_button}, [this] {
@@ -139,6 +140,7 @@ void LayerJigsaw::refreshView() {
     if (auto* bar = dynamic_cast<engine::ui::LoadingBar*>(ticketBar_)) bar->setPercent(std::min(t, 10) * 10.0f);
     if (ticketText_ != nullptr) setLabelText(ticketText_, std::to_string(t) + "/10");
     if (rollButton_ != nullptr && !rolling_) rollButton_->setEnabled(Jigsaw::dice() > 0);
+    refreshProgress();
 }
 
 bool LayerJigsaw::roll() {
@@ -147,6 +149,7 @@ bool LayerJigsaw::roll() {
     if (face < 0) return false;  // no die: no throw, no reward
     rolling_ = true;
     refreshView();
+    if (Jigsaw::dice() < 1) playSpentLook();
     rollButton_->setEnabled(false);
     playEffect(sfx::browser_accessiblequickly_una_fireplace);
     if (die_ == nullptr || dieContainer_ == nullptr) {
@@ -191,7 +194,7 @@ void LayerJigsaw::revealPiece(int k, std::function<void()> then) {
     p->setScale(0);
     p->setRotation(10);
     p->runAction(engine::Sequence::create(
-        engine::Spawn::create(engine::ScaleTo::create(0.8f, 1.05f),
+        engine::Spawn::create(engine::ScaleTo::create(kRevealSeconds - 0.1f, 1.05f),
                               engine::Sequence::create(engine::DelayTime::create(0.4f), engine::RotateTo::create(0.2f, -10.0f),
                                                        engine::RotateTo::create(0.1f, 0.0f))),
         engine::ScaleTo::create(0.1f, 1.0f), engine::CallFunc::create([this, then] {

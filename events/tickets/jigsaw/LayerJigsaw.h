@@ -4,6 +4,8 @@
 #include <string>
 
 #include "core/ui/PopupScreen.h"
+#include "engine/base/Ref.h"
+#include "engine/layout/ActionTimeline.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 
@@ -33,8 +35,9 @@ public:
     void refreshView() override;
     // A throw: refused with no die; the result popup opens as the die lands.
     bool roll();
-    // Shows a piece the model placed.
+    // Shows a piece the model placed; then runs when it has come in.
     void revealPiece(int k, std::function<void()> then);
+    static constexpr float kRevealSeconds = 0.9f;
     void onShow3dDice();
     void onShow2dDice();
     // The shop over the screen, once.
@@ -50,8 +53,29 @@ public:
     engine::ui::Text* ticketText() const { return ticketText_; }
     eventkit::NodeEventTimer* clock() const { return clock_; }
     bool isRolling() const { return rolling_; }
+    // The progress strip: mark k lights once k + 1 pieces are placed.
+    engine::Node* mark(int k) const { return k >= 0 && k < 16 ? marks_[k] : nullptr; }
+    // Milestone chest j (after the 5th, 11th and 16th piece): its look's timeline, its touch and tip.
+    engine::ActionTimeline* chestLook(int j) const { return j >= 0 && j < 3 ? chestLooks_[j].get() : nullptr; }
+    engine::ui::Widget* chestButton(int j) const { return j >= 0 && j < 3 ? chestButtons_[j] : nullptr; }
+    engine::Node* chestTip(int j) const { return j >= 0 && j < 3 ? chestTips_[j] : nullptr; }
+    engine::ActionTimeline* dicePanelLook() const { return dicePanelLook_.get(); }
+    engine::ActionTimeline* ticketPanelLook() const { return ticketPanelLook_.get(); }
+    engine::ui::Button* playButton() const { return playButton_; }
+    // The dice panel's tip: where more dice come from.
+    engine::ui::Button* tipButton() const { return tipButton_; }
+    engine::Node* diceTip() const { return diceTip_; }
+
+    // Frames of the panels' and chests' looks.
+    static constexpr int kReadyFrom = 30, kReadyTo = 310, kSpentFrom = 350, kSpentTo = 370;
+    static constexpr int kTicketsWithDice = 70, kTicketsSpentTo = 20;
+    static constexpr int kChestShut = 105, kChestOpen = 240;
 
 private:
+    void findProgress(engine::Node* frame);
+    void refreshProgress();
+    void playSpentLook();
+    static void popTip(engine::Node* tip);
     void landed();
     void openOver(engine::Node* popup, const std::string& name);
     void tickClock();
@@ -67,6 +91,15 @@ private:
     engine::ui::Text* diceText_ = nullptr;
     engine::ui::Text* ticketText_ = nullptr;
     engine::Node* ticketBar_ = nullptr;
+    std::array<engine::Node*, 16> marks_{};
+    std::array<engine::RefPtr<engine::ActionTimeline>, 3> chestLooks_{};
+    std::array<engine::ui::Widget*, 3> chestButtons_{};
+    std::array<engine::Node*, 3> chestTips_{};
+    engine::RefPtr<engine::ActionTimeline> dicePanelLook_;
+    engine::RefPtr<engine::ActionTimeline> ticketPanelLook_;
+    engine::ui::Button* playButton_ = nullptr;
+    engine::ui::Button* tipButton_ = nullptr;
+    engine::Node* diceTip_ = nullptr;
     bool rolling_ = false;
 };
 

@@ -6,6 +6,7 @@
 #include "core/Language.h"
 #include "core/Sound.h"
 #include "core/StringPool.h"
+#include "core/ui/Delay.h"
 #include "core/ui/PopupArbiter.h"
 #include "engine/ui/Text.h"
 #include "eventkit/EventSounds.h"
@@ -24,10 +25,12 @@ constexpr int kOpenTo = 20;
 constexpr const char* kTable = "loudspeaker_flower_sale.csv";
 constexpr int kTitleRow = 9, kTextRow = 11, kClaimId = 3;  // "OK" of the main table
 
-// Opens the milestone's reward popup; the popup flies and grants its rewards.
-void openMilestone(engine::Node* scene, const Jigsaw::Milestone* m) {
+// Opens the milestone's reward popup; the popup flies and grants its rewards. Over the jigsaw
+// screen it is the screen's own and opens at once (the screen itself holds the scene's arbiter);
+// with the screen gone it waits its turn.
+void openMilestone(engine::Node* scene, const Jigsaw::Milestone* m, bool overScreen) {
     if (scene == nullptr || m == nullptr) return;
-    ui::PopupArbiter::of(scene)->request([scene, m]() -> engine::Node* {
+    auto open = [scene, m]() -> engine::Node* {
         if (m->chest) {
             auto* chest = home::LayerChestReward2::create();
             if (chest == nullptr) return nullptr;
@@ -40,7 +43,9 @@ void openMilestone(engine::Node* scene, const Jigsaw::Milestone* m) {
         for (const auto& r : m->rewards) popup->addRewardItem(r[0], r[1], {-1000, -1000});
         scene->addChild(popup, 0);
         return popup;
-    });
+    };
+    if (overScreen) open();
+    else ui::PopupArbiter::of(scene)->request(open);
 }
 }  // namespace
 
@@ -67,10 +72,15 @@ void LayerJigsawReward::onClaim() {
     if (c.piece >= 0) {
         auto* screen = dynamic_cast<LayerJigsaw*>(scene ? scene->getChildByName(getPoolString(pool::jigsaw_layer)) : nullptr);
         // The piece is the model's already; an open screen only shows it arrive.
-        if (screen != nullptr)
-            screen->revealPiece(c.piece, [scene, m = c.milestone] { openMilestone(scene, m); });
-        else
-            openMilestone(scene, c.milestone);
+        if (screen == nullptr) {
+            openMilestone(scene, c.milestone, false);
+        } else {
+            screen->revealPiece(c.piece, {});
+            // Timed on the scene, so a screen closed during the reveal still leaves the milestone paid.
+            ui::afterDelay(scene, LayerJigsaw::kRevealSeconds, [scene, m = c.milestone] {
+                openMilestone(scene, m, scene->getChildByName(getPoolString(pool::jigsaw_layer)) != nullptr);
+            });
+        }
     } else if (c.reward.item >= 0 && c.reward.item != Jigsaw::kItemPiece && scene != nullptr) {
         playEffect(sfx::browser_accessiblequickly_rel_lift);
         const engine::Vec2 from = holder_ ? holder_->convertToWorldSpace({0, 0}) : engine::Vec2{640, 360};

@@ -11,6 +11,7 @@
 #include "core/ui/Delay.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
+#include "engine/layout/CSLoader.h"
 #include "engine/sprites/SpriteFrameCache.h"
 #include "engine/ui/ScrollView.h"
 #include "names/KeyNames.h"
@@ -23,7 +24,7 @@ namespace peaks::tickets {
 namespace {
 const char* const kSheet = "shell_pictures.plist";
 constexpr int kOpenTo = 20, kCloseFrom = 520, kCloseTo = 535;
-constexpr int kTopFrom = 130, kTopTo = 209;
+constexpr int kTopFrom = 130, kTopTo = 209, kBubblesTo = 120;
 constexpr int kAppearTo = 28, kIdleTo = 188, kOpenShellTo = 405, kShutFrom = 425, kShutTo = 430;
 constexpr int kTopFloor = 29;
 // Rows of the language table.
@@ -96,6 +97,14 @@ void LayerShell::findNodes() {
         if (holder == nullptr || !shellNodes_[i]) continue;
         holder->addChild(shellNodes_[i].node);
         shellNodes_[i].pause(0);
+    }
+    // The bubbles rising behind the tower and the panel run all the while the screen shows.
+    if (engine::Node* decoration = child(panel, {pool::shell_bubbles})) {
+        decorationLook_ = engine::CSLoader::createTimeline(getPoolString(pool::shell_decoration_csb));
+        if (decorationLook_) {
+            decoration->runAction(decorationLook_.get());
+            decorationLook_->gotoFrameAndPlay(0, kBubblesTo, true);
+        }
     }
     if (engine::Node* turning = child(topPanel_, {pool::container, pool::turning_glow}))
         turning->runAction(engine::RepeatForever::create(engine::RotateBy::create(2.0f, 360.0f)));

@@ -54,6 +54,7 @@ public:
     engine::Node* topPanel() const { return topPanel_; }
     engine::Node* barIcon(int k) const { return k >= 0 && k < ShellEvent::kKinds ? barIcons_[k] : nullptr; }
     engine::Node* climber() const { return climber_; }
+    engine::ActionTimeline* decorationLook() const { return decorationLook_.get(); }
     engine::ui::Text* priceText() const { return priceText_; }
     engine::ui::Text* ticketText() const { return ticketText_; }
     engine::ui::Text* coinText() const { return coinText_; }
@@ -120,6 +121,7 @@ private:
     engine::ui::Text* ticketText_ = nullptr;
     engine::ui::Text* coinText_ = nullptr;
     engine::ui::Text* priceText_ = nullptr;
+    engine::RefPtr<engine::ActionTimeline> decorationLook_;
     ui::LoadedLayout quitDialog_;
     ui::LoadedLayout rewardDialog_;
     bool picking_ = false;

@@ -3,6 +3,7 @@
 
 #include "cardgame/LevelSession.h"
 #include "cardgame/cards/NodeCard.h"
+#include "cardgame/cards/NodeCardSpecial.h"
 #include "cardgame/levelstart/LayerPlayLevel.h"
 #include "core/GameItem.h"
 #include "core/ItemManager.h"
@@ -231,6 +232,49 @@ TEST_F(Boosters, TheBoostersWildsPopUpThroughTheirTimelinesAndStandAtFullSize) {
         EXPECT_FLOAT_EQ(face->getRotation(), 0.0f) << c->cardData.type;
     }
     for (size_t k = 1; k < made.size(); ++k) EXPECT_EQ(made[k]->timeline->getCurrentFrame(), 290) << "the shape's wilds";
+}
+
+}  // namespace
+
+namespace {
+
+// The dice booster's card throws its die through its own frames 100..221, then settles on the
+// face of the number it threw, shows that number and pays it into the stock.
+TEST_F(Boosters, TheDiceBoostersDieIsThrownByItsCardsFrames) {
+    LayerCardTable* t = startWith(kSixFree);
+    ASSERT_NE(t, nullptr);
+    const size_t stock = stockNodes(t).size();
+    t->useDiceBooster();
+    NodeCardAddRand* dice = nullptr;
+    for (engine::Node* c : t->getChildren())
+        if (auto* d = dynamic_cast<NodeCardAddRand*>(c)) dice = d;
+    ASSERT_NE(dice, nullptr);
+    ASSERT_NE(dice->timeline, nullptr);
+    EXPECT_EQ(dice->timeline->getStartFrame(), 100);
+    EXPECT_EQ(dice->timeline->getEndFrame(), 221);
+    engine::Node* face = dice->layoutRoot->getChildren().front();
+    engine::Node* rolling = dice->facePanel->getChildByName("rolling_die");
+    ASSERT_NE(rolling, nullptr);
+    const int thrown = dice->cardData.num;
+    seconds(1.0f);
+    EXPECT_TRUE(dice->isVisible());
+    EXPECT_EQ(dice->timeline->getCurrentFrame(), 160);
+    EXPECT_TRUE(rolling->isVisible()) << "the die tumbles";
+    EXPECT_FALSE(dice->diceSprite->isVisible());
+    EXPECT_FALSE(dice->numberSprite->isVisible()) << "the number waits for the die";
+    seconds(1.05f);
+    EXPECT_FALSE(dice->timeline->isPlaying());
+    EXPECT_EQ(dice->timeline->getCurrentFrame(), 221);
+    EXPECT_FALSE(rolling->isVisible());
+    EXPECT_TRUE(dice->diceSprite->isVisible());
+    EXPECT_EQ(dice->diceSprite->getSpriteFrame()->getName(), "costume/redice" + std::to_string(thrown) + ".png");
+    EXPECT_TRUE(dice->numberSprite->isVisible());
+    EXPECT_FLOAT_EQ(face->getScaleX(), 1.0f) << "the card stands whole";
+    EXPECT_FLOAT_EQ(face->getScaleY(), 1.0f);
+    EXPECT_EQ(face->getOpacity(), 255);
+    EXPECT_FLOAT_EQ(dice->getScale(), 1.5f);
+    settle(t);
+    EXPECT_EQ(stockNodes(t).size(), stock + static_cast<size_t>(thrown));
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "names/PoolNames.h"
 #include "support/CalendarFixture.h"
 #include "events/tickets/TicketHomeFixture.h"
+#include "events/tickets/jigsaw/JigsawHomeFixture.h"
 #include "support/TestDriver.h"
 
 namespace {
@@ -30,19 +31,8 @@ namespace {
 using tickets::Jigsaw;
 using tickets::LayerJigsaw;
 
-class JigsawScreenTest : public TicketHomeTest {
+class JigsawScreenTest : public JigsawHomeTest {
 protected:
-    void SetUp() override {
-        TicketHomeTest::SetUp();
-        store()->setDoubleForKey("jigsaw_endtime", getNowSecs() + 5000);
-        Jigsaw::reset();
-    }
-    LayerJigsaw* openJigsaw() {
-        openQuietHome();
-        showLayer(kLayerJigsaw);
-        frames(40);
-        return dynamic_cast<LayerJigsaw*>(home->getChildByName(getPoolString(pool::jigsaw_layer)));
-    }
     tickets::LayerJigsawReward* result() { return dynamic_cast<tickets::LayerJigsawReward*>(home->getChildByName("LayerJigsawReward")); }
 };
 

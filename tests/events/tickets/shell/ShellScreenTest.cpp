@@ -243,3 +243,36 @@ TEST_F(ShellScreenTest, TheWonPanelBanksOneTicketBelowTen) {
 }
 
 }  // namespace
+
+namespace {
+
+// Bubbles rise at the screen's sides the whole time it shows, on a loop of their own.
+TEST_F(ShellScreenTest, BubblesRiseAtTheSidesAllTheWhile) {
+    LayerShell* screen = openShell();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_NE(screen->decorationLook(), nullptr);
+    EXPECT_TRUE(screen->decorationLook()->isPlaying());
+    EXPECT_EQ(screen->decorationLook()->getStartFrame(), 0);
+    EXPECT_EQ(screen->decorationLook()->getEndFrame(), 120);
+    engine::Node* bubbles = ui::Screen::child(screen->root(), {pool::panel_b, pool::shell_bubbles});
+    ASSERT_NE(bubbles, nullptr);
+    ASSERT_GE(bubbles->getChildrenCount(), 4u);
+    engine::Node* bubble = bubbles->getChildren().front();
+    const float x = bubble->getPositionX();
+    // Outside the tower and the panel, where the dimmed home shows.
+    EXPECT_TRUE(x < 80 || x > 1205) << x;
+    float y = bubble->getPositionY();
+    int rises = 0;
+    for (int i = 0; i < 10; ++i) {
+        frames(6);
+        rises += bubble->getPositionY() > y ? 1 : 0;
+        y = bubble->getPositionY();
+    }
+    EXPECT_GE(rises, 8) << "it goes up, and starts again from below once at the top";
+    seconds(3.0f);
+    EXPECT_TRUE(screen->decorationLook()->isPlaying()) << "it loops";
+    shoot("shell_bubbles");
+    EXPECT_EQ(standInPixels(), 0);
+}
+
+}  // namespace
