@@ -23,7 +23,7 @@ namespace peaks::tickets {
 namespace {
 constexpr int kOpenTo = 20;
 constexpr const char* kTable = "loudspeaker_flower_sale.csv";
-constexpr int kTitleRow = 9, kTextRow = 11, kClaimId = 3;  // "OK" of the main table
+constexpr int kTitleRow = 9, kTextRow = 11, kClaimRow = 10;
 
 // Opens the milestone's reward popup; the popup flies and grants its rewards. Over the jigsaw
 // screen it is the screen's own and opens at once (the screen itself holds the scene's arbiter);
@@ -62,7 +62,7 @@ bool LayerJigsawReward::init() {
     if (holder_ != nullptr && r.item >= 0)
         if (engine::Node* icon = eventkit::paperGlowIcon(r.item, r.amount, 0)) holder_->addChild(icon);
     claim_ = onButton(panel, {pool::action_button}, [this] { onClaim(); });
-    setLabelText(textChild(claim_), kClaimId);
+    setLabelText(textChild(claim_), LangTables::getString(kTable, kClaimRow));
     return true;
 }
 
