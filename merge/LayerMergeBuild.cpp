@@ -24,6 +24,7 @@
 #include "merge/LayerMergeBoard.h"
 #include "merge/LayerMergeBuildReward.h"
 #include "merge/MergeBuild.h"
+#include "merge/MergeGuides.h"
 #include "merge/MergePictures.h"
 #include "merge/MergeSeason.h"
 #include "names/KeyNames.h"
@@ -102,6 +103,7 @@ bool LayerMergeBuild::init() {
     schedule([this](float) { setLabelText(timeLeft_, formatDaysTime(MergeSeason::getLeftTime())); }, 1.0f, kTickKey);
     deliverable_ = MergeBuild::deliverableItems(getNowSecs());
     layoutRow();
+    offerMergeBuildGuide2(this);
     return true;
 }
 
@@ -232,6 +234,7 @@ void LayerMergeBuild::deliver(int target, engine::ui::Button* from) {
     }
     layoutRow();
     refreshView();
+    offerMergeBuildGuide3(this);
 }
 
 void LayerMergeBuild::changeStage(int stage, bool refreshItems) {

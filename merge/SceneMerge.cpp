@@ -94,6 +94,7 @@ bool SceneMerge::init() {
     // The first visit after the icon's guide moves the guide on to the board.
     if (getIntValue(keys::merge_guide, 0) == kGuideFirstVisit) setIntValue(keys::merge_guide, kGuideFirstVisit + 1);
     ui::afterDelay(this, kBoardGuideDelay, [this] { tryShowMergeBoardGuide(board_); });
+    watchMergeBuildGuide(this);
     return true;
 }
 
@@ -149,6 +150,7 @@ void SceneMerge::openChest() {
             noRoom_->stopAllActions();
             noRoom_->setVisible(true);
             noRoom_->runAction(engine::Sequence::create(engine::DelayTime::create(kNoRoomShown), engine::Hide::create()));
+            tryShowMergeStorageGuide(storage_);
             return;
         case MergeChests::Open::Opened:
             playEffect(sfx::browser_accessiblequickly_sto_livelock);
