@@ -31,7 +31,7 @@ constexpr float kWholeScreen = 100;
 const engine::Vec2 kScreenMiddle{640, 360};
 const BoardCell kGuidedFirst{7, 1}, kGuidedSecond{8, 1};
 constexpr int kPopupZ = 5;
-constexpr float kOrderFingerX = 75, kBuildFingerY = 145;
+constexpr float kOrderFingerX = 75, kBuildFingerY = 120;
 
 // Drawn above `node` among its siblings.
 bool drawnAbove(const engine::Node* other, const engine::Node* node) {
@@ -87,8 +87,12 @@ Guide::Spotlight spotlight(int textId, int lines, float panelY, engine::Vec2 at)
     return shape;
 }
 
-// The zone position given in the guide layout's own space.
-engine::Vec2 layoutPoint(Guide* guide, engine::Vec2 at) { return guide->touchZone->getParent()->convertToWorldSpace(at); }
+// A zone over the whole screen, in the middle of the guide's layout: any tap is the guide's.
+void takeAnyTap(Guide* guide, Guide::Spotlight& shape, int tag) {
+    shape.zoneScale = kWholeScreen;
+    shape.zoneAt = guide->touchZone->getParent()->convertToWorldSpace(kScreenMiddle);
+    shape.tag = tag;
+}
 }  // namespace
 
 SceneMerge* mergeSceneOf(engine::Node* node) {
@@ -143,9 +147,7 @@ bool tryShowMergeOrderGuide2(LayerMergeOrder* popup) {
     // panel over it would be hidden under the order drawn again); any tap turns to the page on
     // delivering.
     Guide::Spotlight shape = spotlight(kOrderText2, 2, 150, worldCentre(first.reward));
-    shape.zoneScale = kWholeScreen;
-    shape.zoneAt = layoutPoint(guide, kScreenMiddle);
-    shape.tag = Guide::kOrderPages;
+    takeAnyTap(guide, shape, Guide::kOrderPages);
     shape.finger = engine::Vec2(kOrderFingerX, 0);
     shape.fingerRotation = 90;
     guide->showSpotlightGuide(first.node, {}, shape);
@@ -171,9 +173,7 @@ bool tryShowMergeBuyItemGuide(engine::Node* bubble, engine::Node* panel) {
     const engine::Vec2 at = worldCentre(bubble);
     // The text stands clear of the bubble: low under a bubble high up, else high.
     Guide::Spotlight shape = spotlight(kBuyItemText, 3, at.y > 360 ? 200.0f : 520.0f, at);
-    shape.zoneScale = kWholeScreen;
-    shape.zoneAt = layoutPoint(guide, kScreenMiddle);
-    shape.tag = Guide::kCloseSpotlight;
+    takeAnyTap(guide, shape, Guide::kCloseSpotlight);
     guide->showSpotlightGuide(bubble, {panel}, shape);
     return true;
 }
@@ -209,9 +209,7 @@ bool tryShowMergeBuildGuide3(engine::Node* infoBoard) {
     if (guide == nullptr) return false;
     // The text below the stage's pieces, which it speaks of.
     Guide::Spotlight shape = spotlight(kBuildText3, 2, 250, worldCentre(infoBoard));
-    shape.zoneScale = kWholeScreen;
-    shape.zoneAt = layoutPoint(guide, kScreenMiddle);
-    shape.tag = Guide::kCloseSpotlight;
+    takeAnyTap(guide, shape, Guide::kCloseSpotlight);
     guide->showSpotlightGuide(infoBoard, {}, shape);
     return true;
 }

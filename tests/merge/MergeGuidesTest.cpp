@@ -6,6 +6,7 @@
 
 #include "cardgame/layers/LayerGuide.h"
 #include "core/KeyValue.h"
+#include "core/LabelText.h"
 #include "core/Language.h"
 #include "core/LanguageIndex.h"
 #include "core/StringPool.h"
@@ -26,6 +27,8 @@
 #include "names/KeyNames.h"
 #include "names/PoolNames.h"
 #include "MergeSceneFixture.h"
+#include "support/ScreenCheck.h"
+#include "support/TranslatedScreens.h"
 
 namespace {
 
@@ -401,6 +404,35 @@ TEST_F(MergeGuidesTest, GuidesAsShown) {
     seconds(2.3f);
     ASSERT_TRUE(guide->isVisible());
     look("merge_guide_build_done_en");
+    tap(guide->touchZone);
+    merge->removeFromParent();
+    setIntValue(keys::merge_buy_item_guide, 0);
+    storePlate({{kLeft, kBubbleMaker}, {kRight, kBubbleMaker}});
+    merge = open();
+    ASSERT_NE(merge, nullptr);
+    testdriver::drag(at(merge, kLeft), at(merge, kRight));
+    seconds(0.7f);
+    ASSERT_TRUE(guide->isVisible());
+    look("merge_guide_buy_item_en");
+}
+
+// Every guide text, in the lines its guide asks for, fits the guide's panel in every translated language.
+TEST_F(MergeGuidesTest, EveryGuideTextFitsItsPanel) {
+    const std::pair<int, int> rows[] = {{398, 1}, {399, 2}, {468, 2}, {400, 2}, {401, 2},
+                                        {402, 1}, {403, 2}, {404, 2}, {405, 3}};
+    const LayoutTextProbe probe;
+    guide->setVisible(true);
+    for (int language : translatedLanguages()) {
+        peaks::setLanguage(language);
+        const screencheck::Tables tables = screencheck::tablesFor(language);
+        for (const auto& [row, lines] : rows) {
+            peaks::setLabelText(guide->textLabel, row, lines);
+            const std::vector<std::string> faults =
+                screencheck::Checker(probe, language, tables).check("guide text " + std::to_string(row), guide->textPanel);
+            for (const std::string& fault : faults) ADD_FAILURE() << fault;
+        }
+    }
+    peaks::setLanguage(0);
 }
 
 }  // namespace
