@@ -10,6 +10,7 @@
 #include "core/Language.h"
 #include "core/LanguageIndex.h"
 #include "core/StringPool.h"
+#include "core/Utils.h"
 #include "engine/director/GLView.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
@@ -342,6 +343,48 @@ TEST_F(MergeGuidesTest, NoGuideShowsUnderAPopup) {
     EXPECT_FALSE(tryShowMergeBuildGuide1(merge->buildButton()));
     EXPECT_EQ(getIntValue(keys::merge_build_guide, 0), 0);
     EXPECT_FALSE(guide->isVisible());
+}
+
+// On wide screens the layout stands 80 further right: the finger, the moving finger and the
+// passed-on tap still land on their targets.
+TEST_F(MergeGuidesTest, WideScreensKeepTheFingersOnTheirTargets) {
+    for (int wide = 0; wide < 2; ++wide) {
+        SCOPED_TRACE(wide);
+        peaks::setWideScreen(wide);
+        guide->removeFromParent();
+        guide = LayerGuide::create();
+        scene->addChild(guide, 1);
+        setIntValue(keys::merge_storage_guide, 0);
+        setIntValue(keys::merge_order_guide, 0);
+        openOrders();
+        fillBoard();
+        SceneMerge* merge = open();
+        ASSERT_NE(merge, nullptr);
+        // The orders icon's guide first: its tap reaches the icon.
+        ASSERT_TRUE(guide->isVisible());
+        tap(guide->touchZone);
+        seconds(0.6f);
+        auto* orders = dynamic_cast<LayerMergeOrder*>(popup(merge, "LayerMergeOrder"));
+        ASSERT_NE(orders, nullptr);
+        orders->removeFromParent();
+        guide->setVisible(false);
+        tap(merge->chestButton());
+        ASSERT_TRUE(guide->isVisible());
+        const engine::Vec2 storage = testdriver::centreOf(merge->storageButton());
+        const engine::Vec2 hand = guide->convertToWorldSpace(finger()->getPosition());
+        EXPECT_NEAR(hand.x, storage.x - 100, 0.5f);
+        EXPECT_NEAR(hand.y, storage.y, 0.5f);
+        tap(guide->touchZone);
+        engine::Node* moving = guide->getChildByName(LayerGuide::kFingerMoveName);
+        ASSERT_NE(moving, nullptr);
+        const engine::Vec2 drag = guide->convertToWorldSpace(moving->getPosition());
+        EXPECT_NEAR(drag.x, storage.x, 0.5f);
+        EXPECT_NEAR(drag.y, storage.y, 0.5f);
+        tap(guide->touchZone);
+        merge->removeFromParent();
+        frames(2);
+    }
+    peaks::setWideScreen(0);
 }
 
 // A few guides as a player sees them, in three scripts.
