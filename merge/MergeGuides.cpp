@@ -44,6 +44,8 @@ bool inView(const engine::Node* target, const Guide* guide) {
     if (target->getScene() == nullptr || target->getScene() != guide->getScene()) return false;
     for (const engine::Node* at = target; at->getParent() != nullptr; at = at->getParent()) {
         if (!at->isVisible()) return false;
+        // Nor in a popup on its way out.
+        if (const auto* own = dynamic_cast<const ui::PopupScreen*>(at); own != nullptr && own->isClosing()) return false;
         for (const engine::Node* sibling : at->getParent()->getChildren()) {
             const auto* popup = dynamic_cast<const ui::PopupScreen*>(sibling);
             if (popup != nullptr && popup != at && popup->isVisible() && !popup->isClosing() && drawnAbove(popup, at))

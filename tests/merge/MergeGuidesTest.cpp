@@ -345,6 +345,25 @@ TEST_F(MergeGuidesTest, NoGuideShowsUnderAPopup) {
     EXPECT_FALSE(guide->isVisible());
 }
 
+// A popup on its way out takes no guide, though its target is still drawn.
+TEST_F(MergeGuidesTest, NoGuideShowsInAClosingPopup) {
+    setIntValue(keys::merge_build_guide, 2);
+    storePlate({{kLeft, kStageTarget}});
+    SceneMerge* merge = open();
+    ASSERT_NE(merge, nullptr);
+    tap(merge->buildButton());
+    seconds(0.7f);
+    auto* build = dynamic_cast<LayerMergeBuild*>(popup(merge, buildName()));
+    ASSERT_NE(build, nullptr);
+    setIntValue(keys::merge_build_guide, 1);
+    tap(build->closeButton());
+    ASSERT_TRUE(build->isClosing());
+    ASSERT_FALSE(build->rowButtons().empty());
+    EXPECT_FALSE(tryShowMergeBuildGuide2(build->rowButtons().front()));
+    EXPECT_EQ(getIntValue(keys::merge_build_guide, 0), 1);
+    EXPECT_FALSE(guide->isVisible());
+}
+
 // On wide screens the layout stands 80 further right: the finger, the moving finger and the
 // passed-on tap still land on their targets.
 TEST_F(MergeGuidesTest, WideScreensKeepTheFingersOnTheirTargets) {
