@@ -5,6 +5,7 @@
 #include "core/PoolNodes.h"
 #include "engine/base/NotificationCenter.h"
 #include "engine/ui/Button.h"
+#include "merge/MergeGuides.h"
 #include "merge/MergeOrders.h"
 #include "names/NoticeNames.h"
 #include "names/PoolNames.h"
@@ -41,6 +42,7 @@ void ItemOrderIcon::refreshView() {
     button_->setColor(open ? engine::Color3B::WHITE : kLocked);
     if (lock_ != nullptr) lock_->setVisible(!open);
     if (badge_ != nullptr) badge_->setVisible(open && ready);
+    if (open) offerMergeOrderGuide1(this, button_);
 }
 
 }  // namespace peaks::merge

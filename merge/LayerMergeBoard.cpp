@@ -5,6 +5,7 @@
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/sprites/Sprite.h"
+#include "merge/MergeGuides.h"
 #include "merge/MergePictures.h"
 #include "merge/NodeMergeItem.h"
 #include "names/SoundNames.h"
@@ -134,6 +135,7 @@ void LayerMergeBoard::showBubbleCopy(BoardCell from, BoardCell copy) {
     if (node == nullptr) return;
     node->refreshView();
     node->jumpInFrom(MergeBoardModel::getPos(from.column, from.row));
+    offerMergeBuyItemGuide(this, copy);
 }
 
 void LayerMergeBoard::dropDone() {

@@ -26,6 +26,7 @@
 #include "merge/LayerMergeHelp.h"
 #include "merge/LayerMergeOverView.h"
 #include "merge/MergeBuild.h"
+#include "merge/MergeGuides.h"
 #include "merge/MergePictures.h"
 #include "merge/MergeSeason.h"
 #include "names/KeyNames.h"
@@ -112,6 +113,7 @@ bool LayerMergeBuild::init() {
     schedule([this](float) { setLabelText(timeLeft_, formatDaysTime(MergeSeason::getLeftTime())); }, 1.0f, kTickKey);
     deliverable_ = MergeBuild::deliverableItems(getNowSecs());
     layoutRow();
+    offerMergeBuildGuide2(this);
     return true;
 }
 
@@ -248,6 +250,7 @@ void LayerMergeBuild::deliver(int target, engine::ui::Button* from) {
     }
     layoutRow();
     refreshView();
+    offerMergeBuildGuide3(this);
 }
 
 void LayerMergeBuild::changeStage(int stage, bool refreshItems) {

@@ -20,6 +20,7 @@
 #include "engine/ui/Text.h"
 #include "merge/LayerMergeBoard.h"
 #include "merge/LayerMergeStore.h"
+#include "merge/MergeGuides.h"
 #include "merge/MergeOrders.h"
 #include "merge/MergePictures.h"
 #include "merge/NodeMergeItem.h"
@@ -58,6 +59,7 @@ bool LayerMergeOrder::init() {
     MergeOrders::ensureLoaded(getNowSecs());
     for (int i = 0; i < kMaxRows && list_ != nullptr; ++i) rows_.push_back(makeRow(i));
     schedule([this](float) { tick(); }, 1.0f, kTickKey);
+    offerMergeOrderGuide2(this);
     return true;
 }
 

@@ -115,6 +115,7 @@ bool SceneMerge::init() {
     } else {
         ui::afterDelay(this, kBoardGuideDelay, [this] { tryShowMergeBoardGuide(board_); });
     }
+    watchMergeBuildGuide(this);
     return true;
 }
 
@@ -174,6 +175,7 @@ void SceneMerge::openChest() {
             return;
         case MergeChests::Open::NoRoom:
             ItemTips::showTips(kNoRoomText);
+            tryShowMergeStorageGuide(storage_);
             return;
         case MergeChests::Open::Opened:
             playEffect(sfx::browser_accessiblequickly_sto_livelock);

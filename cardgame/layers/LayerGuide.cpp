@@ -141,6 +141,7 @@ void LayerGuide::showSpotlight(engine::Node* target, const std::vector<engine::N
     const engine::Vec2 at = touchZone->getParent()->convertToNodeSpace(world);
     if (dimLayer != nullptr) dimLayer->setOpacity(kDimAlpha);
     if (cardHighlight != nullptr) cardHighlight->setVisible(false);
+    clearOtherFingers();
     touchZone->setVisible(true);
     touchZone->stopAllActions();
     touchZone->setOpacity(0);
@@ -245,6 +246,24 @@ void LayerGuide::onButtonTouch(engine::ui::Widget* sender) {
             playLevelLayer.reset();
             return;
         }
+        case kOpen: {
+            removeBoth();
+            setVisible(false);
+            std::function<void()> open = std::move(openOnTap);
+            openOnTap = nullptr;
+            if (open) open();
+            return;
+        }
+        case kCloseSpotlight:
+            removeChildByName(kContentName);
+            setVisible(false);
+            return;
+        case kOrderPages:
+            turnOrderPage();
+            return;
+        case kStoragePages:
+            turnStoragePage(sender);
+            return;
         case kPassOn: {
             removeBoth();
             setVisible(false);

@@ -1,5 +1,7 @@
 #pragma once
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,7 +29,33 @@ class LayerPlayLevel;
 // it then hands on by the tag of the button that took it.
 class LayerGuide : public ui::Screen {
 public:
-    enum Tag { kTapCard = 0, kUndo = 1, kClose = 2, kBooster = 3, kDone = 6, kPassOn = 8 };
+    enum Tag {
+        kTapCard = 0,
+        kUndo = 1,
+        kClose = 2,
+        kBooster = 3,
+        kDone = 6,
+        kOpen = 7,
+        kPassOn = 8,
+        kCloseSpotlight = 9,
+        kOrderPages = 10,
+        kStoragePages = 11
+    };
+
+    // A spotlight guide of the features around the table: its text, its touch zone and its finger
+    // about a target point in world space.
+    struct Spotlight {
+        int textId = 0, lines = 1;
+        float panelY = 360.0f;
+        engine::Vec2 at;
+        float zoneScale = 1.0f;
+        // Where the zone stands, in world space; the target point when unset.
+        std::optional<engine::Vec2> zoneAt;
+        int tag = kPassOn;
+        // The finger's offset from the target point; no finger when unset.
+        std::optional<engine::Vec2> finger;
+        float fingerRotation = 0.0f;
+    };
 
     ENGINE_CREATE_FUNC(LayerGuide)
     bool init() override;
@@ -43,6 +71,10 @@ public:
     // The same over target alone with a text of its own, the zone and finger at a world point.
     void showTapGuide(const std::string& text, int lines, float panelY, float fingerRotation, engine::Node* target,
                       const engine::Vec2& world, float fingerX, float fingerY);
+    // A spotlight guide over target and the other nodes, shaped as `guide` says.
+    void showSpotlightGuide(engine::Node* target, const std::vector<engine::Node*>& others, const Spotlight& guide);
+    // A guide shows, or waits for its turn behind a popup.
+    bool isGuiding() const { return isVisible() || turnAsked_; }
     // A guide on a copy of a table card, shown in the given pose.
     void showCardGuide(NodeCard* card, ShowType pose);
     // One ended touch on the touch zone or the card highlight.
@@ -78,6 +110,8 @@ public:
     // Held so a card or popup gone while the guide showed is seen as gone.
     engine::RefPtr<NodeCard> guidedCard;
     int boosterItem = 0;
+    // What the tap of a tag-7 zone opens; run once.
+    std::function<void()> openOnTap;
     engine::RefPtr<LayerPlayLevel> playLevelLayer;
     engine::LayerColor* dimLayer = nullptr;
     engine::Node* textPanel = nullptr;
@@ -89,6 +123,7 @@ public:
     static constexpr uint8_t kDimAlpha = 150;
     static constexpr const char* kContentName = "nodeContentNew";
     static constexpr const char* kFingerName = "guide";
+    static constexpr const char* kFingerMoveName = "fingerMove";
 
 private:
     // A card guide for the levels whose guide shows once a run.
@@ -101,6 +136,11 @@ private:
     // The finger under parent, made when missing.
     static engine::Node* finger(engine::Node* parent, int z, float scale);
     void removeBoth();
+    // One finger points at a time: a card guide's finger and the moving finger give way.
+    void clearOtherFingers();
+    // The taps of the two-page guides: the first shows the second page, the next closes.
+    void turnOrderPage();
+    void turnStoragePage(engine::ui::Widget* zone);
     // Shows a live copy of a HUD widget where the widget stands, and a touch zone of the given scale and tag.
     void showWidgetCopy(engine::Node* copy, engine::Node* real, float zoneScale, const engine::Vec2& zoneWorld, int tag);
     // Never over a popup the scene's arbiter opened: the guide waits, hidden, for its turn, and

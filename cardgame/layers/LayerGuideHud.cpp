@@ -5,11 +5,9 @@
 #include "cardgame/layers/ItemGameUndo.h"
 #include "cardgame/layers/LayerGuide.h"
 #include "core/KeyValue.h"
-#include "core/StringPool.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "names/KeyNames.h"
-#include "names/PoolNames.h"
 
 namespace peaks::cardgame {
 
@@ -39,11 +37,7 @@ void LayerGuide::showWidgetCopy(engine::Node* copy, engine::Node* real, float zo
                                 int tag) {
     if (dimLayer != nullptr) dimLayer->setOpacity(kDimAlpha);
     if (cardHighlight != nullptr) cardHighlight->setVisible(false);
-    // A card guide still up gives way: one finger points at a time.
-    if (cardContainer != nullptr) {
-        cardContainer->removeChildByName(getPoolString(pool::guide_card_copy));
-        cardContainer->removeChildByName(kFingerName);
-    }
+    clearOtherFingers();
     touchZone->setVisible(true);
     touchZone->stopAllActions();
     touchZone->setOpacity(0);

@@ -20,6 +20,10 @@ protected:
         setIntValue(keys::level_quest, 1);
         setIntValue(keys::te_guide, 3);
         setIntValue(keys::merge_guide, 3);
+        setIntValue(keys::merge_order_guide, 3);
+        setIntValue(keys::merge_storage_guide, 2);
+        setIntValue(keys::merge_buy_item_guide, 1);
+        setIntValue(keys::merge_build_guide, 3);
     }
     SceneHome* openHome(EnterLevelFromType from, int level = 30, int stars = 0) {
         setCurrentLevel(level);
