@@ -14,6 +14,7 @@
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/director/Director.h"
+#include "engine/sprites/Sprite.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
 #include "engine/skeleton/SkeletonAnimation.h"
@@ -78,6 +79,7 @@ bool GameVillaLayer::initRoom(int r) {
     pet = poolChild(roomNode, pool::node_879x);
     bindTap(furnitureButton, [this] { togglePanel(); });
     addHintHand();
+    addPieceIcons();
     bindTap(buyButton, [this] { buy(); });
     if (pet != nullptr) {
         // The layout places the pet on the room's spot.
@@ -140,6 +142,33 @@ void GameVillaLayer::refreshFurniture() {
         setLabelText(dynamic_cast<engine::ui::Text*>(poolChild(buyButton, pool::node_873x)),
                      std::to_string(VillaModel::price(room)));
     }
+    showPieceIcon(placed);
+}
+
+void GameVillaLayer::addPieceIcons() {
+    if (furnitureButton == nullptr || roomNode == nullptr) return;
+    auto* set = engine::Node::create();
+    furnitureButton->addChild(set, 5, "node_guide_" + std::to_string(room + 1));
+    const engine::Size button = furnitureButton->getContentSize();
+    for (int i = 0; i < VillaModel::pieceCount(room); ++i) {
+        auto* piece = dynamic_cast<engine::Sprite*>(roomNode->getChildByName(pieceName(i)));
+        if (piece == nullptr || piece->getSpriteFrame() == nullptr) continue;
+        engine::Sprite* icon = engine::Sprite::createWithSpriteFrame(piece->getSpriteFrame());
+        if (icon == nullptr) continue;
+        const engine::Size size = icon->getContentSize();
+        // A badge on the hammer's upper right corner, fitted into a square of 44 points.
+        icon->setScale(std::min(1.0f, 44.0f / std::max({size.width, size.height, 1.0f})));
+        icon->setColor(piece->getColor());
+        icon->setPosition(button.width - 8, button.height - 8);
+        icon->setVisible(false);
+        set->addChild(icon, 0, "guide_" + std::to_string(i));
+    }
+}
+
+void GameVillaLayer::showPieceIcon(int placed) {
+    engine::Node* set = furnitureButton != nullptr ? furnitureButton->getChildByName("node_guide_" + std::to_string(room + 1)) : nullptr;
+    if (set == nullptr) return;
+    for (engine::Node* icon : set->getChildren()) icon->setVisible(icon->getName() == "guide_" + std::to_string(placed));
 }
 
 void GameVillaLayer::togglePanel() {

@@ -52,6 +52,9 @@ public:
 private:
     void togglePanel();
     void addHintHand();
+    // The button's icon set of the room, one small picture a piece; the next piece's shows.
+    void addPieceIcons();
+    void showPieceIcon(int placed);
     void refreshCompanions(int placed);
     // The piece a touch at the location presses, through the piece or one of its companions; -1 for none.
     int pieceAt(const engine::Vec2& location) const;

@@ -12,6 +12,7 @@
 #include "home/villa/VillaModel.h"
 #include "names/KeyNames.h"
 #include "engine/events/EventDispatcher.h"
+#include "engine/sprites/Sprite.h"
 #include "support/HomeScreenshot.h"
 
 namespace {
@@ -41,6 +42,40 @@ TEST_F(VillaOnHome, TheFurnitureButtonSellsTheNextPieceForStars) {
     EXPECT_EQ(getVillaStars(), 4);
     EXPECT_TRUE(villa->roomNode->getChildByName("furniture_0")->isVisible());
     EXPECT_FALSE(villa->roomNode->getChildByName("furniture_old_0")->isVisible());
+}
+
+// The names of the furniture button's icons on show: the next piece's only.
+std::vector<std::string> shownIcons(GameVillaLayer* villa) {
+    std::vector<std::string> shown;
+    engine::Node* set = villa->furnitureButton->getChildByName("node_guide_" + std::to_string(villa->room + 1));
+    if (set == nullptr) return shown;
+    for (engine::Node* icon : set->getChildren())
+        if (icon->isVisible()) shown.push_back(icon->getName());
+    return shown;
+}
+
+TEST_F(VillaOnHome, TheFurnitureButtonShowsTheNextPiecesIcon) {
+    for (int placed : {0, 7, 22}) {
+        SCOPED_TRACE(placed);
+        setIntValue(keys::furnitureIndex_(0), placed);
+        setVillaStars(40);
+        openHome(kEnterAfterLeavingLevel, 12);
+        seconds(0.6f);
+        GameVillaLayer* villa = home->villaLayer;
+        ASSERT_NE(villa, nullptr);
+        EXPECT_EQ(shownIcons(villa), std::vector<std::string>{"guide_" + std::to_string(placed)});
+        engine::Node* set = villa->furnitureButton->getChildByName("node_guide_1");
+        ASSERT_NE(set, nullptr) << "the first room's icon set";
+        auto* icon = dynamic_cast<engine::Sprite*>(set->getChildByName("guide_" + std::to_string(placed)));
+        auto* piece = dynamic_cast<engine::Sprite*>(villa->roomNode->getChildByName("furniture_" + std::to_string(placed)));
+        ASSERT_NE(icon, nullptr);
+        ASSERT_NE(piece, nullptr);
+        EXPECT_EQ(icon->getSpriteFrame(), piece->getSpriteFrame()) << "the icon pictures the piece sold next";
+        tap(villa->furnitureButton);
+        tap(villa->buyButton);
+        seconds(4.5f);  // past the longer wait some pieces take before the button moves on
+        EXPECT_EQ(shownIcons(villa), std::vector<std::string>{"guide_" + std::to_string(placed + 1)}) << "the bought piece's icon gives way";
+    }
 }
 
 // The last piece completes the room, unlocks the next and, a little later, the bar opens its gift.
