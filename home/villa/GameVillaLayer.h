@@ -5,6 +5,7 @@
 #include "engine/scene/Scene.h"
 
 namespace engine {
+class ActionTimeline;
 class Sprite;
 class Touch;
 namespace ui {
@@ -51,6 +52,10 @@ public:
 
 private:
     void togglePanel();
+    // The next piece's spot in the room.
+    engine::Vec2 nextSpot() const;
+    // The room moves to the view for its placed count, at once or gliding.
+    void placePetAndView(bool move);
     void addHintHand();
     // The button's icon set of the room, one small picture a piece; the next piece's shows.
     void addPieceIcons();
@@ -79,6 +84,9 @@ private:
     std::vector<std::pair<engine::Node*, engine::Color3B>> tintedColours_;
     engine::Vec2 lastTouch_;
     bool panelOpen_ = false;
+    engine::ActionTimeline* panelTimeline_ = nullptr;
+    engine::Node* panelLoop_ = nullptr;
+    static constexpr int kViewMoveTag = 0x7111;
     bool busy_ = false;
 };
 
