@@ -53,6 +53,7 @@ constexpr float kViewMoveSeconds = 0.5f;
 // The panel keeps its whole picture inside the room.
 constexpr float kPanelHalfWidth = 150;
 // The panel's timeline: opening, open loop, closed rest, closing.
+constexpr int kButtonIdleTo = 130;
 constexpr int kPanelOpenFrom = 0, kPanelOpenTo = 45, kPanelLoopTo = 145, kPanelClosed = 150, kPanelCloseFrom = 155,
               kPanelCloseTo = 175;
 
@@ -167,6 +168,7 @@ void GameVillaLayer::refreshFurniture() {
     if (holder != nullptr) {
         holder->setVisible(!full);
         holder->setPosition(nextSpot());
+        if (!full) startButtonIdle();
     }
     if (panel != nullptr) {
         if (full) panel->setVisible(false);
@@ -220,7 +222,7 @@ void GameVillaLayer::togglePanel() {
 void GameVillaLayer::openPanel() {
     if (panel == nullptr) return;
     if (hintHand != nullptr) hintHand->setVisible(false);
-    if (furnitureButton != nullptr) furnitureButton->stopAllActions();
+    stopButtonIdle();
     panelOpen_ = true;
     if (panelTimeline_ == nullptr) return;
     panelLoop_->stopAllActions();
@@ -234,8 +236,23 @@ void GameVillaLayer::closePanel() {
         if (panelOpen_) panelTimeline_->gotoFrameAndPlay(kPanelCloseFrom, kPanelCloseTo, false);
         else panelTimeline_->gotoFrameAndPause(kPanelClosed);
     }
-    if (furnitureButton != nullptr) furnitureButton->stopAllActions();
+    stopButtonIdle();
     panelOpen_ = false;
+}
+
+void GameVillaLayer::startButtonIdle() {
+    stopButtonIdle();
+    if (furnitureButton == nullptr) return;
+    if (engine::ActionTimeline* idle = engine::CSLoader::createTimeline(getPoolString(pool::villa_button_csb))) {
+        furnitureButton->runAction(idle);
+        idle->gotoFrameAndPlay(0, kButtonIdleTo, true);
+    }
+}
+
+void GameVillaLayer::stopButtonIdle() {
+    if (furnitureButton == nullptr) return;
+    furnitureButton->stopAllActions();
+    furnitureButton->setScale(1.0f);
 }
 
 engine::ui::Text* GameVillaLayer::pieceNameLabel() const {

@@ -52,6 +52,9 @@ public:
 
 private:
     void togglePanel();
+    // The furniture button's idle pulse, which stops while the panel is used.
+    void startButtonIdle();
+    void stopButtonIdle();
     // The next piece's spot in the room.
     engine::Vec2 nextSpot() const;
     // The room moves to the view for its placed count, at once or gliding.

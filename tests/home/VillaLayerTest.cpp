@@ -369,6 +369,31 @@ TEST_F(VillaOnHome, ThePanelOpensStaysOpenAndShrinksAwayWhenClosed) {
     EXPECT_FALSE(villa->panel->isVisible());
 }
 
+// The furniture button pulses to draw the eye while nothing is open, and keeps still once the
+// panel opens.
+TEST_F(VillaOnHome, TheFurnitureButtonPulsesUntilThePanelOpens) {
+    openHome(kEnterAfterLeavingLevel, 12);
+    seconds(0.6f);
+    GameVillaLayer* villa = home->villaLayer;
+    ASSERT_NE(villa, nullptr);
+    const auto scales = [&](int n) {
+        float lo = 1e9f, hi = -1e9f;
+        for (int i = 0; i < n; ++i) {
+            frames(1);
+            lo = std::min(lo, villa->furnitureButton->getScale());
+            hi = std::max(hi, villa->furnitureButton->getScale());
+        }
+        return std::make_pair(lo, hi);
+    };
+    const auto [restLow, restHigh] = scales(130);
+    EXPECT_NEAR(restLow, 1.0f, 0.01f);
+    EXPECT_GT(restHigh, 1.08f) << "it pulses at rest";
+    tap(villa->furnitureButton);
+    const auto [openLow, openHigh] = scales(130);
+    EXPECT_FLOAT_EQ(openLow, 1.0f);
+    EXPECT_FLOAT_EQ(openHigh, 1.0f) << "still while the panel is open";
+}
+
 // The open panel names the piece in the player's language, inside its picture and on the screen.
 TEST_F(VillaOnHome, ThePanelNamesThePieceInsideItsPictureInEachLanguage) {
     for (const char* code : {"en", "ja", "th"}) {
