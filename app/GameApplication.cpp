@@ -145,6 +145,7 @@ void GameApplication::setUpAssets() {
     // The home scene's pictures, too large to share the first sheet.
     engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("home_pictures.plist");
     engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("villa_pictures.plist");
+    engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("villa_furniture.plist");
     engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("offer_pictures.plist");
 }
 

@@ -39,7 +39,7 @@ void BM_VillaSelectorFrames(benchmark::State& state) {
             d->runWithScene(scene);
             d->step(kFrame);
             // The game loads the home's and the villa's sheets as it starts.
-            for (const char* sheet : {"home_pictures.plist", "villa_pictures.plist"})
+            for (const char* sheet : {"home_pictures.plist", "villa_pictures.plist", "villa_furniture.plist"})
                 engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheet);
             setIntValue(keys::maxPetIndex, 1);
             for (int room = 0; room < 2; ++room) setBoolValue(keys::unlock_pet_(room), true);

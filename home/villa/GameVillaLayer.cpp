@@ -11,9 +11,12 @@
 #include "core/StringPool.h"
 #include "core/ui/Delay.h"
 #include "core/ui/LoadedLayout.h"
+#include "core/ActionHelpers.h"
+#include "engine/layout/CSLoader.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/director/Director.h"
+#include "engine/sprites/Sprite.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
 #include "engine/skeleton/SkeletonAnimation.h"
@@ -22,6 +25,7 @@
 #include "home/villa/GameVillaView.h"
 #include "home/villa/VillaCompanions.h"
 #include "home/villa/VillaPet.h"
+#include "home/villa/VillaViews.h"
 #include "home/villa/VillaModel.h"
 #include "core/Notices.h"
 #include "engine/base/NotificationCenter.h"
@@ -43,11 +47,15 @@ constexpr RoomLook kRooms[VillaModel::kRooms] = {
     {"browser_accessiblequickly_shap_away.csb", 40, 60}, {"browser_accessiblequickly_shap_type.csb", 0, 0},
     {"browser_accessiblequickly_shap_nose.csb", 40, 60}, {"browser_accessiblequickly_shap_find.csb", 40, 60},
     {"browser_accessiblequickly_shap_menu.csb", 40, 30}};
-constexpr float kRoomWidth = 1440;
 constexpr float kTooFewStarsBlock = 2.0f;
 constexpr int kTooFewStarsText = 150;
-constexpr float kHighSpot = 400;
-constexpr float kLeftmostSpot = 175;
+constexpr float kViewMoveSeconds = 0.5f;
+// The panel keeps its whole picture inside the room.
+constexpr float kPanelHalfWidth = 150;
+// The panel's timeline: opening, open loop, closed rest, closing.
+constexpr int kButtonIdleTo = 130;
+constexpr int kPanelOpenFrom = 0, kPanelOpenTo = 45, kPanelLoopTo = 145, kPanelClosed = 150, kPanelCloseFrom = 155,
+              kPanelCloseTo = 175;
 
 std::string pieceName(int i) { return "furniture_" + std::to_string(i); }
 
@@ -76,12 +84,24 @@ bool GameVillaLayer::initRoom(int r) {
     panel = poolChild(roomNode, pool::node_817x);
     buyButton = poolChild(poolChild(poolChild(panel, pool::node_816x), pool::node_869x), pool::node_870x);
     pet = poolChild(roomNode, pool::node_879x);
+    if (panel != nullptr) {
+        panelTimeline_ = engine::CSLoader::createTimeline(getPoolString(pool::villa_panel_csb));
+        if (panelTimeline_ != nullptr) {
+            panel->runAction(panelTimeline_);
+            panelTimeline_->gotoFrameAndPause(kPanelClosed);
+        }
+        // The open loop waits for the opening on a node of its own, so closing can call it off.
+        panelLoop_ = engine::Node::create();
+        panel->addChild(panelLoop_);
+    }
     bindTap(furnitureButton, [this] { togglePanel(); });
     addHintHand();
+    addPieceIcons();
     bindTap(buyButton, [this] { buy(); });
     if (pet != nullptr) {
-        // The layout places the pet on the room's spot.
-        pet_ = std::make_unique<VillaPet>(pet, room, pet->getPosition());
+        // A new home scene starts the pet on the spot for the room's placed count.
+        const int placed = VillaModel::placedPieces(room);
+        pet_ = std::make_unique<VillaPet>(pet, room, VillaViews::petPoint(room, placed, nextSpot()));
         schedule([this](float dt) { pet_->update(dt); }, 0.016667f, "villa_idle");
     }
     setIntValue(keys::petIndex, room);
@@ -91,7 +111,28 @@ bool GameVillaLayer::initRoom(int r) {
         if (auto* selector = GameVillaView::create()) scene->addChild(selector, 0, "GameVillaView");
     });
     refreshFurniture();
+    placePetAndView(false);
     return true;
+}
+
+engine::Vec2 GameVillaLayer::nextSpot() const {
+    const int n = VillaModel::pieceCount(room);
+    engine::Node* next = roomNode != nullptr ? roomNode->getChildByName(pieceName(std::min(VillaModel::placedPieces(room), n - 1))) : nullptr;
+    return next != nullptr ? next->getPosition() : engine::Vec2();
+}
+
+void GameVillaLayer::placePetAndView(bool move) {
+    if (roomNode == nullptr) return;
+    const engine::Size screen = engine::Director::getInstance()->getVisibleSize();
+    const engine::Vec2 view = VillaViews::viewPoint(room, VillaModel::placedPieces(room), nextSpot(), screen);
+    roomNode->stopActionByTag(kViewMoveTag);
+    if (!move) {
+        roomNode->setPosition(view);
+        return;
+    }
+    engine::Action* glide = engine::MoveTo::create(kViewMoveSeconds, view);
+    glide->setTag(kViewMoveTag);
+    roomNode->runAction(glide);
 }
 
 GameVillaLayer::~GameVillaLayer() {
@@ -126,20 +167,48 @@ void GameVillaLayer::refreshFurniture() {
     const bool full = placed >= n;
     if (holder != nullptr) {
         holder->setVisible(!full);
-        if (engine::Node* next = roomNode->getChildByName(pieceName(std::min(placed, n - 1))))
-            // The spot of the next piece, kept clear of the home's first column of event icons.
-            holder->setPosition(std::max(next->getPositionX(), kLeftmostSpot), next->getPositionY());
+        holder->setPosition(nextSpot());
+        if (!full) startButtonIdle();
     }
     if (panel != nullptr) {
         if (full) panel->setVisible(false);
-        // Above the button, or below it for the spots high on the wall, under the home's counters.
-        if (holder != nullptr)
-            panel->setPosition(holder->getPosition() + engine::Vec2(0, holder->getPositionY() > kHighSpot ? -150 : 130));
+        // Above the button, or below it for the spots on the wall, under the home's counters.
+        if (holder != nullptr) {
+            const float x = std::clamp(holder->getPositionX(), kPanelHalfWidth, VillaViews::roomSize(room).width - kPanelHalfWidth);
+            panel->setPosition(x, holder->getPositionY() + (holder->getPositionY() > VillaViews::kFloorTop ? -150 : 130));
+        }
         engine::Node* inner = poolChild(poolChild(panel, pool::node_816x), pool::node_869x);
         setLabelText(dynamic_cast<engine::ui::Text*>(poolChild(inner, pool::title_b)), VillaModel::pieceNameRow(room, placed));
         setLabelText(dynamic_cast<engine::ui::Text*>(poolChild(buyButton, pool::node_873x)),
                      std::to_string(VillaModel::price(room)));
     }
+    showPieceIcon(placed);
+}
+
+void GameVillaLayer::addPieceIcons() {
+    if (furnitureButton == nullptr || roomNode == nullptr) return;
+    auto* set = engine::Node::create();
+    furnitureButton->addChild(set, 5, "node_guide_" + std::to_string(room + 1));
+    const engine::Size button = furnitureButton->getContentSize();
+    for (int i = 0; i < VillaModel::pieceCount(room); ++i) {
+        auto* piece = dynamic_cast<engine::Sprite*>(roomNode->getChildByName(pieceName(i)));
+        if (piece == nullptr || piece->getSpriteFrame() == nullptr) continue;
+        engine::Sprite* icon = engine::Sprite::createWithSpriteFrame(piece->getSpriteFrame());
+        if (icon == nullptr) continue;
+        const engine::Size size = icon->getContentSize();
+        // A badge on the hammer's upper right corner, fitted into a square of 44 points.
+        icon->setScale(std::min(1.0f, 44.0f / std::max({size.width, size.height, 1.0f})));
+        icon->setColor(piece->getColor());
+        icon->setPosition(button.width - 8, button.height - 8);
+        icon->setVisible(false);
+        set->addChild(icon, 0, "guide_" + std::to_string(i));
+    }
+}
+
+void GameVillaLayer::showPieceIcon(int placed) {
+    engine::Node* set = furnitureButton != nullptr ? furnitureButton->getChildByName("node_guide_" + std::to_string(room + 1)) : nullptr;
+    if (set == nullptr) return;
+    for (engine::Node* icon : set->getChildren()) icon->setVisible(icon->getName() == "guide_" + std::to_string(placed));
 }
 
 void GameVillaLayer::togglePanel() {
@@ -153,13 +222,37 @@ void GameVillaLayer::togglePanel() {
 void GameVillaLayer::openPanel() {
     if (panel == nullptr) return;
     if (hintHand != nullptr) hintHand->setVisible(false);
+    stopButtonIdle();
     panelOpen_ = true;
-    panel->setVisible(true);
+    if (panelTimeline_ == nullptr) return;
+    panelLoop_->stopAllActions();
+    panelTimeline_->gotoFrameAndPlay(kPanelOpenFrom, kPanelOpenTo, false);
+    playTimelineLoop(panelLoop_, panelTimeline_, kPanelOpenTo, kPanelLoopTo, kPanelOpenFrom);
 }
 
 void GameVillaLayer::closePanel() {
+    if (panelTimeline_ != nullptr) {
+        panelLoop_->stopAllActions();
+        if (panelOpen_) panelTimeline_->gotoFrameAndPlay(kPanelCloseFrom, kPanelCloseTo, false);
+        else panelTimeline_->gotoFrameAndPause(kPanelClosed);
+    }
+    stopButtonIdle();
     panelOpen_ = false;
-    if (panel != nullptr) panel->setVisible(false);
+}
+
+void GameVillaLayer::startButtonIdle() {
+    stopButtonIdle();
+    if (furnitureButton == nullptr) return;
+    if (engine::ActionTimeline* idle = engine::CSLoader::createTimeline(getPoolString(pool::villa_button_csb))) {
+        furnitureButton->runAction(idle);
+        idle->gotoFrameAndPlay(0, kButtonIdleTo, true);
+    }
+}
+
+void GameVillaLayer::stopButtonIdle() {
+    if (furnitureButton == nullptr) return;
+    furnitureButton->stopAllActions();
+    furnitureButton->setScale(1.0f);
 }
 
 engine::ui::Text* GameVillaLayer::pieceNameLabel() const {
@@ -280,9 +373,9 @@ void GameVillaLayer::onMove(const engine::Vec2& location) {
         lastTouch_ = location;
         return;
     }
-    const float visible = engine::Director::getInstance()->getVisibleSize().width;
-    const float minX = std::min(0.0f, visible - kRoomWidth);
-    roomNode->setPositionX(std::clamp(roomNode->getPositionX() + location.x - lastTouch_.x, minX, 0.0f));
+    roomNode->stopActionByTag(kViewMoveTag);
+    const engine::Size screen = engine::Director::getInstance()->getVisibleSize();
+    roomNode->setPosition(VillaViews::clampView(room, roomNode->getPosition() + location - lastTouch_, screen));
     lastTouch_ = location;
 }
 

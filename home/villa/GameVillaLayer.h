@@ -5,6 +5,7 @@
 #include "engine/scene/Scene.h"
 
 namespace engine {
+class ActionTimeline;
 class Sprite;
 class Touch;
 namespace ui {
@@ -51,7 +52,17 @@ public:
 
 private:
     void togglePanel();
+    // The furniture button's idle pulse, which stops while the panel is used.
+    void startButtonIdle();
+    void stopButtonIdle();
+    // The next piece's spot in the room.
+    engine::Vec2 nextSpot() const;
+    // The room moves to the view for its placed count, at once or gliding.
+    void placePetAndView(bool move);
     void addHintHand();
+    // The button's icon set of the room, one small picture a piece; the next piece's shows.
+    void addPieceIcons();
+    void showPieceIcon(int placed);
     void refreshCompanions(int placed);
     // The piece a touch at the location presses, through the piece or one of its companions; -1 for none.
     int pieceAt(const engine::Vec2& location) const;
@@ -76,6 +87,9 @@ private:
     std::vector<std::pair<engine::Node*, engine::Color3B>> tintedColours_;
     engine::Vec2 lastTouch_;
     bool panelOpen_ = false;
+    engine::ActionTimeline* panelTimeline_ = nullptr;
+    engine::Node* panelLoop_ = nullptr;
+    static constexpr int kViewMoveTag = 0x7111;
     bool busy_ = false;
 };
 

@@ -138,7 +138,10 @@ void GameVillaLayer::showGetAni(int price) {
     });
     const bool longWait = room == 0 && (placed == 8 || placed == 15 || placed == 24);
     const float moveOnAt = revealAt + (longWait ? 2.0f : 0.3f);
-    ui::afterDelay(this, moveOnAt, [this] { refreshFurniture(); });
+    ui::afterDelay(this, moveOnAt, [this] {
+        refreshFurniture();
+        placePetAndView(true);
+    });
     ui::afterDelay(this, moveOnAt + 0.05f, [this] {
         busy_ = false;
         VillaModel::completeIfDone(room);

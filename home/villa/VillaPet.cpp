@@ -12,6 +12,7 @@
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/sprites/Sprite.h"
 #include "home/Skeletons.h"
+#include "home/villa/VillaViews.h"
 #include "names/KeyNames.h"
 #include "names/PoolNames.h"
 
@@ -21,8 +22,6 @@ namespace {
 
 constexpr float kDanceSeconds = 1.53333f, kSmileSeconds = 1.333333f;
 constexpr float kHalfWidth = 65, kHalfHeight = 100;
-// The pet keeps to the room picture (1440 x 720), its whole body inside.
-constexpr float kMinX = 65, kMaxX = 1375, kMinY = 100, kMaxY = 620;
 constexpr int kSpeechFrames = 220;
 constexpr float kSpeechWidth = 330, kSpeechHeight = 75;
 // Beside the pet's head: to its right, or mirrored to its left.
@@ -106,7 +105,7 @@ bool VillaPet::onMove(const engine::Vec2& delta) {
 }
 
 void VillaPet::clampToRoom() {
-    node_->setPosition(std::clamp(node_->getPositionX(), kMinX, kMaxX), std::clamp(node_->getPositionY(), kMinY, kMaxY));
+    node_->setPosition(VillaViews::clampPet(room_, node_->getPosition()));
 }
 
 void VillaPet::onTouchEnded(const engine::Vec2& location) {

@@ -83,7 +83,7 @@ TEST_F(CardSkeletons, EachHasPartsAndEveryAnimationTheCardsPlay) {
 
 TEST_F(CardSkeletons, TableDrawsTheCreaturesOnTheirCards) {
     // The sheets the game loads at start-up, so only a skeleton could draw a placeholder.
-    for (const char* sheet : {"browser_accessiblequickly_som_piano.plist", "home_pictures.plist", "villa_pictures.plist",
+    for (const char* sheet : {"browser_accessiblequickly_som_piano.plist", "home_pictures.plist", "villa_pictures.plist", "villa_furniture.plist",
                               "offer_pictures.plist"})
         engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheet);
     writeLevel(30, levelJson(kSkeletonCards, 3));

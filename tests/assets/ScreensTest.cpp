@@ -98,6 +98,7 @@ protected:
         engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("browser_accessiblequickly_som_piano.plist");
         engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("home_pictures.plist");
         engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("villa_pictures.plist");
+        engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("villa_furniture.plist");
         engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("offer_pictures.plist");
     }
     // Draws one frame in software; drawing every frame would make the tests slow.

@@ -47,12 +47,14 @@ TEST_F(VillaPetOnHome, ADragMovesAndStoresThePetUntilTheNextHome) {
     VillaPet* pet = openPet();
     ASSERT_NE(pet, nullptr);
     const engine::Vec2 spot = pet->node()->getPosition();
+    EXPECT_EQ(spot, engine::Vec2(550, 380)) << "the first room's spot with no piece placed";
     EXPECT_EQ(stored(), spot);
+    const engine::Vec2 room = home->villaLayer->roomNode->getPosition();
     const engine::Vec2 from = worldOf(pet->node());
-    drag(from, from + engine::Vec2(-200, 60));
-    EXPECT_EQ(pet->node()->getPosition(), spot + engine::Vec2(-200, 60));
-    EXPECT_EQ(stored(), spot + engine::Vec2(-200, 60));
-    EXPECT_FLOAT_EQ(home->villaLayer->roomNode->getPositionX(), 0) << "the room does not pan under a drag";
+    drag(from, from + engine::Vec2(200, 60));
+    EXPECT_EQ(pet->node()->getPosition(), spot + engine::Vec2(200, 60));
+    EXPECT_EQ(stored(), spot + engine::Vec2(200, 60));
+    EXPECT_EQ(home->villaLayer->roomNode->getPosition(), room) << "the room does not pan under a drag";
     openHome(kEnterAfterLeavingLevel, 12);
     ASSERT_NE(home->villaLayer->villaPet(), nullptr);
     EXPECT_EQ(home->villaLayer->villaPet()->node()->getPosition(), spot);
@@ -60,12 +62,16 @@ TEST_F(VillaPetOnHome, ADragMovesAndStoresThePetUntilTheNextHome) {
 }
 
 TEST_F(VillaPetOnHome, ThePetStaysInsideTheRoom) {
-    VillaPet* pet = openPet();
-    ASSERT_NE(pet, nullptr);
     const struct {
+        int room;
         engine::Vec2 by, expected;
-    } cases[] = {{{2000, 0}, {1375, 0}}, {{-3000, 900}, {65, 620}}, {{0, -900}, {0, 100}}};
+    } cases[] = {{0, {3000, 0}, {1700, 0}}, {0, {-3000, 1200}, {65, 1200}}, {0, {0, -900}, {0, 100}},
+                 {1, {3000, 0}, {1940, 0}}, {1, {0, -900}, {0, 150}}};
     for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "room " << c.room << " by " << c.by.x << "," << c.by.y);
+        setIntValue(keys::villa2InIndex, c.room);
+        VillaPet* pet = openPet();
+        ASSERT_NE(pet, nullptr);
         const engine::Vec2 start = pet->node()->getPosition();
         drag(worldOf(pet->node()), worldOf(pet->node()) + c.by);
         const engine::Vec2 at = pet->node()->getPosition();
