@@ -11,6 +11,7 @@
 #include "core/ui/Delay.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
+#include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "events/dreamjackpot/dreamdash/DreamDashPopup.h"
@@ -172,6 +173,10 @@ void GameDreamDash::flyBanner() {
     if (banner_ == nullptr) return;
     labelAt(banner_, pool::dream_banner_text, kBannerText, 2);
     playEffect(sfx::browser_accessiblequickly_bea_connection);
+    if (plane_ != nullptr) {
+        plane_->setAnimation(0, "airplane_fly1", true);
+        plane_->setPosition({80, 45});
+    }
     const engine::Vec2 rest = banner_->getPosition();
     banner_->stopAllActions();
     banner_->setPosition(rest + engine::Vec2(400, 0));

@@ -38,6 +38,8 @@ constexpr const char* kDiceSkeleton = "the_second/the_model/dice_white.skel";
 constexpr const char* kDiceAtlas = "the_second/the_model/dice_white.atlas";
 constexpr const char* kGuideSkeleton = "the_second/the_hierarchy/dq_doily_beenies.skel";
 constexpr const char* kGuideAtlas = "the_second/the_hierarchy/dq_doily_beenies.atlas";
+constexpr const char* kPlaneSkeleton = "the_second/the_log/airplane.skel";
+constexpr const char* kPlaneAtlas = "the_second/the_log/airplane.atlas";
 constexpr int kTitleText = 553, kShopText = 550, kNoDiceText = 301, kPlayText = 302;
 constexpr int kRollText = 300, kGuideText = 563;
 constexpr int kFreeDieWait = 172799, kFirstBuyWait = 86399, kFlyWait = 1799;
@@ -92,6 +94,10 @@ bool GameDreamDash::init() {
         rollGuide_->setRotation(-90);
         rollGuide_->setVisible(false);
         panel_->addChild(rollGuide_, 100);
+    }
+    if (engine::Node* towing = child(banner_, {pool::dream_plane})) {
+        plane_ = engine::SkeletonAnimation::createWithFile(kPlaneSkeleton, kPlaneAtlas, 1.0f);
+        if (plane_ != nullptr) towing->addChild(plane_, 100);
     }
     observeNotice(this, notice::add_dice_num, [this] { onDiceAdded(); });
     observeNotice(this, notice::dream_dash_first_gift, [this] { showFirstGift(); });

@@ -87,6 +87,7 @@ public:
     engine::Node* giftIcon() const { return giftIcon_; }
     bool giftOnBoard() const { return giftOnBoard_; }
     engine::Node* banner() const { return banner_; }
+    engine::SkeletonAnimation* plane() const { return plane_; }
     // The board's popups, each opened at most once at a time: a paid third, the completed board,
     // the mystery box's draw and the first gift.
     void showThirdReward();
@@ -175,6 +176,7 @@ private:
     engine::SkeletonAnimation* die1_ = nullptr;
     engine::SkeletonAnimation* die2_ = nullptr;
     engine::SkeletonAnimation* rollGuide_ = nullptr;
+    engine::SkeletonAnimation* plane_ = nullptr;
 
     // The run-time state of one opening.
     int stepsLeft_ = 0;

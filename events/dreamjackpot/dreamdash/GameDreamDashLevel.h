@@ -5,6 +5,9 @@
 #include "engine/base/Ref.h"
 #include "engine/layout/ActionTimeline.h"
 
+namespace engine {
+class SkeletonAnimation;
+}
 namespace engine::ui {
 class Text;
 }
@@ -30,6 +33,8 @@ public:
     engine::ui::Button* shopButton() const { return shopButton_; }
     DreamDashPopup* bonusPopup() const { return bonus_; }
     DreamDashPopup* donePopup() const { return done_; }
+    // The two balloons drifting over the map.
+    const std::array<engine::SkeletonAnimation*, 2>& balloons() const { return balloons_; }
 
 private:
     void onTick();
@@ -47,6 +52,7 @@ private:
     std::array<engine::ui::Button*, kBoards> boards_{};
     std::array<engine::RefPtr<engine::ActionTimeline>, kBoards> timelines_{};
     engine::Node* hand_ = nullptr;
+    std::array<engine::SkeletonAnimation*, 2> balloons_{};
     DreamDashPopup* bonus_ = nullptr;
     DreamDashPopup* done_ = nullptr;
     engine::ui::Text* bonusLabel_ = nullptr;
