@@ -1,15 +1,18 @@
 // The dream dash board's frames with the null renderer's draw pass, in the thread's processor
 // time: the frame that builds and enters the board (its layout, thirty squares of five boards,
-// the tools), and the slowest frame of a whole move (dice, twelve jumps, the money flights and
-// the bar they fill), with its mean.
+// the tools), opened from a home whose icon has warmed the board's texts up, and the slowest
+// frame of a whole move (dice, twelve jumps, the money flights and the bar they fill), with its
+// mean.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "FrameClock.h"
 #include "GameWorld.h"
 #include "core/LevelProgress.h"
+#include "core/ui/TextWarmUp.h"
 #include "engine/director/Director.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/render/NullRenderer.h"
@@ -23,6 +26,7 @@ namespace {
 using peaks::dreamdash::GameDreamDash;
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr int kMoveFrames = 8 * 60;
+constexpr int kWarmUpFrames = 2 * 60;
 
 // A fresh run of the event on a scene of its own, drawn by the null renderer.
 struct BoardRun {
@@ -36,9 +40,13 @@ struct BoardRun {
         d->step(kFrame);
         peaks::setCurrentLevel(40);
         GameDreamDash::reset();
-        // The home icon has loaded the event's sheets by the time the board opens.
+        // The home icon has loaded the event's sheets by the time the board opens, and its idle
+        // frames have warmed the board's texts up.
         peaks::dreamdash::loadDreamDashPictures();
-        d->step(kFrame);
+        std::vector<peaks::ui::ScreenText> texts;
+        GameDreamDash::addOpeningTexts(texts);
+        peaks::ui::warmUpTexts(scene, std::move(texts));
+        for (int i = 0; i < kWarmUpFrames; ++i) d->step(kFrame);
     }
 };
 

@@ -29,7 +29,6 @@ constexpr float kToolLift = 10, kToolScale = 0.5f;
 constexpr int kGiftCycle = 600;
 constexpr int kFreeDieTitle = 557, kFirstBuyTitle = 567, kFirstGiftCaption = 553, kClaimText = 310;
 constexpr int kFirstBuyDice = 5;
-constexpr int kBannerText = 551;
 
 // The point of a tool on square s (1..30): the arrow's point of index s mod 30, a little higher.
 engine::Vec2 toolPoint(int square) { return GameDreamDash::squarePoint(square % kSquares) + engine::Vec2(0, kToolLift); }

@@ -26,7 +26,6 @@ namespace {
 
 constexpr float kArrowLift = 46, kToolLift = 10;
 constexpr int kStepMoneyBase = 11, kStepMoneySpread = 9;
-constexpr int kBubbleText = 552;
 
 engine::Vec2 dieTarget() { return designPoint(1155, 120); }
 engine::Vec2 goldTarget() { return designPoint(850, 660); }

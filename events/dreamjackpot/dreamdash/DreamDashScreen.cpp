@@ -6,7 +6,9 @@
 #include "core/ActionHelpers.h"
 #include "core/GameClock.h"
 #include "core/HomeHooks.h"
+#include "core/ItemManager.h"
 #include "core/KeyValue.h"
+#include "core/Language.h"
 #include "core/LabelText.h"
 #include "core/Notices.h"
 #include "core/Sound.h"
@@ -67,6 +69,26 @@ engine::Vec2 GameDreamDash::squarePoint(int index) {
     }};
     const auto& p = kPoints[static_cast<size_t>(std::clamp(index, 0, kSquares - 1))];
     return {p[0], p[1]};
+}
+
+void GameDreamDash::addOpeningTexts(std::vector<ui::ScreenText>& texts) {
+    const PoolSlot board = pool::dream_dash_board_csb;
+    const std::string digits = "0123456789";
+    texts.push_back({board, {pool::panel_b, pool::dream_title_bar, pool::dream_title}, getStringById(kTitleText)});
+    texts.push_back({board, {pool::panel_b, pool::dream_title_bar, pool::dream_board_total}, formatThousands(1234567890)});
+    texts.push_back({board, {pool::panel_b, pool::dream_shop_button, pool::dream_shop_label}, getStringById(kShopText)});
+    texts.push_back({board, {pool::panel_b, pool::dream_roll_button, pool::dream_roll_label}, getStringById(kRollText)});
+    texts.push_back({board, {pool::panel_b, pool::dream_roll_button, pool::dream_dice_badge, pool::dream_dice_count}, digits});
+    texts.push_back({board, {pool::panel_b, pool::dream_time_holder, pool::dream_time_text}, formatDaysTime(kWindow) + digits});
+    texts.push_back({board, {pool::panel_b, pool::dream_gold_stars}, goldStarText(1234567) + digits});
+    texts.push_back({board, {pool::panel_b, pool::node_520x, pool::dream_guide_text}, getStringById(kGuideText)});
+    texts.push_back({board, {pool::panel_b, pool::banner, pool::dream_banner_text}, getStringById(kBannerText)});
+    texts.push_back({board, {pool::panel_b, pool::dream_first_bubble, pool::dream_first_bubble_text}, getStringById(kBubbleText)});
+    texts.push_back({board, {pool::panel_b, pool::dream_no_dice, pool::dream_no_dice_text}, getStringById(kNoDiceText)});
+    texts.push_back({board, {pool::panel_b, pool::dream_no_dice, pool::dream_play_button}, getStringById(kPlayText)});
+    texts.push_back({board, {pool::panel_b, pool::dream_no_dice, pool::dream_ticket_text}, digits + "/"});
+    texts.push_back({pool::dream_dash_intro_csb, {pool::panel_frame, pool::title_text}, getStringById(kTitleText)});
+    for (int kind : {0, 1, 2, 3, 4, 5, 6, 11, 18, 19, 20, 21, 22, 23}) texts.push_back(ItemManager::iconText(kind, toolAmount(kind)));
 }
 
 GameDreamDash::~GameDreamDash() { engine::NotificationCenter::getInstance()->removeAllObservers(this); }

@@ -9,6 +9,8 @@
 #include "core/Language.h"
 #include "core/Notices.h"
 #include "core/Sound.h"
+#include "core/ui/Delay.h"
+#include "core/ui/TextWarmUp.h"
 #include "engine/ui/Text.h"
 #include "eventkit/EventSounds.h"
 #include "eventkit/PaperIcons.h"
@@ -26,6 +28,7 @@ namespace {
 constexpr int kPanelTitle = 553, kCompleteTitle = 17, kCollectText = 310, kHelpTitle = 328;
 constexpr int kFirstBuyGap = 86400;
 constexpr int kRulesText = 558;
+constexpr float kWarmUpAfterSeconds = 1.5f;
 
 struct WonStars {
     int stars = 0;
@@ -83,6 +86,15 @@ LayerDreamIcon::LayerDreamIcon()
                  .badgePath = {pool::badge},
                  .badgeCount = GameDreamDash::shownDice,
                  .loadPictures = loadDreamDashPictures}) {}
+
+void LayerDreamIcon::onBound() {
+    if (!isShown()) return;
+    ui::afterDelay(this, kWarmUpAfterSeconds, [this] {
+        std::vector<ui::ScreenText> texts;
+        GameDreamDash::addOpeningTexts(texts);
+        ui::warmUpTexts(this, std::move(texts));
+    });
+}
 
 void LayerDreamIcon::onTouch() {
     playEffect(eventkit::kButtonSound);
