@@ -16,6 +16,7 @@
 #include "eventkit/PaperIcons.h"
 #include "events/dreamjackpot/dreamdash/DreamDashPictures.h"
 #include "events/dreamjackpot/dreamdash/GameDreamDash.h"
+#include "events/dreamjackpot/dreamdash/GameDreamDashLevel.h"
 #include "names/KeyNames.h"
 #include "names/NoticeNames.h"
 #include "names/PoolNames.h"
@@ -92,6 +93,7 @@ void LayerDreamIcon::onBound() {
     ui::afterDelay(this, kWarmUpAfterSeconds, [this] {
         std::vector<ui::ScreenText> texts;
         GameDreamDash::addOpeningTexts(texts);
+        GameDreamDashLevel::addOpeningTexts(texts);
         ui::warmUpTexts(this, std::move(texts));
     });
 }

@@ -17,8 +17,8 @@ public:
 
 protected:
     void onTouch() override;
-    // Once the home has opened, its idle frames warm the board's texts up, so that opening the
-    // board does not pay for them.
+    // Once the home has opened, its idle frames warm the board's and the map's texts up, so that
+    // opening them does not pay for them.
     void onBound() override;
 };
 

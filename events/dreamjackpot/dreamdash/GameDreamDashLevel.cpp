@@ -10,6 +10,7 @@
 #include "core/ItemManager.h"
 #include "core/KeyValue.h"
 #include "core/LabelText.h"
+#include "core/Language.h"
 #include "core/Sound.h"
 #include "core/StringPool.h"
 #include "core/TextFormat.h"
@@ -56,6 +57,19 @@ void setText(engine::ui::Text* label, int id, int lines = 0) {
 int boardToPlay() { return GameDreamDash::boardLevel(); }
 
 }  // namespace
+
+void GameDreamDashLevel::addOpeningTexts(std::vector<ui::ScreenText>& texts) {
+    const PoolSlot map = pool::dream_dash_level_map_csb;
+    texts.push_back({map, {pool::panel_b, pool::dream_title_bar, pool::dream_title}, getStringById(kTitleText)});
+    texts.push_back({map, {pool::panel_b, pool::dream_bonus_caption}, getStringById(kBonusText)});
+    texts.push_back({map, {pool::panel_b, pool::dream_bonus_caption, pool::dream_board_total}, formatThousands(kBonus)});
+    texts.push_back({map, {pool::panel_b, pool::dream_shop_button, pool::dream_shop_label}, getStringById(kShopText)});
+    texts.push_back({map, {pool::panel_b, pool::dream_guide_panel, pool::dream_guide_text}, getStringById(kGuideText)});
+    texts.push_back({map, {pool::panel_b, pool::dream_guide_panel, pool::dream_guide_text_b}, getStringById(kGuideMore)});
+    texts.push_back({map, {pool::panel_b, pool::dream_time_holder, pool::dream_time_text}, formatDaysTime(kWindow) + "0123456789"});
+    texts.push_back({pool::dream_dash_board_button_csb, {pool::dream_board_button}, "12345"});
+    texts.push_back({pool::dream_dash_background_csb, {}, ""});
+}
 
 bool GameDreamDashLevel::init() {
     if (!ui::Screen::init()) return false;

@@ -1,7 +1,9 @@
 #pragma once
 #include <array>
+#include <vector>
 
 #include "core/ui/Screen.h"
+#include "core/ui/TextWarmUp.h"
 #include "engine/base/Ref.h"
 #include "engine/layout/ActionTimeline.h"
 
@@ -22,6 +24,8 @@ class GameDreamDashLevel : public ui::Screen {
 public:
     static constexpr int kBoards = 5, kBonus = 60000;
     ENGINE_CREATE_FUNC(GameDreamDashLevel)
+    // What the map's opening draws in text, for the home icon to warm up ahead.
+    static void addOpeningTexts(std::vector<ui::ScreenText>& texts);
     bool init() override;
     void show();
     void refreshLevels();
