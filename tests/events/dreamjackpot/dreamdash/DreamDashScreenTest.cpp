@@ -507,3 +507,26 @@ TEST_F(DreamDashScreenTest, TheBoardsFireworksAndTheBarsGlowPlay) {
 }
 
 }  // namespace
+
+namespace {
+
+int emittingUnder(engine::Node* node) {
+    int n = 0;
+    if (auto* p = dynamic_cast<engine::ParticleSystem*>(node)) n += p->isLoaded() && p->isActive();
+    for (engine::Node* c : node->getChildren()) n += emittingUnder(c);
+    return n;
+}
+
+// The map's five sparkles shine while it opens and have settled three seconds later.
+TEST_F(DreamDashScreenTest, TheMapsSparklesSettleAfterThreeSeconds) {
+    auto* map = dynamic_cast<GameDreamDashLevel*>(openLayer(kLayerDreamDashLevel, getPoolString(pool::dream_dash_level_layer)));
+    ASSERT_NE(map, nullptr);
+    engine::Node* background = ui::Screen::child(map->root(), {pool::panel_b, pool::dream_map_background});
+    ASSERT_NE(background, nullptr);
+    frames(2);
+    EXPECT_EQ(emittingUnder(background), 5);
+    seconds(3.2f);
+    EXPECT_EQ(emittingUnder(background), 0);
+}
+
+}  // namespace
