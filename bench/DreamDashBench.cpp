@@ -1,15 +1,19 @@
 // The dream dash board's frames with the null renderer's draw pass, in the thread's processor
 // time: the frame that builds and enters the board (its layout, thirty squares of five boards,
-// the tools), and the slowest frame of a whole move (dice, twelve jumps, the money flights and
-// the bar they fill), with its mean.
+// the tools), opened from a home whose icon has warmed the event's texts up, and the slowest
+// frame of a whole move (dice, twelve jumps, the money flights and the bar they fill), with its
+// mean.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "FrameClock.h"
 #include "GameWorld.h"
+#include "ScreenFrames.h"
 #include "core/LevelProgress.h"
+#include "core/ui/TextWarmUp.h"
 #include "engine/director/Director.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/render/NullRenderer.h"
@@ -17,12 +21,15 @@
 #include "engine/ui/Button.h"
 #include "events/dreamjackpot/dreamdash/DreamDashPictures.h"
 #include "events/dreamjackpot/dreamdash/GameDreamDash.h"
+#include "events/dreamjackpot/dreamdash/GameDreamDashLevel.h"
 
 namespace {
 
 using peaks::dreamdash::GameDreamDash;
+using peaks::dreamdash::GameDreamDashLevel;
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr int kMoveFrames = 8 * 60;
+constexpr int kWarmUpFrames = 2 * 60;
 
 // A fresh run of the event on a scene of its own, drawn by the null renderer.
 struct BoardRun {
@@ -36,9 +43,14 @@ struct BoardRun {
         d->step(kFrame);
         peaks::setCurrentLevel(40);
         GameDreamDash::reset();
-        // The home icon has loaded the event's sheets by the time the board opens.
+        // The home icon has loaded the event's sheets by the time the board opens, and its idle
+        // frames have warmed the board's and the map's texts up.
         peaks::dreamdash::loadDreamDashPictures();
-        d->step(kFrame);
+        std::vector<peaks::ui::ScreenText> texts;
+        GameDreamDash::addOpeningTexts(texts);
+        GameDreamDashLevel::addOpeningTexts(texts);
+        peaks::ui::warmUpTexts(scene, std::move(texts));
+        for (int i = 0; i < kWarmUpFrames; ++i) d->step(kFrame);
     }
 };
 
@@ -59,6 +71,24 @@ void BM_DreamDashOpening(benchmark::State& state) {
     state.counters["opening_ms"] = slowest;
 }
 BENCHMARK(BM_DreamDashOpening)->Iterations(5)->Unit(benchmark::kMillisecond);
+
+// The level map's opening frame (its five boards, the two balloons, the background), and the
+// slowest of its first two seconds (the guide comes in, the balloons drift).
+void BM_DreamDashMapOpening(benchmark::State& state) {
+    ScreenFrames frames;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto run = std::make_unique<BoardRun>();
+        state.ResumeTiming();
+        timeScreenFrames(run->scene, [] { return GameDreamDashLevel::create(); }, kFrame, 2 * 60, frames);
+        state.PauseTiming();
+        run.reset();
+        state.ResumeTiming();
+    }
+    state.counters["opening_ms"] = frames.opening;
+    state.counters["busiest_ms"] = frames.busiest;
+}
+BENCHMARK(BM_DreamDashMapOpening)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 // A finger on the button, as the player presses it.
 void press(engine::Director* d, engine::Node* button) {

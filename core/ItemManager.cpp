@@ -311,6 +311,8 @@ Node* ItemManager::getNode(int kind, int amount, float shiftY, bool bigFont) {
     return root;
 }
 
+ui::ScreenText ItemManager::iconText(int kind, int amount) { return {iconLayoutSlot(kind), {}, amountText(kind, amount)}; }
+
 Node* ItemManager::getItemGlowNode(const Item& item, float shiftY, bool bigFont) {
     return getItemGlowNode(item.kind, item.count, shiftY, bigFont);
 }

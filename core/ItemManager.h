@@ -3,6 +3,7 @@
 
 #include "core/GameItem.h"
 #include "engine/base/Types.h"
+#include "core/ui/TextWarmUp.h"
 
 namespace engine {
 class Node;
@@ -41,6 +42,8 @@ public:
 
     // The kind's icon with its amount text; an empty node for -1, nullptr outside -1..38.
     static engine::Node* getNode(int kind, int amount, float shiftY, bool bigFont);
+    // The amount text that icon shows, for a screen warming its texts up ahead.
+    static ui::ScreenText iconText(int kind, int amount);
     // The icon on a turning glow, looping its timeline.
     static engine::Node* getItemGlowNode(const Item& item, float shiftY, bool bigFont);
     static engine::Node* getItemGlowNode(int kind, int amount, float shiftY, bool bigFont);

@@ -11,6 +11,7 @@
 #include "core/ui/Delay.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
+#include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "events/dreamjackpot/dreamdash/DreamDashPopup.h"
@@ -28,7 +29,6 @@ constexpr float kToolLift = 10, kToolScale = 0.5f;
 constexpr int kGiftCycle = 600;
 constexpr int kFreeDieTitle = 557, kFirstBuyTitle = 567, kFirstGiftCaption = 553, kClaimText = 310;
 constexpr int kFirstBuyDice = 5;
-constexpr int kBannerText = 551;
 
 // The point of a tool on square s (1..30): the arrow's point of index s mod 30, a little higher.
 engine::Vec2 toolPoint(int square) { return GameDreamDash::squarePoint(square % kSquares) + engine::Vec2(0, kToolLift); }
@@ -172,6 +172,10 @@ void GameDreamDash::flyBanner() {
     if (banner_ == nullptr) return;
     labelAt(banner_, pool::dream_banner_text, kBannerText, 2);
     playEffect(sfx::browser_accessiblequickly_bea_connection);
+    if (plane_ != nullptr) {
+        plane_->setAnimation(0, "airplane_fly1", true);
+        plane_->setPosition({80, 45});
+    }
     const engine::Vec2 rest = banner_->getPosition();
     banner_->stopAllActions();
     banner_->setPosition(rest + engine::Vec2(400, 0));

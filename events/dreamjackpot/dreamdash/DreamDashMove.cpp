@@ -12,6 +12,7 @@
 #include "core/ui/Delay.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
+#include "engine/ui/LoadingBar.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/ui/Text.h"
 #include "events/dreamjackpot/dreamdash/GameDreamDash.h"
@@ -25,7 +26,6 @@ namespace {
 
 constexpr float kArrowLift = 46, kToolLift = 10;
 constexpr int kStepMoneyBase = 11, kStepMoneySpread = 9;
-constexpr int kBubbleText = 552;
 
 engine::Vec2 dieTarget() { return designPoint(1155, 120); }
 engine::Vec2 goldTarget() { return designPoint(850, 660); }
@@ -251,8 +251,10 @@ void GameDreamDash::onDiceAdded() {
 }
 
 void GameDreamDash::showMoneyBarGlow() {
-    if (barPanel_ != nullptr) {
-        addParticleEffect(barPanel_, "somebody/browser_accessiblequickly_to_decay.plist", {119, 28}, {0.5f, 0.5f}, 1.0f);
+    if (moneyBar_ != nullptr) {
+        addParticleEffect(moneyBar_, "somebody/browser_accessiblequickly_dol_careless.plist", {119, 28}, {0.5f, 0.5f}, 1.0f);
+        addParticleEffect(moneyBar_, "somebody/browser_accessiblequickly_lak_subset.plist", {119, 0}, {0.5f, 0.5f}, 1.0f);
+        addParticleEffect(moneyBar_, "somebody/browser_accessiblequickly_exp_traveller.plist", {119, 10}, {0.5f, 0.5f}, 1.0f);
     }
     if (barGlow_ == nullptr) return;
     barGlow_->stopAllActions();

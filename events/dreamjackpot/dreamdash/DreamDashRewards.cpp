@@ -1,5 +1,6 @@
 // The money bar: every money flight adds to it, and the move's last flight decides whether a
 // third was filled (its reward popup) or the whole bar (the board's end and its coin total).
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -31,7 +32,29 @@ namespace {
 
 constexpr int kClaimText = 310, kThirdTitle = 554, kLastThirdTitle = 555, kCompleteCaption = 312, kCompleteTitle = 557;
 constexpr int kTitleText = 553;
-constexpr const char* kBoardSparks = "somebody/browser_accessiblequickly_to_decay.plist";
+
+// The fireworks of a completed board, at their points on the screen.
+void playBoardSparks(engine::Node* anchor) {
+    playEffect(sfx::browser_accessiblequickly_geo_dhtml);
+    if (anchor == nullptr) return;
+    struct Spark {
+        const char* file;
+        float x, y, scale;
+    };
+    static constexpr std::array<Spark, 9> kSparks{{
+        {"somebody/browser_accessiblequickly_ass_facility.plist", 704, 320, 1},
+        {"somebody/browser_accessiblequickly_ass_facility.plist", 643, 312, 1},
+        {"somebody/browser_accessiblequickly_ass_facility.plist", 735, 319, 1},
+        {"somebody/browser_accessiblequickly_ass_facility.plist", 584, 317, 1},
+        {"somebody/browser_accessiblequickly_ass_facility.plist", 547, 323, 1},
+        {"somebody/browser_accessiblequickly_sor_back.plist", 663.98f, 320, 1.6f},
+        {"somebody/browser_accessiblequickly_app_palace.plist", 625.97f, 320, 2},
+        {"somebody/browser_accessiblequickly_nin_nonumber.plist", 640.78f, 317, 1},
+        {"somebody/browser_accessiblequickly_int_invoke.plist", 640, 300, 1},
+    }};
+    for (const Spark& s : kSparks)
+        addParticleEffect(anchor, s.file, anchor->convertToNodeSpace(designPoint(s.x, s.y)), {0.5f, 0.5f}, s.scale);
+}
 
 void setText(engine::ui::Text* label, const std::string& text) {
     if (label != nullptr) setLabelText(label, text);
@@ -215,11 +238,7 @@ void GameDreamDash::countUpTotal(float dt) {
         countTimer_ = 0;
         schedule([this](float step) { countUpTotal(step); }, 0.04f, "dream_dash_count");
     });
-    ui::afterDelay(boardComplete_, 1.0f, [panel] {
-        engine::Node* anchor = ui::Screen::child(panel, {pool::dream_spark_anchor});
-        playEffect(sfx::browser_accessiblequickly_geo_dhtml);
-        if (anchor != nullptr) addParticleEffect(anchor, kBoardSparks, {0, 0}, {0.5f, 0.5f}, 1.6f);
-    });
+    ui::afterDelay(boardComplete_, 1.0f, [panel] { playBoardSparks(ui::Screen::child(panel, {pool::dream_spark_anchor})); });
     if (button != nullptr) button->setScale(0.1f);
     ui::afterDelay(boardComplete_, 1.2f, [this, totalPart, goldPart] {
         if (totalPart != nullptr) totalPart->setPosition({0, -30});

@@ -6,7 +6,9 @@
 #include "core/ActionHelpers.h"
 #include "core/GameClock.h"
 #include "core/HomeHooks.h"
+#include "core/ItemManager.h"
 #include "core/KeyValue.h"
+#include "core/Language.h"
 #include "core/LabelText.h"
 #include "core/Notices.h"
 #include "core/Sound.h"
@@ -38,6 +40,8 @@ constexpr const char* kDiceSkeleton = "the_second/the_model/dice_white.skel";
 constexpr const char* kDiceAtlas = "the_second/the_model/dice_white.atlas";
 constexpr const char* kGuideSkeleton = "the_second/the_hierarchy/dq_doily_beenies.skel";
 constexpr const char* kGuideAtlas = "the_second/the_hierarchy/dq_doily_beenies.atlas";
+constexpr const char* kPlaneSkeleton = "the_second/the_log/airplane.skel";
+constexpr const char* kPlaneAtlas = "the_second/the_log/airplane.atlas";
 constexpr int kTitleText = 553, kShopText = 550, kNoDiceText = 301, kPlayText = 302;
 constexpr int kRollText = 300, kGuideText = 563;
 constexpr int kFreeDieWait = 172799, kFirstBuyWait = 86399, kFlyWait = 1799;
@@ -67,6 +71,26 @@ engine::Vec2 GameDreamDash::squarePoint(int index) {
     return {p[0], p[1]};
 }
 
+void GameDreamDash::addOpeningTexts(std::vector<ui::ScreenText>& texts) {
+    const PoolSlot board = pool::dream_dash_board_csb;
+    const std::string digits = "0123456789";
+    texts.push_back({board, {pool::panel_b, pool::dream_title_bar, pool::dream_title}, getStringById(kTitleText)});
+    texts.push_back({board, {pool::panel_b, pool::dream_title_bar, pool::dream_board_total}, formatThousands(1234567890)});
+    texts.push_back({board, {pool::panel_b, pool::dream_shop_button, pool::dream_shop_label}, getStringById(kShopText)});
+    texts.push_back({board, {pool::panel_b, pool::dream_roll_button, pool::dream_roll_label}, getStringById(kRollText)});
+    texts.push_back({board, {pool::panel_b, pool::dream_roll_button, pool::dream_dice_badge, pool::dream_dice_count}, digits});
+    texts.push_back({board, {pool::panel_b, pool::dream_time_holder, pool::dream_time_text}, formatDaysTime(kWindow) + digits});
+    texts.push_back({board, {pool::panel_b, pool::dream_gold_stars}, goldStarText(1234567) + digits});
+    texts.push_back({board, {pool::panel_b, pool::node_520x, pool::dream_guide_text}, getStringById(kGuideText)});
+    texts.push_back({board, {pool::panel_b, pool::banner, pool::dream_banner_text}, getStringById(kBannerText)});
+    texts.push_back({board, {pool::panel_b, pool::dream_first_bubble, pool::dream_first_bubble_text}, getStringById(kBubbleText)});
+    texts.push_back({board, {pool::panel_b, pool::dream_no_dice, pool::dream_no_dice_text}, getStringById(kNoDiceText)});
+    texts.push_back({board, {pool::panel_b, pool::dream_no_dice, pool::dream_play_button}, getStringById(kPlayText)});
+    texts.push_back({board, {pool::panel_b, pool::dream_no_dice, pool::dream_ticket_text}, digits + "/"});
+    texts.push_back({pool::dream_dash_intro_csb, {pool::panel_frame, pool::title_text}, getStringById(kTitleText)});
+    for (int kind : {0, 1, 2, 3, 4, 5, 6, 11, 18, 19, 20, 21, 22, 23}) texts.push_back(ItemManager::iconText(kind, toolAmount(kind)));
+}
+
 GameDreamDash::~GameDreamDash() { engine::NotificationCenter::getInstance()->removeAllObservers(this); }
 
 bool GameDreamDash::init() {
@@ -92,6 +116,10 @@ bool GameDreamDash::init() {
         rollGuide_->setRotation(-90);
         rollGuide_->setVisible(false);
         panel_->addChild(rollGuide_, 100);
+    }
+    if (engine::Node* towing = child(banner_, {pool::dream_plane})) {
+        plane_ = engine::SkeletonAnimation::createWithFile(kPlaneSkeleton, kPlaneAtlas, 1.0f);
+        if (plane_ != nullptr) towing->addChild(plane_, 100);
     }
     observeNotice(this, notice::add_dice_num, [this] { onDiceAdded(); });
     observeNotice(this, notice::dream_dash_first_gift, [this] { showFirstGift(); });

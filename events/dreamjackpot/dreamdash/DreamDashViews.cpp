@@ -9,11 +9,14 @@
 #include "core/Language.h"
 #include "core/Notices.h"
 #include "core/Sound.h"
+#include "core/ui/Delay.h"
+#include "core/ui/TextWarmUp.h"
 #include "engine/ui/Text.h"
 #include "eventkit/EventSounds.h"
 #include "eventkit/PaperIcons.h"
 #include "events/dreamjackpot/dreamdash/DreamDashPictures.h"
 #include "events/dreamjackpot/dreamdash/GameDreamDash.h"
+#include "events/dreamjackpot/dreamdash/GameDreamDashLevel.h"
 #include "names/KeyNames.h"
 #include "names/NoticeNames.h"
 #include "names/PoolNames.h"
@@ -26,6 +29,7 @@ namespace {
 constexpr int kPanelTitle = 553, kCompleteTitle = 17, kCollectText = 310, kHelpTitle = 328;
 constexpr int kFirstBuyGap = 86400;
 constexpr int kRulesText = 558;
+constexpr float kWarmUpAfterSeconds = 1.5f;
 
 struct WonStars {
     int stars = 0;
@@ -83,6 +87,16 @@ LayerDreamIcon::LayerDreamIcon()
                  .badgePath = {pool::badge},
                  .badgeCount = GameDreamDash::shownDice,
                  .loadPictures = loadDreamDashPictures}) {}
+
+void LayerDreamIcon::onBound() {
+    if (!isShown()) return;
+    ui::afterDelay(this, kWarmUpAfterSeconds, [this] {
+        std::vector<ui::ScreenText> texts;
+        GameDreamDash::addOpeningTexts(texts);
+        GameDreamDashLevel::addOpeningTexts(texts);
+        ui::warmUpTexts(this, std::move(texts));
+    });
+}
 
 void LayerDreamIcon::onTouch() {
     playEffect(eventkit::kButtonSound);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/ui/Screen.h"
+#include "core/ui/TextWarmUp.h"
 #include "events/dreamjackpot/dreamdash/DreamDashBoard.h"
 
 namespace engine {
@@ -20,6 +21,8 @@ inline constexpr int kWindow = 432000;
 inline constexpr int kBoardLevels = 5;
 inline constexpr int kSquares = 30;
 inline constexpr int kTicketsPerFill = 12, kDicePerFill = 3;
+// The texts of the banner the aeroplane tows and of the bubble after the first roll.
+inline constexpr int kBannerText = 551, kBubbleText = 552;
 
 inline constexpr std::array<int, kBoardLevels> moneyData{800, 900, 1000, 1200, 1500};
 inline constexpr std::array<int, kBoardLevels> moneyTotalData{12000, 15000, 18000, 21000, 25000};
@@ -62,6 +65,9 @@ public:
     static void restartGiftCycle();
 
     static bool& bFirstBuy();
+    // What the board's opening draws in text, for the home icon to warm up ahead: the layout, its
+    // labels and the tools' amounts.
+    static void addOpeningTexts(std::vector<ui::ScreenText>& texts);
 
     // The board screen.
     ENGINE_CREATE_FUNC(GameDreamDash)
@@ -87,6 +93,7 @@ public:
     engine::Node* giftIcon() const { return giftIcon_; }
     bool giftOnBoard() const { return giftOnBoard_; }
     engine::Node* banner() const { return banner_; }
+    engine::SkeletonAnimation* plane() const { return plane_; }
     // The board's popups, each opened at most once at a time: a paid third, the completed board,
     // the mystery box's draw and the first gift.
     void showThirdReward();
@@ -175,6 +182,7 @@ private:
     engine::SkeletonAnimation* die1_ = nullptr;
     engine::SkeletonAnimation* die2_ = nullptr;
     engine::SkeletonAnimation* rollGuide_ = nullptr;
+    engine::SkeletonAnimation* plane_ = nullptr;
 
     // The run-time state of one opening.
     int stepsLeft_ = 0;

@@ -10,6 +10,7 @@
 #include "core/ItemManager.h"
 #include "core/KeyValue.h"
 #include "core/LabelText.h"
+#include "core/Language.h"
 #include "core/Sound.h"
 #include "core/StringPool.h"
 #include "core/TextFormat.h"
@@ -17,6 +18,7 @@
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/layout/CSLoader.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -39,6 +41,9 @@ constexpr int kBonusTitle = 313, kClaimText = 310, kContinueText = 561, kDoneTex
 constexpr int kLocked = 0, kCompleted = 110, kToPlay = 195;
 constexpr const char* kHandSkeleton = "the_second/the_hierarchy/dq_doily_beenies.skel";
 constexpr const char* kHandAtlas = "the_second/the_hierarchy/dq_doily_beenies.atlas";
+constexpr const char* kBalloonSkeleton = "the_second/the_image/balloon.skel";
+constexpr const char* kBalloonAtlas = "the_second/the_image/balloon.atlas";
+constexpr float kEmission = 3;
 constexpr const char* kBonusSparks = "somebody/browser_accessiblequickly_to_decay.plist";
 
 void setText(engine::ui::Text* label, int id, int lines = 0) {
@@ -52,6 +57,19 @@ void setText(engine::ui::Text* label, int id, int lines = 0) {
 int boardToPlay() { return GameDreamDash::boardLevel(); }
 
 }  // namespace
+
+void GameDreamDashLevel::addOpeningTexts(std::vector<ui::ScreenText>& texts) {
+    const PoolSlot map = pool::dream_dash_level_map_csb;
+    texts.push_back({map, {pool::panel_b, pool::dream_title_bar, pool::dream_title}, getStringById(kTitleText)});
+    texts.push_back({map, {pool::panel_b, pool::dream_bonus_caption}, getStringById(kBonusText)});
+    texts.push_back({map, {pool::panel_b, pool::dream_bonus_caption, pool::dream_board_total}, formatThousands(kBonus)});
+    texts.push_back({map, {pool::panel_b, pool::dream_shop_button, pool::dream_shop_label}, getStringById(kShopText)});
+    texts.push_back({map, {pool::panel_b, pool::dream_guide_panel, pool::dream_guide_text}, getStringById(kGuideText)});
+    texts.push_back({map, {pool::panel_b, pool::dream_guide_panel, pool::dream_guide_text_b}, getStringById(kGuideMore)});
+    texts.push_back({map, {pool::panel_b, pool::dream_time_holder, pool::dream_time_text}, formatDaysTime(kWindow) + "0123456789"});
+    texts.push_back({pool::dream_dash_board_button_csb, {pool::dream_board_button}, "12345"});
+    texts.push_back({pool::dream_dash_background_csb, {}, ""});
+}
 
 bool GameDreamDashLevel::init() {
     if (!ui::Screen::init()) return false;
@@ -101,6 +119,18 @@ bool GameDreamDashLevel::init() {
         hand_->setVisible(false);
         addChild(hand_, 100);
     }
+    struct Drift {
+        const char* animation;
+        engine::Vec2 at;
+    };
+    static constexpr std::array<Drift, 2> kDrifts{{{"animation1", {-480, -68}}, {"animation2", {490, -134}}}};
+    for (size_t i = 0; i < balloons_.size() && panel_ != nullptr; ++i) {
+        balloons_[i] = engine::SkeletonAnimation::createWithFile(kBalloonSkeleton, kBalloonAtlas, 1.0f);
+        if (balloons_[i] == nullptr) continue;
+        balloons_[i]->setAnimation(0, kDrifts[i].animation, true);
+        balloons_[i]->setPosition(kDrifts[i].at);
+        panel_->addChild(balloons_[i]);
+    }
     setVisible(false);
     show();
     return true;
@@ -124,6 +154,11 @@ void GameDreamDashLevel::show() {
         if (background) {
             holder->addChild(background.node);
             background.play(0, 155, true);
+            // The map's sparkles shine for a moment after it opens, then settle.
+            for (PoolSlot emitter : {pool::dream_map_sparkle_1, pool::dream_map_sparkle_2, pool::dream_map_sparkle_3,
+                                     pool::dream_map_sparkle_4, pool::dream_map_sparkle_5})
+                if (auto* sparkle = child<engine::ParticleSystem>(background.node, {pool::effect_holder, emitter}))
+                    sparkle->setDuration(kEmission);
         }
     }
     if (guide_ != nullptr) guide_->setVisible(false);

@@ -1,10 +1,15 @@
 #pragma once
 #include <array>
+#include <vector>
 
 #include "core/ui/Screen.h"
+#include "core/ui/TextWarmUp.h"
 #include "engine/base/Ref.h"
 #include "engine/layout/ActionTimeline.h"
 
+namespace engine {
+class SkeletonAnimation;
+}
 namespace engine::ui {
 class Text;
 }
@@ -19,6 +24,8 @@ class GameDreamDashLevel : public ui::Screen {
 public:
     static constexpr int kBoards = 5, kBonus = 60000;
     ENGINE_CREATE_FUNC(GameDreamDashLevel)
+    // What the map's opening draws in text, for the home icon to warm up ahead.
+    static void addOpeningTexts(std::vector<ui::ScreenText>& texts);
     bool init() override;
     void show();
     void refreshLevels();
@@ -30,6 +37,8 @@ public:
     engine::ui::Button* shopButton() const { return shopButton_; }
     DreamDashPopup* bonusPopup() const { return bonus_; }
     DreamDashPopup* donePopup() const { return done_; }
+    // The two balloons drifting over the map.
+    const std::array<engine::SkeletonAnimation*, 2>& balloons() const { return balloons_; }
 
 private:
     void onTick();
@@ -47,6 +56,7 @@ private:
     std::array<engine::ui::Button*, kBoards> boards_{};
     std::array<engine::RefPtr<engine::ActionTimeline>, kBoards> timelines_{};
     engine::Node* hand_ = nullptr;
+    std::array<engine::SkeletonAnimation*, 2> balloons_{};
     DreamDashPopup* bonus_ = nullptr;
     DreamDashPopup* done_ = nullptr;
     engine::ui::Text* bonusLabel_ = nullptr;

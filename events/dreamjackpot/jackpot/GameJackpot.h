@@ -99,6 +99,7 @@ public:
     engine::Node* pricePanel() const { return pricePanel_; }
     engine::Node* freePanel() const { return freePanel_; }
     engine::ui::Text* freeCountText() const { return freeCount_; }
+    engine::ui::Text* cupLabel() const { return cupLabel_; }
     engine::ui::LoadingBar* bonusBar() const { return bonusBar_; }
     // The prize icon (1..17) the last prize showed, 0 before any.
     int shownPrizeIcon() const { return shownIcon_; }
@@ -133,6 +134,7 @@ private:
     engine::Node* pricePanel_ = nullptr;
     engine::Node* freePanel_ = nullptr;
     engine::ui::Text* freeCount_ = nullptr;
+    engine::ui::Text* cupLabel_ = nullptr;
     engine::ui::Button* dropButton_ = nullptr;
     engine::ui::Button* closeButton_ = nullptr;
     engine::ui::Button* bonusButton_ = nullptr;

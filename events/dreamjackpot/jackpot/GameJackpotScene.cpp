@@ -21,6 +21,8 @@
 #include "engine/actions/ActionInterval.h"
 #include "engine/actions/ActionProgress.h"
 #include "engine/base/NotificationCenter.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/events/EventListener.h"
 #include "engine/model/Camera.h"
 #include "engine/physics/PhysicsScene.h"
 #include "engine/skeleton/SkeletonAnimation.h"
@@ -48,7 +50,7 @@ constexpr float kZoomSeconds = 1.5f;
 constexpr engine::Vec3 kZoom{0, -100, -200};
 constexpr int kTitleId = 327, kRulesTitleId = 328, kRulesId = 329, kDropId = 320, kPriceId = 321, kFreeId = 322,
               kBinNameId = 319, kBonusId = 326, kVideoTextId = 330, kVideoId = 331, kGuestId = 332, kResultId = 323,
-              kWonId = 324;
+              kWonId = 324, kBonusEveryId = 325;
 constexpr int kBonusGrey = 150;
 constexpr int kCoinsIcon = 3;
 constexpr float kMirrorX = 1280;
@@ -58,6 +60,7 @@ const char* const kBoxSkeleton = "the_second/the_lady/jackpot_box.skel";
 const char* const kVideoSkeleton = "the_second/the_if/ADvideo.skel";
 const char* const kAnimation = "animation";
 constexpr engine::Vec2 kVideoBadge{120, 40};
+constexpr float kCupLabelY = 16;
 
 // A skeleton of its ".skel" and ".atlas" pair, centred on the holder; nullptr without a holder.
 engine::SkeletonAnimation* skeletonOn(engine::Node* holder, const std::string& skel, float scale, const engine::Vec2& at = {}) {
@@ -117,6 +120,15 @@ bool GameJackpot::init(engine::PhysicsScene* scene) {
     // The holder sits in the layout, which wide screens already show further right.
     board_->setPosition(board_->getPosition() - holder->convertToWorldSpace({}));
     dressBoard(board_);
+    // The cup's name is hung on its front, drawn at the screen's own size so it stays readable on
+    // the scaled-down board.
+    if (ui::LoadedLayout label = ui::loadLayout(pool::jackpot_cup_label_csb); label && board_->cup() != nullptr) {
+        const engine::Size cup = board_->cup()->getContentSize();
+        label.node->setPosition({cup.width / 2, kCupLabelY});
+        label.node->setScale(1 / layout::kBoardScale);
+        board_->cup()->addChild(label.node);
+        cupLabel_ = text(label.node, {pool::jackpot_bin_name});
+    }
     board_->onTouch = [](int) { playEffect(sfx::browser_accessiblequickly_tra_american); };
     board_->onBin = [this](int bin) {
         if (bin != layout::kCentreBin) playEffect(sfx::browser_accessiblequickly_aut_into);
@@ -145,6 +157,13 @@ bool GameJackpot::init(engine::PhysicsScene* scene) {
 
     observeNotice(this, notice::show_coins_store, [this] { onShowCoinsStore(); });
     observeNotice(this, notice::msg_video_watched, [this] { onVideoWatched(); });
+    // The scene's buttons stand in front of the layer and answer first; every other touch ends
+    // here, so nothing drawn beneath the board ever sees one.
+    auto* touches = engine::EventListenerTouchOneByOne::create();
+    touches->setSwallowTouches(true);
+    touches->onTouchBegan = [](engine::Touch*, engine::Event*) { return true; };
+    touches->onTouchEnded = [](engine::Touch*, engine::Event*) {};
+    getEventDispatcher()->addEventListenerWithSceneGraphPriority(touches, this);
     mirror_ = engine::Node::create();
     mirror_->setPosition(kMirrorX + (isWideScreen() ? kWideShift * 2 : 0), 0);
     mirror_->setScaleX(-1);
@@ -201,7 +220,9 @@ void GameJackpot::refreshTexts() {
     setLabelText(text(pricePanel_, {pool::jackpot_price_caption}), kPriceId);
     setLabelText(text(freePanel_, {pool::jackpot_free_caption}), kFreeId);
     setLabelText(text(panel_, {pool::jackpot_board_texts, pool::jackpot_bin_name}), kBinNameId);
+    if (cupLabel_ != nullptr) setLabelText(cupLabel_, kBinNameId);
     setLabelText(text(panel_, {pool::progress_group, pool::jackpot_bonus_text}), kBonusId, 2);
+    setLabelText(text(panel_, {pool::progress_group, pool::dream_time_text}), kBonusEveryId);
     engine::Node* video = child(panel_, {pool::jackpot_video_group});
     setLabelText(text(video, {pool::jackpot_video_text}), kVideoTextId, 2);
     setLabelText(text(videoButton_, {pool::jackpot_video_caption}), kVideoId);

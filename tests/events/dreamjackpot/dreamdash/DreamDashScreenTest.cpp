@@ -16,7 +16,9 @@
 #include "core/StringPool.h"
 #include "engine/base/RandomSource.h"
 #include "engine/platform/LocalTime.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/render/SoftwareRenderer.h"
+#include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/LoadingBar.h"
 #include "engine/ui/Text.h"
@@ -378,6 +380,153 @@ TEST_F(DreamDashScreenTest, TheTimeGiftLiesOnAFreeSquareUntilItIsDue) {
     seconds(1.5f);
     EXPECT_FALSE(board->giftOnBoard());
     EXPECT_FALSE(board->giftIcon()->isVisible());
+}
+
+}  // namespace
+
+namespace {
+
+// Red pixels of the picture in a box (y grows downwards), with the mean row they lie on.
+struct RedPatch {
+    int count = 0;
+    float meanRow = 0;
+};
+RedPatch redIn(engine::SoftwareRenderer* canvas, int x0, int y0, int x1, int y1) {
+    RedPatch p;
+    long rows = 0;
+    for (int y = std::max(y0, 0); y <= std::min(y1, 719); ++y)
+        for (int x = std::max(x0, 0); x <= std::min(x1, 1279); ++x) {
+            const engine::Color4B c = canvas->getPixel(x, y);
+            if (c.r > 200 && c.g < 140 && c.b < 120) {
+                ++p.count;
+                rows += y;
+            }
+        }
+    if (p.count > 0) p.meanRow = static_cast<float>(rows) / static_cast<float>(p.count);
+    return p;
+}
+
+engine::SoftwareRenderer* drawToCanvas() {
+    auto renderer = std::make_unique<engine::SoftwareRenderer>(1280, 720);
+    engine::SoftwareRenderer* canvas = renderer.get();
+    engine::Director::getInstance()->setRenderer(std::move(renderer));
+    return canvas;
+}
+
+// More than a day after the last first-buy gift, the board's opening sends the aeroplane across
+// with the shop's banner in tow; it has flown off after five seconds and stays away on a second
+// opening within half an hour.
+TEST_F(DreamDashScreenTest, TheAeroplaneTowsTheBannerAcrossTheBoard) {
+    engine::SoftwareRenderer* canvas = drawToCanvas();
+    GameDreamDash* board = openBoard();
+    ASSERT_NE(board, nullptr);
+    ASSERT_NE(board->plane(), nullptr);
+    EXPECT_TRUE(board->plane()->isLoaded());
+    seconds(1.0f);
+    EXPECT_TRUE(board->banner()->isVisible());
+    EXPECT_EQ(board->plane()->getCurrentAnimationName(), "airplane_fly1");
+    frames(1);
+    if (const char* dir = std::getenv("PEAKS_SHOT_DIR")) canvas->savePNG(std::string(dir) + "/dream_dash_plane.png");
+    const engine::Vec2 at = board->plane()->convertToWorldSpace({});
+    const int x = static_cast<int>(at.x), y = 720 - static_cast<int>(at.y);
+    EXPECT_GT(redIn(canvas, x - 60, y - 30, x + 60, y + 30).count, 600) << "the red aeroplane at the banner's head";
+    seconds(2.6f);
+    EXPECT_FALSE(board->banner()->isVisible());
+    EXPECT_LT(redIn(canvas, x - 60, y - 30, x + 60, y + 30).count, 100);
+
+    board->close();
+    seconds(1.0f);
+    GameDreamDash* again = openBoard();
+    ASSERT_NE(again, nullptr);
+    seconds(1.0f);
+    EXPECT_FALSE(again->banner()->isVisible()) << "no second flight within 1800 s";
+}
+
+// The map's two balloons float clear of the boards, in front of the sky, and drift up and down.
+TEST_F(DreamDashScreenTest, TheMapsBalloonsDriftClearOfTheBoards) {
+    engine::SoftwareRenderer* canvas = drawToCanvas();
+    auto* map = dynamic_cast<GameDreamDashLevel*>(openLayer(kLayerDreamDashLevel, getPoolString(pool::dream_dash_level_layer)));
+    ASSERT_NE(map, nullptr);
+    seconds(1.0f);
+    const char* animations[] = {"animation1", "animation2"};
+    RedPatch first[2];
+    int boxes[2][4]{};
+    for (int i = 0; i < 2; ++i) {
+        engine::SkeletonAnimation* balloon = map->balloons()[static_cast<size_t>(i)];
+        ASSERT_NE(balloon, nullptr);
+        EXPECT_TRUE(balloon->isLoaded());
+        EXPECT_EQ(balloon->getCurrentAnimationName(), animations[i]);
+        const engine::Vec2 at = balloon->convertToWorldSpace({});
+        const int x = static_cast<int>(at.x), y = 720 - static_cast<int>(at.y);
+        int* box = boxes[i];
+        box[0] = x - 50, box[1] = y - 100, box[2] = x + 50, box[3] = y + 60;
+        for (int b = 0; b < GameDreamDashLevel::kBoards; ++b) {
+            const engine::Rect board = map->boardButton(b)->getBoundingBox();
+            const engine::Vec2 corner = map->boardButton(b)->getParent()->convertToWorldSpace(board.origin);
+            EXPECT_TRUE(corner.x > box[2] || corner.x + board.size.width < box[0]) << "balloon " << i << " clear of board " << b;
+        }
+    }
+    frames(1);
+    for (int i = 0; i < 2; ++i) first[i] = redIn(canvas, boxes[i][0], boxes[i][1], boxes[i][2], boxes[i][3]);
+    seconds(1.0f);
+    frames(1);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_GT(first[i].count, 1500) << "balloon " << i << " is seen";
+        const RedPatch later = redIn(canvas, boxes[i][0], boxes[i][1], boxes[i][2], boxes[i][3]);
+        EXPECT_GT(std::abs(later.meanRow - first[i].meanRow), 4.0f) << "balloon " << i << " drifts";
+    }
+}
+
+// A completed board sets off its nine fireworks, and every landing lights the money bar with three.
+TEST_F(DreamDashScreenTest, TheBoardsFireworksAndTheBarsGlowPlay) {
+    setBoolValue(keys::firstDashTool, true);
+    GameDreamDash* board = openBoard();
+    ASSERT_NE(board, nullptr);
+    auto liveEmitters = [](engine::Node* parent) {
+        int n = 0;
+        for (engine::Node* c : parent->getChildren())
+            if (auto* p = dynamic_cast<engine::ParticleSystem*>(c)) n += p->isLoaded() && p->isActive();
+        return n;
+    };
+    tap(board->rollButton());
+    int glow = 0;
+    for (int f = 0; f < 8 * 60 && board->isBusy(); ++f) {
+        frames(1);
+        glow = std::max(glow, liveEmitters(board->moneyBar()));
+    }
+    EXPECT_GE(glow, 3);
+    board->showBoardComplete();
+    engine::Node* anchor = ui::Screen::child(board->boardCompletePopup()->panel(), {pool::dream_spark_anchor});
+    ASSERT_NE(anchor, nullptr);
+    int sparks = 0;
+    for (int f = 0; f < 5 * 60; ++f) {
+        frames(1);
+        sparks = std::max(sparks, liveEmitters(anchor));
+    }
+    EXPECT_EQ(sparks, 9);
+}
+
+}  // namespace
+
+namespace {
+
+int emittingUnder(engine::Node* node) {
+    int n = 0;
+    if (auto* p = dynamic_cast<engine::ParticleSystem*>(node)) n += p->isLoaded() && p->isActive();
+    for (engine::Node* c : node->getChildren()) n += emittingUnder(c);
+    return n;
+}
+
+// The map's five sparkles shine while it opens and have settled three seconds later.
+TEST_F(DreamDashScreenTest, TheMapsSparklesSettleAfterThreeSeconds) {
+    auto* map = dynamic_cast<GameDreamDashLevel*>(openLayer(kLayerDreamDashLevel, getPoolString(pool::dream_dash_level_layer)));
+    ASSERT_NE(map, nullptr);
+    engine::Node* background = ui::Screen::child(map->root(), {pool::panel_b, pool::dream_map_background});
+    ASSERT_NE(background, nullptr);
+    frames(2);
+    EXPECT_EQ(emittingUnder(background), 5);
+    seconds(3.2f);
+    EXPECT_EQ(emittingUnder(background), 0);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "core/ui/PopupArbiter.h"
 #include "engine/base/RandomSource.h"
 #include "engine/director/Director.h"
+#include "engine/events/EventListener.h"
 #include "engine/model/Camera.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/storage/UserDefault.h"
@@ -27,6 +28,9 @@
 #include "events/dreamjackpot/jackpot/JackpotBoard.h"
 #include "events/dreamjackpot/jackpot/LayerJackpotIcon.h"
 #include "names/KeyNames.h"
+#include "names/PoolNames.h"
+#include "core/Language.h"
+#include "core/ui/Screen.h"
 #include "events/dreamjackpot/jackpot/JackpotHomeFixture.h"
 
 namespace {
@@ -268,6 +272,84 @@ TEST_F(JackpotSceneTest, WideScreensShiftTheBoardWithTheLayout) {
     setWideScreen(0);
     EXPECT_FLOAT_EQ(ballX[1] - ballX[0], 80);
     EXPECT_FLOAT_EQ(buttonX[1] - buttonX[0], 80);
+}
+
+}  // namespace
+
+namespace {
+
+// A touch that no button of the scene takes ends on the jackpot layer: what is drawn beneath it
+// and a listener waiting behind every scene node get none, ready, mid-drop or with the result up.
+TEST_F(JackpotSceneTest, TouchesOffItsButtonsReachNothingBeneath) {
+    setIntValue(keys::dropFreeCount, 2);
+    GameJackpot* game = openFromIcon();
+    ASSERT_NE(game, nullptr);
+    auto* events = engine::Director::getInstance()->getEventDispatcher();
+    int beneath = 0, behind = 0;
+    auto* under = engine::Node::create();
+    under->setContentSize({1440, 720});
+    engine::Director::getInstance()->getRunningScene()->addChild(under, -1);
+    auto* underTouches = engine::EventListenerTouchOneByOne::create();
+    underTouches->onTouchBegan = [&beneath](engine::Touch*, engine::Event*) { return ++beneath > 0; };
+    events->addEventListenerWithSceneGraphPriority(underTouches, under);
+    auto* lastTouches = engine::EventListenerTouchOneByOne::create();
+    lastTouches->onTouchBegan = [&behind](engine::Touch*, engine::Event*) { return ++behind > 0; };
+    events->addEventListenerWithFixedPriority(lastTouches, 1);
+    // Off every button: the middle of the board, the rules plate, the top corner.
+    const engine::Vec2 spots[] = {{640, 420}, {240, 470}, {40, 700}};
+    auto tapSpots = [&] {
+        for (const engine::Vec2& at : spots) {
+            events->injectTouchBegan(0, at);
+            frames(1);
+            events->injectTouchEnded(0, at);
+            frames(1);
+        }
+    };
+
+    // Without the layer in the way the spots reach what lies beneath.
+    game->setVisible(false);
+    tapSpots();
+    EXPECT_EQ(beneath, 3);
+    game->setVisible(true);
+    beneath = behind = 0;
+
+    tapSpots();
+    EXPECT_EQ(beneath + behind, 0) << "ready";
+    EXPECT_FALSE(game->isDropping());
+    testdriver::tap(game->dropButton());
+    EXPECT_TRUE(game->isDropping()) << "the drop button stands in front and still answers";
+    seconds(0.6f);
+    const int dropsMidFall = GameJackpot::getFreeDrops();
+    tapSpots();
+    EXPECT_EQ(beneath + behind, 0) << "mid-drop";
+    EXPECT_TRUE(game->isDropping());
+    EXPECT_EQ(GameJackpot::getFreeDrops(), dropsMidFall);
+    ASSERT_TRUE(dropUntilPaid(game));
+    seconds(1.2f);
+    EXPECT_TRUE(game->resultPanel()->isVisible());
+    tapSpots();
+    EXPECT_EQ(beneath + behind, 0) << "result showing";
+    events->removeEventListener(lastTouches);
+}
+
+}  // namespace
+
+namespace {
+
+// The cup carries the jackpot's name as it slides, and the bonus says how often it steps.
+TEST_F(JackpotSceneTest, TheCupCarriesItsNameAsItSlides) {
+    engine::Director::getInstance()->replaceScene(GameJackpot::createScene());
+    seconds(1.0f);
+    GameJackpot* game = running();
+    ASSERT_NE(game, nullptr);
+    ASSERT_NE(game->cupLabel(), nullptr);
+    EXPECT_EQ(game->cupLabel()->getString(), getStringById(319));
+    const float from = game->cupLabel()->convertToWorldSpace({}).x;
+    seconds(0.25f);
+    EXPECT_GT(std::abs(game->cupLabel()->convertToWorldSpace({}).x - from), 20);
+    auto* every = peaks::ui::Screen::child<engine::ui::Text>(game->root(), {pool::jackpot_main_panel, pool::progress_group, pool::dream_time_text});
+    ASSERT_NE(every, nullptr);
+    EXPECT_EQ(every->getString(), getStringById(325));
 }
 
 }  // namespace
