@@ -91,11 +91,7 @@ void BM_PassScreenFrames(benchmark::State& state) {
             GameWorld world;
             engine::LocalTime::setLocal(2026, 6, 10, 12, 0, 0);
             setCurrentLevel(131);
-            engine::Director* d = engine::Director::getInstance();
-            d->setRenderer(std::make_unique<engine::NullRenderer>());
-            engine::Scene* scene = engine::Scene::create();
-            d->runWithScene(scene);
-            d->step(kFrame);
+            engine::Scene* scene = runNullRendererScene(kFrame);
             // The home scene's icons have loaded the features' pictures before a screen opens.
             loadPassesSheet();
             if (!timeScreenFrames(scene, screens()[which], kFrame, kFollowingFrames, frames)) {

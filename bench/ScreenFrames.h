@@ -1,9 +1,11 @@
 #pragma once
 #include <algorithm>
 #include <functional>
+#include <memory>
 
 #include "FrameClock.h"
 #include "engine/director/Director.h"
+#include "engine/render/NullRenderer.h"
 #include "engine/scene/Scene.h"
 
 // The slowest opening frame of a screen (its build, its adding and the first step after) and the
@@ -11,6 +13,16 @@
 struct ScreenFrames {
     double opening = 0, busiest = 0;
 };
+
+// A scene of its own run with the null renderer's draw pass, stepped once.
+inline engine::Scene* runNullRendererScene(float frame) {
+    engine::Director* d = engine::Director::getInstance();
+    d->setRenderer(std::make_unique<engine::NullRenderer>());
+    engine::Scene* scene = engine::Scene::create();
+    d->runWithScene(scene);
+    d->step(frame);
+    return scene;
+}
 
 // Opens the screen `make` builds on `scene` and steps `following` frames; false when none was built.
 inline bool timeScreenFrames(engine::Scene* scene, const std::function<engine::Node*()>& make, float frame,

@@ -69,6 +69,10 @@ engine::Vec2 GameDreamDash::squarePoint(int index) {
 
 GameDreamDash::~GameDreamDash() { engine::NotificationCenter::getInstance()->removeAllObservers(this); }
 
+void GameDreamDash::addScreenTexts(std::vector<ui::ScreenText>& texts) {
+    ui::addLayoutTexts(texts, pool::dream_dash_board_csb, {kTitleText, kShopText, kRollText, kNoDiceText, kPlayText});
+}
+
 bool GameDreamDash::init() {
     if (!ui::Screen::init()) return false;
     loadDreamDashPictures();

@@ -82,7 +82,8 @@ LayerDreamIcon::LayerDreamIcon()
                  .timeLeft = GameDreamDash::getLeftTime,
                  .badgePath = {pool::badge},
                  .badgeCount = GameDreamDash::shownDice,
-                 .loadPictures = loadDreamDashPictures}) {}
+                 .loadPictures = loadDreamDashPictures,
+                 .screenTexts = GameDreamDash::addScreenTexts}) {}
 
 void LayerDreamIcon::onTouch() {
     playEffect(eventkit::kButtonSound);
