@@ -2,6 +2,7 @@
 // it opens over, as home warms the screens of the icons it shows, with the null renderer's draw
 // pass, in the thread's processor time. Argument 0 opens the screen cold (the first in the
 // process), 1 after ten seconds of idle frames with its warm-up, whose slowest frame is reported.
+// Also: a skeleton node made from a file that an earlier node of the engine read.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -16,6 +17,7 @@
 #include "core/LevelProgress.h"
 #include "core/ui/TextWarmUp.h"
 #include "engine/director/Director.h"
+#include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/scene/Scene.h"
 #include "engine/platform/LocalTime.h"
 #include "events/dreamjackpot/dreamdash/DreamDashPictures.h"
@@ -23,8 +25,17 @@
 #include "events/progress/PassesSheet.h"
 #include "events/progress/farm/LayerFarmPass.h"
 #include "events/progress/monthly/LayerMonthlyQuest.h"
+#include "events/progress/race/CarRace.h"
+#include "events/progress/race/LayerCarRace.h"
 #include "events/progress/tournament/LayerTournament.h"
 #include "events/progress/tournament/Tournament.h"
+#include "events/tickets/jigsaw/Jigsaw.h"
+#include "events/tickets/jigsaw/LayerJigsaw.h"
+#include "events/tickets/shell/LayerShell.h"
+#include "events/tickets/shell/ShellEvent.h"
+#include "events/tickets/wishwheel/LayerWishWheel.h"
+#include "events/tickets/wishwheel/WishWheel.h"
+#include "events/tickets/wishwheel/WishWheelViews.h"
 #include "names/KeyNames.h"
 
 namespace {
@@ -67,6 +78,35 @@ const std::vector<WarmedScreen>& screens() {
              dreamdash::loadDreamDashPictures();
          },
          dreamdash::GameDreamDash::addScreenTexts, [] { return dreamdash::GameDreamDash::create(); }},
+        {"car race",
+         [] {
+             progress::loadPassesSheet();
+             progress::CarRace::setEndTime(getNowSecs() + 40000);
+             progress::CarRace::reset();
+             progress::CarRace::setShowedStart();
+         },
+         progress::LayerCarRace::addScreenTexts, [] { return progress::LayerCarRace::create(); }},
+        {"shell climb",
+         [] {
+             tickets::loadShellPictures();
+             tickets::ShellEvent::setEndTime(getNowSecs() + 5000);
+             setIntValue(keys::shell_floor, 6);
+         },
+         tickets::LayerShell::addScreenTexts, [] { return tickets::LayerShell::create(); }},
+        {"jigsaw",
+         [] {
+             tickets::loadJigsawPictures();
+             tickets::Jigsaw::reset();
+             tickets::Jigsaw::setEndTime(getNowSecs() + 5000);
+         },
+         tickets::LayerJigsaw::addScreenTexts, [] { return tickets::LayerJigsaw::create(); }},
+        {"wish wheel",
+         [] {
+             tickets::loadWishWheelPictures();
+             tickets::WishWheel::reset();
+             tickets::WishWheel::setEndTime(getNowSecs() + 5000);
+         },
+         tickets::LayerWishWheel::addScreenTexts, [] { return tickets::LayerWishWheel::create(); }},
     };
     return all;
 }
@@ -116,6 +156,21 @@ void BM_WarmedScreenOpening(benchmark::State& state) {
     state.counters["slowest_idle_frame_ms"] = slowestIdle;
 }
 
+// The dice's skeleton, seven parts and six animations of moves, as each throw of the dream dash makes it.
+void BM_SkeletonAgain(benchmark::State& state) {
+    const FreshWorld fresh;
+    const char* const kSkeleton = "the_second/the_model/dice_white.skel";
+    const char* const kAtlas = "the_second/the_model/dice_white.atlas";
+    engine::Node* first = engine::SkeletonAnimation::createWithFile(kSkeleton, kAtlas);
+    fresh.scene->addChild(first);
+    for (auto _ : state) {
+        engine::Node* again = engine::SkeletonAnimation::createWithFile(kSkeleton, kAtlas);
+        fresh.scene->addChild(again);
+        again->removeFromParent();
+    }
+}
+
 }  // namespace
 
-BENCHMARK(BM_WarmedScreenOpening)->ArgsProduct({{0, 1, 2, 3}, {0, 1}})->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SkeletonAgain)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WarmedScreenOpening)->ArgsProduct({{0, 1, 2, 3, 4, 5, 6, 7}, {0, 1}})->Iterations(3)->Unit(benchmark::kMillisecond);

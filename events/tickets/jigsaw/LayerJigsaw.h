@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/ui/PopupScreen.h"
+#include "core/ui/TextWarmUp.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 
@@ -28,6 +29,8 @@ void loadJigsawPictures();
 class LayerJigsaw : public ui::PopupScreen {
 public:
     ENGINE_CREATE_FUNC(LayerJigsaw)
+    // What the screen shows, warmed while its home icon shows.
+    static void addScreenTexts(std::vector<ui::ScreenText>& texts);
     ~LayerJigsaw() override;
     bool init() override;
     void refreshView() override;
