@@ -216,6 +216,10 @@ const std::vector<Row>& rows() {
          [](const Results& r) { return counter(r, "BM_WarmedScreenOpening/7/1", "opening_frame_ms"); }, "ms", 4, true},
         {"the same opened cold, the first in the process",
          [](const Results& r) { return counter(r, "BM_WarmedScreenOpening/7/0", "opening_frame_ms"); }, "ms", kNoGoal, true},
+        {"the Asia journey board's opening frame after home warmed its texts, null renderer's draw pass",
+         [](const Results& r) { return counter(r, "BM_WarmedScreenOpening/8/1", "opening_frame_ms"); }, "ms", 4, true},
+        {"the same opened cold, the first in the process",
+         [](const Results& r) { return counter(r, "BM_WarmedScreenOpening/8/0", "opening_frame_ms"); }, "ms", kNoGoal, true},
         {"a skeleton node made again from a file the engine read before (the dice's), processor time",
          [](const Results& r) {
              auto x = r.find("BM_SkeletonAgain");
@@ -225,7 +229,7 @@ const std::vector<Row>& rows() {
         {"the slowest idle frame while those texts were warmed",
          [](const Results& r) {
              std::optional<double> slowest;
-             for (int i = 0; i < 8; ++i)
+             for (int i = 0; i < 9; ++i)
                  if (auto v = counter(r, "BM_WarmedScreenOpening/" + std::to_string(i) + "/1", "slowest_idle_frame_ms"))
                      slowest = std::max(slowest.value_or(0), *v);
              return slowest;

@@ -20,6 +20,11 @@
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/scene/Scene.h"
 #include "engine/platform/LocalTime.h"
+#include "engine/base/RandomSource.h"
+#include "events/board/BoardPictures.h"
+#include "events/board/BoardSetUp.h"
+#include "events/board/asiajourney/AsiaJourney.h"
+#include "events/board/asiajourney/LayerAsiaJourney.h"
 #include "events/dreamjackpot/dreamdash/DreamDashPictures.h"
 #include "events/dreamjackpot/dreamdash/GameDreamDash.h"
 #include "events/progress/PassesSheet.h"
@@ -107,6 +112,15 @@ const std::vector<WarmedScreen>& screens() {
              tickets::WishWheel::setEndTime(getNowSecs() + 5000);
          },
          tickets::LayerWishWheel::addScreenTexts, [] { return tickets::LayerWishWheel::create(); }},
+        {"Asia journey board",
+         [] {
+             board::installBoardEvents();
+             board::loadBoardPictures();
+             board::AsiaJourney::setEndTime(getNowSecs() + 300000);
+             board::AsiaJourney::reset();
+             engine::RandomSource::get().fixSeed(3);
+         },
+         board::LayerAsiaJourney::addScreenTexts, [] { return board::LayerAsiaJourney::create(); }},
     };
     return all;
 }
@@ -173,4 +187,4 @@ void BM_SkeletonAgain(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_SkeletonAgain)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_WarmedScreenOpening)->ArgsProduct({{0, 1, 2, 3, 4, 5, 6, 7}, {0, 1}})->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WarmedScreenOpening)->ArgsProduct({{0, 1, 2, 3, 4, 5, 6, 7, 8}, {0, 1}})->Iterations(3)->Unit(benchmark::kMillisecond);

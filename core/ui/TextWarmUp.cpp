@@ -141,6 +141,7 @@ private:
     // forms its glyphs take together.
     void readSizes(PoolSlot layout) {
         std::vector<float> everySize;
+        bool wholeScreen = false;
         for (const ScreenText& t : texts_) {
             if (t.layout.index != layout.index || t.text.empty()) continue;
             std::vector<float> sizes;
@@ -149,6 +150,7 @@ private:
             } else {
                 if (everySize.empty()) everySize = engine::CSLoader::textFontSizes(getPoolString(layout));
                 sizes = everySize;
+                wholeScreen = true;
             }
             const std::string& font = getLanguageFontFile(t.text);
             for (float size : sizes) {
@@ -162,7 +164,9 @@ private:
                 addGlyphs(font, pixels, t.text, false);
             }
         }
-        pieces_.push_back({.kind = Piece::Kind::Tree, .layout = layout});
+        // A whole screen's tree is built when it opens: building a large board's ahead would make
+        // an idle frame of a millisecond or more.
+        if (!wholeScreen) pieces_.push_back({.kind = Piece::Kind::Tree, .layout = layout});
         pieces_.push_back({.kind = Piece::Kind::Timeline, .layout = layout});
     }
 

@@ -7,6 +7,7 @@
 #include "core/StringPool.h"
 #include "core/ui/TextWarmUp.h"
 #include "engine/layout/CSLoader.h"
+#include "events/board/asiajourney/LayerAsiaJourney.h"
 #include "events/dreamjackpot/dreamdash/GameDreamDash.h"
 #include "events/progress/farm/LayerFarmPass.h"
 #include "events/progress/monthly/LayerMonthlyQuest.h"
@@ -33,6 +34,7 @@ TEST_F(WarmedScreenTextsTest, EveryScreenWarmsTextsOfItsOwnLayouts) {
         {"shell climb", tickets::LayerShell::addScreenTexts},
         {"jigsaw", tickets::LayerJigsaw::addScreenTexts},
         {"wish wheel", tickets::LayerWishWheel::addScreenTexts},
+        {"Asia journey board", board::LayerAsiaJourney::addScreenTexts},
     };
     for (int language : {0, 4, 9, 29}) {
         setLanguage(language);
