@@ -2,6 +2,7 @@
 // ratio of two benchmarks of this run, or a figure a benchmark reports, beside its goal.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <map>
@@ -187,6 +188,57 @@ const std::vector<Row>& rows() {
          [](const Results& r) { return counter(r, "BM_MergeOrdersOpening", "opening_frame_ms"); }, "ms", 4, true},
         {"the merge orders popup's delivery frame, null renderer's draw pass",
          [](const Results& r) { return counter(r, "BM_MergeOrdersOpening", "delivery_frame_ms"); }, "ms", 0.5, true},
+        {"the farm pass's opening frame after home warmed its texts, null renderer's draw pass",
+         [](const Results& r) { return counter(r, "BM_WarmedScreenOpening/0/1", "opening_frame_ms"); }, "ms", 4, true},
+        {"the same opened cold, the first in the process",
+         [](const Results& r) { return counter(r, "BM_WarmedScreenOpening/0/0", "opening_frame_ms"); }, "ms", kNoGoal, true},
+        {"the monthly quest's opening frame after home warmed its texts, null renderer's draw pass",
+         [](const Results& r) { return counter(r, "BM_WarmedScreenOpening/1/1", "opening_frame_ms"); }, "ms", 4, true},
+        {"the same opened cold, the first in the process",
+         [](const Results& r) { return counter(r, "BM_WarmedScreenOpening/1/0", "opening_frame_ms"); }, "ms", kNoGoal, true},
+        {"the tournament's opening frame after home warmed its texts, null renderer's draw pass",
+         [](const Results& r) { return counter(r, "BM_WarmedScreenOpening/2/1", "opening_frame_ms"); }, "ms", 4, true},
+        {"the same opened cold, the first in the process",
+         [](const Results& r) { return counter(r, "BM_WarmedScreenOpening/2/0", "opening_frame_ms"); }, "ms", kNoGoal, true},
+        {"the dream dash board's opening frame after home warmed its texts, null renderer's draw pass",
+         [](const Results& r) { return counter(r, "BM_WarmedScreenOpening/3/1", "opening_frame_ms"); }, "ms", 4, true},
+        {"the same opened cold, the first in the process",
+         [](const Results& r) { return counter(r, "BM_WarmedScreenOpening/3/0", "opening_frame_ms"); }, "ms", kNoGoal, true},
+        {"the car race's opening frame after home warmed its texts, null renderer's draw pass",
+         [](const Results& r) { return counter(r, "BM_WarmedScreenOpening/4/1", "opening_frame_ms"); }, "ms", 4, true},
+        {"the same opened cold, the first in the process",
+         [](const Results& r) { return counter(r, "BM_WarmedScreenOpening/4/0", "opening_frame_ms"); }, "ms", kNoGoal, true},
+        {"the shell climb's opening frame after home warmed its texts, null renderer's draw pass",
+         [](const Results& r) { return counter(r, "BM_WarmedScreenOpening/5/1", "opening_frame_ms"); }, "ms", 4, true},
+        {"the same opened cold, the first in the process",
+         [](const Results& r) { return counter(r, "BM_WarmedScreenOpening/5/0", "opening_frame_ms"); }, "ms", kNoGoal, true},
+        {"the jigsaw's opening frame after home warmed its texts, null renderer's draw pass",
+         [](const Results& r) { return counter(r, "BM_WarmedScreenOpening/6/1", "opening_frame_ms"); }, "ms", 4, true},
+        {"the same opened cold, the first in the process",
+         [](const Results& r) { return counter(r, "BM_WarmedScreenOpening/6/0", "opening_frame_ms"); }, "ms", kNoGoal, true},
+        {"the wish wheel's opening frame after home warmed its texts, null renderer's draw pass",
+         [](const Results& r) { return counter(r, "BM_WarmedScreenOpening/7/1", "opening_frame_ms"); }, "ms", 4, true},
+        {"the same opened cold, the first in the process",
+         [](const Results& r) { return counter(r, "BM_WarmedScreenOpening/7/0", "opening_frame_ms"); }, "ms", kNoGoal, true},
+        {"the Asia journey board's opening frame after home warmed its texts, null renderer's draw pass",
+         [](const Results& r) { return counter(r, "BM_WarmedScreenOpening/8/1", "opening_frame_ms"); }, "ms", 4, true},
+        {"the same opened cold, the first in the process",
+         [](const Results& r) { return counter(r, "BM_WarmedScreenOpening/8/0", "opening_frame_ms"); }, "ms", kNoGoal, true},
+        {"a skeleton node made again from a file the engine read before (the dice's), processor time",
+         [](const Results& r) {
+             auto x = r.find("BM_SkeletonAgain");
+             return x == r.end() ? std::nullopt : std::optional<double>(x->second.cpuMs * 1000);
+         },
+         "us", kNoGoal, true},
+        {"the slowest idle frame while those texts were warmed",
+         [](const Results& r) {
+             std::optional<double> slowest;
+             for (int i = 0; i < 9; ++i)
+                 if (auto v = counter(r, "BM_WarmedScreenOpening/" + std::to_string(i) + "/1", "slowest_idle_frame_ms"))
+                     slowest = std::max(slowest.value_or(0), *v);
+             return slowest;
+         },
+         "ms", kNoGoal, true},
     };
     return table;
 }

@@ -17,6 +17,16 @@ struct ScreenFrames {
     double opening = 0, busiest = 0;
 };
 
+// A scene of its own run with the null renderer's draw pass, stepped once.
+inline engine::Scene* runNullRendererScene(float frame) {
+    engine::Director* d = engine::Director::getInstance();
+    d->setRenderer(std::make_unique<engine::NullRenderer>());
+    engine::Scene* scene = engine::Scene::create();
+    d->runWithScene(scene);
+    d->step(frame);
+    return scene;
+}
+
 // Opens the screen `make` builds on `scene` and steps `following` frames; false when none was built.
 inline bool timeScreenFrames(engine::Scene* scene, const std::function<engine::Node*()>& make, float frame,
                              int following, ScreenFrames& out) {
@@ -46,11 +56,7 @@ inline void benchScreenFrames(benchmark::State& state, const std::function<void(
         bool built = false;
         {
             GameWorld world;
-            engine::Director* d = engine::Director::getInstance();
-            d->setRenderer(std::make_unique<engine::NullRenderer>());
-            engine::Scene* scene = engine::Scene::create();
-            d->runWithScene(scene);
-            d->step(frame);
+            engine::Scene* scene = runNullRendererScene(frame);
             if (prepare) prepare();
             built = timeScreenFrames(scene, make, frame, following, frames);
         }

@@ -8,6 +8,7 @@
 #include "core/Sound.h"
 #include "core/StringPool.h"
 #include "core/TextFormat.h"
+#include "core/ui/Delay.h"
 #include "engine/layout/CSLoader.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
@@ -18,6 +19,8 @@ namespace peaks::eventkit {
 
 namespace {
 constexpr const char* kTickKey = "store_icon_tick";
+// After home's warm-up of the first level has started, which goes first.
+constexpr float kWarmUpAfterSeconds = 2.0f;
 }
 
 EventIcon::~EventIcon() { unschedule(kTickKey); }
@@ -43,8 +46,23 @@ bool EventIcon::bindLayout(engine::Node* placeholder, engine::Node* parent, Pool
         });
     }
     refreshView();
-    schedule([this](float) { refreshView(); }, 1.0f, kTickKey);
+    schedule(
+        [this](float) {
+            refreshView();
+            warmUpScreen();
+        },
+        1.0f, kTickKey);
     return true;
+}
+
+void EventIcon::warmUpScreen() {
+    if (warming_ || !look_.screenTexts || place_ == nullptr || !isShown()) return;
+    warming_ = true;
+    ui::afterDelay(this, kWarmUpAfterSeconds, [this] {
+        std::vector<ui::ScreenText> texts;
+        look_.screenTexts(texts);
+        ui::warmUpTexts(this, std::move(texts));
+    });
 }
 
 bool EventIcon::isShown() const {
@@ -64,6 +82,7 @@ void EventIcon::bindIconNode(engine::Node* placeholder, engine::Node* parent) {
     }
     onBound();
     refreshView();
+    warmUpScreen();
 }
 
 engine::ui::Text* EventIcon::badgeText() const { return textChild(badge_); }

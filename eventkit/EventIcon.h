@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/names/Names.h"
+#include "core/ui/TextWarmUp.h"
 #include "engine/base/Ref.h"
 #include "engine/layout/ActionTimeline.h"
 #include "engine/scene/Node.h"
@@ -29,6 +30,8 @@ struct IconLook {
     std::function<engine::Node*()> makeScreen{};// ...or adds this screen once, under screenName
     PoolSlot screenName{};
     std::function<void()> loadPictures{};  // the sheets the layout draws from; may be empty
+    // What the screen it opens shows, warmed in home's idle frames once the icon shows; may be empty.
+    std::function<void(std::vector<ui::ScreenText>&)> screenTexts{};
 };
 
 // The home icon base. An event's icon is a thin subclass handing its look to the constructor;
@@ -55,6 +58,8 @@ protected:
     virtual void onBound() {}
     virtual void onTouch();
     bool isShown() const;
+    // Once shown, the screen's texts are warmed, so the tap that opens it does not pay for them.
+    void warmUpScreen();
 
     IconLook look_;
     engine::Node* place_ = nullptr;
@@ -62,6 +67,7 @@ protected:
     engine::Node* badge_ = nullptr;
     engine::ui::Text* countdown_ = nullptr;
     engine::RefPtr<engine::ActionTimeline> timeline_;
+    bool warming_ = false;
 };
 
 }  // namespace peaks::eventkit

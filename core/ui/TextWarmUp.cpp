@@ -4,12 +4,15 @@
 #include <chrono>
 #include <cmath>
 #include <set>
+#include <tuple>
 #include <utility>
 
 #include "core/GameState.h"
+#include "core/Language.h"
 #include "core/LabelText.h"
 #include "core/StringPool.h"
 #include "core/Utf8.h"
+#include "engine/director/Director.h"
 #include "engine/label/FontCache.h"
 #include "engine/layout/CSLoader.h"
 #include "engine/scene/Node.h"
@@ -28,6 +31,21 @@ struct LoadedTexts {
     std::set<std::string> keys;
 };
 
+// Warm-ups started together (home's icons, the first level) take turns: one works in a frame,
+// so an idle frame never adds up several budgets.
+struct WarmUpTurn {
+    unsigned long long frame = ~0ULL;
+    const void* by = nullptr;
+};
+
+bool takeTurn(const void* warmUp) {
+    WarmUpTurn& turn = gameState<WarmUpTurn>();
+    const unsigned long long frame = engine::Director::getInstance()->getTotalFrames();
+    if (turn.frame == frame && turn.by != warmUp) return false;
+    turn = {frame, warmUp};
+    return true;
+}
+
 std::string keyOf(const ScreenText& t) {
     std::string key = std::to_string(t.layout.index);
     for (PoolSlot slot : t.path) key += "/" + std::to_string(slot.index);
@@ -45,6 +63,8 @@ struct Piece {
     std::string text{};
     bool alone = true;
     char32_t character = 0;
+    // Also draws the glyph once, for a screen whose labels all draw on its opening frame.
+    bool pictures = false;
 };
 
 class TextWarmUp : public engine::Node {
@@ -69,6 +89,7 @@ public:
     }
 
     void update(float) override {
+        if (!takeTurn(this)) return;
         const auto start = Clock::now();
         for (bool first = true; next_ < pieces_.size(); first = false) {
             const bool alone = pieces_[next_].alone;
@@ -100,7 +121,9 @@ private:
             }
             case Piece::Kind::Glyphs: {
                 const Piece& p = pieces_[index];
-                fonts->loadGlyphs(fonts->getFont(p.fontFile, p.pixelSize), p.text);
+                TTF_Font* font = fonts->getFont(p.fontFile, p.pixelSize);
+                fonts->loadGlyphs(font, p.text);
+                if (p.pictures) fonts->loadGlyphPictures(font, p.text);
                 break;
             }
             case Piece::Kind::Tree:
@@ -113,46 +136,58 @@ private:
         }
     }
 
-    // Each text of the layout becomes its glyphs one by one in its label's font and size, then
-    // the whole text, for the forms its glyphs take together.
+    // Each text of the layout becomes its glyphs one by one in its label's font and size (in
+    // every size of the layout's labels for a text with no path), then the whole text, for the
+    // forms its glyphs take together.
     void readSizes(PoolSlot layout) {
+        std::vector<float> everySize;
+        bool wholeScreen = false;
         for (const ScreenText& t : texts_) {
             if (t.layout.index != layout.index || t.text.empty()) continue;
-            const float size = screenTextSize(t);
-            if (size <= 0) continue;
-            const std::string font = getLanguageFontFile(t.text);
-            const int pixels = std::max(1, static_cast<int>(std::lround(size)));
-            for (size_t at = 0; at < t.text.size();) {
-                const size_t len = std::min(std::max<size_t>(1, utf8SequenceLength(static_cast<unsigned char>(t.text[at]))), t.text.size() - at);
-                addGlyphs(font, pixels, t.text.substr(at, len));
-                at += len;
+            std::vector<float> sizes;
+            if (!t.path.empty()) {
+                sizes.push_back(screenTextSize(t));
+            } else {
+                if (everySize.empty()) everySize = engine::CSLoader::textFontSizes(getPoolString(layout));
+                sizes = everySize;
+                wholeScreen = true;
             }
-            addGlyphs(font, pixels, t.text);
+            const std::string& font = getLanguageFontFile(t.text);
+            for (float size : sizes) {
+                if (size <= 0) continue;
+                const int pixels = std::max(1, static_cast<int>(std::lround(size)));
+                for (size_t at = 0; at < t.text.size();) {
+                    const size_t len = std::min(std::max<size_t>(1, utf8SequenceLength(static_cast<unsigned char>(t.text[at]))), t.text.size() - at);
+                    addGlyphs(font, pixels, t.text.substr(at, len), t.path.empty());
+                    at += len;
+                }
+                addGlyphs(font, pixels, t.text, false);
+            }
         }
-        pieces_.push_back({.kind = Piece::Kind::Tree, .layout = layout});
+        // A whole screen's tree is built when it opens: building a large board's ahead would make
+        // an idle frame of a millisecond or more.
+        if (!wholeScreen) pieces_.push_back({.kind = Piece::Kind::Tree, .layout = layout});
         pieces_.push_back({.kind = Piece::Kind::Timeline, .layout = layout});
     }
 
     // A font new at a size takes three frames of its own: one opens it, one sets its hinting up
     // for the size (with a first outline), one loads its shaping tables (with a first measure).
-    void addGlyphs(const std::string& font, int size, std::string text) {
+    void addGlyphs(const std::string& font, int size, std::string text, bool pictures) {
         std::vector<char32_t> characters;
         if (!decodeUtf8(text, characters) || characters.empty() || characters[0] < 0x20) return;
-        bool fontSeen = false;
-        for (const Piece& p : pieces_) {
-            if (p.kind != Piece::Kind::Glyphs || p.fontFile != font || p.pixelSize != size) continue;
-            if (p.text == text) return;
-            fontSeen = true;
-        }
+        if (!glyphsAdded_.emplace(font, size, text).second) return;
+        const bool fontSeen = !fontsAdded_.emplace(font, size).second;
         if (!fontSeen) {
             pieces_.push_back({.kind = Piece::Kind::Font, .fontFile = font, .pixelSize = size});
             pieces_.push_back({Piece::Kind::Outline, {}, font, size, {}, true, characters[0]});
         }
-        pieces_.push_back({Piece::Kind::Glyphs, {}, font, size, std::move(text), !fontSeen});
+        pieces_.push_back({Piece::Kind::Glyphs, {}, font, size, std::move(text), !fontSeen, 0, pictures});
     }
 
     std::vector<ScreenText> texts_;
     std::vector<Piece> pieces_;
+    std::set<std::tuple<std::string, int, std::string>> glyphsAdded_;
+    std::set<std::pair<std::string, int>> fontsAdded_;
     size_t next_ = 0;
 };
 
@@ -168,12 +203,22 @@ float screenTextSize(const ScreenText& text) {
     return engine::CSLoader::textFontSize(file, path);
 }
 
+bool textsWarmed(const std::vector<ScreenText>& texts) {
+    const auto& loaded = gameState<LoadedTexts>().keys;
+    return std::all_of(texts.begin(), texts.end(), [&](const ScreenText& t) { return loaded.count(keyOf(t)) > 0; });
+}
+
 void warmUpTexts(engine::Node* owner, std::vector<ScreenText> texts) {
     const auto& loaded = gameState<LoadedTexts>().keys;
     texts.erase(std::remove_if(texts.begin(), texts.end(), [&](const ScreenText& t) { return loaded.count(keyOf(t)) > 0; }),
                 texts.end());
     if (owner == nullptr || texts.empty()) return;
     owner->addChild(TextWarmUp::create(std::move(texts)));
+}
+
+void addLayoutTexts(std::vector<ScreenText>& texts, PoolSlot layout, std::initializer_list<int> rows) {
+    texts.push_back({layout, {}, "0123456789"});
+    for (int row : rows) texts.push_back({layout, {}, getStringById(row)});
 }
 
 }  // namespace peaks::ui

@@ -1,6 +1,7 @@
 #include "engine/director/SceneTeardown.h"
 
-#include <algorithm>
+#include <array>
+#include <cstdint>
 
 #include "engine/actions/ActionManager.h"
 #include "engine/events/EventDispatcher.h"
@@ -8,6 +9,29 @@
 #include "engine/scheduler/Scheduler.h"
 
 namespace engine {
+
+namespace {
+
+// Sorts addresses a byte at a time from the lowest, with one counting pass for each byte that
+// differs among them (two to four for a tree's nodes): a tree of thousands of nodes sorts in a
+// fraction of a comparison sort's time. `room` keeps its capacity for the next tree.
+void sortAddresses(std::vector<const void*>& addresses, std::vector<const void*>& room) {
+    if (addresses.size() < 2) return;
+    const auto bits = [](const void* p) { return reinterpret_cast<uintptr_t>(p); };
+    uintptr_t differing = 0;
+    for (const void* p : addresses) differing |= bits(p) ^ bits(addresses[0]);
+    room.resize(addresses.size());
+    for (unsigned shift = 0; shift < sizeof(uintptr_t) * 8; shift += 8) {
+        if (((differing >> shift) & 0xff) == 0) continue;
+        std::array<size_t, 257> starts{};
+        for (const void* p : addresses) ++starts[((bits(p) >> shift) & 0xff) + 1];
+        for (size_t i = 1; i < starts.size(); ++i) starts[i] += starts[i - 1];
+        for (const void* p : addresses) room[starts[(bits(p) >> shift) & 0xff]++] = p;
+        addresses.swap(room);
+    }
+}
+
+}  // namespace
 
 void SceneTeardown::leave(Node* root) {
     nodes_.clear();
@@ -35,7 +59,7 @@ void SceneTeardown::leave(Node* root) {
         n->pause();
     }
     root->cleanup();
-    std::sort(sorted_.begin(), sorted_.end());
+    sortAddresses(sorted_, room_);
     scheduler_.unscheduleAllForTargets(sorted_);
     actions_.removeAllFromTargets(sorted_);
     events_.removeEventListenersForTargets(sorted_);

@@ -29,6 +29,7 @@ private:
     EventDispatcher& events_;
     std::vector<Node*> nodes_;       // the tree, parents before children
     std::vector<const void*> sorted_;  // the same, by address, for the owners' lookups
+    std::vector<const void*> room_;    // the sort's second array
 };
 
 }  // namespace engine

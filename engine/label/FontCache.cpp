@@ -147,6 +147,12 @@ void FontCache::loadGlyphs(TTF_Font* font, const std::string& text) {
     TTF_SizeUTF8(font, text.c_str(), &w, &h);
 }
 
+void FontCache::loadGlyphPictures(TTF_Font* font, const std::string& text) {
+    if (!font || text.empty()) return;
+    prepareShaping(font, text);
+    SDL_FreeSurface(TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255}));
+}
+
 void FontCache::loadOutline(TTF_Font* font, char32_t character) {
     int minX = 0, maxX = 0, minY = 0, maxY = 0, advance = 0;
     if (font) TTF_GlyphMetrics32(font, static_cast<Uint32>(character), &minX, &maxX, &minY, &maxY, &advance);

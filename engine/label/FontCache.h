@@ -46,6 +46,9 @@ public:
     // shaping tables, each glyph) without remembering a width, so this cache gains no entry and
     // nothing is allocated here: a label measuring those glyphs later finds them loaded.
     void loadGlyphs(TTF_Font* font, const std::string& text);
+    // Loads the pictures of the glyphs of `text` (drawn once and dropped), so the first label
+    // drawing them later draws from glyphs already rendered.
+    void loadGlyphPictures(TTF_Font* font, const std::string& text);
     // Loads one character's outline in a font this cache opened, without shaping. The first at a
     // size also sets the font's hinting up for that size: about half of what a first measure costs.
     void loadOutline(TTF_Font* font, char32_t character);

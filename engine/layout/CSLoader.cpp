@@ -532,6 +532,26 @@ float CSLoader::textFontSize(const std::string& file, const std::vector<std::str
     return fontSize;
 }
 
+std::vector<float> CSLoader::textFontSizes(const std::string& file) {
+    std::string fullPath;
+    const std::shared_ptr<const Layout> layout = readLayoutFile(file, fullPath);
+    std::vector<float> sizes;
+    if (!layout) return sizes;
+    std::vector<const NodeDescription*> open{&layout->node};
+    while (!open.empty()) {
+        const NodeDescription* d = open.back();
+        open.pop_back();
+        for (const NodeDescription& c : d->children) open.push_back(&c);
+        std::string kind;
+        if (!readString((*d)[nodeField("kind")], kind) || kind != "text") continue;
+        float fontSize = kTextFontSize;
+        readNumber((*d)[nodeField("fontSize")], fontSize);
+        if (std::find(sizes.begin(), sizes.end(), fontSize) == sizes.end()) sizes.push_back(fontSize);
+    }
+    std::sort(sizes.begin(), sizes.end());
+    return sizes;
+}
+
 namespace {
 
 std::shared_ptr<const TimelineData> loadTimelineData(const std::string& file) {

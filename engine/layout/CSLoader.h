@@ -25,6 +25,9 @@ public:
     // down), read from the parsed file with no node built; 0 when the file or node is missing or
     // the node is no text. A screen loading its fonts ahead learns their sizes here.
     static float textFontSize(const std::string& file, const std::vector<std::string>& path);
+    // The distinct font sizes of all the file's own text nodes, smallest first (none for a
+    // missing or damaged file): a screen's texts loaded ahead in every size its labels use.
+    static std::vector<float> textFontSizes(const std::string& file);
 };
 
 }  // namespace engine

@@ -1,12 +1,15 @@
 #include "engine/skeleton/SkeletonAnimation.h"
 
 #include <cjson/cJSON.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <sstream>
+#include <unordered_map>
 
+#include "engine/base/Engine.h"
 #include "engine/label/FontCache.h"
 #include "engine/label/Label.h"
 #include "engine/platform/FileUtils.h"
@@ -42,6 +45,67 @@ float positiveOr(const cJSON* item, float def) {
     return std::isfinite(v) && v >= 0 ? v : def;
 }
 
+// A skeleton file as read, kept by full path until the engine resets: every node made from it
+// after the first reads and parses nothing. A file written again since is read again.
+struct SkeletonFile {
+    long long writtenNs = 0, bytes = -1;
+    bool ok = false;
+    std::vector<std::string> names;
+    std::map<std::string, float> durations;
+    Size size = SkeletonAnimation::kDefaultSize;
+    std::string image;  // the picture shown when the file has no parts
+    SkeletonRig rig;    // read, not built
+};
+using SkeletonFiles = std::unordered_map<std::string, SkeletonFile>;
+SkeletonFiles* s_skeletons = nullptr;
+
+SkeletonFiles& skeletonFiles() {
+    return *engineInstance(s_skeletons, [] { return new SkeletonFiles(); }, [] {
+        delete s_skeletons;
+        s_skeletons = nullptr;
+    });
+}
+
+void parseSkeleton(const std::string& fullPath, SkeletonFile& out) {
+    cJSON* root = cJSON_Parse(FileUtils::getInstance()->getStringFromFile(fullPath).c_str());
+    const cJSON* anims = root ? cJSON_GetObjectItemCaseSensitive(root, "animations") : nullptr;
+    if (!cJSON_IsArray(anims)) {
+        cJSON_Delete(root);
+        return;
+    }
+    out.ok = true;
+    const cJSON* item = nullptr;
+    cJSON_ArrayForEach(item, anims) {
+        const cJSON* name = cJSON_GetObjectItemCaseSensitive(item, "name");
+        if (!cJSON_IsString(name) || !*name->valuestring || out.durations.count(name->valuestring)) continue;
+        out.names.emplace_back(name->valuestring);
+        out.durations[name->valuestring] = positiveOr(cJSON_GetObjectItemCaseSensitive(item, "duration"), 0);
+    }
+    const cJSON* size = cJSON_GetObjectItemCaseSensitive(root, "size");
+    if (cJSON_IsArray(size) && cJSON_GetArraySize(size) == 2) {
+        const float w = positiveOr(cJSON_GetArrayItem(size, 0), 0), h = positiveOr(cJSON_GetArrayItem(size, 1), 0);
+        if (w > 0 && h > 0) out.size = Size(w, h);
+    }
+    const cJSON* image = cJSON_GetObjectItemCaseSensitive(root, "image");
+    if (!out.rig.read(root) && cJSON_IsString(image)) out.image = image->valuestring;
+    cJSON_Delete(root);
+}
+
+const SkeletonFile& readSkeletonFile(const std::string& fullPath) {
+    struct stat info {};
+    const bool found = ::stat(fullPath.c_str(), &info) == 0;
+    const long long writtenNs = found ? static_cast<long long>(info.st_mtim.tv_sec) * 1000000000LL + info.st_mtim.tv_nsec : 0;
+    const long long bytes = found ? static_cast<long long>(info.st_size) : -1;
+    SkeletonFile& entry = skeletonFiles()[fullPath];
+    if (entry.bytes != bytes || entry.writtenNs != writtenNs) {
+        entry = SkeletonFile{};
+        entry.writtenNs = writtenNs;
+        entry.bytes = bytes;
+        parseSkeleton(fullPath, entry);
+    }
+    return entry;
+}
+
 }  // namespace
 
 float TrackEntry::getAnimationTime() const {
@@ -72,27 +136,13 @@ bool SkeletonAnimation::init(const std::string& skeletonFile, const std::string&
 }
 
 bool SkeletonAnimation::readSkeleton(const std::string& fullPath) {
-    cJSON* root = cJSON_Parse(FileUtils::getInstance()->getStringFromFile(fullPath).c_str());
-    const cJSON* anims = root ? cJSON_GetObjectItemCaseSensitive(root, "animations") : nullptr;
-    if (!cJSON_IsArray(anims)) {
-        cJSON_Delete(root);
-        return false;
-    }
-    const cJSON* item = nullptr;
-    cJSON_ArrayForEach(item, anims) {
-        const cJSON* name = cJSON_GetObjectItemCaseSensitive(item, "name");
-        if (!cJSON_IsString(name) || !*name->valuestring || durations_.count(name->valuestring)) continue;
-        names_.emplace_back(name->valuestring);
-        durations_[name->valuestring] = positiveOr(cJSON_GetObjectItemCaseSensitive(item, "duration"), 0);
-    }
-    const cJSON* size = cJSON_GetObjectItemCaseSensitive(root, "size");
-    if (cJSON_IsArray(size) && cJSON_GetArraySize(size) == 2) {
-        const float w = positiveOr(cJSON_GetArrayItem(size, 0), 0), h = positiveOr(cJSON_GetArrayItem(size, 1), 0);
-        if (w > 0 && h > 0) size_ = Size(w, h);
-    }
-    const cJSON* image = cJSON_GetObjectItemCaseSensitive(root, "image");
-    if (!rig_.read(root) && cJSON_IsString(image)) loadImage(image->valuestring, fullPath);
-    cJSON_Delete(root);
+    const SkeletonFile& file = readSkeletonFile(fullPath);
+    if (!file.ok) return false;
+    names_ = file.names;
+    durations_ = file.durations;
+    size_ = file.size;
+    rig_ = file.rig;
+    loadImage(file.image, fullPath);
     return true;
 }
 

@@ -1,4 +1,6 @@
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/actions/ActionInterval.h"
 #include "engine/actions/ActionManager.h"
@@ -138,4 +140,28 @@ TEST_F(SceneTeardownTest, ANodeTakenOffWithoutCleanupWhileLeavingKeepsItsHooks) 
     EXPECT_EQ(hooks.heard, 1);
     kept->removeFromParent();
     kept->release();
+}
+
+// A large tree, its nodes spread over the heap between other allocations, loses every hook.
+TEST_F(SceneTeardownTest, EveryNodeOfALargeTreeLosesItsHooks) {
+    Scene* first = Scene::create();
+    Hooks hooks;
+    std::vector<std::unique_ptr<char[]>> between;
+    for (int i = 0; i < 3000; ++i) {
+        Node* n = Node::create();
+        (i % 7 == 0 ? static_cast<Node*>(first) : first->getChildren().back())->addChild(n);
+        hook(n, hooks, "ping");
+        between.push_back(std::make_unique<char[]>(static_cast<size_t>(64 + (i * 37) % 4000)));
+    }
+    director()->runWithScene(first);
+    frames(2);
+    director()->replaceScene(Scene::create());
+    frames(1);
+    const Hooks before = hooks;
+    frames(60);
+    director()->getEventDispatcher()->dispatchCustomEvent("ping");
+    EXPECT_EQ(hooks.scheduled, before.scheduled);
+    EXPECT_EQ(hooks.delayed, 0);
+    EXPECT_EQ(hooks.heard, 0);
+    EXPECT_EQ(director()->getActionManager()->getNumberOfRunningActions(), 0u);
 }

@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "engine/render/NullRenderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/sprites/Sprite.h"
 #include "support/EngineFixture.h"
+#include "support/TempDir.h"
 
 using namespace engine;
 
@@ -69,6 +72,22 @@ TEST_F(SkeletonRigTest, AnimationsOnTwoTracksMoveTheirPartsTogether) {
     EXPECT_NEAR(part(s, "body")->getOpacity(), 127.5f, 1.0f);
 }
 
+// A file is read once an engine; each node made from it still has parts of its own.
+TEST_F(SkeletonRigTest, NodesOfOneFileEachMoveTheirOwnParts) {
+    auto* first = add();
+    auto* second = add(2.0f);
+    ASSERT_TRUE(second->hasParts());
+    for (const char* name : {"pivot", "body", "arm"}) {
+        ASSERT_NE(part(second, name), nullptr) << name;
+        EXPECT_NE(part(first, name), part(second, name)) << name;
+    }
+    EXPECT_EQ(part(second, "pivot")->getParent(), second);
+    second->setAnimation(0, "wave", false);
+    frames(30);
+    EXPECT_NEAR(part(second, "arm")->getRotation(), 55, 0.05f);
+    EXPECT_FLOAT_EQ(part(first, "arm")->getRotation(), 10) << "the other node's arm stays at rest";
+}
+
 TEST_F(SkeletonRigTest, TheLoadScaleSizesTheWholeRigOnce) {
     auto* s = add(2.0f);
     s->setAnimation(0, "hop", false);
@@ -88,6 +107,23 @@ TEST_F(SkeletonRigTest, SamplingHoldsTheEndsAndEasesBetweenKeys) {
     } cases[] = {{-1, 0}, {0, 0}, {0.5f, 5}, {1, 10}, {2, 10}, {3.5f, 0}, {4, -10}, {9, -10}};
     for (const auto& c : cases) EXPECT_NEAR(SkeletonRig::sample(keys, c.t), c.v, 1e-4) << c.t;
     EXPECT_EQ(SkeletonRig::sample({}, 1), 0);
+}
+
+// A file written again, or repaired, is read again by the next node made from it.
+TEST_F(SkeletonRigTest, AFileWrittenAgainIsReadAgain) {
+    TempDir dir;
+    const std::string one = R"({"animations": [{"name": "idle", "duration": 1}]})";
+    const std::string two = R"({"size": [30, 20], "animations": [{"name": "run", "duration": 2}, {"name": "jump", "duration": 0.5}]})";
+    const std::string path = dir.write("again.skel", one);
+    EXPECT_EQ(SkeletonAnimation::createWithFile(path, "")->getAnimationNames(), std::vector<std::string>{"idle"});
+    dir.write("again.skel", two);
+    auto* rewritten = SkeletonAnimation::createWithFile(path, "");
+    EXPECT_EQ(rewritten->getAnimationNames(), (std::vector<std::string>{"run", "jump"}));
+    EXPECT_FLOAT_EQ(rewritten->getSkeletonSize().width, 30);
+    dir.write("again.skel", "{ damaged");
+    EXPECT_FALSE(SkeletonAnimation::createWithFile(path, "")->isLoaded());
+    dir.write("again.skel", one);
+    EXPECT_TRUE(SkeletonAnimation::createWithFile(path, "")->isLoaded());
 }
 
 }  // namespace

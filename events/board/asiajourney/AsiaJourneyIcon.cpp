@@ -3,6 +3,7 @@
 #include "core/HomeHooks.h"
 #include "events/board/BoardPictures.h"
 #include "events/board/asiajourney/AsiaJourney.h"
+#include "events/board/asiajourney/LayerAsiaJourney.h"
 #include "names/PoolNames.h"
 
 namespace peaks::board {
@@ -21,6 +22,7 @@ AsiaJourneyIcon::AsiaJourneyIcon()
                  .badgePath = {pool::badge},
                  .badgeCount = [] { return hasDice() ? AsiaJourney::usableDice() : 0; },
                  .layer = kLayerAsiaJourney,
-                 .loadPictures = loadBoardPictures}) {}
+                 .loadPictures = loadBoardPictures,
+                 .screenTexts = LayerAsiaJourney::addScreenTexts}) {}
 
 }  // namespace peaks::board

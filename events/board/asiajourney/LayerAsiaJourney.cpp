@@ -92,6 +92,12 @@ void LayerAsiaJourney::setBuildingPicture(engine::Node* image, int i) {
     picture->loadTexture(kBuildingFrames[i], engine::ui::TextureResType::PLIST);
 }
 
+void LayerAsiaJourney::addScreenTexts(std::vector<ui::ScreenText>& texts) {
+    ui::addLayoutTexts(texts, pool::asia_journey_board_screen_csb, {});
+    for (int row : {kTitleRow, kRollHintRow, kTicketsRow, kPlayRow, kBuildRow, kLandmarkRow})
+        texts.push_back({pool::asia_journey_board_screen_csb, {}, journeyRow(row)});
+}
+
 bool LayerAsiaJourney::init() {
     if (!ui::Screen::init()) return false;
     loadBoardPictures();

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/ui/Screen.h"
+#include "core/ui/TextWarmUp.h"
 #include "engine/base/Ref.h"
 #include "engine/layout/ActionTimeline.h"
 
@@ -27,6 +28,8 @@ class AsiaJourneyBoostIcon;
 class LayerAsiaJourney : public ui::Screen {
 public:
     ENGINE_CREATE_FUNC(LayerAsiaJourney)
+    // What the board shows, warmed while its home icon shows.
+    static void addScreenTexts(std::vector<ui::ScreenText>& texts);
     ~LayerAsiaJourney() override;
     bool init() override;
     void refreshView() override;

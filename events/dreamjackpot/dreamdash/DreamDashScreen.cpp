@@ -93,6 +93,10 @@ void GameDreamDash::addOpeningTexts(std::vector<ui::ScreenText>& texts) {
 
 GameDreamDash::~GameDreamDash() { engine::NotificationCenter::getInstance()->removeAllObservers(this); }
 
+void GameDreamDash::addScreenTexts(std::vector<ui::ScreenText>& texts) {
+    ui::addLayoutTexts(texts, pool::dream_dash_board_csb, {kTitleText, kShopText, kRollText, kNoDiceText, kPlayText});
+}
+
 bool GameDreamDash::init() {
     if (!ui::Screen::init()) return false;
     loadDreamDashPictures();

@@ -86,7 +86,8 @@ LayerDreamIcon::LayerDreamIcon()
                  .timeLeft = GameDreamDash::getLeftTime,
                  .badgePath = {pool::badge},
                  .badgeCount = GameDreamDash::shownDice,
-                 .loadPictures = loadDreamDashPictures}) {}
+                 .loadPictures = loadDreamDashPictures,
+                 .screenTexts = GameDreamDash::addScreenTexts}) {}
 
 void LayerDreamIcon::onBound() {
     if (!isShown()) return;

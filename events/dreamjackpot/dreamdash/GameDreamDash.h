@@ -42,6 +42,8 @@ public:
     // A new run: the first board of board set 1, 3 dice, no tickets, the gift due in 600 s.
     static void reset();
     static bool shouldAutoShow();
+    // What the board shows, warmed while its home icon shows.
+    static void addScreenTexts(std::vector<ui::ScreenText>& texts);
     // The level map until its guide was seen, then the board.
     static void open();
 

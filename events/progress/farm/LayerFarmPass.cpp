@@ -53,6 +53,12 @@ void addRewardIcon(engine::Node* slot, int kind) {
 }
 }  // namespace
 
+void LayerFarmPass::addScreenTexts(std::vector<ui::ScreenText>& texts) {
+    ui::addLayoutTexts(texts, pool::farm_pass_csb,
+                       {kLevelText, kTitleText, kProgressText, kCollectText, kUnlockText, kPremiumText, kNoteText,
+                        kSeasonOverText});
+}
+
 bool LayerFarmPass::init() {
     if (!ui::PopupScreen::init()) return false;
     loadPassesSheet();

@@ -2,6 +2,7 @@
 #include <array>
 
 #include "core/ui/PopupScreen.h"
+#include "core/ui/TextWarmUp.h"
 
 namespace engine::ui {
 class Button;
@@ -31,6 +32,8 @@ public:
     };
 
     ENGINE_CREATE_FUNC(LayerFarmPass)
+    // What the screen shows, warmed while its home icon shows.
+    static void addScreenTexts(std::vector<ui::ScreenText>& texts);
     bool init() override;
     void refreshView() override;
 

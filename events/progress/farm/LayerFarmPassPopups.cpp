@@ -21,6 +21,7 @@
 #include "names/SoundNames.h"
 #include "events/progress/PassesSheet.h"
 #include "events/progress/farm/FarmPass.h"
+#include "events/progress/farm/LayerFarmPass.h"
 
 namespace peaks::progress {
 
@@ -114,7 +115,7 @@ FarmPassIcon::FarmPassIcon()
     : EventIcon({.layout = pool::popup_home_icon_c_csb, .name = getPoolString(pool::farm_pass_spot),
                  .shown = [] { return FarmPass::shouldAutoShow(); }, .loopTo = 0, .badgePath = {pool::badge},
                  .badgeCount = FarmPass::getCollectableRewardCount, .layer = kLayerFarmPass,
-                 .loadPictures = loadPassesSheet}) {}
+                 .loadPictures = loadPassesSheet, .screenTexts = LayerFarmPass::addScreenTexts}) {}
 
 FarmPassIcon::~FarmPassIcon() { engine::NotificationCenter::getInstance()->removeAllObservers(this); }
 

@@ -309,11 +309,17 @@ LayerMonthlyQuestVipBought::LayerMonthlyQuestVipBought()
 
 LayerMonthlyQuestVipBought* LayerMonthlyQuestVipBought::create() { return make<LayerMonthlyQuestVipBought>(); }
 
+void LayerMonthlyQuest::addScreenTexts(std::vector<ui::ScreenText>& texts) {
+    ui::addLayoutTexts(texts, pool::monthly_quest_csb,
+                       {kAllDoneText, kTitleText, kDaysText, kAboutText, kBuyText, kCompleteText, kMoreText, kNoteText});
+    ui::addLayoutTexts(texts, pool::monthly_quest_b_csb, {kPremiumText, kCollectText, kDoneText});
+}
+
 MonthlyQuestIcon::MonthlyQuestIcon()
     : EventIcon({.layout = pool::monthly_quest_icon_csb, .name = getPoolString(pool::monthly_quest_spot),
                  .shown = [] { return MonthlyQuest::shouldAutoShow(); }, .badgePath = {pool::badge},
                  .badgeCount = MonthlyQuest::getCollectableRewardCount, .layer = kLayerMonthlyQuest,
-                 .loadPictures = loadPassesSheet}) {}
+                 .loadPictures = loadPassesSheet, .screenTexts = LayerMonthlyQuest::addScreenTexts}) {}
 
 MonthlyQuestIcon::~MonthlyQuestIcon() { engine::NotificationCenter::getInstance()->removeAllObservers(this); }
 

@@ -2,6 +2,7 @@
 #include <array>
 
 #include "core/ui/PopupScreen.h"
+#include "core/ui/TextWarmUp.h"
 #include "eventkit/EventIcon.h"
 #include "eventkit/LayerPurchaseComplete.h"
 
@@ -35,6 +36,8 @@ public:
     };
 
     ENGINE_CREATE_FUNC(LayerMonthlyQuest)
+    // What the screen shows, warmed while its home icon shows.
+    static void addScreenTexts(std::vector<ui::ScreenText>& texts);
     bool init() override;
     void refreshView() override;
 

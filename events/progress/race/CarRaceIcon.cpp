@@ -10,6 +10,7 @@
 #include "names/SoundNames.h"
 #include "events/progress/PassesSheet.h"
 #include "events/progress/race/CarRace.h"
+#include "events/progress/race/LayerCarRace.h"
 
 namespace peaks::progress {
 
@@ -24,7 +25,7 @@ int placeBadge() { return CarRace::count(0) >= 1 ? CarRace::placeOf(0) + 1 : 0; 
 CarRaceIcon::CarRaceIcon()
     : EventIcon({.layout = pool::race_screens_icon_b_csb, .name = "CarRaceIcon", .timeLeft = CarRace::getLeftTime,
                  .badgePath = {pool::node_3068x}, .badgeCount = placeBadge, .layer = kLayerCarRace,
-                 .loadPictures = loadPassesSheet}) {}
+                 .loadPictures = loadPassesSheet, .screenTexts = LayerCarRace::addScreenTexts}) {}
 
 void CarRaceIcon::onBound() {
     effect_ = poolChild(button_, pool::node_3067x);

@@ -5,6 +5,7 @@
 
 #include "core/HomeHooks.h"
 #include "core/LabelText.h"
+#include "core/Language.h"
 #include "core/Notices.h"
 #include "core/PoolNodes.h"
 #include "core/Sound.h"
@@ -81,6 +82,12 @@ void NodeCarRaceReward::showRewarded(int place) {
 void NodeCarRaceReward::playArrival(int place) {
     showRewarded(place);
     if (rankTimelines_[place_]) rankTimelines_[place_]->gotoFrameAndPlay(0, kArrivalLastFrame, false);
+}
+
+void LayerCarRace::addScreenTexts(std::vector<ui::ScreenText>& texts) {
+    ui::addLayoutTexts(texts, pool::layer_car_race_csb, {});
+    for (int row : {kTitleRow, kPlayRow, kStatusRow, kPlayerRow, kWonRow, kOverRow})
+        texts.push_back({pool::layer_car_race_csb, {}, LangTables::getString(store::kSalesTextTable, row)});
 }
 
 bool LayerCarRace::init() {

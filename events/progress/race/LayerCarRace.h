@@ -2,6 +2,7 @@
 #include <array>
 
 #include "core/ui/PopupScreen.h"
+#include "core/ui/TextWarmUp.h"
 #include "engine/base/Ref.h"
 #include "engine/layout/ActionTimeline.h"
 
@@ -56,6 +57,8 @@ public:
     };
 
     ENGINE_CREATE_FUNC(LayerCarRace)
+    // What the screen shows, warmed while its home icon shows.
+    static void addScreenTexts(std::vector<ui::ScreenText>& texts);
     bool init() override;
     void onEnter() override;
     void refreshView() override;

@@ -54,6 +54,11 @@ void TournamentItem::refreshView() {
     if (stars_) setLabelText(stars_, std::to_string(Tournament::getStarsAt(place_)));
 }
 
+void LayerTournament::addScreenTexts(std::vector<ui::ScreenText>& texts) {
+    ui::addLayoutTexts(texts, pool::tournament_screens_icon_csb, {kTitleText, kAboutText, kHintText, kPlayText});
+    ui::addLayoutTexts(texts, pool::row_csb, {});
+}
+
 bool LayerTournament::init() {
     if (!ui::PopupScreen::init()) return false;
     loadPassesSheet();

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "core/ui/PopupScreen.h"
+#include "core/ui/TextWarmUp.h"
 
 namespace engine::ui {
 class ScrollView;
@@ -43,6 +44,8 @@ public:
     static constexpr float kRowStep = 75, kListHeight = 2265, kFirstRowDrop = 46, kRowX = 368;
 
     ENGINE_CREATE_FUNC(LayerTournament)
+    // What the screen shows, warmed while its home icon shows.
+    static void addScreenTexts(std::vector<ui::ScreenText>& texts);
     bool init() override;
     void refreshView() override;
     void pinPlayerRow();

@@ -3,6 +3,7 @@
 #include "core/HomeHooks.h"
 #include "names/PoolNames.h"
 #include "events/progress/PassesSheet.h"
+#include "events/progress/tournament/LayerTournament.h"
 #include "events/progress/tournament/Tournament.h"
 
 namespace peaks::progress {
@@ -17,7 +18,8 @@ int placeBadge() {
 TournamentIcon::TournamentIcon()
     : EventIcon({.layout = pool::tournament_screens_icon_b_csb, .name = "TournamentIcon",
                  .timeLeft = Tournament::getLeftTime, .badgePath = {pool::badge}, .badgeCount = placeBadge,
-                 .layer = kLayerTournament, .loadPictures = loadPassesSheet}) {}
+                 .layer = kLayerTournament, .loadPictures = loadPassesSheet,
+                 .screenTexts = LayerTournament::addScreenTexts}) {}
 
 void TournamentIcon::onBound() {
     if (Tournament::getLeftTime() > 0) Tournament::refreshStars(false);

@@ -27,7 +27,8 @@ JigsawIcon::JigsawIcon()
                  .badgeCount = [] { return badgeOf(Jigsaw::ticket()); },
                  .makeScreen = []() -> engine::Node* { return LayerJigsaw::create(); },
                  .screenName = pool::jigsaw_layer,
-                 .loadPictures = loadJigsawPictures}) {}
+                 .loadPictures = loadJigsawPictures,
+                 .screenTexts = LayerJigsaw::addScreenTexts}) {}
 
 int& LayerJigsawTickets::levelStars() { return gameState<LevelStars>().stars; }
 

@@ -56,6 +56,11 @@ LayerJigsaw::~LayerJigsaw() {
     engine::NotificationCenter::getInstance()->removeAllObservers(this);
 }
 
+void LayerJigsaw::addScreenTexts(std::vector<ui::ScreenText>& texts) {
+    ui::addLayoutTexts(texts, pool::jigsaw_screen_csb, {kRollId});
+    for (int row : {kTitleRow, kTicketRow}) texts.push_back({pool::jigsaw_screen_csb, {}, LangTables::getString(kTable, row)});
+}
+
 bool LayerJigsaw::init() {
     if (!PopupScreen::init()) return false;
     loadJigsawPictures();

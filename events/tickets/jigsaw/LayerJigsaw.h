@@ -6,6 +6,7 @@
 #include "core/ui/PopupScreen.h"
 #include "engine/base/Ref.h"
 #include "engine/layout/ActionTimeline.h"
+#include "core/ui/TextWarmUp.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 
@@ -30,6 +31,8 @@ void loadJigsawPictures();
 class LayerJigsaw : public ui::PopupScreen {
 public:
     ENGINE_CREATE_FUNC(LayerJigsaw)
+    // What the screen shows, warmed while its home icon shows.
+    static void addScreenTexts(std::vector<ui::ScreenText>& texts);
     ~LayerJigsaw() override;
     bool init() override;
     void refreshView() override;

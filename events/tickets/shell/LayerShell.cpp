@@ -45,6 +45,12 @@ void loadShellPictures() {
     if (!frames->isSpriteFramesWithFileLoaded(kSheet)) frames->addSpriteFramesWithFile(kSheet);
 }
 
+void LayerShell::addScreenTexts(std::vector<ui::ScreenText>& texts) {
+    ui::addLayoutTexts(texts, pool::shell_screen_csb,
+                       {kTitleId, kStartLineA, kStartLineB, kStartLineC, kTreatTextId, kTreatId, kGiveUpId, kStartId,
+                        kCollectId});
+}
+
 bool LayerShell::init() {
     if (!PopupScreen::init()) return false;
     loadShellPictures();

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/ui/PopupScreen.h"
+#include "core/ui/TextWarmUp.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
@@ -23,6 +24,8 @@ void loadShellPictures();
 class LayerShell : public ui::PopupScreen {
 public:
     ENGINE_CREATE_FUNC(LayerShell)
+    // What the screen shows, warmed while its home icon shows.
+    static void addScreenTexts(std::vector<ui::ScreenText>& texts);
     bool init() override;
     void refreshView() override;
 

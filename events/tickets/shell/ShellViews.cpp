@@ -26,7 +26,8 @@ LayerShellIcon::LayerShellIcon()
                  .badgeCount = [] { return getIntValue(keys::shell_ticket, ShellEvent::kMaxTickets) > 9 ? 1 : 0; },
                  .makeScreen = []() -> engine::Node* { return LayerShell::create(); },
                  .screenName = pool::shell_layer,
-                 .loadPictures = loadShellPictures}) {}
+                 .loadPictures = loadShellPictures,
+                 .screenTexts = LayerShell::addScreenTexts}) {}
 
 int& LayerShellTickets::levelTicket() { return gameState<LevelTicket>().count; }
 

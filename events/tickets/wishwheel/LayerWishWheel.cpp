@@ -39,6 +39,12 @@ engine::FiniteTimeAction* pulse(float up, float down, float again) {
 }
 }  // namespace
 
+void LayerWishWheel::addScreenTexts(std::vector<ui::ScreenText>& texts) {
+    ui::addLayoutTexts(texts, pool::wish_wheel_screen_csb, {kBuyId});
+    for (int row : {kTitleRow, kBonusCaptionRow, kSpinCaptionRow})
+        texts.push_back({pool::wish_wheel_screen_csb, {}, LangTables::getString(kSalesTable, row)});
+}
+
 bool LayerWishWheel::init() {
     if (!PopupScreen::init()) return false;
     loadWishWheelPictures();

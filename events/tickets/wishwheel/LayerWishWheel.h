@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "core/ui/PopupScreen.h"
+#include "core/ui/TextWarmUp.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 
@@ -13,6 +14,8 @@ namespace peaks::tickets {
 class LayerWishWheel : public ui::PopupScreen {
 public:
     ENGINE_CREATE_FUNC(LayerWishWheel)
+    // What the screen shows, warmed while its home icon shows.
+    static void addScreenTexts(std::vector<ui::ScreenText>& texts);
     bool init() override;
     void refreshView() override;
     // One spin; refused with fewer than ten tickets. The sector it lands on, or -1.

@@ -56,7 +56,8 @@ WishWheelIcon::WishWheelIcon()
                  .badgeCount = WishWheel::spinsAvailable,
                  .makeScreen = []() -> engine::Node* { return LayerWishWheel::create(); },
                  .screenName = pool::node_1003x,
-                 .loadPictures = loadWishWheelPictures}) {}
+                 .loadPictures = loadWishWheelPictures,
+                 .screenTexts = LayerWishWheel::addScreenTexts}) {}
 
 void WishWheelIcon::onBound() {
     caption_ = dynamic_cast<engine::ui::Text*>(poolChild(poolChild(button(), pool::icon), pool::wish_wheel_caption));

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "core/ItemManager.h"
 #include "core/JniBridge.h"
+#include "core/ui/TextWarmUp.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "events/progress/farm/FarmPass.h"
@@ -96,6 +99,21 @@ TEST_F(FarmPassScreenTest, TheIconShowsFromLevel36) {
     ASSERT_NE(icon, nullptr);
     EXPECT_EQ(icon->stepText()->getString(), "10/10");
     EXPECT_TRUE(icon->badge()->isVisible());
+}
+
+// Home's idle frames warm the texts of the screen a shown icon opens, never a hidden icon's.
+TEST_F(FarmPassScreenTest, AShownIconWarmsItsScreensTextsInHomesIdleFrames) {
+    std::vector<ui::ScreenText> texts;
+    LayerFarmPass::addScreenTexts(texts);
+    auto idle = [&] {
+        for (int i = 0; i < 120 && !ui::textsWarmed(texts); ++i) seconds(0.5f);
+    };
+    openHome(kEnterFromStartUp, 35);
+    idle();
+    EXPECT_FALSE(ui::textsWarmed(texts)) << "the icon is hidden";
+    openHome(kEnterFromStartUp, 41);
+    idle();
+    EXPECT_TRUE(ui::textsWarmed(texts));
 }
 
 }  // namespace
