@@ -9,7 +9,6 @@
 #include "core/Language.h"
 #include "core/Notices.h"
 #include "core/Sound.h"
-#include "core/ui/Delay.h"
 #include "core/ui/TextWarmUp.h"
 #include "engine/ui/Text.h"
 #include "eventkit/EventSounds.h"
@@ -29,7 +28,13 @@ namespace {
 constexpr int kPanelTitle = 553, kCompleteTitle = 17, kCollectText = 310, kHelpTitle = 328;
 constexpr int kFirstBuyGap = 86400;
 constexpr int kRulesText = 558;
-constexpr float kWarmUpAfterSeconds = 1.5f;
+
+// What the icon's home warms up: the board and the map it opens on.
+void addIconScreenTexts(std::vector<ui::ScreenText>& texts) {
+    GameDreamDash::addScreenTexts(texts);
+    GameDreamDash::addOpeningTexts(texts);
+    GameDreamDashLevel::addOpeningTexts(texts);
+}
 
 struct WonStars {
     int stars = 0;
@@ -87,17 +92,7 @@ LayerDreamIcon::LayerDreamIcon()
                  .badgePath = {pool::badge},
                  .badgeCount = GameDreamDash::shownDice,
                  .loadPictures = loadDreamDashPictures,
-                 .screenTexts = GameDreamDash::addScreenTexts}) {}
-
-void LayerDreamIcon::onBound() {
-    if (!isShown()) return;
-    ui::afterDelay(this, kWarmUpAfterSeconds, [this] {
-        std::vector<ui::ScreenText> texts;
-        GameDreamDash::addOpeningTexts(texts);
-        GameDreamDashLevel::addOpeningTexts(texts);
-        ui::warmUpTexts(this, std::move(texts));
-    });
-}
+                 .screenTexts = addIconScreenTexts}) {}
 
 void LayerDreamIcon::onTouch() {
     playEffect(eventkit::kButtonSound);

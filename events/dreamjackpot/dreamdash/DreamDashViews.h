@@ -17,9 +17,6 @@ public:
 
 protected:
     void onTouch() override;
-    // Once the home has opened, its idle frames warm the board's and the map's texts up, so that
-    // opening them does not pay for them.
-    void onBound() override;
 };
 
 // The won layer's panel: banks the level's stars as tickets and runs the twelve-ticket bar.
