@@ -11,7 +11,8 @@
 namespace peaks::eventkit {
 
 namespace {
-constexpr int kOpenTo = 108, kCloseFrom = 120, kCloseTo = 140;
+// Named apart from the screen base's own close frames, which a member function would see first.
+constexpr int kHelpOpenTo = 108, kHelpCloseFrom = 120, kHelpCloseTo = 140;
 constexpr uint8_t kDim = 200;
 constexpr std::array<PoolSlot, 3> kParagraphs = {pool::paragraph_one, pool::paragraph_two, pool::paragraph_three};
 
@@ -25,8 +26,8 @@ bool LayerEventHelp::init() {
     if (!PopupScreen::init()) return false;
     if (look_.loadPictures) look_.loadPictures();
     playEffect(look_.openSound);
-    if (!openPopup(look_.layout, kOpenTo)) return false;
-    setCloseFrames(kCloseFrom, kCloseTo);
+    if (!openPopup(look_.layout, kHelpOpenTo)) return false;
+    setCloseFrames(kHelpCloseFrom, kHelpCloseTo);
     // The help dims more than other popups.
     if (engine::Node* holder = child({kDimHolderSlot}))
         for (engine::Node* c : holder->getChildren())

@@ -51,7 +51,7 @@ bool ScreenOf<Base>::close(std::function<void()> then) {
     if (closing_) return false;
     closing_ = true;
     layout_.play(closeFrom_, closeTo_);
-    this->runAction(engine::Sequence::create(engine::DelayTime::create(kCloseSeconds),
+    this->runAction(engine::Sequence::create(engine::DelayTime::create(closeSeconds_),
                                              engine::CallFunc::create([then = std::move(then)] {
                                                  if (then) then();
                                              }),

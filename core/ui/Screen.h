@@ -33,13 +33,16 @@ public:
     bool isClosing() const { return closing_; }
     bool hasLeft() const { return leaving_; }
 
-    // Plays the close frames and leaves the parent after kCloseSeconds, running then() first.
+    // Plays the close frames and leaves the parent after kCloseSeconds (or the time given with
+    // setCloseFrames), running then() first.
     // Buttons are refused from now on; false when the screen is already closing.
     bool close(std::function<void()> then = {});
-    // For the screens whose layout closes on other frames than 80..100.
-    void setCloseFrames(int from, int to) {
+    // For the screens whose layout closes on other frames than 80..100; a screen whose closing
+    // frames run longer may leave later than kCloseSeconds, so they are seen to the end.
+    void setCloseFrames(int from, int to, float seconds = kCloseSeconds) {
         closeFrom_ = from;
         closeTo_ = to;
+        closeSeconds_ = seconds;
     }
     // Runs a scene change (the router fades) at most once; a change that could not start may be retried.
     bool changeScene(const std::function<bool()>& go);
@@ -79,6 +82,7 @@ private:
     bool adopt(LoadedLayout layout, int z);
 
     int closeFrom_ = kCloseFrom, closeTo_ = kCloseTo;
+    float closeSeconds_ = kCloseSeconds;
     bool refreshed_ = false;
     bool closing_ = false;
     bool leaving_ = false;

@@ -29,7 +29,6 @@
 namespace peaks::tickets {
 
 namespace {
-constexpr int kOpenTo = 20;
 constexpr const char* kTable = "loudspeaker_flower_sale.csv";
 constexpr int kTitleRow = 6, kTicketRow = 23, kRollId = 300;
 const char* const kSheet = "jigsaw_pictures.plist";
@@ -68,6 +67,7 @@ bool LayerJigsaw::init() {
     Jigsaw::convertTickets();
     Jigsaw::rewardIndex() = -1;
     if (!openPopup(pool::jigsaw_screen_csb, kOpenTo)) return false;
+    setCloseFrames(kCloseFrom, kCloseTo, kCloseSeconds);
     engine::Node* frame = child({pool::panel_frame});
     setLabelText(child<engine::ui::Text>(frame, {pool::title_picture, pool::title_text}), LangTables::getString(kTable, kTitleRow));
     engine::Node* board = frame ? frame->getChildByName("board") : nullptr;

@@ -69,6 +69,9 @@ public:
     engine::ui::Button* tipButton() const { return tipButton_; }
     engine::Node* diceTip() const { return diceTip_; }
 
+    // The screen's own opening and closing frames; it leaves once the closing frames have run.
+    static constexpr int kOpenTo = 35, kCloseFrom = 92, kCloseTo = 120;
+    static constexpr float kCloseSeconds = (kCloseTo - kCloseFrom) / 60.0f;
     // Frames of the panels' and chests' looks.
     static constexpr int kReadyFrom = 30, kReadyTo = 310, kSpentFrom = 350, kSpentTo = 370;
     static constexpr int kTicketsWithDice = 70, kTicketsSpentTo = 20;
@@ -110,6 +113,7 @@ private:
 class LayerJigsawReward : public ui::PopupScreen {
 public:
     ENGINE_CREATE_FUNC(LayerJigsawReward)
+    static constexpr int kOpenTo = 35;
     bool init() override;
     engine::ui::Button* claimButton() const { return claim_; }
 

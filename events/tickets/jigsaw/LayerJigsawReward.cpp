@@ -21,7 +21,6 @@
 namespace peaks::tickets {
 
 namespace {
-constexpr int kOpenTo = 20;
 constexpr const char* kTable = "loudspeaker_flower_sale.csv";
 constexpr int kTitleRow = 9, kTextRow = 11, kClaimRow = 10;
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "core/GameClock.h"
 #include "core/HomeHooks.h"
 #include "core/ItemCoinsCount.h"
@@ -273,6 +275,53 @@ TEST_F(JigsawPurchaseTest, EachPackBoughtInTheShopIsGrantedOnceAndShown) {
         testdriver::tap(done->okButton());
         seconds(1.0f);
         shop->removeFromParent();
+        frames(2);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Each of the jigsaw's screens plays the frames its layout opens and closes on, and leaves only
+// once its closing frames have run.
+TEST_F(JigsawScreenTest, EachScreenPlaysItsOwnOpeningAndClosingFrames) {
+    struct Case {
+        const char* name;
+        std::function<ui::PopupScreen*()> make;
+        int openTo, closeFrom, closeTo;
+    };
+    const Case cases[] = {
+        {"screen", [] { return LayerJigsaw::create(); }, 35, 92, 120},
+        {"result", [] { return tickets::LayerJigsawReward::create(); }, 35, 80, 100},
+        {"convert", [] { return tickets::LayerJigsawConvert::create(); }, 20, 80, 100},
+        {"shop", [] { return tickets::LayerJigsawShop::create(); }, 20, 80, 100},
+        {"bought", [] { return tickets::LayerJigsawComplete::create(tickets::jigsawPacks()[0]); }, 20, 80, 100},
+        {"help", [] { return tickets::LayerJigsawHelp::create(); }, 108, 120, 140},
+    };
+    openQuietHome();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ui::PopupScreen* s = c.make();
+        ASSERT_NE(s, nullptr);
+        ASSERT_NE(s->timeline(), nullptr);
+        s->retain();
+        home->addChild(s, 100);
+        frames(c.openTo - 3);
+        EXPECT_TRUE(s->timeline()->isPlaying()) << "still opening";
+        EXPECT_GT(s->timeline()->getCurrentFrame(), c.openTo - 6);
+        frames(6);
+        EXPECT_FALSE(s->timeline()->isPlaying());
+        EXPECT_EQ(s->timeline()->getCurrentFrame(), c.openTo);
+        ASSERT_TRUE(s->close());
+        EXPECT_EQ(s->timeline()->getCurrentFrame(), c.closeFrom);
+        frames(c.closeTo - c.closeFrom - 3);
+        EXPECT_EQ(s->getParent(), home) << "gone before its closing frames ran";
+        EXPECT_GT(s->timeline()->getCurrentFrame(), c.closeTo - 6);
+        frames(6);
+        EXPECT_EQ(s->getParent(), nullptr);
+        EXPECT_EQ(s->timeline()->getCurrentFrame(), c.closeTo);
+        s->release();
         frames(2);
     }
 }
