@@ -20,7 +20,9 @@ namespace peaks::ui {
 template <class Base>
 class ScreenOf : public Base {
 public:
-    static constexpr int kCloseFrom = 80, kCloseTo = 100;
+    // Named apart from the kCloseFrom/kCloseTo that screens declare for their own layouts, so a
+    // screen's own constants are never hidden by these.
+    static constexpr int kDefaultCloseFrom = 80, kDefaultCloseTo = 100;
     static constexpr float kCloseSeconds = 1.0f / 3.0f;
     // Wide screens show the layouts this far to the right.
     static constexpr float kWideShift = 80;
@@ -81,7 +83,7 @@ protected:
 private:
     bool adopt(LoadedLayout layout, int z);
 
-    int closeFrom_ = kCloseFrom, closeTo_ = kCloseTo;
+    int closeFrom_ = kDefaultCloseFrom, closeTo_ = kDefaultCloseTo;
     float closeSeconds_ = kCloseSeconds;
     bool refreshed_ = false;
     bool closing_ = false;

@@ -228,7 +228,7 @@ void LayerMagicPairBoard::win() {
     if (parent != nullptr)
         if (auto* popup = LayerMagicPairWin::create()) parent->addChild(popup, 1, "LayerMagicPairWin");
     ui::afterDelay(this, kWinHold, [this] {
-        layout_.play(kCloseFrom, kCloseTo);
+        layout_.play(kDefaultCloseFrom, kDefaultCloseTo);
         ui::afterDelay(this, kCloseSeconds, [this] {
             if (engine::Node* parent = getParent())
                 if (auto* start = LayerMagicPairStart::create()) parent->addChild(start, 0, getPoolString(pool::start_popup));

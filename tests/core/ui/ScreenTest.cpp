@@ -58,7 +58,7 @@ TEST_F(ScreenTest, ButtonsWorkUntilTheCloseAndTheScreenLeavesAfterAThirdSecond) 
     EXPECT_FALSE(s->close([&] { ++closed; }));
     tap(s->button);
     EXPECT_EQ(s->presses, 1);
-    EXPECT_EQ(s->timeline()->getStartFrame(), CountingScreen::kCloseFrom);
+    EXPECT_EQ(s->timeline()->getStartFrame(), CountingScreen::kDefaultCloseFrom);
     seconds(CountingScreen::kCloseSeconds + 0.05f);
     EXPECT_EQ(closed, 1);
     EXPECT_EQ(s->getParent(), nullptr);
