@@ -122,7 +122,8 @@ bool declareEvent(const EventDeclaration& event) {
     if (event.tickets) installTickets(*event.tickets, running, event.type, listed);
     if (event.wonPanel) {
         putListed(cardgame::levelWonHooks().panels, listed.wonPanel, event.type,
-                  cardgame::LevelWonHooks::Panel{event.wonPanel->order, event.wonPanel->nodeName, running, event.wonPanel->make});
+                  cardgame::LevelWonHooks::Panel{event.wonPanel->order, event.wonPanel->nodeName, running,
+                                                 event.wonPanel->make, event.wonPanel->texts});
     }
     if (event.onLevelWon) putListed(cardgame::levelWonHooks().onLevelWon, listed.onLevelWon, event.type, event.onLevelWon);
     for (const auto& p : event.products) installEventGrant(event.type, p.product, p.grant);

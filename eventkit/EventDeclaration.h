@@ -9,6 +9,7 @@
 #include "core/HomeHooks.h"
 #include "core/events/ActivitiesManager.h"
 #include "core/names/Names.h"
+#include "core/ui/TextWarmUp.h"
 #include "eventkit/EventPurchase.h"
 
 namespace engine {
@@ -71,6 +72,8 @@ struct EventDeclaration {
         int order = 0;
         PoolSlot nodeName{};
         std::function<engine::Node*(int stars)> make;
+        // What it shows, for the won layer's warm-up; may be empty.
+        std::function<void(std::vector<ui::ScreenText>&)> texts{};
     };
     std::optional<WonPanel> wonPanel;
 

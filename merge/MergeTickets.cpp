@@ -26,4 +26,8 @@ LayerMergeTickets::LayerMergeTickets()
                          .levelCount = []() -> int& { return NodeMergeTicket::count(); },
                          .badgeNumber = [](int stored) { return stored / MergeChests::kTicketsPerChest + MergeChests::count(0); }}) {}
 
+void LayerMergeTickets::addScreenTexts(std::vector<ui::ScreenText>& texts) {
+    ui::addLayoutTexts(texts, pool::layer_merge_tickets_csb, {kPanelTitle});
+}
+
 }  // namespace peaks::merge

@@ -86,6 +86,9 @@ void LayerWin::addScreenTexts(std::vector<ui::ScreenText>& texts) {
     texts.push_back({kSlotPanelFile, {pool::panel_frame, pool::panel, kSlotStreakGroup}, digits});
     texts.push_back({kSlotPanelFile, {pool::panel_frame, pool::panel, kSlotLevelGroup}, digits});
     texts.push_back({kSlotPanelFile, {pool::panel_frame, pool::panel, pool::coin_board, pool::total_coins_label}, digits});
+    // The running events' panels are built on the entry frame, so their texts are loaded ahead too.
+    for (const LevelWonHooks::Panel& p : levelWonHooks().panels)
+        if (p.texts && p.condition && p.condition()) p.texts(texts);
 }
 
 bool LayerWin::init() {
@@ -155,6 +158,8 @@ bool LayerWin::renderTextsAhead(int count) {
         // The counts the entry will show, so it finds them laid out and rendered.
         countsShown_ = true;
         showCoinCounts();
+        // Its worker starts here rather than on the entry frame.
+        preloadNextTable();
         std::vector<engine::Node*> walk{this};
         while (!walk.empty()) {
             engine::Node* n = walk.back();
@@ -168,6 +173,11 @@ bool LayerWin::renderTextsAhead(int count) {
         unrendered_.pop_back();
     }
     return unrendered_.empty();
+}
+
+void LayerWin::preloadNextTable() {
+    // The next level's table decodes while this layer plays, not when its deal starts.
+    engine::TextureCache::getInstance()->preload(LayerGame::backgroundFile(currentLevel() + 1, getIntValue(keys::a_test_bg, 0)));
 }
 
 int LayerWin::levelCoins(int level, int coinBonus) {
@@ -190,8 +200,7 @@ void LayerWin::refreshView() {
         sendLevelEvent("win_play_how_long", level, secondsPlayedSince(LevelSession::get().startTime) / 600);
     }
     setIntValue(keys::level_play_times, 0);
-    // The next level's table decodes while this layer plays, not when its deal starts.
-    engine::TextureCache::getInstance()->preload(LayerGame::backgroundFile(level + 1, getIntValue(keys::a_test_bg, 0)));
+    preloadNextTable();
     if (level <= 19) {
         const int group = getIntValue(keys::a_test_bg, 0);
         if (group == 2) logEvent("a_test_bg", std::to_string(level) + "@2r");

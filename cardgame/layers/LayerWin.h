@@ -23,7 +23,8 @@ class LayerWin : public ui::PopupScreen {
 public:
     ENGINE_CREATE_FUNC(LayerWin)
     static std::string nodeName();
-    // What it shows: the coin captions, the continue button and the coin counts (any digits).
+    // What it shows: the coin captions, the continue button, the coin counts (any digits) and the
+    // texts of the event panels that would show now.
     static void addScreenTexts(std::vector<ui::ScreenText>& texts);
     // Builds the layer; what the win settles (stars, the events' bookings, the win time) waits
     // for its entry, so the layer may be built ahead while the cascade plays.
@@ -72,6 +73,7 @@ private:
     // The stars settled, their light, the events' bookings and the win time; once, on entry.
     void settle();
     void showCoinCounts();
+    void preloadNextTable();
     bool settled_ = false;
     bool countsShown_ = false;
     std::vector<engine::Node*> unrendered_;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/names/Names.h"
+#include "core/ui/TextWarmUp.h"
 
 namespace engine {
 class Node;
@@ -23,6 +24,8 @@ struct LevelWonHooks {
         PoolSlot nodeName{};
         std::function<bool()> condition;
         std::function<engine::Node*(int stars)> make;
+        // What it shows, loaded while the cascade plays so the layer's entry opens no font; may be empty.
+        std::function<void(std::vector<ui::ScreenText>&)> texts{};
     };
     std::vector<Panel> panels;
 };

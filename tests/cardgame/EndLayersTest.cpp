@@ -201,6 +201,25 @@ TEST_F(EndLayers, EventPanelsStackInTheirOrderWhileTheirEventsRun) {
     EXPECT_EQ(layer->eventPanels[1]->getName(), getPoolString(pool::sales_offer2_layer));
 }
 
+TEST_F(EndLayers, TheWarmUpNamesTheTextsOfThePanelsThatWouldShow) {
+    auto panel = [](PoolSlot name, bool running, const char* text) {
+        LevelWonHooks::Panel p;
+        p.nodeName = name;
+        p.condition = [running] { return running; };
+        p.make = [](int) { return engine::Node::create(); };
+        if (text != nullptr) p.texts = [name, text](std::vector<ui::ScreenText>& texts) { texts.push_back({name, {}, text}); };
+        return p;
+    };
+    levelWonHooks().panels = {panel(pool::sales_offer0_layer, true, "running"), panel(pool::sales_offer1_layer, false, "stopped"),
+                              panel(pool::sales_offer2_layer, true, nullptr)};
+    std::vector<ui::ScreenText> texts;
+    LayerWin::addScreenTexts(texts);
+    std::vector<std::string> named;
+    for (const ui::ScreenText& t : texts)
+        if (t.layout.index == pool::sales_offer0_layer.index || t.layout.index == pool::sales_offer1_layer.index) named.push_back(t.text);
+    EXPECT_EQ(named, (std::vector<std::string>{"running"}));
+}
+
 TEST(LevelCoins, GrowEveryNinetyFiveLevelsAndTakeTheBonus) {
     struct Case { int level, bonus, coins; };
     for (const Case& c : {Case{94, 0, 100}, Case{95, 0, 110}, Case{4600, 0, 580}, Case{190, 25, 150}})
