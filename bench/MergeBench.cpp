@@ -1,11 +1,12 @@
 // The merge board's frames with the null renderer's draw pass, in the thread's processor time:
-// the frame that opens the merge scene (its layout, 59 cells and the stored plate), and the
-// busiest one: a full board with a chest's six items in flight while a finger drags an item
+// the frame that opens the merge scene (its layout, 59 cells and the stored plate, its texts warmed by
+// the home icon), and the busiest one: a full board with a chest's six items in flight while a finger drags an item
 // across it; the opening frames of the build stage, its reward and the collection. Also counts the heap allocations of the drag's frames once the flights run.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "AllocationCount.h"
 #include "FrameClock.h"
@@ -18,6 +19,7 @@
 #include "engine/render/NullRenderer.h"
 #include "engine/scene/Scene.h"
 #include "core/KeyValue.h"
+#include "core/ui/TextWarmUp.h"
 #include "merge/LayerMergeBoard.h"
 #include "merge/LayerMergeBuild.h"
 #include "merge/LayerMergeBuildReward.h"
@@ -34,7 +36,7 @@ namespace {
 
 using namespace peaks::merge;
 constexpr float kFrame = 1.0f / 60.0f;
-constexpr int kDragFrames = 90, kSettleFrames = 30;
+constexpr int kDragFrames = 90, kSettleFrames = 30, kWarmUpFrames = 2 * 60;
 
 engine::Director* startWorld() { return startMergeWorld(kFrame); }
 
@@ -59,8 +61,13 @@ void BM_MergeOpening(benchmark::State& state) {
             GameWorld world;
             engine::Director* d = startWorld();
             storeBusyPlate();
-            // The home icon that opens the scene has loaded the merge sheets already.
+            // The home icon that opens the scene has loaded the merge sheets already, and its
+            // idle frames have warmed the scene's texts up.
             loadMergePictures();
+            std::vector<peaks::ui::ScreenText> texts;
+            SceneMerge::addScreenTexts(texts);
+            peaks::ui::warmUpTexts(d->getRunningScene(), std::move(texts));
+            for (int i = 0; i < kWarmUpFrames; ++i) d->step(kFrame);
             const double start = threadMs();
             auto* merge = SceneMerge::create();
             d->getRunningScene()->addChild(merge);

@@ -2,6 +2,7 @@
 
 #include "core/GameClock.h"
 #include "core/LabelText.h"
+#include "core/Language.h"
 #include "core/Notices.h"
 #include "core/PoolNodes.h"
 #include "core/StringPool.h"
@@ -25,6 +26,10 @@ const char* const kListKey = "merge_build_icon_items";
 ItemMergeBuildIcon::~ItemMergeBuildIcon() { engine::NotificationCenter::getInstance()->removeAllObservers(this); }
 
 std::string ItemMergeBuildIcon::stagePicture(int stage) { return "traveller/worry/thumbnail" + std::to_string(stage) + ".png"; }
+
+void ItemMergeBuildIcon::addScreenTexts(std::vector<ui::ScreenText>& texts, PoolSlot layout) {
+    texts.push_back({layout, {}, getStringById(kLabelText)});
+}
 
 void ItemMergeBuildIcon::bind(engine::ui::Button* button) {
     button_ = button;

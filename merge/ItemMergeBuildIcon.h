@@ -2,6 +2,8 @@
 #include <string>
 #include <vector>
 
+#include "core/ui/TextWarmUp.h"
+
 #include "engine/base/Ref.h"
 #include "engine/layout/ActionTimeline.h"
 #include "engine/scene/Node.h"
@@ -26,6 +28,8 @@ public:
     // The swap's picture changes when the old one has shrunk away.
     static constexpr float kSwapPicture = 0.7333333f;
     ENGINE_CREATE_FUNC(ItemMergeBuildIcon)
+    // Its caption, for a warm-up of the layout it sits in.
+    static void addScreenTexts(std::vector<ui::ScreenText>& texts, PoolSlot layout);
     ~ItemMergeBuildIcon() override;
     // Dresses the button (its text, the flying item and the icon's timeline by their slots) and
     // follows the board, the storage and the stages from now on.

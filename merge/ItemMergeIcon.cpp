@@ -28,7 +28,8 @@ ItemMergeIcon::ItemMergeIcon()
                  .badgeCount = [] { return MergeChests::count(0) + MergeChests::ticket() / MergeChests::kTicketsPerChest; },
                  .makeScreen = []() -> engine::Node* { return SceneMerge::create(); },
                  .screenName = pool::scene_merge,
-                 .loadPictures = loadMergePictures}) {}
+                 .loadPictures = loadMergePictures,
+                 .screenTexts = SceneMerge::addScreenTexts}) {}
 
 void ItemMergeIcon::refreshView() {
     EventIcon::refreshView();

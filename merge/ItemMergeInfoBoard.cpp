@@ -31,6 +31,10 @@ constexpr int kChainZ = 1;
 std::string chainTitle(MergeItem item) { return getStringById(kChainNames + item.type) + " lv." + std::to_string(item.level); }
 }  // namespace
 
+void ItemMergeInfoBoard::addScreenTexts(std::vector<ui::ScreenText>& texts, PoolSlot layout) {
+    for (int row : {kSellText, kPickText}) texts.push_back({layout, {}, getStringById(row)});
+}
+
 void ItemMergeInfoBoard::bind(engine::Node* panel, LayerMergeBoard* board) {
     board_ = board;
     title_ = dynamic_cast<engine::ui::Text*>(poolChild(panel, pool::merge_info_title));

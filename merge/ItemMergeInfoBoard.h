@@ -1,5 +1,8 @@
 #pragma once
 #include <optional>
+#include <vector>
+
+#include "core/ui/TextWarmUp.h"
 
 #include "engine/scene/Node.h"
 #include "merge/MergeBoardModel.h"
@@ -18,6 +21,8 @@ class LayerMergeBoard;
 class ItemMergeInfoBoard : public engine::Node {
 public:
     ENGINE_CREATE_FUNC(ItemMergeInfoBoard)
+    // The texts it first shows (no item picked), for a warm-up of the layout it sits in.
+    static void addScreenTexts(std::vector<ui::ScreenText>& texts, PoolSlot layout);
     // `panel` holds the title, text and the two buttons by their slots.
     void bind(engine::Node* panel, LayerMergeBoard* board);
     void setItem(std::optional<BoardCell> cell);

@@ -11,7 +11,9 @@
 #include "core/Sound.h"
 #include "core/StringPool.h"
 #include "core/TextFormat.h"
+#include "core/Language.h"
 #include "core/ui/LoadedLayout.h"
+#include "core/ui/TextWarmUp.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/sprites/Sprite.h"
@@ -59,6 +61,11 @@ bool LayerMergeOrder::init() {
     MergeOrders::ensureLoaded(getNowSecs());
     for (int i = 0; i < kMaxRows && list_ != nullptr; ++i) rows_.push_back(makeRow(i));
     schedule([this](float) { tick(); }, 1.0f, kTickKey);
+    // A delivery redraws the rows as not ready, with new counts and coins: its frame finds
+    // those glyphs loaded in the frames the player reads the orders.
+    ui::warmUpTexts(this, {{pool::item_merge_order_csb, {}, getStringById(kNotReadyText)},
+                           {pool::item_merge_order_csb, {}, "0123456789"},
+                           {pool::coin_counter_csb, {}, formatThousands(1234567890)}});
     offerMergeOrderGuide2(this);
     return true;
 }

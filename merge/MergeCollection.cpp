@@ -23,7 +23,8 @@ std::vector<int> readBits(const StoredKey& key) {
 bool inRange(MergeItemType type, int level) { return type >= 0 && level >= 0 && bitOf(type, level) < MergeCollection::kBits; }
 
 bool readBit(const StoredKey& key, MergeItemType type, int level) {
-    return inRange(type, level) && readBits(key)[bitOf(type, level)] == 1;
+    // Asked on every board change: one piece is read, no list built.
+    return inRange(type, level) && intAt(readText(key), static_cast<size_t>(bitOf(type, level))) == 1;
 }
 
 // True when the bit changed.

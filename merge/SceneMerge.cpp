@@ -10,6 +10,7 @@
 #include "core/Notices.h"
 #include "core/PoolNodes.h"
 #include "core/Sound.h"
+#include "core/TextFormat.h"
 #include "core/ui/Delay.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
@@ -17,6 +18,7 @@
 #include "engine/sprites/Sprite.h"
 #include "engine/ui/Text.h"
 #include "eventkit/NodeEventTimer.h"
+#include "merge/ItemMergeBuildIcon.h"
 #include "merge/ItemMergeInfoBoard.h"
 #include "merge/ItemTips.h"
 #include "merge/LayerMergeBoard.h"
@@ -54,6 +56,16 @@ void openHelp(engine::Node* scene) {
 }  // namespace
 
 int SceneMerge::getLeftTime() { return MergeSeason::getLeftTime(); }
+
+void SceneMerge::addScreenTexts(std::vector<ui::ScreenText>& texts) {
+    ui::addLayoutTexts(texts, pool::merge_season_scene_csb, {kSeasonText});
+    // The counts ("x2", "0/15"), the season's clock, and the coins from the counter's own layout.
+    texts.push_back({pool::merge_season_scene_csb, {}, "x/"});
+    texts.push_back({pool::merge_season_scene_csb, {}, formatDaysTime(getLeftTime())});
+    texts.push_back({pool::coin_counter_csb, {}, formatThousands(1234567890)});
+    ItemMergeInfoBoard::addScreenTexts(texts, pool::merge_season_scene_csb);
+    ItemMergeBuildIcon::addScreenTexts(texts, pool::merge_season_scene_csb);
+}
 
 SceneMerge::~SceneMerge() { engine::NotificationCenter::getInstance()->removeAllObservers(this); }
 

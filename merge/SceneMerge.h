@@ -1,5 +1,8 @@
 #pragma once
+#include <vector>
+
 #include "core/ui/PopupScreen.h"
+#include "core/ui/TextWarmUp.h"
 #include "merge/MergeItems.h"
 
 namespace engine::ui {
@@ -28,6 +31,8 @@ public:
     bool init() override;
     void refreshView() override;
     static int getLeftTime();
+    // What its opening frame shows, for the home icon's warm-up.
+    static void addScreenTexts(std::vector<ui::ScreenText>& texts);
 
     LayerMergeBoard* board() const { return board_; }
     engine::ui::Button* chestButton() const { return chest_; }
