@@ -112,14 +112,18 @@ double peakMib(std::vector<std::string> args) {
 
 // The headless player draws nothing, so it decodes no picture: twenty levels stay far below what
 // the start-up sheet alone (16 MiB decoded) and a decoded table felt (8 MiB) would add. And a
-// played level leaves next to nothing behind: a hundred and eighty more add little.
+// played level leaves next to nothing behind. The events and the merge board unlock by level 100,
+// each bringing its icon's pictures and the texts its screens warm ahead, so the growth is taken
+// from there: two hundred more levels add little.
 TEST(AutoplayProgram, TheRunStaysWithinItsMemory) {
     const double twenty = peakMib({"--autoplay", "1-20", "--seed", "1"});
     ASSERT_GT(twenty, 0) << "the run failed";
     EXPECT_LT(twenty, 40.0);
-    const double twoHundred = peakMib({"--autoplay", "1-200", "--seed", "1"});
-    ASSERT_GT(twoHundred, 0) << "the run failed";
-    EXPECT_LT(twoHundred - twenty, 4.0);
+    const double hundred = peakMib({"--autoplay", "1-100", "--seed", "1"});
+    ASSERT_GT(hundred, 0) << "the run failed";
+    const double threeHundred = peakMib({"--autoplay", "1-300", "--seed", "1"});
+    ASSERT_GT(threeHundred, 0) << "the run failed";
+    EXPECT_LT(threeHundred - hundred, 4.0);
 }
 
 }  // namespace
