@@ -456,8 +456,11 @@ private:
     // A nested file that is missing, damaged or part of a loop of files leaves a plain
     // node in its place, so the rest of the screen still loads.
     Node* makeNested(const std::string& file) {
-        std::string fullPath;
-        const std::shared_ptr<const Layout> layout = readLayoutFile(file, fullPath);
+        // A file nested many times (a board's cells) is looked up and checked on disk once a build.
+        auto [read, first] = nested_.try_emplace(file);
+        if (first) read->second.layout = readLayoutFile(file, read->second.fullPath);
+        const std::shared_ptr<const Layout> layout = read->second.layout;
+        const std::string fullPath = read->second.fullPath;
         const bool looping = std::find(openFiles_.begin(), openFiles_.end(), fullPath) != openFiles_.end();
         if (!layout || looping || static_cast<int>(openFiles_.size()) >= kMaxNesting) return Node::create();
         Node* node = buildFile(*layout, fullPath);
@@ -500,6 +503,11 @@ private:
     }
 
     std::vector<std::string> openFiles_;
+    struct NestedFile {
+        std::string fullPath;
+        std::shared_ptr<const Layout> layout;
+    };
+    std::unordered_map<std::string, NestedFile> nested_;
 };
 
 }  // namespace

@@ -18,6 +18,15 @@ uint64_t nextTextureId() {
     static uint64_t id = 0;
     return ++id;
 }
+
+// RGBA surfaces are kept as they are, not copied (a large sheet would otherwise be held twice
+// while it converts).
+SDL_Surface* toRgba(SDL_Surface* s) {
+    if (!s || (s->format->format == SDL_PIXELFORMAT_RGBA32 && !(s->flags & SDL_RLEACCEL))) return s;
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(s);
+    return rgba;
+}
 }  // namespace
 
 Texture2D::Texture2D() : id_(nextTextureId()) {}
@@ -27,14 +36,7 @@ Texture2D::~Texture2D() {
 }
 
 bool Texture2D::adopt(SDL_Surface* s) {
-    if (!s) return false;
-    SDL_Surface* rgba = s;
-    // Most pictures decode as RGBA already: kept as they are, not copied (a large sheet would
-    // otherwise be held twice while it converts).
-    if (s->format->format != SDL_PIXELFORMAT_RGBA32 || (s->flags & SDL_RLEACCEL)) {
-        rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
-        SDL_FreeSurface(s);
-    }
+    SDL_Surface* rgba = toRgba(s);
     if (!rgba) return false;
     if (surface_) SDL_FreeSurface(surface_);
     surface_ = rgba;
@@ -81,7 +83,8 @@ SDL_Surface* Texture2D::decode(const unsigned char* data, size_t size) {
     if (!data || size == 0 || size > static_cast<size_t>(INT_MAX)) return nullptr;
     gDecodes.fetch_add(1, std::memory_order_relaxed);
     SDL_RWops* rw = SDL_RWFromConstMem(data, static_cast<int>(size));
-    return rw ? IMG_Load_RW(rw, 1) : nullptr;
+    // Converted here, so a picture decoded on a worker (a JPEG felt) costs its taker no copy.
+    return rw ? toRgba(IMG_Load_RW(rw, 1)) : nullptr;
 }
 
 size_t Texture2D::getDecodeCount() { return gDecodes.load(std::memory_order_relaxed); }

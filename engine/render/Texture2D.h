@@ -22,8 +22,8 @@ public:
     bool initWithEncoded(std::vector<unsigned char> bytes, const std::string& path);
     // Takes over a decoded surface (freed by this texture whatever the result).
     bool initWithSurface(SDL_Surface* surface, const std::string& path);
-    // Decodes PNG or JPEG bytes into a surface; null when they are not a picture. Safe on any
-    // thread once initDecoders() has run.
+    // Decodes PNG or JPEG bytes into an RGBA surface, as textures hold them; null when they are
+    // not a picture. Safe on any thread once initDecoders() has run.
     static SDL_Surface* decode(const unsigned char* data, size_t size);
     // Pictures decoded since the process started, on any thread: a run that draws nothing decodes none.
     static size_t getDecodeCount();

@@ -307,6 +307,26 @@ TEST_F(LayoutTest, NestedFilesAreBuiltInPlace) {
     EXPECT_EQ(self->getChildrenCount(), 0u);
 }
 
+// A file nested many times is read once a build, not once for all builds: the next build
+// finds it changed on disk.
+TEST_F(LayoutTest, ANestedFileChangedOnDiskIsReadAfreshByTheNextBuild) {
+    layout("cell.csb", wrap(R"({"name": "cell", "tag": 1})"));
+    std::string cells;
+    for (int i = 0; i < 40; ++i) cells += std::string(i ? "," : "") + R"({"kind": "layout", "file": "cell.csb"})";
+    layout("grid.csb", wrap(R"({"children": [)" + cells + "]}"));
+    for (int tag : {1, 2}) {
+        SCOPED_TRACE(tag);
+        if (tag == 2) layout("cell.csb", wrap(R"({"name": "cell", "tag": 2, "children": [{"name": "dot"}]})"));
+        Node* grid = CSLoader::createNode("grid.csb");
+        ASSERT_NE(grid, nullptr);
+        ASSERT_EQ(grid->getChildrenCount(), 40u);
+        for (Node* cell : grid->getChildren()) {
+            ASSERT_EQ(cell->getTag(), tag);
+            ASSERT_EQ(cell->getChildByName("dot") != nullptr, tag == 2);
+        }
+    }
+}
+
 TEST_F(LayoutTest, ShippedLayoutsLoad) {
     FileUtils::getInstance()->setAssetRoot(PEAKS_ASSET_DIR);
     std::ifstream list(std::string(PEAKS_BINARY_DIR) + "/tools/layoutbuild/layouts.txt");

@@ -1,3 +1,5 @@
+#include <SDL.h>
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -104,4 +106,35 @@ TEST_F(TextureDecodeTest, ADamagedPictureBodyGivesAClearPictureOfItsSize) {
     // A file that is no picture at all is still refused.
     dir.write("text.png", "not a picture");
     EXPECT_EQ(TextureCache::getInstance()->addImage("text.png"), nullptr);
+}
+
+// A JPEG decodes as RGB; a felt preloaded on a worker must reach the frame that takes it as the
+// RGBA its texture holds, or that frame pays for converting a full-screen picture.
+TEST_F(TextureDecodeTest, APreloadedJpegIsTakenAsItsWorkerConvertedIt) {
+    TempDir dir;
+    SDL_Surface* rgb = SDL_CreateRGBSurfaceWithFormat(0, 24, 16, 24, SDL_PIXELFORMAT_RGB24);
+    ASSERT_NE(rgb, nullptr);
+    SDL_FillRect(rgb, nullptr, SDL_MapRGB(rgb->format, 200, 40, 90));
+    ASSERT_EQ(IMG_SaveJPG(rgb, dir.file("felt.jpg").c_str(), 95), 0);
+    SDL_FreeSurface(rgb);
+    FileUtils::getInstance()->setAssetRoot(dir.path());
+    const Bytes bytes = FileUtils::getInstance()->getDataFromFile("felt.jpg");
+    SDL_Surface* decoded = Texture2D::decode(bytes.data(), bytes.size());
+    ASSERT_NE(decoded, nullptr);
+    EXPECT_EQ(decoded->format->format, static_cast<Uint32>(SDL_PIXELFORMAT_RGBA32));
+    // Taken as it is: no second copy on the taking thread.
+    Texture2D taken;
+    ASSERT_TRUE(taken.initWithSurface(decoded, "taken"));
+    EXPECT_EQ(taken.getSurface(), decoded);
+
+    TextureCache::getInstance()->preload("felt.jpg");
+    Texture2D* pre = TextureCache::getInstance()->addImage("felt.jpg");
+    ASSERT_NE(pre, nullptr);
+    ASSERT_EQ(pre->getPixelsWide(), 24);
+    for (int y = 0; y < 16; y += 5)
+        for (int x = 0; x < 24; x += 5) {
+            const Color4B a = pre->getPixel(x, y), b = taken.getPixel(x, y);
+            ASSERT_TRUE(a.r == b.r && a.g == b.g && a.b == b.b && a.a == 255) << x << "," << y;
+        }
+    EXPECT_NEAR(pre->getPixel(4, 4).r, 200, 8);
 }
