@@ -8,7 +8,6 @@
 
 #include "FrameClock.h"
 #include "GameWorld.h"
-#include "NullScene.h"
 #include "ScreenFrames.h"
 #include "core/GameClock.h"
 #include "core/StringPool.h"
@@ -57,7 +56,7 @@ void BM_JigsawMilestoneFrames(benchmark::State& state) {
         state.PauseTiming();
         {
             GameWorld world;
-            engine::Scene* scene = runNullScene(kFrame);
+            engine::Scene* scene = runNullRendererScene(kFrame);
             tickets::Jigsaw::reset();
             tickets::Jigsaw::setEndTime(getNowSecs() + 5000);
             for (int k = 0; k < 4; ++k) tickets::Jigsaw::setPieceOwned(k, true);

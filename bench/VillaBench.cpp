@@ -11,7 +11,6 @@
 #include "ScreenFrames.h"
 #include "core/KeyValue.h"
 #include "engine/director/Director.h"
-#include "engine/render/NullRenderer.h"
 #include "engine/sprites/SpriteFrameCache.h"
 #include "engine/scene/Scene.h"
 #include "home/villa/GameVillaView.h"
@@ -33,11 +32,7 @@ void BM_VillaSelectorFrames(benchmark::State& state) {
         state.PauseTiming();
         {
             GameWorld world;
-            engine::Director* d = engine::Director::getInstance();
-            d->setRenderer(std::make_unique<engine::NullRenderer>());
-            engine::Scene* scene = engine::Scene::create();
-            d->runWithScene(scene);
-            d->step(kFrame);
+            engine::Scene* scene = runNullRendererScene(kFrame);
             // The game loads the home's and the villa's sheets as it starts.
             for (const char* sheet : {"home_pictures.plist", "villa_pictures.plist", "villa_furniture.plist"})
                 engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheet);
