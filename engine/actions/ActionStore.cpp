@@ -19,11 +19,15 @@ const T* exactly(const Action* a) {
     return a && typeid(*a) == typeid(T) ? static_cast<const T*>(a) : nullptr;
 }
 
-constexpr size_t kPartsKept = 4;
-// Part lists made with the store: the first busy frame of a process (a whole stock moving at
-// once) finds them ready instead of making one a record.
-constexpr size_t kSparePartsMade = 256;
+// Room for parts made with the store: the first busy frame of a process (a whole stock moving
+// at once) finds it ready instead of growing the array.
+constexpr size_t kPartsMade = 1024;
+// Gaps are closed before the parts array grows once they are this share of it or more.
+constexpr size_t kGapShare = 4;
 constexpr double kNever = -std::numeric_limits<double>::infinity();
+// Records ahead whose nodes are fetched: far enough for a line from the shared cache to come
+// while the frames between take their few instructions.
+constexpr size_t kAhead = 32;
 
 // The objects' progressAt, over the running part's length.
 float progress(float duration, double elapsed) {
@@ -68,8 +72,6 @@ struct ActionStore::Reader {
             return false;
         }
         p.duration = static_cast<const FiniteTimeAction*>(a)->getDuration();
-        p.begin = 0;
-        p.end = p.duration;
         return true;
     }
 
@@ -81,10 +83,13 @@ struct ActionStore::Reader {
         }
         const auto* seq = exactly<Sequence>(a);
         if (!seq) return false;
+        double end = 0;
         for (const auto& sp : seq->parts_) {
             if (!leaf(sp.action, p)) return false;
-            p.begin = sp.begin;
-            p.end = sp.end;
+            // A part whose length changed since the sequence was made keeps the object path.
+            const double begin = end;
+            end += p.duration;
+            if (sp.begin != begin || sp.end != end) return false;
             parts.push_back(p);
         }
         return true;
@@ -116,31 +121,24 @@ ActionStore::ActionStore() {
     cold_.reserve(1024);
     pendingHot_.reserve(64);
     pendingCold_.reserve(64);
-    spareParts_.reserve(1024);
-    spareParts_.resize(kSparePartsMade);
-    for (auto& parts : spareParts_) parts.reserve(kPartsKept);
+    parts_.reserve(kPartsMade);
 }
 
 ActionStore::~ActionStore() = default;
 
-void ActionStore::recycle(std::vector<Part>& parts) {
-    parts.clear();
-    if (parts.capacity() > 0) spareParts_.push_back(std::move(parts));
-}
-
 bool ActionStore::tryAdd(Action* action, Node* target, bool paused) {
+    // The usual sequences are short: a full array with gaps enough is closed up rather than grown.
+    constexpr size_t kRoom = 16;
+    if (!stepping_ && parts_.size() + kRoom > parts_.capacity() && deadParts_ * kGapShare >= parts_.size())
+        compactParts();
     Cold c;
-    if (!spareParts_.empty()) {
-        c.parts = std::move(spareParts_.back());
-        spareParts_.pop_back();
-    } else {
-        // Room for the usual short sequences, so a reused list seldom has to grow.
-        c.parts.reserve(kPartsKept);
-    }
-    if (!Reader::action(action, c.parts, c.mode, c.times, c.cycle) || c.parts.empty()) {
-        recycle(c.parts);
+    const size_t first = parts_.size();
+    if (!Reader::action(action, parts_, c.mode, c.times, c.cycle) || parts_.size() == first) {
+        parts_.resize(first);
         return false;
     }
+    c.first = static_cast<uint32_t>(first);
+    c.count = static_cast<uint32_t>(parts_.size() - first);
     Hot h;
     h.target = target;
     h.flags = paused ? kPaused : 0;
@@ -181,9 +179,8 @@ void ActionStore::remove(Action* action) {
     c->handle->flatSlot_ = -1;
     c->handle = nullptr;
     h->target = nullptr;
-    // Its parts go to the next record at once; a record being stepped keeps them until
-    // the compaction.
-    if (!stepping_) recycle(c->parts);
+    // Its parts stay in place, a gap, until the next closing up.
+    deadParts_ += c->count;
     ++dead_;
 }
 
@@ -199,21 +196,25 @@ void ActionStore::step(float dt, std::vector<Action*>& finished) {
     if (dead_ * 2 > hot_.size()) compact();
     stepping_ = true;
     const size_t count = hot_.size();
+    // Records added meanwhile go to the pending arrays: these stay where they are.
     Hot* const hot = hot_.data();
+    Cold* const cold = cold_.data();
+    const double delta = dt;
     for (size_t i = 0; i < count; ++i) {
-        // Nodes are scattered on the heap: fetch the first line of those a few records ahead.
-        if (i + 16 < count) __builtin_prefetch(hot[i + 16].target, 1);
+        // Nodes are scattered on the heap: fetch the first line of those records ahead.
+        if (i + kAhead < count) __builtin_prefetch(hot[i + kAhead].target, 1);
         Hot& h = hot[i];
         if (h.flags & kIdle) continue;
-        h.elapsed += dt;
+        h.elapsed += delta;
         // Most frames only move the running part on: the same tests as advance() makes on
-        // its way to that part, taken here at once.
+        // its way to that part, taken here at once (a part of no length never comes here).
         if (h.elapsed + kEpsilon < h.bound) {
-            apply(h, cold_[i], progress(h.duration, h.elapsed - h.begin));
+            const double run = h.elapsed - h.begin;
+            apply(h, cold[i], run + kEpsilon >= h.duration ? 1.0f : static_cast<float>(run / h.duration));
             continue;
         }
-        advance(h, cold_[i]);
-        if ((h.flags & (kDone | kDead)) == kDone) finished.push_back(cold_[i].handle);
+        advance(h, cold[i]);
+        if ((h.flags & (kDone | kDead)) == kDone) finished.push_back(cold[i].handle);
     }
     stepping_ = false;
     for (size_t i = 0; i < pendingHot_.size(); ++i) {
@@ -227,10 +228,7 @@ void ActionStore::step(float dt, std::vector<Action*>& finished) {
 void ActionStore::compact() {
     size_t w = 0;
     for (size_t i = 0; i < hot_.size(); ++i) {
-        if (hot_[i].flags & kDead) {
-            recycle(cold_[i].parts);
-            continue;
-        }
+        if (hot_[i].flags & kDead) continue;
         if (w != i) {
             hot_[w] = hot_[i];
             cold_[w] = std::move(cold_[i]);
@@ -243,21 +241,44 @@ void ActionStore::compact() {
     dead_ = 0;
 }
 
+// Records are appended in the order their parts are, and neither compaction reorders them, so
+// each live run moves down (or stays) and the array is closed up in place.
+void ActionStore::compactParts() {
+    size_t w = 0;
+    auto close = [&](std::vector<Hot>& hot, std::vector<Cold>& cold) {
+        for (size_t i = 0; i < cold.size(); ++i) {
+            Cold& c = cold[i];
+            if (hot[i].flags & kDead) {
+                c.count = 0;
+                continue;
+            }
+            if (c.first != w) std::copy(parts_.begin() + c.first, parts_.begin() + c.first + c.count, parts_.begin() + w);
+            c.first = static_cast<uint32_t>(w);
+            w += c.count;
+        }
+    };
+    close(hot_, cold_);
+    close(pendingHot_, pendingCold_);
+    parts_.resize(w);
+    deadParts_ = 0;
+}
+
 // Where the frames that only move the running part on end: the tests step() takes at once.
-void ActionStore::rebound(Hot& h, Cold& c) {
+void ActionStore::rebound(Hot& h, Cold& c) const {
     h.bound = kNever;
-    if (!c.started || (h.flags & (kDone | kDead))) return;
+    if (!c.started || (h.flags & (kDone | kDead)) || h.duration <= 0) return;
     switch (c.mode) {
         case Mode::Once:
             h.bound = c.end;
             return;
-        case Mode::Repeat:
+        case Mode::Repeat: {
             // The running part's end and start counted from the first cycle's start, so the
             // frames in between read the hot record alone.
-            c.base = c.loops * c.cycle;
-            h.begin = c.base + c.parts[c.current].begin;
-            if (c.cycle > 0) h.bound = std::min((c.loops + 1) * c.cycle, c.base + c.end);
+            const double base = c.loops * c.cycle;
+            h.begin = base + c.begin;
+            if (c.cycle > 0) h.bound = std::min((c.loops + 1) * c.cycle, base + c.end);
             return;
+        }
         case Mode::Forever:
             // Below both the cycle's end and the part's: a NaN end never takes the short way.
             if (c.cycle > 0 && c.end == c.end) h.bound = std::min(c.cycle, c.end);
@@ -267,8 +288,8 @@ void ActionStore::rebound(Hot& h, Cold& c) {
 
 // The same steps as the objects: a sequence's ActionInterval::step, Repeat::seekParts and
 // RepeatForever::step, over the flattened parts.
-void ActionStore::advance(Hot& h, Cold& c) {
-    const auto count = static_cast<uint32_t>(c.parts.size());
+[[gnu::flatten]] void ActionStore::advance(Hot& h, Cold& c) {
+    const uint32_t count = c.count;
     switch (c.mode) {
         case Mode::Once:
             seekCycle(h, c, h.elapsed);
@@ -314,10 +335,10 @@ void ActionStore::advance(Hot& h, Cold& c) {
 
 // Sequence::seekOn: ends parts up to `elapsed` and starts the ones that follow.
 void ActionStore::seekCycle(Hot& h, Cold& c, double elapsed) {
-    while (c.current < c.parts.size()) {
+    while (c.current < c.count) {
         if (!c.started) startPart(h, c);
         if (elapsed + kEpsilon < c.end) {
-            apply(h, c, progress(h.duration, elapsed - c.parts[c.current].begin));
+            apply(h, c, progress(h.duration, elapsed - c.begin));
             return;
         }
         apply(h, c, 1.0f);
@@ -333,10 +354,12 @@ void ActionStore::startCycle(Hot& h, Cold& c) {
 }
 
 void ActionStore::startPart(Hot& h, Cold& c) {
-    const Part& p = c.parts[c.current];
+    const Part& p = part(c);
     c.started = true;
-    c.end = p.end;
-    h.begin = p.begin;
+    // Each part starts where the one before it ended.
+    c.begin = c.current == 0 ? 0.0 : c.end;
+    c.end = c.begin + p.duration;
+    h.begin = c.begin;
     h.duration = p.duration;
     h.kind = p.kind;
     Node* n = h.target;
@@ -358,8 +381,9 @@ void ActionStore::startPart(Hot& h, Cold& c) {
             break;
         }
         case Kind::FadeTo:
-            h.fromOpacity = n->getOpacity();
-            h.toOpacity = static_cast<uint8_t>(p.value.x);
+            // The object's arithmetic, its first steps taken once.
+            h.start.x = n->getOpacity();
+            h.delta.x = float(static_cast<uint8_t>(p.value.x)) - h.start.x;
             break;
         case Kind::RotateTo:
             actionmath::turnTo(n->getRotation3D().z, p.value.x, h.start.x, h.delta.x);
@@ -397,7 +421,7 @@ inline void ActionStore::apply(Hot& h, const Cold& c, float t) {
             n->setScale(h.start.x + h.delta.x * t, h.start.y + h.delta.y * t);
             break;
         case Kind::FadeTo:
-            n->setOpacity(actionmath::toByte(h.fromOpacity + (float(h.toOpacity) - float(h.fromOpacity)) * t));
+            n->setOpacity(actionmath::toByte(h.start.x + h.delta.x * t));
             break;
         case Kind::RotateTo:
         case Kind::RotateBy:

@@ -34,13 +34,15 @@ public:
     size_t size() const { return hot_.size() + pendingHot_.size() - dead_; }
 
     enum class Kind : uint8_t { Delay, MoveBy, MoveTo, ScaleTo, ScaleBy, FadeTo, RotateTo, RotateBy, TintTo };
+    // One part of a cycle; where it starts and ends in the cycle is summed from the durations
+    // of the parts before it, as a sequence sums them.
     struct Part {
-        Kind kind = Kind::Delay;
+        Vec2 value;  // delta, end position, end scale, factor; x: angle, opacity
         float duration = 0;
-        double begin = 0, end = 0;  // seconds from the start of the cycle
-        Vec2 value;                 // delta, end position, end scale, factor; x: angle, opacity
+        Kind kind = Kind::Delay;
         Color3B color;
     };
+    static_assert(sizeof(Part) == 16, "four parts a cache line");
     enum class Mode : uint8_t { Once, Repeat, Forever };
 
 private:
@@ -60,25 +62,28 @@ private:
         float duration = 0;
         Kind kind = Kind::Delay;
         uint8_t flags = 0;
-        uint8_t fromOpacity = 0, toOpacity = 0;
+        // Moves, scales, turns; a fade keeps its start and change of opacity in the x's.
         Vec2 start, previous, delta;
     };
     static_assert(sizeof(Hot) == 64, "a record's hot part is one cache line");
 
-    // Read when a part or a cycle ends, kept beside the hot array at the same index.
-    struct Cold {
+    // Read when a part or a cycle ends, kept beside the hot array at the same index: one more
+    // cache line, and the parts, which lie in record order in one array.
+    struct alignas(64) Cold {
         Action* handle = nullptr;
-        std::vector<Part> parts;  // one cycle
-        double cycle = 0;         // length of one cycle
-        double base = 0;          // Repeat: where the running cycle began
-        double end = 0;           // the running part's end in the cycle
-        uint32_t current = 0;     // the running part
-        uint32_t loops = 0;       // cycles ended (Repeat)
-        uint32_t times = 0;       // cycles in all (Repeat)
+        double cycle = 0;      // length of one cycle
+        double begin = 0;      // the running part's start in the cycle
+        double end = 0;        // and its end
+        uint32_t first = 0;    // where its cycle's parts start in parts_
+        uint32_t count = 0;    // parts in one cycle
+        uint32_t current = 0;  // the running part
+        uint32_t loops = 0;    // cycles ended (Repeat)
+        uint32_t times = 0;    // cycles in all (Repeat)
         Mode mode = Mode::Once;
         bool started = false;  // the current part has read its start values
         Color3B fromColor, toColor;
     };
+    static_assert(sizeof(Cold) == 64, "a record's cold part is one cache line");
 
     bool find(const Action* action, Hot*& hot, Cold*& cold);
     // One frame of a record whose elapsed time has been moved on.
@@ -86,18 +91,23 @@ private:
     void seekCycle(Hot& h, Cold& c, double elapsed);
     void startCycle(Hot& h, Cold& c);
     void startPart(Hot& h, Cold& c);
-    static void rebound(Hot& h, Cold& c);
+    void rebound(Hot& h, Cold& c) const;
     [[gnu::always_inline]] static inline void apply(Hot& h, const Cold& c, float t);
+    const Part& part(const Cold& c) const { return parts_[c.first + c.current]; }
     void compact();
-    void recycle(std::vector<Part>& parts);
+    // Closes the gaps ended records left in parts_, keeping the record order.
+    void compactParts();
 
     std::vector<Hot> hot_;
     std::vector<Cold> cold_;
     // Added during a step; appended after it.
     std::vector<Hot> pendingHot_;
     std::vector<Cold> pendingCold_;
-    // Part lists of ended records, kept for the next ones so that adding does not allocate.
-    std::vector<std::vector<Part>> spareParts_;
+    // The cycles of all records, each a run of parts in the order of its record, so a frame
+    // where many parts end reads them in one sweep. Ended records leave gaps until the array
+    // would have to grow.
+    std::vector<Part> parts_;
+    size_t deadParts_ = 0;
     size_t dead_ = 0;
     bool stepping_ = false;
 };

@@ -458,8 +458,9 @@ void Node::visit(Renderer* renderer, const AffineTransform& parentTransform) {
         if (!children_[i]->isEmptyLeaf()) children_[i]->visit(renderer, t);
     draw(renderer, t);
     for (; i < children_.size(); ++i) {
-        // Children of a wide node are scattered on the heap: fetch a few ahead.
-        if (i + 4 < children_.size()) __builtin_prefetch(children_[i + 4]);
+        // Children of a wide node are scattered on the heap, and passing over one that draws
+        // nothing takes a few instructions: fetch them well ahead.
+        if (i + 32 < children_.size()) __builtin_prefetch(children_[i + 32]);
         if (!children_[i]->isEmptyLeaf()) children_[i]->visit(renderer, t);
     }
 }

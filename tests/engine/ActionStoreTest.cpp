@@ -65,6 +65,13 @@ const std::vector<Case>& cases() {
              return RepeatForever::create(Sequence::create(l.moveBy(0.5f, {10, 5}), l.scaleTo(0.4f, 1.5f, 1.5f),
                                                            l.fadeOut(0.3f)));
          }},
+        {"sequence with a part made longer after it",
+         [](const Leaves& l) {
+             FiniteTimeAction* move = l.moveBy(0.2f, {12, 4});
+             Action* sequence = RepeatForever::create(Sequence::create(move, l.fadeTo(0.3f, 20), l.scaleTo(0.1f, 2, 2)));
+             move->setDuration(0.45f);
+             return sequence;
+         }},
         {"forever of zero length",
          [](const Leaves& l) {
              return RepeatForever::create(static_cast<ActionInterval*>(l.moveBy(0, {1, 0})));
@@ -177,6 +184,33 @@ TEST_F(FlatActions, ManyNodesEndAndGoAwayInAnyOrder) {
     nodes[3]->runAction(MoveBy::create(0.1f, {10, 0}));
     frames(10);
     EXPECT_EQ(nodes[3]->getPositionX(), 16);
+}
+
+// Short actions started and ended by the hundred leave gaps among the parts, which the store
+// closes up under cycles still running; those go on exactly as their objects do.
+TEST_F(FlatActions, RunningCyclesGoOnWhileEndedOnesAreClosedUp) {
+    std::vector<std::pair<Node*, Node*>> twins;
+    Node* busy = add();
+    for (int f = 0; f < 400; ++f) {
+        if (f % 40 == 0) {
+            const float d = 0.3f + 0.01f * static_cast<float>(f / 40);
+            auto make = [d](const Leaves& l) {
+                return RepeatForever::create(
+                    Sequence::create(l.moveBy(d, {4, 1}), l.scaleTo(0.2f, 1.5f, 0.5f), l.fadeTo(0.1f, 40)));
+            };
+            twins.emplace_back(add(), add());
+            twins.back().first->runAction(make(Leaves{false}));
+            twins.back().second->runAction(make(Leaves{true}));
+        }
+        for (int k = 0; k < 6; ++k)
+            busy->runAction(Sequence::create(DelayTime::create(0.02f), MoveBy::create(0.02f, {0, 1}),
+                                             FadeTo::create(0.02f, static_cast<uint8_t>(k))));
+        frames(1);
+        for (const auto& [flat, object] : twins) ASSERT_TRUE(same(flat, object)) << "frame " << f;
+    }
+    frames(10);
+    EXPECT_NEAR(busy->getPositionY(), 5 + 6 * 400, 0.05f);
+    EXPECT_EQ(busy->getNumberOfRunningActions(), 0u);
 }
 
 }  // namespace
