@@ -150,7 +150,7 @@ void LayerCardTable::prepareWinLayer(float cascadeSeconds) {
     // which had work of its own), or in time for a short cascade.
     constexpr float kBuildAfterSeconds = 0.9f, kTextsAheadSeconds = 0.2f;
     // A text's first texture takes 20 to 200 microseconds.
-    constexpr std::chrono::microseconds kTextsBudget{100};
+    static constexpr std::chrono::microseconds kTextsBudget{100};
     const float latest = cascadeSeconds - kTextsAheadSeconds, first = std::min(kBuildAfterSeconds, latest);
     const std::string waitKey = "prepare_win_wait", key = "prepare_win";
     runAfter(first, [this, waitKey, key, left = latest - first] {

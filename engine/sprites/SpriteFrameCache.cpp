@@ -100,6 +100,7 @@ void SpriteFrameCache::preload(const std::string& plist) {
     std::string full = FileUtils::getInstance()->fullPathForFilename(plist);
     if (full.empty() || loaded_.count(full) || preloads_.count(full)) return;
     const bool decode = TextureCache::getInstance()->isPreloading();
+    initPlistParser();
     if (decode) Texture2D::initDecoders();
     preloads_.emplace(full, std::async(std::launch::async, [full, decode] {
                           const std::vector<unsigned char> list = readBytes(full);
