@@ -240,6 +240,22 @@ protected:
         return std::none_of(text.begin(), text.end(), [](char c) { return std::isalpha(static_cast<unsigned char>(c)); });
     }
 
+    // Wins a one-card level (its stock cascading) and waits for the won layer; null when it never shows.
+    LayerWin* winLevel(int level) {
+        writeLevel(level, levelJson(kOneFree, 3));
+        LayerCardTable* t = start(level);
+        if (t == nullptr) return nullptr;
+        NodeCard* card = tableNodes(t).front();
+        wasteNodes(t).back()->setNumberAndSuit((card->cardData.num + 12) % 13, 0);
+        t->onCardTapped(card);
+        LayerWin* won = nullptr;
+        for (int i = 0; i < 60 * 10 && won == nullptr; ++i) {
+            frames(1);
+            won = dynamic_cast<LayerWin*>(scene_->gameLayer->getChildByName(LayerWin::nodeName()));
+        }
+        return won;
+    }
+
     host::TestHost host_;
     engine::SoftwareRenderer* canvas_ = nullptr;
     int language_ = 0;
@@ -258,17 +274,7 @@ TEST_P(TranslatedScreenshot, HomeScreen) {
 }
 
 TEST_P(TranslatedScreenshot, WonLayer) {
-    writeLevel(12, levelJson(kOneFree, 3));
-    LayerCardTable* t = start(12);
-    ASSERT_NE(t, nullptr);
-    NodeCard* card = tableNodes(t).front();
-    wasteNodes(t).back()->setNumberAndSuit((card->cardData.num + 12) % 13, 0);
-    t->onCardTapped(card);
-    LayerWin* won = nullptr;
-    for (int i = 0; i < 60 * 10 && won == nullptr; ++i) {
-        frames(1);
-        won = dynamic_cast<LayerWin*>(scene_->gameLayer->getChildByName(LayerWin::nodeName()));
-    }
+    LayerWin* won = winLevel(12);
     ASSERT_NE(won, nullptr);
     // The panel comes in after its delay and runs its opening.
     seconds(LayerWin::kPanelDelaySeconds + 1.5f);
@@ -283,19 +289,9 @@ TEST_P(TranslatedScreenshot, WonLayerWithEventPanels) {
     constexpr int kMergeLevel = 30;
     peaks::levelWonHooks().beforeWinLayer = {};
     setCurrentLevel(kMergeLevel);
-    for (auto start : {board::AsiaJourney::setEndTime, jackpot::GameJackpot::setEndTime, tickets::Jigsaw::setEndTime})
-        start(getNowSecs() + 5000);
-    writeLevel(kMergeLevel, levelJson(kOneFree, 3));
-    LayerCardTable* t = start(kMergeLevel);
-    ASSERT_NE(t, nullptr);
-    NodeCard* card = tableNodes(t).front();
-    wasteNodes(t).back()->setNumberAndSuit((card->cardData.num + 12) % 13, 0);
-    t->onCardTapped(card);
-    LayerWin* won = nullptr;
-    for (int i = 0; i < 60 * 10 && won == nullptr; ++i) {
-        frames(1);
-        won = dynamic_cast<LayerWin*>(scene_->gameLayer->getChildByName(LayerWin::nodeName()));
-    }
+    for (auto run : {board::AsiaJourney::setEndTime, jackpot::GameJackpot::setEndTime, tickets::Jigsaw::setEndTime})
+        run(getNowSecs() + 5000);
+    LayerWin* won = winLevel(kMergeLevel);
     ASSERT_NE(won, nullptr);
     EXPECT_EQ(won->eventPanels.size(), 4u);
     seconds(LayerWin::kPanelDelaySeconds + 1.5f);
