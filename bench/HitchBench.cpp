@@ -3,7 +3,8 @@
 //   frame of the scene change (the old table torn down, the new one entered), mean and slowest;
 // - that level won: every frame from the cascade's start until the won layer has shown a second
 //   (argument 0: the null renderer's draw pass, 1: the software renderer's pixels), the slowest,
-//   and the slowest of the frames once the layer is up.
+//   and the slowest of the frames once the layer is up; with the merge season and four calendar
+//   events running, a different four each round, so each panel shows for the first time in it.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -11,6 +12,7 @@
 
 #include "FrameClock.h"
 #include "GameWorld.h"
+#include "WonPanelEvents.h"
 #include "cardgame/autoplay/TableIdle.h"
 #include "cardgame/layers/LayerWin.h"
 #include "core/LevelWonHooks.h"
@@ -83,8 +85,11 @@ void BM_WonLayerFrames(benchmark::State& state) {
     d->runWithScene(engine::Scene::create());
     d->step(kFrame);
     double slowest = 0, slowestShown = 0, opening = 0;
+    int round = 0, fewestPanels = 0;
     for (auto _ : state) {
         peaks::setCurrentLevel(level);
+        const int panels = startWonPanelEvents(round);
+        fewestPanels = round++ == 0 ? panels : std::min(fewestPanels, panels);
         d->replaceScene(peaks::cardgame::SceneGame::createScene());
         d->step(kFrame);
         auto* table = peaks::cardgame::tableOf(d->getRunningScene());
@@ -115,6 +120,7 @@ void BM_WonLayerFrames(benchmark::State& state) {
     state.counters["slowest_frame_ms"] = slowest;
     state.counters["slowest_shown_frame_ms"] = slowestShown;
     state.counters["opening_frame_ms"] = opening;
+    state.counters["panels"] = fewestPanels;
 }
 
 BENCHMARK(BM_WonLayerFrames)->Arg(0)->Arg(1)->Iterations(4)->Unit(benchmark::kMillisecond);

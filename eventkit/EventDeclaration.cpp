@@ -123,7 +123,8 @@ bool declareEvent(const EventDeclaration& event) {
     if (event.wonPanel) {
         putListed(cardgame::levelWonHooks().panels, listed.wonPanel, event.type,
                   cardgame::LevelWonHooks::Panel{event.wonPanel->order, event.wonPanel->nodeName, running,
-                                                 event.wonPanel->make, event.wonPanel->texts});
+                                                 event.wonPanel->make, event.wonPanel->texts,
+                                                 event.wonPanel->pictures});
     }
     if (event.onLevelWon) putListed(cardgame::levelWonHooks().onLevelWon, listed.onLevelWon, event.type, event.onLevelWon);
     for (const auto& p : event.products) installEventGrant(event.type, p.product, p.grant);

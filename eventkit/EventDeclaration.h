@@ -16,6 +16,10 @@ namespace engine {
 class Node;
 }
 
+namespace peaks::cardgame {
+class WonLayerPanel;
+}
+
 namespace peaks::eventkit {
 
 class EventIcon;
@@ -67,13 +71,15 @@ struct EventDeclaration {
     };
     std::optional<Tickets> tickets;
 
-    // Its panel on the level-won layer, stacked by order while it runs.
+    // Its panel on the level-won layer, stacked by order while it runs: built ahead, unbanked
+    // (nullptr for none this time), and banked on the layer's entry.
     struct WonPanel {
         int order = 0;
         PoolSlot nodeName{};
-        std::function<engine::Node*(int stars)> make;
-        // What it shows, for the won layer's warm-up; may be empty.
+        std::function<cardgame::WonLayerPanel*()> make;
+        // What it shows and the sheets it draws from, for the won layer's warm-up; may be empty.
         std::function<void(std::vector<ui::ScreenText>&)> texts{};
+        std::function<void()> pictures{};
     };
     std::optional<WonPanel> wonPanel;
 

@@ -13,8 +13,14 @@
 
 namespace peaks::eventkit {
 
+void addTicketPanelTexts(const TicketPanelLook& look, std::vector<ui::ScreenText>& texts) {
+    texts.push_back({look.layout, {pool::panel, pool::used_watches}, "0123456789/"});
+    texts.push_back({look.layout, {pool::panel, pool::badge, pool::amount}, "0123456789"});
+    if (look.title) texts.push_back({look.layout, {pool::panel, pool::title}, look.title()});
+}
+
 bool LayerEventTickets::init() {
-    if (!Node::init() || !look_.stored || !look_.bank || !look_.levelCount || look_.perFill <= 0) return false;
+    if (!Node::init() || !look_.stored || !look_.bank || !look_.levelTickets || look_.perFill <= 0) return false;
     if (look_.loadPictures) look_.loadPictures();
     layout_ = ui::loadLayout(look_.layout);
     if (!layout_) return false;
@@ -26,20 +32,21 @@ bool LayerEventTickets::init() {
     badge_ = poolChild(panel, pool::badge);
     badgeText_ = dynamic_cast<engine::ui::Text*>(poolChild(badge_, pool::amount));
     marker_ = poolChild(poolChild(panel, pool::effect_anchor), pool::marker_b);
-    if (look_.title) look_.title(dynamic_cast<engine::ui::Text*>(poolChild(panel, pool::title)));
+    if (look_.title) setLabelText(dynamic_cast<engine::ui::Text*>(poolChild(panel, pool::title)), look_.title());
+    drawState(look_.stored());
+    return true;
+}
 
+void LayerEventTickets::bank(int stars) {
     const int before = look_.stored();
-    int& level = look_.levelCount();
-    const int gained = level;
+    const int gained = look_.levelTickets(stars);
     drawState(before);
     look_.bank(gained);
-    level = 0;
     const int after = look_.stored();
-    if (gained <= 0) return true;
+    if (gained <= 0) return;
     const TicketBar::Plan p = TicketBar::plan(before, after, gained, look_.perFill);
     ui::afterDelay(this, TicketBar::kStartDelay,
                    [this, p, after] { animate(p.from, p.to, after, p.wraps, p.toFull, p.fromEmpty); });
-    return true;
 }
 
 int LayerEventTickets::badgeNumber(int tickets) const {

@@ -1,10 +1,12 @@
 #pragma once
 #include <functional>
 #include <string>
+#include <vector>
 
+#include "cardgame/layers/WonLayerPanel.h"
 #include "core/names/Names.h"
 #include "core/ui/LoadedLayout.h"
-#include "engine/scene/Node.h"
+#include "core/ui/TextWarmUp.h"
 
 namespace engine::ui {
 class LoadingBar;
@@ -19,20 +21,25 @@ struct TicketPanelLook {
     PoolSlot layout{};
     int lastFrame = 275;
     int perFill = 10;
-    std::function<void()> loadPictures{};           // may be empty
-    std::function<void(engine::ui::Text*)> title{}; // sets the title; may be empty
-    std::function<int()> stored{};                  // the event's banked tickets
-    std::function<void(int)> bank{};                // adds the level's tickets to them
-    std::function<int&()> levelCount{};             // the level's tickets, cleared once banked
-    std::function<int(int stored)> badgeNumber{};   // default stored / perFill; shown above 0
+    std::function<void()> loadPictures{};          // may be empty
+    std::function<std::string()> title{};          // the title's text; may be empty
+    std::function<int()> stored{};                 // the event's banked tickets
+    std::function<void(int)> bank{};               // adds the level's tickets to them
+    std::function<int(int stars)> levelTickets{};  // the won level's, taken (a counter cleared)
+    std::function<int(int stored)> badgeNumber{};  // default stored / perFill; shown above 0
 };
 
-// The panel the won layer shows for a running event: it banks the level's tickets as it is built
-// (a win counts even if the layer goes at once), then runs the shared bar from the old count to
-// the new one.
-class LayerEventTickets : public engine::Node {
+// What a panel of that look shows, for the won layer's warm-up: its title and counts, in every
+// size of its layout's labels.
+void addTicketPanelTexts(const TicketPanelLook& look, std::vector<ui::ScreenText>& texts);
+
+// The panel the won layer shows for a running event: built ahead with the event's count, it banks
+// the level's tickets on the layer's entry (a win counts even if the layer goes at once), then
+// runs the shared bar from the old count to the new one.
+class LayerEventTickets : public cardgame::WonLayerPanel {
 public:
     bool init() override;
+    void bank(int stars) override;
 
     engine::ui::Text* progressText() const { return progress_; }
     engine::ui::LoadingBar* bar() const { return bar_; }

@@ -2,6 +2,7 @@
 
 #include "core/StringPool.h"
 #include "eventkit/EventDeclaration.h"
+#include "eventkit/TicketWonPanel.h"
 #include "home/HomeGuides.h"
 #include "merge/MergeGuides.h"
 #include "merge/ItemMergeIcon.h"
@@ -30,8 +31,7 @@ void installMerge() {
                 }}};
     d.tickets = {{kMergeTicketKind, cardgame::LayerGameUI::kMergeTickets, []() -> engine::Node* { return NodeMergeTicket::create(); },
                   cardgame::QuitLoss::MergeTickets}};
-    d.wonPanel = {{kWonPanelOrder, pool::win_panel_merge, [](int) -> engine::Node* { return LayerMergeTickets::create(); },
-                   LayerMergeTickets::addScreenTexts}};
+    d.wonPanel = eventkit::ticketWonPanel<LayerMergeTickets>(kWonPanelOrder, pool::win_panel_merge);
     for (int product : {LayerMergeStore::kPacks[0], LayerMergeStore::kPacks[1], LayerMergeStore::kDiscountPack})
         d.products.push_back({product, [product](engine::Node* scene) { LayerMergeStoreComplete::grant(product, scene); }});
     // On home the merge guide comes after the level quest's.

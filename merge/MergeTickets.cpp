@@ -1,6 +1,8 @@
 #include "merge/MergeTickets.h"
 
-#include "core/LabelText.h"
+#include <utility>
+
+#include "core/Language.h"
 #include "merge/MergeChests.h"
 #include "merge/MergePictures.h"
 #include "merge/MergeSeason.h"
@@ -16,18 +18,17 @@ NodeMergeTicket::NodeMergeTicket()
     : NodeEventTickets({kMergeTicketKind, pool::layout_3358_csb, pool::node_1094x, pool::layout_3357_csb,
                         [] { return MergeSeason::getLeftTime() > 0; }, loadMergePictures}) {}
 
-LayerMergeTickets::LayerMergeTickets()
-    : LayerEventTickets({.layout = pool::layer_merge_tickets_csb,
-                         .perFill = MergeChests::kTicketsPerChest,
-                         .loadPictures = loadMergePictures,
-                         .title = [](engine::ui::Text* title) { setLabelText(title, kPanelTitle); },
-                         .stored = MergeChests::ticket,
-                         .bank = MergeChests::addTicket,
-                         .levelCount = []() -> int& { return NodeMergeTicket::count(); },
-                         .badgeNumber = [](int stored) { return stored / MergeChests::kTicketsPerChest + MergeChests::count(0); }}) {}
-
-void LayerMergeTickets::addScreenTexts(std::vector<ui::ScreenText>& texts) {
-    ui::addLayoutTexts(texts, pool::layer_merge_tickets_csb, {kPanelTitle});
+eventkit::TicketPanelLook LayerMergeTickets::look() {
+    return {.layout = pool::layer_merge_tickets_csb,
+            .perFill = MergeChests::kTicketsPerChest,
+            .loadPictures = loadMergePictures,
+            .title = [] { return getStringById(kPanelTitle); },
+            .stored = MergeChests::ticket,
+            .bank = MergeChests::addTicket,
+            .levelTickets = [](int) { return std::exchange(NodeMergeTicket::count(), 0); },
+            .badgeNumber = [](int stored) { return stored / MergeChests::kTicketsPerChest + MergeChests::count(0); }};
 }
+
+LayerMergeTickets::LayerMergeTickets() : LayerEventTickets(look()) {}
 
 }  // namespace peaks::merge

@@ -1,7 +1,6 @@
 #pragma once
 #include <vector>
 
-#include "core/ui/TextWarmUp.h"
 #include "eventkit/LayerEventTickets.h"
 #include "eventkit/NodeEventTickets.h"
 
@@ -22,8 +21,7 @@ class LayerMergeTickets : public eventkit::LayerEventTickets {
 public:
     ENGINE_CREATE_FUNC(LayerMergeTickets)
     LayerMergeTickets();
-    // Its title and counts, for the won layer's warm-up.
-    static void addScreenTexts(std::vector<ui::ScreenText>& texts);
+    static eventkit::TicketPanelLook look();
 };
 
 }  // namespace peaks::merge

@@ -8,6 +8,7 @@
 #include "cardgame/layers/ItemStarProgress.h"
 #include "cardgame/layers/LevelEvents.h"
 #include "cardgame/layers/LevelWonHooks.h"
+#include "cardgame/layers/WonLayerPanel.h"
 #include "cardgame/scene/LayerGame.h"
 #include "cardgame/table/LayerCardTable.h"
 #include "core/ActionHelpers.h"
@@ -33,6 +34,7 @@
 #include "engine/base/NotificationCenter.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/skeleton/SkeletonAnimation.h"
+#include "engine/sprites/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -73,6 +75,20 @@ constexpr const char* kPanelTrailFile = "somebody/browser_accessiblequickly_pop_
 constexpr float kPanelTrailSeconds = 0.7f, kPanelFlashSeconds = 0.75f;
 constexpr int kPanelFlashLastFrame = 45;
 
+std::vector<LevelWonHooks::Panel> sortedPanels() {
+    std::vector<LevelWonHooks::Panel> panels = levelWonHooks().panels;
+    std::stable_sort(panels.begin(), panels.end(), [](const auto& a, const auto& b) { return a.order < b.order; });
+    return panels;
+}
+
+bool isShowing(const LevelWonHooks::Panel& p) { return p.condition && p.condition() && p.make; }
+
+WonLayerPanel* addPanel(engine::Node* layer, const LevelWonHooks::Panel& panel) {
+    WonLayerPanel* node = panel.make();
+    if (node != nullptr) layer->addChild(node, kPanelZ, getPoolString(panel.nodeName));
+    return node;
+}
+
 }  // namespace
 
 std::string LayerWin::nodeName() { return getPoolString(pool::win_layer); }
@@ -88,7 +104,12 @@ void LayerWin::addScreenTexts(std::vector<ui::ScreenText>& texts) {
     texts.push_back({kSlotPanelFile, {pool::panel_frame, pool::panel, pool::coin_board, pool::total_coins_label}, digits});
     // The running events' panels are built on the entry frame, so their texts are loaded ahead too.
     for (const LevelWonHooks::Panel& p : levelWonHooks().panels)
-        if (p.texts && p.condition && p.condition()) p.texts(texts);
+        if (p.texts && isShowing(p)) p.texts(texts);
+}
+
+void LayerWin::preloadPictures() {
+    for (const LevelWonHooks::Panel& p : levelWonHooks().panels)
+        if (p.pictures && isShowing(p)) engine::SpriteFrameCache::getInstance()->preloadInstead(p.pictures);
 }
 
 bool LayerWin::init() {
@@ -153,13 +174,18 @@ void LayerWin::showCoinCounts() {
     setLabelText(totalCoinsLabel, formatThousands(paidCoins + LevelSession::get().streakCoinsCount));
 }
 
-bool LayerWin::renderTextsAhead(int count) {
+bool LayerWin::renderTextsAhead(std::chrono::microseconds budget) {
     if (!countsShown_) {
         // The counts the entry will show, so it finds them laid out and rendered.
         countsShown_ = true;
         showCoinCounts();
         // Its worker starts here rather than on the entry frame.
         preloadNextTable();
+        return false;
+    }
+    if (buildPanelAhead()) return false;
+    if (!textsListed_) {
+        textsListed_ = true;
         std::vector<engine::Node*> walk{this};
         while (!walk.empty()) {
             engine::Node* n = walk.back();
@@ -168,9 +194,11 @@ bool LayerWin::renderTextsAhead(int count) {
             for (engine::Node* c : n->getChildren()) walk.push_back(c);
         }
     }
-    for (; count > 0 && !unrendered_.empty(); --count) {
+    const auto start = std::chrono::steady_clock::now();
+    while (!unrendered_.empty()) {
         static_cast<engine::ui::Text*>(unrendered_.back())->getVirtualRenderer()->getTextTexture();
         unrendered_.pop_back();
+        if (std::chrono::steady_clock::now() - start >= budget) break;
     }
     return unrendered_.empty();
 }
@@ -217,19 +245,39 @@ void LayerWin::refreshView() {
     });
 }
 
+bool LayerWin::buildPanelAhead() {
+    const std::vector<LevelWonHooks::Panel> panels = sortedPanels();
+    for (; panelsTried_ < panels.size(); ++panelsTried_) {
+        const LevelWonHooks::Panel& p = panels[panelsTried_];
+        if (!isShowing(p)) continue;
+        // Its sheets, read since the cascade started, are taken in a frame of their own.
+        if (p.pictures && !picturesTaken_) {
+            p.pictures();
+            picturesTaken_ = true;
+            return true;
+        }
+        addPanel(this, p);
+        ++panelsTried_;
+        picturesTaken_ = false;
+        return true;
+    }
+    return false;
+}
+
 void LayerWin::showPanels(int stars) {
-    std::vector<LevelWonHooks::Panel> panels = levelWonHooks().panels;
-    std::stable_sort(panels.begin(), panels.end(), [](const auto& a, const auto& b) { return a.order < b.order; });
     eventPanels.clear();
-    for (const LevelWonHooks::Panel& p : panels) {
-        const std::string name = getPoolString(p.nodeName);
-        if (engine::Node* old = getChildByName(name)) old->removeFromParent();
-        if (!p.condition || !p.condition() || !p.make) continue;
-        engine::Node* node = p.make(stars);
+    for (const LevelWonHooks::Panel& p : sortedPanels()) {
+        auto* node = dynamic_cast<WonLayerPanel*>(getChildByName(getPoolString(p.nodeName)));
+        if (!isShowing(p)) {
+            // Its event ended while the cascade played.
+            if (node != nullptr) node->removeFromParent();
+            continue;
+        }
+        if (node == nullptr) node = addPanel(this, p);
         if (node == nullptr) continue;
         const float row = static_cast<float>(eventPanels.size());
         node->setPosition(kPanelX + (isWideScreen() ? kWideShift : 0), kPanelTopY - kPanelRow * row);
-        addChild(node, kPanelZ, name);
+        node->bank(stars);
         showPanelEffect(static_cast<int>(eventPanels.size()));
         eventPanels.push_back(node);
     }

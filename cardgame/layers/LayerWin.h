@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -26,20 +27,24 @@ public:
     // What it shows: the coin captions, the continue button, the coin counts (any digits) and the
     // texts of the event panels that would show now.
     static void addScreenTexts(std::vector<ui::ScreenText>& texts);
+    // Starts reading the sheets of the event panels that would show now.
+    static void preloadPictures();
     // Builds the layer; what the win settles (stars, the events' bookings, the win time) waits
     // for its entry, so the layer may be built ahead while the cascade plays.
     bool init() override;
     void onEnter() override;
-    // For a layer built ahead: sets the coin counts it will show and renders the first textures of
-    // up to `count` of its texts; true once every text is rendered.
-    bool renderTextsAhead(int count);
+    // For a layer built ahead: sets the coin counts it will show, builds the running events'
+    // panels (a step a call, each once its texts are loaded), then renders the first textures of
+    // its texts until `budget` is spent (one at least); true once every text is rendered.
+    bool renderTextsAhead(std::chrono::microseconds budget);
     // Pays and shows the result; runs once, when the table has added the layer.
     void refreshView() override;
     // What both buttons do: the next level, and back to the home scene.
     void continueToNextLevel();
     static int levelCoins(int level, int coinBonus);
     static int getSecondsSinceLastWin();
-    // The ticket panels of the running events, stacked from the top right.
+    // The ticket panels of the running events, stacked from the top right, each banking the
+    // level's tickets or stars; those not built ahead are built here.
     void showPanels(int stars);
     // A trail flies to the event panel of that row and flashes there.
     void showPanelEffect(int row);
@@ -74,8 +79,13 @@ private:
     void settle();
     void showCoinCounts();
     void preloadNextTable();
+    // Builds the next running panel not built yet; false when none is left to build now.
+    bool buildPanelAhead();
     bool settled_ = false;
     bool countsShown_ = false;
+    bool textsListed_ = false;
+    size_t panelsTried_ = 0;
+    bool picturesTaken_ = false;
     std::vector<engine::Node*> unrendered_;
 };
 

@@ -5,11 +5,9 @@
 #include "core/names/Names.h"
 #include "core/ui/TextWarmUp.h"
 
-namespace engine {
-class Node;
-}
-
 namespace peaks::cardgame {
+
+class WonLayerPanel;
 
 // What the won layer asks of features that are not the card game's. Each feature fills its
 // entries when it loads (start-up registers them after every engine reset); with none filled the
@@ -23,9 +21,12 @@ struct LevelWonHooks {
         int order = 0;
         PoolSlot nodeName{};
         std::function<bool()> condition;
-        std::function<engine::Node*(int stars)> make;
+        // Builds it, unbanked; nullptr when it has nothing to show this time.
+        std::function<WonLayerPanel*()> make;
         // What it shows, loaded while the cascade plays so the layer's entry opens no font; may be empty.
         std::function<void(std::vector<ui::ScreenText>&)> texts{};
+        // Loads the sheets it draws from; the cascade runs it as a preload. May be empty.
+        std::function<void()> pictures{};
     };
     std::vector<Panel> panels;
 };

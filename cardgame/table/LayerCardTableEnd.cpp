@@ -1,5 +1,6 @@
 // Undo of table and stock moves, the end of a desk, the win cascade and the way to the won layer.
 #include <algorithm>
+#include <chrono>
 
 #include "cardgame/LevelData.h"
 #include "cardgame/LevelSession.h"
@@ -141,24 +142,39 @@ void LayerCardTable::warmUpWinTexts() {
     if (const auto& before = levelWonHooks().beforeWinLayerTexts) before(texts);
     LayerWin::addScreenTexts(texts);
     ui::warmUpTexts(this, std::move(texts));
+    LayerWin::preloadPictures();
 }
 
 void LayerCardTable::prepareWinLayer(float cascadeSeconds) {
-    // Once the warm-up has read the layer's layouts, or in time for a short cascade.
+    // Once the warm-up has read the layer's layouts and loaded its texts (a frame after its last,
+    // which had work of its own), or in time for a short cascade.
     constexpr float kBuildAfterSeconds = 0.9f, kTextsAheadSeconds = 0.2f;
-    constexpr int kTextsPerFrame = 2;
-    const std::string key = "prepare_win";
-    runAfter(std::min(kBuildAfterSeconds, cascadeSeconds - kTextsAheadSeconds), [this, key] {
-        if (getParent() == nullptr || getParent()->getChildByName(LayerWin::nodeName()) != nullptr) return;
-        preparedWin_.reset(LayerWin::create());
-        // With nothing drawn, no text is ever rendered.
-        if (!preparedWin_ || engine::Director::getInstance()->getRenderer() == nullptr) return;
+    // A text's first texture takes 20 to 200 microseconds.
+    static constexpr std::chrono::microseconds kTextsBudget{100};
+    const float latest = cascadeSeconds - kTextsAheadSeconds, first = std::min(kBuildAfterSeconds, latest);
+    const std::string waitKey = "prepare_win_wait", key = "prepare_win";
+    runAfter(first, [this, waitKey, key, left = latest - first] {
         schedule(
-            [this, key](float) {
-                auto* win = static_cast<LayerWin*>(preparedWin_.get());
-                if (win == nullptr || win->isRunning() || win->renderTextsAhead(kTextsPerFrame)) unschedule(key);
+            [this, waitKey, key, left, doneBefore = false](float dt) mutable {
+                const bool done = !ui::isWarmingUp(this);
+                left -= dt;
+                if (!(done && doneBefore) && left > 0) {
+                    doneBefore = done;
+                    return;
+                }
+                unschedule(waitKey);
+                if (getParent() == nullptr || getParent()->getChildByName(LayerWin::nodeName()) != nullptr) return;
+                preparedWin_.reset(LayerWin::create());
+                // With nothing drawn, no text is ever rendered.
+                if (!preparedWin_ || engine::Director::getInstance()->getRenderer() == nullptr) return;
+                schedule(
+                    [this, key](float) {
+                        auto* win = static_cast<LayerWin*>(preparedWin_.get());
+                        if (win == nullptr || win->isRunning() || win->renderTextsAhead(kTextsBudget)) unschedule(key);
+                    },
+                    0.0f, key);
             },
-            0.0f, key);
+            0.0f, waitKey);
     });
 }
 

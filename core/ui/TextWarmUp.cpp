@@ -98,8 +98,11 @@ public:
             if (alone || Clock::now() - start >= kFrameBudget) return;
         }
         unscheduleUpdate();
+        done_ = true;
         for (const ScreenText& t : texts_) gameState<LoadedTexts>().keys.insert(keyOf(t));
     }
+
+    bool done() const { return done_; }
 
 private:
     // Reading a file adds pieces, so a piece is read by index, not held.
@@ -189,6 +192,7 @@ private:
     std::set<std::tuple<std::string, int, std::string>> glyphsAdded_;
     std::set<std::pair<std::string, int>> fontsAdded_;
     size_t next_ = 0;
+    bool done_ = false;
 };
 
 }  // namespace
@@ -206,6 +210,13 @@ float screenTextSize(const ScreenText& text) {
 bool textsWarmed(const std::vector<ScreenText>& texts) {
     const auto& loaded = gameState<LoadedTexts>().keys;
     return std::all_of(texts.begin(), texts.end(), [&](const ScreenText& t) { return loaded.count(keyOf(t)) > 0; });
+}
+
+bool isWarmingUp(const engine::Node* owner) {
+    if (owner == nullptr) return false;
+    for (const engine::Node* child : owner->getChildren())
+        if (const auto* warmUp = dynamic_cast<const TextWarmUp*>(child); warmUp != nullptr && !warmUp->done()) return true;
+    return false;
 }
 
 void warmUpTexts(engine::Node* owner, std::vector<ScreenText> texts) {

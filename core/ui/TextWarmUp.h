@@ -34,6 +34,8 @@ float screenTextSize(const ScreenText& text);
 void warmUpTexts(engine::Node* owner, std::vector<ScreenText> texts);
 // Whether all these texts have been loaded since the engine started.
 bool textsWarmed(const std::vector<ScreenText>& texts);
+// Whether a warm-up started under owner is still loading.
+bool isWarmingUp(const engine::Node* owner);
 
 // What a screen built from `layout` shows, for warmUpTexts: the texts of the language table's rows
 // given and the digits, in every size of the file's labels.

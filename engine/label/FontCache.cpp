@@ -52,6 +52,10 @@ TTF_Font* FontCache::open(const std::string& fullPath, int pixelSize) {
     if (!bytes->second.empty()) {
         SDL_RWops* source = SDL_RWFromConstMem(bytes->second.data(), static_cast<int>(bytes->second.size()));
         if (source != nullptr) font = TTF_OpenFontRW(source, 1, pixelSize);
+        if (font != nullptr) {
+            ++fontsOpened_;
+            faces_.push_back(font);
+        }
     }
     // Failures are remembered too, so a broken file is not reread on every measure.
     file->second.emplace(pixelSize, font);
@@ -120,6 +124,7 @@ int FontCache::textWidth(TTF_Font* font, const std::string& text) {
         int w = 0, h = 0;
         prepareShaping(font, text);
         if (TTF_SizeUTF8(font, text.c_str(), &w, &h) != 0) w = 0;
+        noteGlyphs(font, text, false);
         // Round robin within the bucket: the oldest of its four gives way.
         ShortWidth& slot = shortWidths_[bucket * kShortWays + nextWay_[bucket]];
         nextWay_[bucket] = static_cast<unsigned char>((nextWay_[bucket] + 1) % kShortWays);
@@ -145,17 +150,62 @@ void FontCache::loadGlyphs(TTF_Font* font, const std::string& text) {
     if (!font || text.empty()) return;
     prepareShaping(font, text);
     TTF_SizeUTF8(font, text.c_str(), &w, &h);
+    noteGlyphs(font, text, false);
 }
 
 void FontCache::loadGlyphPictures(TTF_Font* font, const std::string& text) {
     if (!font || text.empty()) return;
+    SDL_FreeSurface(renderText(font, text));
+}
+
+SDL_Surface* FontCache::renderText(TTF_Font* font, const std::string& text) {
+    if (!font || text.empty()) return nullptr;
     prepareShaping(font, text);
-    SDL_FreeSurface(TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255}));
+    noteGlyphs(font, text, true);
+    return TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
 }
 
 void FontCache::loadOutline(TTF_Font* font, char32_t character) {
     int minX = 0, maxX = 0, minY = 0, maxY = 0, advance = 0;
-    if (font) TTF_GlyphMetrics32(font, static_cast<Uint32>(character), &minX, &maxX, &minY, &maxY, &advance);
+    if (!font) return;
+    TTF_GlyphMetrics32(font, static_cast<Uint32>(character), &minX, &maxX, &minY, &maxY, &advance);
+    noteGlyph(font, character, false);
+}
+
+void FontCache::noteGlyph(TTF_Font* font, char32_t character, bool drawn) {
+    size_t face = 0;
+    while (face < faces_.size() && faces_[face] != font) ++face;
+    if (face == faces_.size()) faces_.push_back(font);
+    // 0 marks a free entry.
+    const uint64_t key = ((static_cast<uint64_t>(face) + 1) << 22) | (static_cast<uint64_t>(character & 0x1FFFFF) << 1) | drawn;
+    if (glyphs_.empty() || (glyphsLoaded_ + 1) * 4 > glyphs_.size() * 3) {
+        std::vector<uint64_t> old = std::move(glyphs_);
+        glyphs_.assign(old.empty() ? size_t{1} << 14 : old.size() * 2, 0);
+        for (uint64_t k : old)
+            if (k != 0) {
+                size_t at = (k * 0x9E3779B97F4A7C15ull) >> 20 & (glyphs_.size() - 1);
+                while (glyphs_[at] != 0) at = (at + 1) & (glyphs_.size() - 1);
+                glyphs_[at] = k;
+            }
+    }
+    size_t at = (key * 0x9E3779B97F4A7C15ull) >> 20 & (glyphs_.size() - 1);
+    while (glyphs_[at] != 0) {
+        if (glyphs_[at] == key) return;
+        at = (at + 1) & (glyphs_.size() - 1);
+    }
+    glyphs_[at] = key;
+    ++glyphsLoaded_;
+}
+
+void FontCache::noteGlyphs(TTF_Font* font, std::string_view text, bool drawn) {
+    for (size_t at = 0; at < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[at]);
+        const size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+        char32_t c = length == 1 ? lead : lead & (0x3F >> (length - 1));
+        for (size_t k = 1; k < length && at + k < text.size(); ++k) c = (c << 6) | (static_cast<unsigned char>(text[at + k]) & 0x3F);
+        noteGlyph(font, c, drawn);
+        at += length;
+    }
 }
 
 TTF_Font* FontCache::getFont(const std::string& fontFile, int pixelSize, std::string* usedPath) {

@@ -2,12 +2,14 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <cstdint>
 #include <unordered_map>
 #include <vector>
 #include <utility>
 
 struct _TTF_Font;
 typedef struct _TTF_Font TTF_Font;
+struct SDL_Surface;
 
 namespace engine {
 
@@ -52,6 +54,14 @@ public:
     // Loads one character's outline in a font this cache opened, without shaping. The first at a
     // size also sets the font's hinting up for that size: about half of what a first measure costs.
     void loadOutline(TTF_Font* font, char32_t character);
+    // One line of `text` drawn white on clear, shaped; the caller frees it. nullptr when nothing draws.
+    SDL_Surface* renderText(TTF_Font* font, const std::string& text);
+
+    // Since the cache was made: faces opened (a file at a size), and glyphs loaded, each
+    // character of a face counted once when first measured and once when first drawn. What a
+    // frame loads is the difference across it.
+    size_t getFontsOpened() const { return fontsOpened_; }
+    size_t getGlyphsLoaded() const { return glyphsLoaded_; }
 
     ~FontCache();
 
@@ -61,7 +71,16 @@ private:
     // The full path of a font file, "" when missing. Found paths are kept (labels ask on every
     // layout, so a lookup must cost no path search and no string); misses are searched again.
     const std::string& resolve(std::string_view fontFile);
+    // Counts the characters of `text` new to the face, measured or drawn.
+    void noteGlyphs(TTF_Font* font, std::string_view text, bool drawn);
     bool ttfReady_ = false;
+    void noteGlyph(TTF_Font* font, char32_t character, bool drawn);
+    size_t fontsOpened_ = 0;
+    size_t glyphsLoaded_ = 0;
+    // The glyphs seen, by face, character and use, in an open-addressed table made once (grown
+    // when it is three quarters full), so noting a glyph allocates nothing.
+    std::vector<const TTF_Font*> faces_;
+    std::vector<uint64_t> glyphs_;
     // By full path, then pixel size; failures are kept as null.
     std::map<std::string, std::map<int, TTF_Font*>, std::less<>> fonts_;
     std::map<std::string, std::string, std::less<>> paths_;

@@ -38,8 +38,7 @@ std::string_view trimRightSpaces(std::string_view s) {
 // returns the run's advance.
 int blendRun(TTF_Font* font, const std::string& piece, int ox, int oy, uint8_t* dst, int pitch, int w, int h) {
     const int advance = FontCache::getInstance()->textWidth(font, piece);
-    FontCache::prepareShaping(font, piece);
-    SDL_Surface* raw = TTF_RenderUTF8_Blended(font, piece.c_str(), SDL_Color{255, 255, 255, 255});
+    SDL_Surface* raw = FontCache::getInstance()->renderText(font, piece);
     if (!raw) return advance;
     SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(raw);

@@ -75,6 +75,22 @@ Texture2D* TextureCache::addImage(const std::string& name) {
     return tex;
 }
 
+Texture2D* TextureCache::addDecodedImage(const std::string& name, SDL_Surface* decoded) {
+    std::string full = name.empty() ? std::string() : FileUtils::getInstance()->fullPathForFilename(name);
+    if (full.empty() || decoded == nullptr || textures_.count(full) || preloads_.count(full)) {
+        if (decoded != nullptr) SDL_FreeSurface(decoded);
+        return full.empty() ? nullptr : addImage(full);
+    }
+    auto* tex = new Texture2D();
+    if (!tex->initWithSurface(decoded, full)) {
+        tex->release();
+        return nullptr;
+    }
+    textures_[full] = Entry{RefPtr<Texture2D>(tex), ++requests_};
+    tex->release();
+    return tex;
+}
+
 Texture2D* TextureCache::getTextureForKey(const std::string& name) const {
     auto it = textures_.find(name);
     if (it == textures_.end()) {

@@ -25,7 +25,11 @@ public:
     void preload(const std::string& name);
     // Off while nothing draws: a decode ahead would be wasted, and would hold up the exit.
     void setPreloading(bool on) { preloading_ = on; }
+    bool isPreloading() const { return preloading_; }
     Texture2D* addImage(const std::string& name);
+    // The same for a picture decoded elsewhere, which it takes over (freed when the picture is
+    // loaded already or `decoded` is not a picture).
+    Texture2D* addDecodedImage(const std::string& name, SDL_Surface* decoded);
     Texture2D* getTextureForKey(const std::string& name) const;
     void removeTexture(Texture2D* texture);
     void removeTextureForKey(const std::string& name);

@@ -131,6 +131,9 @@ bool PlistValue::asBool() const {
     return text == "true" || text == "YES" || asFloat(0) != 0;
 }
 
+// The XML library sets itself up on its first parse, which must not race another thread's.
+void initPlistParser() { xmlInitParser(); }
+
 bool parsePlist(const std::string& xml, PlistValue& out) {
     if (xml.empty()) return false;
     xmlDoc* doc = xmlReadMemory(xml.data(), static_cast<int>(xml.size()), "plist.xml", nullptr,

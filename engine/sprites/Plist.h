@@ -28,8 +28,10 @@ struct PlistValue {
     bool asBool() const;
 };
 
-// Parses an XML property list; false when the text is not one.
+// Parses an XML property list; false when the text is not one. Safe on any thread once
+// initPlistParser() has run.
 bool parsePlist(const std::string& xml, PlistValue& out);
+void initPlistParser();
 
 // The "{x,y}" and "{{x,y},{w,h}}" forms of sheet files; malformed text gives zeros.
 Vec2 parsePlistPoint(const std::string& s);

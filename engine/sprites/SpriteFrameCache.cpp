@@ -1,5 +1,11 @@
 #include "engine/sprites/SpriteFrameCache.h"
 
+#include <SDL.h>
+
+#include <fstream>
+#include <iterator>
+#include <vector>
+
 #include "engine/base/Engine.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/render/Texture2D.h"
@@ -19,7 +25,7 @@ std::string directoryOf(const std::string& path) {
 
 // One frame entry in any of the sheet formats (0: x/y/width/height; 1, 2: frame/offset/
 // rotated/sourceSize; 3: textureRect/spriteOffset/textureRotated/spriteSourceSize).
-SpriteFrame* makeFrame(const PlistValue& e, int format, Texture2D* tex, const std::string& name) {
+SpriteFrameCache::FrameSpec specOf(const PlistValue& e, int format, const std::string& name) {
     Rect rect;
     Vec2 offset;
     Size original;
@@ -40,13 +46,79 @@ SpriteFrame* makeFrame(const PlistValue& e, int format, Texture2D* tex, const st
         rotated = e.getBool("rotated");
     }
     if (original.width <= 0 || original.height <= 0) original = rect.size;
-    if (rect.size.width <= 0 || rect.size.height <= 0) return nullptr;
-    SpriteFrame* f = tex ? SpriteFrame::createWithTexture(tex, rect, rotated, offset, original)
-                         : SpriteFrame::createPlaceholder(name, original);
-    f->setName(name);
+    return {name, rect, offset, original, rotated};
+}
+
+SpriteFrame* makeFrame(const SpriteFrameCache::FrameSpec& spec, Texture2D* tex) {
+    if (spec.rect.size.width <= 0 || spec.rect.size.height <= 0) return nullptr;
+    SpriteFrame* f = tex ? SpriteFrame::createWithTexture(tex, spec.rect, spec.rotated, spec.offset, spec.original)
+                         : SpriteFrame::createPlaceholder(spec.name, spec.original);
+    f->setName(spec.name);
     return f;
 }
+
+std::vector<unsigned char> readBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Touches no shared state, so a worker may read a sheet: the list's text is given, and the
+// picture is named by its path beside the list.
+SpriteFrameCache::Sheet readSheet(const std::string& full, const std::string& text) {
+    SpriteFrameCache::Sheet sheet;
+    PlistValue root;
+    if (!parsePlist(text, root) || root.type != PlistValue::Type::Dict) return sheet;
+    const PlistValue* frames = root.find("frames");
+    if (!frames || frames->type != PlistValue::Type::Dict) return sheet;
+    std::string texName;
+    int format = -1;
+    if (const PlistValue* meta = root.find("metadata")) {
+        format = meta->getInt("format", -1);
+        texName = meta->getString("textureFileName", meta->getString("realTextureFileName"));
+    }
+    for (const auto& [name, entry] : frames->dict)
+        if (entry.type == PlistValue::Type::Dict) sheet.frames.push_back(specOf(entry, format, name));
+    if (texName.empty()) {
+        auto dot = full.find_last_of('.');
+        texName = full.substr(directoryOf(full).size(),
+                              dot == std::string::npos ? std::string::npos : dot - directoryOf(full).size()) +
+                  ".png";
+    }
+    sheet.picture = texName[0] == '/' ? texName : directoryOf(full) + texName;
+    sheet.ok = true;
+    return sheet;
+}
 }  // namespace
+
+SpriteFrameCache::~SpriteFrameCache() {
+    for (auto& [path, pending] : preloads_)
+        if (SDL_Surface* s = pending.get().decoded) SDL_FreeSurface(s);
+}
+
+void SpriteFrameCache::preload(const std::string& plist) {
+    // Paths are resolved here: the file finder is not shared with the worker.
+    std::string full = FileUtils::getInstance()->fullPathForFilename(plist);
+    if (full.empty() || loaded_.count(full) || preloads_.count(full)) return;
+    const bool decode = TextureCache::getInstance()->isPreloading();
+    initPlistParser();
+    if (decode) Texture2D::initDecoders();
+    preloads_.emplace(full, std::async(std::launch::async, [full, decode] {
+                          const std::vector<unsigned char> list = readBytes(full);
+                          Sheet sheet = readSheet(full, std::string(list.begin(), list.end()));
+                          if (sheet.ok && decode) {
+                              const std::vector<unsigned char> picture = readBytes(sheet.picture);
+                              if (!picture.empty()) sheet.decoded = Texture2D::decode(picture.data(), picture.size());
+                          }
+                          return sheet;
+                      }));
+}
+
+void SpriteFrameCache::preloadInstead(const std::function<void()>& load) {
+    if (!load) return;
+    preloadOnly_ = true;
+    load();
+    preloadOnly_ = false;
+}
 
 SpriteFrameCache* SpriteFrameCache::getInstance() {
     return engineInstance(gFrames, [] { return new SpriteFrameCache(); }, &SpriteFrameCache::destroyInstance);
@@ -72,36 +144,35 @@ bool SpriteFrameCache::load(const std::string& plist, const std::string* texture
     std::string full = fu->fullPathForFilename(plist);
     if (full.empty()) return false;
     if (loaded_.count(full)) return true;
-    PlistValue root;
-    if (!parsePlist(fu->getStringFromFile(full), root) || root.type != PlistValue::Type::Dict) return false;
-    const PlistValue* frames = root.find("frames");
-    if (!frames || frames->type != PlistValue::Type::Dict) return false;
-
-    int format = -1;
-    std::string texName;
-    if (const PlistValue* meta = root.find("metadata")) {
-        format = meta->getInt("format", -1);
-        texName = meta->getString("textureFileName", meta->getString("realTextureFileName"));
+    if (preloadOnly_ && !textureFile) {
+        preload(plist);
+        return true;
     }
-    Texture2D* tex = nullptr;
-    if (textureFile) {
-        tex = TextureCache::getInstance()->addImage(*textureFile);
+    Sheet sheet;
+    if (auto pending = preloads_.find(full); pending != preloads_.end()) {
+        sheet = pending->second.get();
+        preloads_.erase(pending);
     } else {
-        if (texName.empty()) {
-            auto dot = full.find_last_of('.');
-            texName = full.substr(directoryOf(full).size(), dot == std::string::npos ? std::string::npos
-                                                                                     : dot - directoryOf(full).size()) +
-                      ".png";
-        }
-        tex = TextureCache::getInstance()->addImage(texName[0] == '/' ? texName : directoryOf(full) + texName);
+        sheet = readSheet(full, fu->getStringFromFile(full));
+    }
+    TextureCache* textures = TextureCache::getInstance();
+    Texture2D* tex = nullptr;
+    if (!sheet.ok) {
+        if (sheet.decoded) SDL_FreeSurface(sheet.decoded);
+        return false;
+    }
+    if (textureFile) {
+        if (sheet.decoded) SDL_FreeSurface(sheet.decoded);
+        tex = textures->addImage(*textureFile);
+    } else {
+        tex = sheet.decoded ? textures->addDecodedImage(sheet.picture, sheet.decoded) : textures->addImage(sheet.picture);
     }
 
     auto& names = loaded_[full];
-    for (const auto& [name, entry] : frames->dict) {
-        if (entry.type != PlistValue::Type::Dict) continue;
-        if (SpriteFrame* f = makeFrame(entry, format, tex, name)) {
-            frames_[name].reset(f);
-            names.insert(name);
+    for (const FrameSpec& spec : sheet.frames) {
+        if (SpriteFrame* f = makeFrame(spec, tex)) {
+            frames_[spec.name].reset(f);
+            names.insert(spec.name);
         }
     }
     return true;

@@ -13,6 +13,7 @@
 #include "events/board/asiajourney/LayerAsiaJourneyTickets.h"
 #include "events/board/monopoly/Monopoly.h"
 #include "eventkit/EventDeclaration.h"
+#include "eventkit/TicketWonPanel.h"
 #include "names/PoolNames.h"
 
 namespace peaks::board {
@@ -21,12 +22,6 @@ namespace {
 
 // Among the won layer's event panels the monopoly comes third.
 constexpr int kMonopolyPanelOrder = 2;
-
-template <class Panel>
-engine::Node* bankingPanel(int stars) {
-    wonStars() = stars;
-    return Panel::create();
-}
 
 // Among the won layer's event panels the journey comes first.
 constexpr int kAsiaJourneyPanelOrder = 0;
@@ -44,7 +39,7 @@ void declareAsiaJourney() {
                           showLayer(kLayerAsiaJourney);
                       }}};
     journey.layers.push_back({kLayerAsiaJourney, []() -> engine::Node* { return LayerAsiaJourney::create(); }});
-    journey.wonPanel = {{kAsiaJourneyPanelOrder, pool::win_panel_asia_journey, bankingPanel<LayerAsiaJourneyTickets>}};
+    journey.wonPanel = eventkit::ticketWonPanel<LayerAsiaJourneyTickets>(kAsiaJourneyPanelOrder, pool::win_panel_asia_journey);
     for (int product = LayerAsiaJourneyShop::kFirstCoinsPack;
          product < LayerAsiaJourneyShop::kFirstDicePack + LayerAsiaJourneyShop::kPacks; ++product)
         journey.products.push_back({product, [product](engine::Node* scene) { LayerAsiaJourneyShop::grantPack(product, scene); }});
@@ -64,7 +59,7 @@ void declareMonopoly() {
                            Monopoly::setShowTime();
                            LayerMonopolyIcon::openBoard(home);
                        }}};
-    monopoly.wonPanel = {{kMonopolyPanelOrder, pool::win_panel_monopoly, bankingPanel<LayerMonopolyTickets>}};
+    monopoly.wonPanel = eventkit::ticketWonPanel<LayerMonopolyTickets>(kMonopolyPanelOrder, pool::win_panel_monopoly);
     eventkit::declareEvent(monopoly);
 }
 

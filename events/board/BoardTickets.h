@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <string>
 
 #include "core/names/Names.h"
 #include "eventkit/LayerEventTickets.h"
@@ -8,11 +9,8 @@ namespace peaks::board {
 
 // The won-layer panel of a board event: it banks the level's stars as tickets, twelve to a fill,
 // and its badge shows the dice they will make with the dice held.
-eventkit::TicketPanelLook boardTicketPanel(PoolSlot layout, std::function<void(engine::ui::Text*)> title,
+eventkit::TicketPanelLook boardTicketPanel(PoolSlot layout, std::function<std::string()> title,
                                            std::function<int()> stored, std::function<void(int)> bank,
                                            std::function<int()> dice);
-
-// The stars of the level just won, handed to the panel that banks them.
-int& wonStars();
 
 }  // namespace peaks::board

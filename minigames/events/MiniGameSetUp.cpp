@@ -4,6 +4,7 @@
 #include "core/StringPool.h"
 #include "engine/scene/Node.h"
 #include "eventkit/EventDeclaration.h"
+#include "eventkit/TicketWonPanel.h"
 #include "minigames/events/LayerMiniGameShop.h"
 #include "minigames/events/LayerMiniGameShopComplete.h"
 #include "minigames/events/LayerMiniGameStart.h"
@@ -44,7 +45,7 @@ void declareMonkeyRun() {
                 [](engine::Node* home) { openOnHome<LayerMonkeyRunStart>(home, pool::monkey_run_start_popup); }}};
     d.tickets = {{kMonkeyRunTicketKind, cardgame::LayerGameUI::kMonkeyRunTickets,
                   []() -> engine::Node* { return NodeMonkeyRunTicket::create(); }, std::nullopt}};
-    d.wonPanel = {{kMonkeyPanelOrder, pool::win_panel_monkey_run, [](int) -> engine::Node* { return LayerMonkeyRunTickets::create(); }}};
+    d.wonPanel = eventkit::ticketWonPanel<LayerMonkeyRunTickets>(kMonkeyPanelOrder, pool::win_panel_monkey_run);
     addPacks(d, kActivityMonkeyRun);
     // Leaving the run game reopens the start popup before anything else in the queue.
     d.installGuides = [] {
@@ -67,7 +68,7 @@ void declareMagicPair() {
                 }}};
     d.tickets = {{kMagicPairTicketKind, cardgame::LayerGameUI::kMagicPairTickets,
                   []() -> engine::Node* { return NodeMagicPairTicket::create(); }, cardgame::QuitLoss::MagicPairTickets}};
-    d.wonPanel = {{kPairPanelOrder, pool::win_panel_magic_pair, [](int) -> engine::Node* { return LayerMagicPairTickets::create(); }}};
+    d.wonPanel = eventkit::ticketWonPanel<LayerMagicPairTickets>(kPairPanelOrder, pool::win_panel_magic_pair);
     addPacks(d, kActivityMagicPair);
     eventkit::declareEvent(d);
 }

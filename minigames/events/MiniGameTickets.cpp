@@ -1,6 +1,8 @@
 #include "minigames/events/MiniGameTickets.h"
 
-#include "core/LabelText.h"
+#include <utility>
+
+#include "core/Language.h"
 #include "minigames/events/MiniGameEvent.h"
 #include "minigames/events/MiniGamePictures.h"
 #include "names/PoolNames.h"
@@ -14,10 +16,10 @@ eventkit::TicketPanelLook panelLook(MiniGameEvent& event, PoolSlot layout, int t
     // One fill of the bar is the cost of the stage the tickets stand at.
     look.perFill = event.getStageCost();
     look.loadPictures = loadMiniGamePictures;
-    look.title = [titleText](engine::ui::Text* title) { setLabelText(title, titleText); };
+    look.title = [titleText] { return getStringById(titleText); };
     look.stored = [&event] { return event.getTickets(); };
     look.bank = [&event](int n) { event.addTicket(n); };
-    look.levelCount = [kind]() -> int& { return eventkit::NodeEventTickets::count(kind); };
+    look.levelTickets = [kind](int) { return std::exchange(eventkit::NodeEventTickets::count(kind), 0); };
     look.badgeNumber = [&event](int) { return event.hasEnoughTickets() ? event.getPayableStages().stages : 0; };
     return look;
 }
@@ -31,10 +33,16 @@ NodeMagicPairTicket::NodeMagicPairTicket()
     : NodeEventTickets({kMagicPairTicketKind, pool::magic_pair_hud_csb, pool::ticket_count_node, pool::mini_game_ticket_csb,
                         [] { return magicPair().isRunning(); }, loadMiniGamePictures}) {}
 
-LayerMonkeyRunTickets::LayerMonkeyRunTickets()
-    : LayerEventTickets(panelLook(monkeyRun(), pool::monkey_run_won_panel_csb, 349, kMonkeyRunTicketKind)) {}
+eventkit::TicketPanelLook LayerMonkeyRunTickets::look() {
+    return panelLook(monkeyRun(), pool::monkey_run_won_panel_csb, 349, kMonkeyRunTicketKind);
+}
 
-LayerMagicPairTickets::LayerMagicPairTickets()
-    : LayerEventTickets(panelLook(magicPair(), pool::magic_pair_won_panel_csb, 499, kMagicPairTicketKind)) {}
+LayerMonkeyRunTickets::LayerMonkeyRunTickets() : LayerEventTickets(look()) {}
+
+eventkit::TicketPanelLook LayerMagicPairTickets::look() {
+    return panelLook(magicPair(), pool::magic_pair_won_panel_csb, 499, kMagicPairTicketKind);
+}
+
+LayerMagicPairTickets::LayerMagicPairTickets() : LayerEventTickets(look()) {}
 
 }  // namespace peaks::minigames

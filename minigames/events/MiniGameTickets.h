@@ -26,12 +26,14 @@ class LayerMonkeyRunTickets : public eventkit::LayerEventTickets {
 public:
     ENGINE_CREATE_FUNC(LayerMonkeyRunTickets)
     LayerMonkeyRunTickets();
+    static eventkit::TicketPanelLook look();
 };
 
 class LayerMagicPairTickets : public eventkit::LayerEventTickets {
 public:
     ENGINE_CREATE_FUNC(LayerMagicPairTickets)
     LayerMagicPairTickets();
+    static eventkit::TicketPanelLook look();
 };
 
 }  // namespace peaks::minigames

@@ -1,6 +1,7 @@
 #include "store/express/LayerTreasureExpressTickets.h"
 
-#include "core/LabelText.h"
+#include <utility>
+
 #include "core/Language.h"
 #include "names/PoolNames.h"
 #include "store/express/LayerSaleTreasureExpress.h"
@@ -11,21 +12,21 @@ namespace peaks::store {
 
 namespace {
 constexpr int kTitleRow = 0;
+}  // namespace
 
-eventkit::TicketPanelLook expressPanel() {
+eventkit::TicketPanelLook LayerTreasureExpressTickets::look() {
     eventkit::TicketPanelLook look;
     look.layout = pool::won_panel_csb;
     look.perFill = TreasureExpress::kSpinCost;
     look.loadPictures = loadExpressPictures;
-    look.title = [](engine::ui::Text* title) { setLabelText(title, LangTables::getString(TreasureExpress::kTable, kTitleRow)); };
+    look.title = [] { return LangTables::getString(TreasureExpress::kTable, kTitleRow); };
     look.stored = TreasureExpress::getTickets;
     look.bank = TreasureExpress::addTicket;
-    look.levelCount = [] () -> int& { return NodeTreasureExpressTicket::count(); };
+    look.levelTickets = [](int) { return std::exchange(NodeTreasureExpressTicket::count(), 0); };
     return look;
 }
-}  // namespace
 
-LayerTreasureExpressTickets::LayerTreasureExpressTickets() : LayerEventTickets(expressPanel()) {}
+LayerTreasureExpressTickets::LayerTreasureExpressTickets() : LayerEventTickets(look()) {}
 
 std::string LayerTreasureExpressTickets::stepText(float from, float to, int k) {
     return eventkit::TicketBar::stepText(from, to, k, TreasureExpress::kSpinCost);

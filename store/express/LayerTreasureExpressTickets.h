@@ -12,6 +12,7 @@ class LayerTreasureExpressTickets : public eventkit::LayerEventTickets {
 public:
     ENGINE_CREATE_FUNC(LayerTreasureExpressTickets)
     LayerTreasureExpressTickets();
+    static eventkit::TicketPanelLook look();
 
     // The progress text while the bar moves from `from` towards `to` percent, at step k of 20.
     static std::string stepText(float from, float to, int k);

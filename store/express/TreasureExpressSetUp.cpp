@@ -3,6 +3,7 @@
 #include "core/StringPool.h"
 #include "engine/scene/Node.h"
 #include "eventkit/EventDeclaration.h"
+#include "eventkit/TicketWonPanel.h"
 #include "names/PoolNames.h"
 #include "store/express/LayerSaleTreasureExpress.h"
 #include "store/express/LayerSaleTreasureExpressComplete.h"
@@ -36,8 +37,7 @@ void installTreasureExpress() {
     express.tickets = {{NodeTreasureExpressTicket::kKind, cardgame::LayerGameUI::kTreasureExpressTickets,
                         []() -> engine::Node* { return NodeTreasureExpressTicket::create(); },
                         cardgame::QuitLoss::TreasureExpressTickets}};
-    express.wonPanel = {{kWonPanelOrder, pool::win_panel_treasure_express,
-                         [](int) -> engine::Node* { return LayerTreasureExpressTickets::create(); }}};
+    express.wonPanel = eventkit::ticketWonPanel<LayerTreasureExpressTickets>(kWonPanelOrder, pool::win_panel_treasure_express);
     for (int product : {TreasureExpress::kProductEven, TreasureExpress::kProductOdd})
         express.products.push_back({product, [product](engine::Node* scene) { grantTreasureExpress(product, scene); }});
     express.installGuides = installTreasureExpressTutorial;

@@ -15,6 +15,7 @@
 #include "cardgame/cards/NodeCard.h"
 #include "cardgame/layers/LayerWin.h"
 #include "core/HomeHooks.h"
+#include "core/LevelWonHooks.h"
 #include "core/Language.h"
 #include "core/LanguageIndex.h"
 #include "core/LanguageRedraw.h"
@@ -30,6 +31,9 @@
 #include "engine/render/SoftwareRenderer.h"
 #include "engine/ui/Text.h"
 #include "app/GameApplication.h"
+#include "events/board/asiajourney/AsiaJourney.h"
+#include "events/dreamjackpot/jackpot/GameJackpot.h"
+#include "events/tickets/jigsaw/Jigsaw.h"
 #include "core/GameClock.h"
 #include "home/SceneHome.h"
 #include "names/KeyNames.h"
@@ -236,6 +240,22 @@ protected:
         return std::none_of(text.begin(), text.end(), [](char c) { return std::isalpha(static_cast<unsigned char>(c)); });
     }
 
+    // Wins a one-card level (its stock cascading) and waits for the won layer; null when it never shows.
+    LayerWin* winLevel(int level) {
+        writeLevel(level, levelJson(kOneFree, 3));
+        LayerCardTable* t = start(level);
+        if (t == nullptr) return nullptr;
+        NodeCard* card = tableNodes(t).front();
+        wasteNodes(t).back()->setNumberAndSuit((card->cardData.num + 12) % 13, 0);
+        t->onCardTapped(card);
+        LayerWin* won = nullptr;
+        for (int i = 0; i < 60 * 10 && won == nullptr; ++i) {
+            frames(1);
+            won = dynamic_cast<LayerWin*>(scene_->gameLayer->getChildByName(LayerWin::nodeName()));
+        }
+        return won;
+    }
+
     host::TestHost host_;
     engine::SoftwareRenderer* canvas_ = nullptr;
     int language_ = 0;
@@ -254,23 +274,29 @@ TEST_P(TranslatedScreenshot, HomeScreen) {
 }
 
 TEST_P(TranslatedScreenshot, WonLayer) {
-    writeLevel(12, levelJson(kOneFree, 3));
-    LayerCardTable* t = start(12);
-    ASSERT_NE(t, nullptr);
-    NodeCard* card = tableNodes(t).front();
-    wasteNodes(t).back()->setNumberAndSuit((card->cardData.num + 12) % 13, 0);
-    t->onCardTapped(card);
-    LayerWin* won = nullptr;
-    for (int i = 0; i < 60 * 10 && won == nullptr; ++i) {
-        frames(1);
-        won = dynamic_cast<LayerWin*>(scene_->gameLayer->getChildByName(LayerWin::nodeName()));
-    }
+    LayerWin* won = winLevel(12);
     ASSERT_NE(won, nullptr);
     // The panel comes in after its delay and runs its opening.
     seconds(LayerWin::kPanelDelaySeconds + 1.5f);
     shoot("won");
     // The HUD lies dimmed under the layer.
     checkTexts(7, won);
+}
+
+// With the merge season and three calendar events running, their panels stack beside the
+// layer's, each title on its ribbon.
+TEST_P(TranslatedScreenshot, WonLayerWithEventPanels) {
+    constexpr int kMergeLevel = 30;
+    peaks::levelWonHooks().beforeWinLayer = {};
+    setCurrentLevel(kMergeLevel);
+    for (auto run : {board::AsiaJourney::setEndTime, jackpot::GameJackpot::setEndTime, tickets::Jigsaw::setEndTime})
+        run(getNowSecs() + 5000);
+    LayerWin* won = winLevel(kMergeLevel);
+    ASSERT_NE(won, nullptr);
+    EXPECT_EQ(won->eventPanels.size(), 4u);
+    seconds(LayerWin::kPanelDelaySeconds + 1.5f);
+    shoot("won_panels");
+    checkTexts(7 + 4 * 2, won);
 }
 
 TEST_P(TranslatedScreenshot, LevelStartPopup) {

@@ -12,6 +12,7 @@
 #include "cardgame/levelstart/LayerPlayLevel.h"
 #include "cardgame/layers/ItemStarProgress.h"
 #include "cardgame/layers/LevelWonHooks.h"
+#include "cardgame/layers/WonLayerPanel.h"
 #include "core/GameItem.h"
 #include "core/ItemCoinsCount.h"
 #include "core/ItemManager.h"
@@ -45,6 +46,14 @@ const char* kTwoFree =
     "[{\"id\":1,\"t\":0,\"special\":{\"num\":4},\"x\":-100,\"y\":100,\"z\":2},"
     "{\"id\":2,\"t\":2,\"special\":{\"num\":6},\"x\":100,\"y\":100,\"z\":2}]";
 const char* kOneFree = "[{\"id\":1,\"t\":0,\"special\":{\"num\":4},\"x\":0,\"y\":100,\"z\":1}]";
+
+// An event panel that keeps the stars it was asked to bank.
+class RecordingPanel : public WonLayerPanel {
+public:
+    ENGINE_CREATE_FUNC(RecordingPanel)
+    void bank(int stars) override { banked.push_back(stars); }
+    std::vector<int> banked;
+};
 
 class EndLayers : public TableTest {
 protected:
@@ -184,9 +193,9 @@ TEST_F(EndLayers, EventPanelsStackInTheirOrderWhileTheirEventsRun) {
         p.order = order;
         p.nodeName = name;
         p.condition = [running] { return running; };
-        p.make = [&made, order](int) {
+        p.make = [&made, order]() -> WonLayerPanel* {
             made.push_back(order);
-            return engine::Node::create();
+            return RecordingPanel::create();
         };
         return p;
     };
@@ -199,6 +208,9 @@ TEST_F(EndLayers, EventPanelsStackInTheirOrderWhileTheirEventsRun) {
     EXPECT_EQ(layer->eventPanels[0]->getPositionY(), 655);
     EXPECT_EQ(layer->eventPanels[1]->getPositionY(), 545);
     EXPECT_EQ(layer->eventPanels[1]->getName(), getPoolString(pool::sales_offer2_layer));
+    for (engine::Node* shown : layer->eventPanels)
+        EXPECT_EQ(static_cast<RecordingPanel*>(shown)->banked, std::vector<int>{ItemStarProgress::getStarsCount()})
+            << "each banks the level's stars once";
 }
 
 TEST_F(EndLayers, TheWarmUpNamesTheTextsOfThePanelsThatWouldShow) {
@@ -206,7 +218,7 @@ TEST_F(EndLayers, TheWarmUpNamesTheTextsOfThePanelsThatWouldShow) {
         LevelWonHooks::Panel p;
         p.nodeName = name;
         p.condition = [running] { return running; };
-        p.make = [](int) { return engine::Node::create(); };
+        p.make = []() -> WonLayerPanel* { return RecordingPanel::create(); };
         if (text != nullptr) p.texts = [name, text](std::vector<ui::ScreenText>& texts) { texts.push_back({name, {}, text}); };
         return p;
     };
@@ -418,7 +430,7 @@ TEST_F(EndLayers, AnEventPanelIsGreetedByATrailAndAFlash) {
     p.order = 1;
     p.nodeName = pool::sales_offer0_layer;
     p.condition = [] { return true; };
-    p.make = [](int) { return engine::Node::create(); };
+    p.make = []() -> WonLayerPanel* { return RecordingPanel::create(); };
     levelWonHooks().panels = {p};
     LayerWin* layer = win(t);
     ASSERT_NE(layer, nullptr);

@@ -49,32 +49,41 @@ struct FrameCase {
     Size original;
 };
 
+// Loaded at once, or read and decoded ahead on a worker first: the same frames.
 TEST_F(SpriteTest, SheetFramesCarryRectRotationOffsetAndOriginalSize) {
-    ASSERT_TRUE(frames()->addSpriteFramesWithFile("sprites/quads.plist"));
-    const FrameCase cases[] = {
-        {"red.png", Rect(0, 0, 4, 4), false, Vec2(), Size(4, 4)},
-        {"top.png", Rect(0, 0, 8, 4), false, Vec2(), Size(8, 4)},
-        {"turned.png", Rect(0, 0, 4, 8), true, Vec2(), Size(4, 8)},
-        {"trimmed.png", Rect(4, 4, 4, 4), false, Vec2(2, 2), Size(12, 12)},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        SpriteFrame* f = frames()->getSpriteFrameByName(c.name);
-        ASSERT_NE(f, nullptr);
-        EXPECT_FALSE(f->isPlaceholder());
-        EXPECT_EQ(f->getRect().origin, c.rect.origin);
-        EXPECT_EQ(f->getRect().size, c.rect.size);
-        EXPECT_EQ(f->isRotated(), c.rotated);
-        EXPECT_EQ(f->getOffset(), c.offset);
-        EXPECT_EQ(f->getOriginalSize(), c.original);
-        EXPECT_EQ(f->getTexture()->getPixelsWide(), 8);
-    }
-    EXPECT_EQ(frames()->getSpriteFrameByName("nope.png"), nullptr);
+    for (const bool preloaded : {false, true}) {
+        SCOPED_TRACE(preloaded ? "preloaded" : "loaded at once");
+        TextureCache::getInstance()->removeAllTextures();
+        if (preloaded) {
+            frames()->preloadInstead([this] { frames()->addSpriteFramesWithFile("sprites/quads.plist"); });
+            EXPECT_FALSE(frames()->isSpriteFramesWithFileLoaded("sprites/quads.plist")) << "only read ahead";
+        }
+        ASSERT_TRUE(frames()->addSpriteFramesWithFile("sprites/quads.plist"));
+        const FrameCase cases[] = {
+            {"red.png", Rect(0, 0, 4, 4), false, Vec2(), Size(4, 4)},
+            {"top.png", Rect(0, 0, 8, 4), false, Vec2(), Size(8, 4)},
+            {"turned.png", Rect(0, 0, 4, 8), true, Vec2(), Size(4, 8)},
+            {"trimmed.png", Rect(4, 4, 4, 4), false, Vec2(2, 2), Size(12, 12)},
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.name);
+            SpriteFrame* f = frames()->getSpriteFrameByName(c.name);
+            ASSERT_NE(f, nullptr);
+            EXPECT_FALSE(f->isPlaceholder());
+            EXPECT_EQ(f->getRect().origin, c.rect.origin);
+            EXPECT_EQ(f->getRect().size, c.rect.size);
+            EXPECT_EQ(f->isRotated(), c.rotated);
+            EXPECT_EQ(f->getOffset(), c.offset);
+            EXPECT_EQ(f->getOriginalSize(), c.original);
+            EXPECT_EQ(f->getTexture()->getPixelsWide(), 8);
+        }
+        EXPECT_EQ(frames()->getSpriteFrameByName("nope.png"), nullptr);
 
-    frames()->removeSpriteFrameByName("red.png");
-    EXPECT_EQ(frames()->getSpriteFrameByName("red.png"), nullptr);
-    frames()->removeSpriteFramesFromFile("sprites/quads.plist");
-    EXPECT_EQ(frames()->getSpriteFrameCount(), 0u);
+        frames()->removeSpriteFrameByName("red.png");
+        EXPECT_EQ(frames()->getSpriteFrameByName("red.png"), nullptr);
+        frames()->removeSpriteFramesFromFile("sprites/quads.plist");
+        EXPECT_EQ(frames()->getSpriteFrameCount(), 0u);
+    }
 }
 
 TEST_F(SpriteTest, OlderSheetKeysAndMissingSheetPictures) {

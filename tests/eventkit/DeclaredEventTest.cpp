@@ -200,6 +200,7 @@ TEST_F(DeclaredEventTableTest, ThePanelsBarFillsWrapsAndLandsExactly) {
         auto* panel = demo::DemoPanel::create();
         ASSERT_NE(panel, nullptr) << c.name;
         scene->addChild(panel);
+        panel->bank(3);
         // Before the delay the bar shows what was held.
         seconds(TicketBar::kStartDelay - 0.1f);
         EXPECT_FLOAT_EQ(panel->bar()->getPercent(), TicketBar::percentOf(c.held, demo::kPerFill)) << c.name;

@@ -3,6 +3,7 @@
 // tickets ride on cards, fly to a HUD counter, are banked ten to a fill by the won panel and
 // sold as a pack in its shop.
 #include <string>
+#include <utility>
 
 #include "core/GameClock.h"
 #include "core/GameState.h"
@@ -55,7 +56,7 @@ public:
     DemoPanel()
         : LayerEventTickets({.layout = pool::won_panel_csb, .perFill = kPerFill, .loadPictures = store::loadExpressPictures,
                              .stored = tickets, .bank = [](int n) { state().record.add(kTickets, n); },
-                             .levelCount = []() -> int& { return eventkit::NodeEventTickets::count(kTicketKind); }}) {}
+                             .levelTickets = [](int) { return std::exchange(eventkit::NodeEventTickets::count(kTicketKind), 0); }}) {}
 };
 
 // Declares the event as the given calendar type; its pack grant adds tickets and counts itself.
@@ -66,7 +67,7 @@ inline bool declare(EActivitiesType type = kActivityShell) {
     d.icon = {{HomeIcon::Shell, []() -> eventkit::EventIcon* { return DemoIcon::create(); }}};
     d.tickets = {{kTicketKind, cardgame::LayerGameUI::kWishWheelTickets, []() -> engine::Node* { return DemoTickets::create(); },
                   cardgame::QuitLoss::WishWheelTickets}};
-    d.wonPanel = {{6, pool::win_panel_shell, [](int) -> engine::Node* { return DemoPanel::create(); }}};
+    d.wonPanel = {{6, pool::win_panel_shell, []() -> cardgame::WonLayerPanel* { return DemoPanel::create(); }}};
     d.products = {{kPack, [](engine::Node*) {
                        state().record.add(kTickets, kPackTickets);
                        state().record.add(kBought, 1);

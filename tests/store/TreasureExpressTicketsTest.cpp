@@ -169,6 +169,7 @@ TEST_F(TreasureExpressTicketsTest, TheWonPanelBanksTheTicketsAndFillsItsBar) {
         auto* panel = LayerTreasureExpressTickets::create();
         ASSERT_NE(panel, nullptr);
         scene->addChild(panel);
+        panel->bank(3);
         EXPECT_EQ(TE::getTickets(), c.held + c.won) << c.held << "+" << c.won;
         EXPECT_EQ(NodeTreasureExpressTicket::count(), 0);
         seconds(2.5f);

@@ -1,6 +1,5 @@
 #include "events/board/asiajourney/LayerAsiaJourneyTickets.h"
 
-#include "core/LabelText.h"
 #include "core/Language.h"
 #include "events/board/BoardTickets.h"
 #include "events/board/asiajourney/AsiaJourney.h"
@@ -12,10 +11,12 @@ namespace {
 constexpr int kTitleRow = 0;
 }
 
-LayerAsiaJourneyTickets::LayerAsiaJourneyTickets()
-    : LayerEventTickets(boardTicketPanel(
-          pool::asia_journey_panel_csb,
-          [](engine::ui::Text* title) { if (title) setLabelText(title, LangTables::getString(AsiaJourney::kTable, kTitleRow)); },
-          AsiaJourney::ticket, AsiaJourney::addTicket, AsiaJourney::dice)) {}
+eventkit::TicketPanelLook LayerAsiaJourneyTickets::look() {
+    return boardTicketPanel(
+        pool::asia_journey_panel_csb, [] { return LangTables::getString(AsiaJourney::kTable, kTitleRow); }, AsiaJourney::ticket,
+        AsiaJourney::addTicket, AsiaJourney::dice);
+}
+
+LayerAsiaJourneyTickets::LayerAsiaJourneyTickets() : LayerEventTickets(look()) {}
 
 }  // namespace peaks::board

@@ -9,6 +9,7 @@ class LayerAsiaJourneyTickets : public eventkit::LayerEventTickets {
 public:
     ENGINE_CREATE_FUNC(LayerAsiaJourneyTickets)
     LayerAsiaJourneyTickets();
+    static eventkit::TicketPanelLook look();
 };
 
 }  // namespace peaks::board

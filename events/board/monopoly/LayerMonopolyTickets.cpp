@@ -1,6 +1,6 @@
 #include "events/board/monopoly/LayerMonopolyTickets.h"
 
-#include "core/LabelText.h"
+#include "core/Language.h"
 #include "events/board/BoardTickets.h"
 #include "events/board/monopoly/Monopoly.h"
 #include "names/PoolNames.h"
@@ -11,9 +11,11 @@ namespace {
 constexpr int kTitle = 303;
 }
 
-LayerMonopolyTickets::LayerMonopolyTickets()
-    : LayerEventTickets(boardTicketPanel(
-          pool::monopoly_panel_csb, [](engine::ui::Text* title) { if (title) setLabelText(title, kTitle); }, Monopoly::tickets,
-          Monopoly::addTickets, Monopoly::getDiceCount)) {}
+eventkit::TicketPanelLook LayerMonopolyTickets::look() {
+    return boardTicketPanel(pool::monopoly_panel_csb, [] { return getStringById(kTitle); }, Monopoly::tickets, Monopoly::addTickets,
+                            Monopoly::getDiceCount);
+}
+
+LayerMonopolyTickets::LayerMonopolyTickets() : LayerEventTickets(look()) {}
 
 }  // namespace peaks::board

@@ -8,6 +8,7 @@ class LayerMonopolyTickets : public eventkit::LayerEventTickets {
 public:
     ENGINE_CREATE_FUNC(LayerMonopolyTickets)
     LayerMonopolyTickets();
+    static eventkit::TicketPanelLook look();
 };
 
 }  // namespace peaks::board

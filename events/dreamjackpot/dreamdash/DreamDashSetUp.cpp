@@ -5,6 +5,7 @@
 #include "core/StringPool.h"
 #include "core/ui/PopupArbiter.h"
 #include "eventkit/EventDeclaration.h"
+#include "eventkit/TicketWonPanel.h"
 #include "events/dreamjackpot/dreamdash/DreamDashViews.h"
 #include "events/dreamjackpot/dreamdash/GameDreamDash.h"
 #include "events/dreamjackpot/dreamdash/GameDreamDashLevel.h"
@@ -50,10 +51,7 @@ void installDreamDash() {
     dash.popup = {{HomePopup::DreamDash, GameDreamDash::shouldAutoShow, [](engine::Node*) { GameDreamDash::open(); }}};
     dash.layers = {{kLayerDreamDash, []() -> engine::Node* { return GameDreamDash::create(); }},
                    {kLayerDreamDashLevel, []() -> engine::Node* { return GameDreamDashLevel::create(); }}};
-    dash.wonPanel = {{kWonPanelOrder, pool::win_panel_dream_dash, [](int stars) -> engine::Node* {
-                          LayerDreamDashTickets::startCount() = stars;
-                          return LayerDreamDashTickets::create();
-                      }}};
+    dash.wonPanel = eventkit::ticketWonPanel<LayerDreamDashTickets>(kWonPanelOrder, pool::win_panel_dream_dash);
     for (int pack = 0; pack < kPacks; ++pack)
         dash.products.push_back({kFirstProduct + pack, [pack](engine::Node* scene) { grantDicePack(pack, scene); }});
     eventkit::declareEvent(dash);

@@ -3,7 +3,6 @@
 #include <array>
 
 #include "core/GameClock.h"
-#include "core/GameState.h"
 #include "core/KeyValue.h"
 #include "core/LabelText.h"
 #include "core/Language.h"
@@ -35,10 +34,6 @@ void addIconScreenTexts(std::vector<ui::ScreenText>& texts) {
     GameDreamDash::addOpeningTexts(texts);
     GameDreamDashLevel::addOpeningTexts(texts);
 }
-
-struct WonStars {
-    int stars = 0;
-};
 
 // Where the credited items of each pack stand on the purchase popup.
 constexpr std::array<std::array<std::array<float, 2>, 4>, kPacks> kItemPlaces{{
@@ -99,19 +94,18 @@ void LayerDreamIcon::onTouch() {
     GameDreamDash::open();
 }
 
-int& LayerDreamDashTickets::startCount() { return gameState<WonStars>().stars; }
+eventkit::TicketPanelLook LayerDreamDashTickets::look() {
+    return {.layout = pool::dream_dash_panel_csb,
+            .perFill = kTicketsPerFill,
+            .loadPictures = loadDreamDashPictures,
+            .title = [] { return getStringById(kPanelTitle); },
+            .stored = GameDreamDash::getTickets,
+            .bank = GameDreamDash::addTickets,
+            .levelTickets = [](int stars) { return stars; },
+            .badgeNumber = [](int tickets) { return GameDreamDash::getDiceCount() + tickets / kTicketsPerFill * kDicePerFill; }};
+}
 
-LayerDreamDashTickets::LayerDreamDashTickets()
-    : LayerEventTickets({.layout = pool::dream_dash_panel_csb,
-                         .perFill = kTicketsPerFill,
-                         .loadPictures = loadDreamDashPictures,
-                         .title = [](engine::ui::Text* title) { setLabelText(title, kPanelTitle); },
-                         .stored = GameDreamDash::getTickets,
-                         .bank = GameDreamDash::addTickets,
-                         .levelCount = &LayerDreamDashTickets::startCount,
-                         .badgeNumber = [](int tickets) {
-                             return GameDreamDash::getDiceCount() + tickets / kTicketsPerFill * kDicePerFill;
-                         }}) {}
+LayerDreamDashTickets::LayerDreamDashTickets() : LayerEventTickets(look()) {}
 
 LayerDreamDashShopComplete::LayerDreamDashShopComplete(int pack)
     : LayerPurchaseComplete(completeLook(std::clamp(pack, 0, kPacks - 1)), dicePack(pack).items), pack_(std::clamp(pack, 0, kPacks - 1)) {}

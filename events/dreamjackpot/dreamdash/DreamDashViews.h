@@ -24,8 +24,7 @@ class LayerDreamDashTickets : public eventkit::LayerEventTickets {
 public:
     ENGINE_CREATE_FUNC(LayerDreamDashTickets)
     LayerDreamDashTickets();
-    // The stars of the level just won, set by the won layer before it builds the panel.
-    static int& startCount();
+    static eventkit::TicketPanelLook look();
 };
 
 // Shows the dice pack the grant credited; closing it tells the board and may flag the

@@ -4,6 +4,7 @@
 #include "core/SceneRouter.h"
 #include "eventkit/EventDeclaration.h"
 #include "events/dreamjackpot/jackpot/GameJackpot.h"
+#include "events/dreamjackpot/jackpot/JackpotPictures.h"
 #include "events/dreamjackpot/jackpot/LayerJackpotIcon.h"
 #include "events/dreamjackpot/jackpot/LayerJackpotTickets.h"
 #include "names/PoolNames.h"
@@ -29,7 +30,8 @@ void installJackpot() {
                           GameJackpot::setShowTime();
                           GameJackpot::openScene();
                       }}};
-    jackpot.wonPanel = {{kWonPanelOrder, pool::win_panel_jackpot, [](int) -> engine::Node* { return LayerJackpotTickets::create(); }}};
+    jackpot.wonPanel = {{kWonPanelOrder, pool::win_panel_jackpot, []() -> cardgame::WonLayerPanel* { return LayerJackpotTickets::create(); },
+                         LayerJackpotTickets::addScreenTexts, loadJackpotPictures}};
     eventkit::declareEvent(jackpot);
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/LabelText.h"
+#include "core/Language.h"
 #include "core/PoolNodes.h"
 #include "core/ui/Delay.h"
 #include "engine/ui/LoadingBar.h"
@@ -22,11 +23,15 @@ constexpr float kFillRate = 0.5f;  // the newest fifth fills in 2 s
 constexpr const char* kFrameKey = "jackpot_panel_fill";
 }  // namespace
 
+void LayerJackpotTickets::addScreenTexts(std::vector<ui::ScreenText>& texts) {
+    texts.push_back({pool::jackpot_panel_csb, {pool::panel, pool::used_watches}, "0123456789/"});
+    texts.push_back({pool::jackpot_panel_csb, {pool::panel, pool::badge, pool::amount}, "0123456789"});
+    texts.push_back({pool::jackpot_panel_csb, {pool::panel, pool::title}, getStringById(kTitleId)});
+}
+
 bool LayerJackpotTickets::init() {
     if (!Node::init()) return false;
     loadJackpotPictures();
-    // The won level's ticket is banked as the panel is built, so a layer gone at once still counts it.
-    GameJackpot::addTicket(1);
     layout_ = ui::loadLayout(pool::jackpot_panel_csb);
     if (!layout_) return false;
     addChild(layout_.node);
@@ -38,11 +43,18 @@ bool LayerJackpotTickets::init() {
     badge_ = poolChild(panel, pool::badge);
     badgeText_ = dynamic_cast<engine::ui::Text*>(poolChild(badge_, pool::amount));
     marker_ = poolChild(poolChild(panel, pool::effect_anchor), pool::marker_b);
+    before_ = GameJackpot::getTickets();
+    drawFill(0);
+    return true;
+}
+
+void LayerJackpotTickets::bank(int) {
+    // Banked on the layer's entry, so a layer gone at once still counts it.
+    GameJackpot::addTicket(1);
     refreshView();
     progress_ = 0;
     schedule([this](float dt) { onFrame(dt); }, 0, kFrameKey);
     ui::afterDelay(this, kConvertDelay, [this] { convert(); });
-    return true;
 }
 
 void LayerJackpotTickets::refreshView() {

@@ -1,6 +1,9 @@
 #pragma once
+#include <vector>
+
+#include "cardgame/layers/WonLayerPanel.h"
 #include "core/ui/LoadedLayout.h"
-#include "engine/scene/Node.h"
+#include "core/ui/TextWarmUp.h"
 
 namespace engine::ui {
 class LoadingBar;
@@ -9,12 +12,16 @@ class Text;
 
 namespace peaks::jackpot {
 
-// The level-won layer's jackpot panel: it banks the won level's ticket as it is built, fills the
-// newest fifth of the five-ticket bar in 2 s, and turns a full bar into a free drop.
-class LayerJackpotTickets : public engine::Node {
+// The level-won layer's jackpot panel: built ahead with the tickets held, it banks the won level's
+// ticket on the layer's entry, fills the newest fifth of the five-ticket bar in 2 s, and turns a
+// full bar into a free drop.
+class LayerJackpotTickets : public cardgame::WonLayerPanel {
 public:
     ENGINE_CREATE_FUNC(LayerJackpotTickets)
+    // Its title and counts, for the won layer's warm-up.
+    static void addScreenTexts(std::vector<ui::ScreenText>& texts);
     bool init() override;
+    void bank(int stars) override;
     void refreshView();
     void onFrame(float dt);
 

@@ -3,6 +3,7 @@
 #include "cardgame/levelstart/LayerPlayLevel.h"
 #include "core/GameState.h"
 #include "eventkit/EventDeclaration.h"
+#include "eventkit/TicketWonPanel.h"
 #include "events/tickets/jigsaw/Jigsaw.h"
 #include "events/tickets/jigsaw/JigsawShop.h"
 #include "events/tickets/jigsaw/JigsawTutorial.h"
@@ -28,10 +29,7 @@ void installJigsaw() {
     for (const JigsawPack& pack : jigsawPacks())
         jigsaw.products.push_back({pack.product, [product = pack.product](engine::Node* scene) { grantJigsawPack(product, scene); }});
     jigsaw.icon = {{HomeIcon::Jigsaw, []() -> eventkit::EventIcon* { return JigsawIcon::create(); }}};
-    jigsaw.wonPanel = {{kWonPanelOrder, pool::win_panel_jigsaw, [](int stars) -> engine::Node* {
-                            LayerJigsawTickets::levelStars() = stars;
-                            return LayerJigsawTickets::create();
-                        }}};
+    jigsaw.wonPanel = eventkit::ticketWonPanel<LayerJigsawTickets>(kWonPanelOrder, pool::win_panel_jigsaw);
     jigsaw.installGuides = [] {
         // The level-start popup covers the jigsaw screen's die while it shows; once per engine.
         bool& hooked = gameState<DiceHook>().hooked;

@@ -1,7 +1,5 @@
 #include "events/tickets/jigsaw/JigsawViews.h"
 
-#include "core/GameState.h"
-#include "core/LabelText.h"
 #include "core/Language.h"
 #include "events/tickets/jigsaw/Jigsaw.h"
 #include "events/tickets/jigsaw/LayerJigsaw.h"
@@ -12,9 +10,6 @@ namespace peaks::tickets {
 namespace {
 constexpr const char* kTable = "loudspeaker_flower_sale.csv";
 constexpr int kTitleRow = 6;
-struct LevelStars {
-    int stars = 0;
-};
 // A die for each one held and one for every ten tickets.
 int badgeOf(int tickets) { return Jigsaw::dice() + tickets / Jigsaw::kPerConvert; }
 }  // namespace
@@ -30,16 +25,17 @@ JigsawIcon::JigsawIcon()
                  .loadPictures = loadJigsawPictures,
                  .screenTexts = LayerJigsaw::addScreenTexts}) {}
 
-int& LayerJigsawTickets::levelStars() { return gameState<LevelStars>().stars; }
+eventkit::TicketPanelLook LayerJigsawTickets::look() {
+    return {.layout = pool::jigsaw_panel_csb,
+            .perFill = Jigsaw::kPerConvert,
+            .loadPictures = loadJigsawPictures,
+            .title = [] { return LangTables::getString(kTable, kTitleRow); },
+            .stored = Jigsaw::ticket,
+            .bank = Jigsaw::addTicket,
+            .levelTickets = [](int stars) { return stars; },
+            .badgeNumber = badgeOf};
+}
 
-LayerJigsawTickets::LayerJigsawTickets()
-    : LayerEventTickets({.layout = pool::jigsaw_panel_csb,
-                         .perFill = Jigsaw::kPerConvert,
-                         .loadPictures = loadJigsawPictures,
-                         .title = [](engine::ui::Text* title) { setLabelText(title, LangTables::getString(kTable, kTitleRow)); },
-                         .stored = Jigsaw::ticket,
-                         .bank = Jigsaw::addTicket,
-                         .levelCount = levelStars,
-                         .badgeNumber = badgeOf}) {}
+LayerJigsawTickets::LayerJigsawTickets() : LayerEventTickets(look()) {}
 
 }  // namespace peaks::tickets

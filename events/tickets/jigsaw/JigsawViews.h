@@ -16,8 +16,7 @@ class LayerJigsawTickets : public eventkit::LayerEventTickets {
 public:
     ENGINE_CREATE_FUNC(LayerJigsawTickets)
     LayerJigsawTickets();
-    // The won level's stars, until the panel banks them.
-    static int& levelStars();
+    static eventkit::TicketPanelLook look();
 };
 
 }  // namespace peaks::tickets

@@ -3,6 +3,7 @@
 #include "core/SceneRouter.h"
 #include "core/StringPool.h"
 #include "eventkit/EventDeclaration.h"
+#include "eventkit/TicketWonPanel.h"
 #include "events/tickets/shell/LayerShell.h"
 #include "events/tickets/shell/ShellEvent.h"
 #include "events/tickets/shell/ShellViews.h"
@@ -33,11 +34,10 @@ void installShell() {
                         openShell(home);
                     }}};
     // A won level gives one ticket while fewer than ten are held; with ten the panel is not shown.
-    shell.wonPanel = {{kWonPanelOrder, pool::win_panel_shell, [](int) -> engine::Node* {
-                           if (ShellEvent::getTickets() > 9) return nullptr;
-                           LayerShellTickets::levelTicket() = 1;
-                           return LayerShellTickets::create();
-                       }}};
+    shell.wonPanel = eventkit::ticketWonPanel<LayerShellTickets>(kWonPanelOrder, pool::win_panel_shell);
+    shell.wonPanel->make = []() -> cardgame::WonLayerPanel* {
+        return ShellEvent::getTickets() > 9 ? nullptr : LayerShellTickets::create();
+    };
     eventkit::declareEvent(shell);
 }
 

@@ -1,8 +1,7 @@
 #include "events/tickets/shell/ShellViews.h"
 
-#include "core/GameState.h"
 #include "core/KeyValue.h"
-#include "core/LabelText.h"
+#include "core/Language.h"
 #include "events/tickets/shell/LayerShell.h"
 #include "events/tickets/shell/ShellEvent.h"
 #include "names/KeyNames.h"
@@ -12,9 +11,6 @@ namespace peaks::tickets {
 
 namespace {
 constexpr int kPanelTitle = 254;
-struct LevelTicket {
-    int count = 0;
-};
 }  // namespace
 
 LayerShellIcon::LayerShellIcon()
@@ -29,16 +25,18 @@ LayerShellIcon::LayerShellIcon()
                  .loadPictures = loadShellPictures,
                  .screenTexts = LayerShell::addScreenTexts}) {}
 
-int& LayerShellTickets::levelTicket() { return gameState<LevelTicket>().count; }
+eventkit::TicketPanelLook LayerShellTickets::look() {
+    return {.layout = pool::shell_panel_csb,
+            .perFill = ShellEvent::kMaxTickets,
+            .loadPictures = loadShellPictures,
+            .title = [] { return getStringById(kPanelTitle); },
+            .stored = ShellEvent::getTickets,
+            .bank = ShellEvent::addTicket,
+            // A won level gives one ticket.
+            .levelTickets = [](int) { return 1; },
+            .badgeNumber = [](int stored) { return stored > 9 ? 1 : 0; }};
+}
 
-LayerShellTickets::LayerShellTickets()
-    : LayerEventTickets({.layout = pool::shell_panel_csb,
-                         .perFill = ShellEvent::kMaxTickets,
-                         .loadPictures = loadShellPictures,
-                         .title = [](engine::ui::Text* title) { setLabelText(title, kPanelTitle); },
-                         .stored = ShellEvent::getTickets,
-                         .bank = ShellEvent::addTicket,
-                         .levelCount = levelTicket,
-                         .badgeNumber = [](int stored) { return stored > 9 ? 1 : 0; }}) {}
+LayerShellTickets::LayerShellTickets() : LayerEventTickets(look()) {}
 
 }  // namespace peaks::tickets

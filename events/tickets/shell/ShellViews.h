@@ -16,8 +16,7 @@ class LayerShellTickets : public eventkit::LayerEventTickets {
 public:
     ENGINE_CREATE_FUNC(LayerShellTickets)
     LayerShellTickets();
-    // The won level's one ticket, until the panel banks it.
-    static int& levelTicket();
+    static eventkit::TicketPanelLook look();
 };
 
 }  // namespace peaks::tickets

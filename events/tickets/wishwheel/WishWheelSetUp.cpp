@@ -4,6 +4,7 @@
 #include "core/ui/PopupArbiter.h"
 #include "engine/scene/Node.h"
 #include "eventkit/EventDeclaration.h"
+#include "eventkit/TicketWonPanel.h"
 #include "events/tickets/wishwheel/LayerWishWheel.h"
 #include "events/tickets/wishwheel/WishWheel.h"
 #include "events/tickets/wishwheel/WishWheelViews.h"
@@ -35,7 +36,7 @@ void installWishWheel() {
     wheel.icon = {{HomeIcon::WishWheel, []() -> eventkit::EventIcon* { return WishWheelIcon::create(); }}};
     wheel.tickets = {{WishWheel::kTicketKind, cardgame::LayerGameUI::kWishWheelTickets,
                       []() -> engine::Node* { return NodeWishWheelTicket::create(); }, cardgame::QuitLoss::WishWheelTickets}};
-    wheel.wonPanel = {{kWonPanelOrder, pool::wish_wheel_panel_csb, [](int) -> engine::Node* { return LayerWishWheelTickets::create(); }}};
+    wheel.wonPanel = eventkit::ticketWonPanel<LayerWishWheelTickets>(kWonPanelOrder, pool::wish_wheel_panel_csb);
     wheel.products = {{WishWheel::kProduct, grantWishWheelPack}};
     eventkit::declareEvent(wheel);
 }

@@ -1,5 +1,7 @@
 #include "events/tickets/wishwheel/WishWheelViews.h"
 
+#include <utility>
+
 #include "core/LabelText.h"
 #include "core/Language.h"
 #include "core/PoolNodes.h"
@@ -79,14 +81,17 @@ NodeWishWheelTicket::NodeWishWheelTicket()
     : NodeEventTickets({WishWheel::kTicketKind, pool::panel_purchase_popups_csb, pool::node_1094x,
                         pool::wish_wheel_ticket_picture_csb, WishWheel::isRunning, loadWishWheelPictures}) {}
 
-LayerWishWheelTickets::LayerWishWheelTickets()
-    : LayerEventTickets({.layout = pool::wish_wheel_panel_csb,
-                         .perFill = WishWheel::kSpinCost,
-                         .loadPictures = loadWishWheelPictures,
-                         .title = [](engine::ui::Text* title) { setLabelText(title, LangTables::getString(kSalesTable, kCaptionRow)); },
-                         .stored = WishWheel::tickets,
-                         .bank = WishWheel::addTickets,
-                         .levelCount = []() -> int& { return NodeWishWheelTicket::count(); }}) {}
+eventkit::TicketPanelLook LayerWishWheelTickets::look() {
+    return {.layout = pool::wish_wheel_panel_csb,
+            .perFill = WishWheel::kSpinCost,
+            .loadPictures = loadWishWheelPictures,
+            .title = [] { return LangTables::getString(kSalesTable, kCaptionRow); },
+            .stored = WishWheel::tickets,
+            .bank = WishWheel::addTickets,
+            .levelTickets = [](int) { return std::exchange(NodeWishWheelTicket::count(), 0); }};
+}
+
+LayerWishWheelTickets::LayerWishWheelTickets() : LayerEventTickets(look()) {}
 
 LayerWishWheelComplete::LayerWishWheelComplete(const WishWheel::Pack& credited)
     : LayerPurchaseComplete(completeLook(), itemsOf(credited)) {}

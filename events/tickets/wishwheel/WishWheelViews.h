@@ -40,6 +40,7 @@ class LayerWishWheelTickets : public eventkit::LayerEventTickets {
 public:
     ENGINE_CREATE_FUNC(LayerWishWheelTickets)
     LayerWishWheelTickets();
+    static eventkit::TicketPanelLook look();
 };
 
 // Shows the bought pack the grant credited; its button leads to the keep-spinning prompt.

@@ -12,7 +12,6 @@
 #include "engine/render/SoftwareRenderer.h"
 #include "engine/ui/LoadingBar.h"
 #include "engine/ui/Text.h"
-#include "events/board/BoardTickets.h"
 #include "events/board/asiajourney/AsiaJourney.h"
 #include "events/board/asiajourney/LayerAsiaJourneyTickets.h"
 #include "events/board/monopoly/LayerMonopolyTickets.h"
@@ -59,19 +58,19 @@ TEST_F(BoardWonPanelTest, AWonLevelShowsBothBoardPanelsAndEachPanelBanksItsStars
     monopoly->removeFromParent();
     journey->removeFromParent();
     // A three-star win: 10 journey tickets make 13 and 11 monopoly tickets make 14, each past a fill.
-    board::wonStars() = 3;
     auto* aj = LayerAsiaJourneyTickets::create();
-    board::wonStars() = 3;
     auto* mo = LayerMonopolyTickets::create();
     ASSERT_NE(aj, nullptr);
     ASSERT_NE(mo, nullptr);
+    EXPECT_EQ(AsiaJourney::ticket(), 10) << "built, not banked";
+    aj->bank(3);
+    mo->bank(3);
     aj->setPosition({652, 545});
     mo->setPosition({652, 655});
     won->addChild(aj, 10);
     won->addChild(mo, 10);
     EXPECT_EQ(AsiaJourney::ticket(), 13);
     EXPECT_EQ(Monopoly::tickets(), 14);
-    EXPECT_EQ(board::wonStars(), 0);
     seconds(3.0f);
     EXPECT_EQ(aj->progressText()->getString(), "1/12");
     EXPECT_EQ(aj->spinsText()->getString(), "5");

@@ -39,6 +39,7 @@ TEST_F(MiniGameTicketsTest, TheWonPanelBanksTheLevelsTicketsIntoItsEvent) {
         auto* panel = LayerMagicPairTickets::create();
         ASSERT_NE(panel, nullptr) << c.name;
         scene->addChild(panel);
+        panel->bank(3);
         EXPECT_EQ(magicPair().getTickets(), c.banked) << c.name;
         EXPECT_EQ(NodeMagicPairTicket::count(), 0) << c.name;
         EXPECT_EQ(NodeMonkeyRunTicket::count(), 0) << c.name;

@@ -290,12 +290,11 @@ TEST_F(DreamDashScreenTest, TheWonPanelBanksTheStarsAndCountsTheDice) {
     for (const Case& c : cases) {
         GameDreamDash::setDiceCount(c.dice);
         setIntValue(keys::dream_ticket, c.tickets);
-        LayerDreamDashTickets::startCount() = c.stars;
         auto* panel = LayerDreamDashTickets::create();
         ASSERT_NE(panel, nullptr);
         scene->addChild(panel);
+        panel->bank(c.stars);
         EXPECT_EQ(GameDreamDash::getTickets(), c.ticketsAfter) << c.tickets;
-        EXPECT_EQ(LayerDreamDashTickets::startCount(), 0) << "banked once";
         seconds(3.0f);
         ASSERT_NE(panel->spins(), nullptr);
         EXPECT_EQ(panel->spins()->isVisible(), c.badge) << c.tickets;

@@ -70,6 +70,7 @@ TEST_F(JackpotViewsTest, TheWonPanelFillsTheNewestTicketAndConvertsAFullBar) {
         auto* panel = LayerJackpotTickets::create();
         ASSERT_NE(panel, nullptr);
         scene->addChild(panel);
+        panel->bank(3);
         EXPECT_EQ(panel->ticketText()->getString(), std::to_string(c.shownFrom) + "/5") << c.stored;
         panel->setPosition(652, 400);
         seconds(1);

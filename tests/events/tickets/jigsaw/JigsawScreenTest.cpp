@@ -217,11 +217,13 @@ TEST_F(JigsawScreenTest, TheWonPanelBanksTheLevelsStarsAsTickets) {
     for (const auto& p : cardgame::levelWonHooks().panels)
         if (getPoolString(p.nodeName) == getPoolString(pool::win_panel_jigsaw)) jigsaw = &p;
     ASSERT_NE(jigsaw, nullptr);
-    auto* panel = dynamic_cast<tickets::LayerJigsawTickets*>(jigsaw->make(3));
+    auto* panel = dynamic_cast<tickets::LayerJigsawTickets*>(jigsaw->make());
     ASSERT_NE(panel, nullptr);
     panel->setPosition(652, 655);
     home->addChild(panel, 100);
-    EXPECT_EQ(Jigsaw::ticket(), 11) << "banked as it is built";
+    EXPECT_EQ(Jigsaw::ticket(), 8) << "built ahead, not banked";
+    panel->bank(3);
+    EXPECT_EQ(Jigsaw::ticket(), 11) << "banked on the won layer's entry";
     seconds(3.0f);
     EXPECT_EQ(panel->progressText()->getString(), "1/10");
     EXPECT_TRUE(panel->spins()->isVisible());

@@ -228,17 +228,18 @@ TEST_F(ShellScreenTest, TheWonPanelBanksOneTicketBelowTen) {
     for (const auto& p : cardgame::levelWonHooks().panels)
         if (getPoolString(p.nodeName) == getPoolString(pool::win_panel_shell)) shell = &p;
     ASSERT_NE(shell, nullptr);
-    auto* panel = dynamic_cast<tickets::LayerShellTickets*>(shell->make(3));
+    auto* panel = dynamic_cast<tickets::LayerShellTickets*>(shell->make());
     ASSERT_NE(panel, nullptr);
     panel->setPosition(652, 655);
     home->addChild(panel, 100);
+    panel->bank(3);
     EXPECT_EQ(ShellEvent::getTickets(), 5);
     seconds(3.0f);
     EXPECT_EQ(panel->progressText()->getString(), "5/10");
     shoot("shell_won_panel");
     EXPECT_EQ(standInPixels(), 0);
     store()->setIntegerForKey("shell_ticket", 10);
-    EXPECT_EQ(shell->make(3), nullptr) << "with ten held the level adds none";
+    EXPECT_EQ(shell->make(), nullptr) << "with ten held the level adds none";
     EXPECT_EQ(ShellEvent::getTickets(), 10);
 }
 

@@ -144,6 +144,7 @@ TEST_F(WishWheelScreenTest, TheWonPanelBanksTheLevelsTicketsAndFillsTheBar) {
     ASSERT_NE(panel, nullptr);
     panel->setPosition(652, 655);
     home->addChild(panel, 100);
+    panel->bank(3);
     EXPECT_EQ(WishWheel::tickets(), 12);
     EXPECT_EQ(tickets::NodeWishWheelTicket::count(), 0);
     seconds(3.0f);
