@@ -209,6 +209,14 @@ MergeOrders::Deliver MergeOrders::deliver(int index, MergeBoardModel& board) {
 
 const std::vector<MergeOrderData>& MergeOrders::datas() { return g_orders; }
 
+std::vector<int> MergeOrders::rewardKinds() {
+    std::vector<int> kinds;
+    for (const RewardList& r : kRewards)
+        for (int kind : r.kinds)
+            if (std::find(kinds.begin(), kinds.end(), kind) == kinds.end()) kinds.push_back(kind);
+    return kinds;
+}
+
 void MergeOrders::reset() {
     writeText(keys::merge_order_datas, "");
     setIntValue(keys::merge_order_end, 0);
