@@ -1,6 +1,8 @@
 #include "merge/LayerMergeOrder.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <string>
 
 #include "core/GameClock.h"
@@ -13,7 +15,6 @@
 #include "core/TextFormat.h"
 #include "core/Language.h"
 #include "core/ui/LoadedLayout.h"
-#include "core/ui/TextWarmUp.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/sprites/Sprite.h"
@@ -38,11 +39,24 @@ constexpr float kPictureScale = 0.55f, kStoneGap = 22, kTipShown = 2.0f;
 constexpr float kCounterShift = 84, kItemFlightScale = 0.6f, kStoneGapSeconds = 0.15f, kFlightsLand = 3.0f;
 constexpr int kTipAction = 31;
 const char* const kTickKey = "merge_order_tick";
+const char* const kRowsKey = "merge_order_rows";
 const engine::Color4B kMissing{255, 0, 0, 255}, kHeld{0, 65, 255, 255};
 const engine::Color3B kShortOfCoins{150, 150, 150}, kNotReady{205, 205, 205};
 }  // namespace
 
 LayerMergeOrder::~LayerMergeOrder() = default;
+
+std::vector<ui::ScreenText> LayerMergeOrder::screenTexts() {
+    std::vector<ui::ScreenText> texts;
+    ui::addLayoutTexts(texts, pool::layer_merge_order_csb, {kTitleText, kAboutText, kNewSetText, kBoardFullText});
+    texts.push_back({pool::layer_merge_order_csb, {}, formatThousands(MergeOrders::kRefreshPrice) + formatDaysTime(MergeOrders::kRefreshSecs)});
+    ui::addLayoutTexts(texts, pool::item_merge_order_csb, {kDeliverText, kNotReadyText});
+    // The rewards' icons with every digit (the set may not be drawn yet) and, for a delivery,
+    // the coins counting up.
+    for (int kind : MergeOrders::rewardKinds()) texts.push_back(ItemManager::iconText(kind, 1234567890));
+    texts.push_back({pool::coin_counter_csb, {}, formatThousands(1234567890)});
+    return texts;
+}
 
 bool LayerMergeOrder::init() {
     loadMergePictures();
@@ -59,31 +73,50 @@ bool LayerMergeOrder::init() {
     setLabelText(textChild(refresh_), formatThousands(MergeOrders::kRefreshPrice));
     list_ = child<engine::ui::ScrollView>(panel, {pool::scroll_view});
     MergeOrders::ensureLoaded(getNowSecs());
-    for (int i = 0; i < kMaxRows && list_ != nullptr; ++i) rows_.push_back(makeRow(i));
+    // The rows in view first; those below come one a frame, long before a finger scrolls to them.
+    const int inView = list_ != nullptr ? static_cast<int>(std::ceil(list_->getContentSize().height / kRowDy)) : 0;
+    while (static_cast<int>(rows_.size()) < std::min(inView, kMaxRows)) makeNextRow();
+    if (list_ != nullptr && static_cast<int>(rows_.size()) < kMaxRows)
+        schedule([this](float) {
+            makeNextRow();
+            if (static_cast<int>(rows_.size()) >= kMaxRows) unschedule(kRowsKey);
+        }, 0, kRowsKey);
     schedule([this](float) { tick(); }, 1.0f, kTickKey);
-    // A delivery redraws the rows as not ready, with new counts and coins: its frame finds
-    // those glyphs loaded in the frames the player reads the orders.
-    ui::warmUpTexts(this, {{pool::item_merge_order_csb, {}, getStringById(kNotReadyText)},
-                           {pool::item_merge_order_csb, {}, "0123456789"},
-                           {pool::coin_counter_csb, {}, formatThousands(1234567890)}});
+    // The home's merge icon loads these in its idle frames; opened before that is done, a delivery
+    // (rows redrawn as not ready, new counts and coins) finds them loaded in the frames the player reads.
+    ui::warmUpTexts(this, screenTexts());
     offerMergeOrderGuide2(this);
     return true;
 }
 
 void LayerMergeOrder::refreshView() {
     if (list_ == nullptr) return;
+    drawn_ = true;
     MergeOrders::recount();
     const int count = static_cast<int>(MergeOrders::datas().size());
     const float height = std::max(kContentHeight, static_cast<float>(count) * kRowDy);
     list_->setInnerContainerSize({kContentWidth, height});
     for (int i = 0; i < static_cast<int>(rows_.size()); ++i) {
-        if (rows_[static_cast<size_t>(i)].node != nullptr)
-            rows_[static_cast<size_t>(i)].node->setPosition(10, height - static_cast<float>(i + 1) * kRowDy + 2);
+        placeRow(i);
         drawRow(i);
     }
     if (refresh_ != nullptr)
         refresh_->setColor(ItemCoinsCount::count() >= MergeOrders::kRefreshPrice ? engine::Color3B::WHITE : kShortOfCoins);
     tick();
+}
+
+void LayerMergeOrder::makeNextRow() {
+    const int index = static_cast<int>(rows_.size());
+    rows_.push_back(makeRow(index));
+    // Rows made after the opening's redraw take their place and order at once.
+    if (!drawn_) return;
+    placeRow(index);
+    drawRow(index);
+}
+
+void LayerMergeOrder::placeRow(int index) {
+    engine::Node* node = rows_[static_cast<size_t>(index)].node;
+    if (node != nullptr) node->setPosition(10, list_->getInnerContainerSize().height - static_cast<float>(index + 1) * kRowDy + 2);
 }
 
 LayerMergeOrder::Row LayerMergeOrder::makeRow(int index) {
@@ -102,6 +135,11 @@ LayerMergeOrder::Row LayerMergeOrder::makeRow(int index) {
     }
     row.deliver = dynamic_cast<engine::ui::Button*>(poolChild(body, pool::action_button));
     row.deliverText = textChild(row.deliver);
+    row.waitingText = dynamic_cast<engine::ui::Text*>(poolChild(row.deliver, pool::caption));
+    setLabelText(row.deliverText, kDeliverText, kDeliverLines);
+    setLabelText(row.waitingText, kNotReadyText, kDeliverLines);
+    // The caption not in view yet is drawn now, in a frame with no delivery.
+    if (row.waitingText != nullptr) row.waitingText->getVirtualRenderer()->getTextTexture();
     bindButton(row.deliver, [this, index] { deliver(index); });
     return row;
 }
@@ -123,7 +161,8 @@ void LayerMergeOrder::drawRow(int index) {
         row.have[k]->setTextColor(have[k] < 1 ? kMissing : kHeld);
     }
     const bool ready = o.have1 >= 1 && o.have2 >= 1;
-    setLabelText(row.deliverText, ready ? kDeliverText : kNotReadyText, kDeliverLines);
+    if (row.deliverText != nullptr) row.deliverText->setVisible(ready);
+    if (row.waitingText != nullptr) row.waitingText->setVisible(!ready);
     if (row.deliver != nullptr) row.deliver->setColor(ready ? engine::Color3B::WHITE : kNotReady);
     if (row.reward == nullptr || (row.rewardKind == o.rewardKind && row.rewardCount == o.rewardCount)) return;
     row.rewardKind = o.rewardKind;

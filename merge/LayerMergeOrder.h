@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/ui/PopupScreen.h"
+#include "core/ui/TextWarmUp.h"
 #include "merge/MergeBoardModel.h"
 #include "merge/MergeOrders.h"
 
@@ -23,6 +24,8 @@ public:
     static constexpr float kRowDy = 100, kContentWidth = 780, kContentHeight = 400;
     ENGINE_CREATE_FUNC(LayerMergeOrder)
     ~LayerMergeOrder() override;
+    // What the popup and its rows show, for ui::warmUpTexts ahead of its opening.
+    static std::vector<ui::ScreenText> screenTexts();
     bool init() override;
     void refreshView() override;
 
@@ -32,7 +35,10 @@ public:
         engine::Node* picture[2] = {nullptr, nullptr};
         engine::ui::Text* have[2] = {nullptr, nullptr};
         engine::ui::Button* deliver = nullptr;
+        // The button's two captions, ready and not ready, each drawn once: a delivery that
+        // changes a row's state shows the other and draws no text.
         engine::ui::Text* deliverText = nullptr;
+        engine::ui::Text* waitingText = nullptr;
         // The reward its icon shows, rebuilt only when the order under it changes.
         int rewardKind = -1, rewardCount = 0;
     };
@@ -46,6 +52,8 @@ public:
 
 private:
     Row makeRow(int index);
+    void makeNextRow();
+    void placeRow(int index);
     void drawRow(int index);
     void deliver(int index);
     void showReward(const MergeOrderData& order, int index, const std::vector<BoardCell>& stones);
@@ -60,6 +68,7 @@ private:
     engine::ui::Text* timeLeft_ = nullptr;
     engine::ui::Button* refresh_ = nullptr;
     engine::ui::Button* close_ = nullptr;
+    bool drawn_ = false;
 };
 
 }  // namespace peaks::merge

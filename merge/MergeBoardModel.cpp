@@ -274,12 +274,26 @@ std::string MergeBoardModel::plateText() const {
     return joinTerminated(v);
 }
 
-void MergeBoardModel::save() {
+void MergeBoardModel::countItems() {
     g_itemDatas.clear();
     for (const Cell& c : cells_)
         if (!c.item.empty() && !c.bubble) g_itemDatas.push_back(c.item);
     for (const MergeItem& s : MergeStorage::slots())
         if (!s.empty()) g_itemDatas.push_back(s);
+}
+
+MergeBoardModel::SaveOnce::~SaveOnce() {
+    if (--board_.saveHolds_ > 0 || !board_.saveHeld_) return;
+    board_.saveHeld_ = false;
+    board_.save();
+}
+
+void MergeBoardModel::save() {
+    if (saveHolds_ > 0) {
+        saveHeld_ = true;
+        return;
+    }
+    countItems();
     postNotice(notice::merge_plate_data_change);
     writeText(keys::merge_plate, plateText());
     rebuildHints();

@@ -64,6 +64,21 @@ public:
     void clearSelection() { selection_ = {}; }
 
     void save();
+    // Holds the board's saves while it lives and saves once at its end when one was asked for,
+    // so a change of several steps (an order's two items, then its stones) is stored and
+    // announced once. Everything is stored before the step that made it returns.
+    class SaveOnce {
+    public:
+        explicit SaveOnce(MergeBoardModel& board) : board_(board) { ++board_.saveHolds_; }
+        ~SaveOnce();
+        SaveOnce(const SaveOnce&) = delete;
+        SaveOnce& operator=(const SaveOnce&) = delete;
+
+    private:
+        MergeBoardModel& board_;
+    };
+    // Rebuilds itemDatas from the cells and the storage, storing and announcing nothing.
+    void countItems();
     std::string plateText() const;
     static void reset();
     // The items a stored plate holds (none for a plate that is not whole), live bubbles left out.
@@ -107,6 +122,8 @@ private:
     std::vector<std::pair<BoardCell, BoardCell>> hintPairs_;
     int idleSeconds_ = 0;
     int hintsLeft_ = 0;
+    int saveHolds_ = 0;
+    bool saveHeld_ = false;
 };
 
 }  // namespace peaks::merge

@@ -61,19 +61,27 @@ int MergeBuild::getFinishedCount(int stage) {
     return static_cast<int>(std::count(flags.begin(), flags.begin() + kCounts[stage], 1));
 }
 
-bool MergeBuild::isBuildTarget(MergeItemType type, int level) {
-    if (level <= 4) return false;
-    const int stage = index();
-    const std::vector<int> flags = readFlags(stage);
+namespace {
+bool awaited(int stage, const std::vector<int>& flags, MergeItem item) {
+    if (item.level <= 4) return false;
     for (int i = 0; i < kCounts[stage]; ++i)
-        if (flags[i] != 1 && target(stage, i) == MergeItem{type, level}) return true;
+        if (flags[i] != 1 && MergeBuild::target(stage, i) == item) return true;
     return false;
+}
+}  // namespace
+
+bool MergeBuild::isBuildTarget(MergeItemType type, int level) {
+    const int stage = index();
+    return level > 4 && awaited(stage, readFlags(stage), {type, level});
 }
 
 std::vector<MergeItem> MergeBuild::deliverableItems(int now) {
     std::vector<MergeItem> out;
+    // Asked on every board change: the stage's list is read once, not once an item.
+    const int stage = index();
+    const std::vector<int> flags = readFlags(stage);
     auto collect = [&](const MergeItem& it) {
-        if (isBuildTarget(it.type, it.level) && std::find(out.begin(), out.end(), it) == out.end()) out.push_back(it);
+        if (awaited(stage, flags, it) && std::find(out.begin(), out.end(), it) == out.end()) out.push_back(it);
     };
     for (const MergeItem& it : MergeBoardModel::storedItems(now)) collect(it);
     for (const MergeItem& it : MergeStorage::slots()) collect(it);

@@ -184,26 +184,38 @@ bool MergeOrders::recount() {
 
 MergeOrders::Deliver MergeOrders::deliver(int index, MergeBoardModel& board) {
     if (index < 0 || index >= static_cast<int>(g_orders.size())) return Deliver::Missing;
-    board.save();  // counts what the board and storage hold now
+    board.countItems();  // what the board and storage hold now
     recount();
     const MergeOrderData o = g_orders[index];
     if (o.have1 < 1 || o.have2 < 1) return Deliver::Missing;
     const bool stones = o.rewardKind >= kStoneKind && o.rewardKind <= kStoneKind + 2;
     if (stones && !board.canOverrideItem(o.rewardCount)) return Deliver::NoRoom;
-    for (const MergeItem want : {MergeItem{o.type1, o.level1}, MergeItem{o.type2, o.level2}})
-        if (!board.removeItem(want.type, want.level)) MergeStorage::removeItem(want.type, want.level);
-    g_orders.erase(g_orders.begin() + index);
-    save();
-    if (stones)
-        for (int i = 0; i < o.rewardCount; ++i) board.addItem(kMagicStone, o.rewardKind - kStoneKind + 1);
-    else
-        ItemManager::addCount(o.rewardKind, o.rewardCount);
-    board.save();
+    {
+        // The board is stored and announced once, with the order already gone from the set.
+        MergeBoardModel::SaveOnce once(board);
+        for (const MergeItem want : {MergeItem{o.type1, o.level1}, MergeItem{o.type2, o.level2}})
+            if (!board.removeItem(want.type, want.level)) MergeStorage::removeItem(want.type, want.level);
+        g_orders.erase(g_orders.begin() + index);
+        save();
+        if (stones)
+            for (int i = 0; i < o.rewardCount; ++i) board.addItem(kMagicStone, o.rewardKind - kStoneKind + 1);
+        else
+            ItemManager::addCount(o.rewardKind, o.rewardCount);
+        board.save();
+    }
     recount();
     return Deliver::Delivered;
 }
 
 const std::vector<MergeOrderData>& MergeOrders::datas() { return g_orders; }
+
+std::vector<int> MergeOrders::rewardKinds() {
+    std::vector<int> kinds;
+    for (const RewardList& r : kRewards)
+        for (int kind : r.kinds)
+            if (std::find(kinds.begin(), kinds.end(), kind) == kinds.end()) kinds.push_back(kind);
+    return kinds;
+}
 
 void MergeOrders::reset() {
     writeText(keys::merge_order_datas, "");

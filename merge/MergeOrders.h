@@ -46,6 +46,8 @@ public:
     // it cannot be delivered twice. Magic-stone rewards go onto the board.
     static Deliver deliver(int index, MergeBoardModel& board);
     static const std::vector<MergeOrderData>& datas();
+    // Every reward kind a set may pay but the magic stones, each once.
+    static std::vector<int> rewardKinds();
     static void reset();
 
 private:

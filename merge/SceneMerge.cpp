@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "core/ItemCoinsCount.h"
 #include "core/KeyValue.h"
@@ -20,9 +21,11 @@
 #include "eventkit/NodeEventTimer.h"
 #include "merge/ItemMergeBuildIcon.h"
 #include "merge/ItemMergeInfoBoard.h"
+#include "merge/ItemOrderIcon.h"
 #include "merge/ItemTips.h"
 #include "merge/LayerMergeBoard.h"
 #include "merge/LayerMergeHelp.h"
+#include "merge/LayerMergeOrder.h"
 #include "merge/LayerMergeStorage.h"
 #include "merge/LayerMergeStore.h"
 #include "merge/MergeChests.h"
@@ -65,6 +68,10 @@ void SceneMerge::addScreenTexts(std::vector<ui::ScreenText>& texts) {
     texts.push_back({pool::coin_counter_csb, {}, formatThousands(1234567890)});
     ItemMergeInfoBoard::addScreenTexts(texts, pool::merge_season_scene_csb);
     ItemMergeBuildIcon::addScreenTexts(texts, pool::merge_season_scene_csb);
+    // The orders popup's too: loaded in the scene's own frames, they made its other popups'
+    // first frames slower.
+    if (ItemOrderIcon::isOpen())
+        for (ui::ScreenText& t : LayerMergeOrder::screenTexts()) texts.push_back(std::move(t));
 }
 
 SceneMerge::~SceneMerge() { engine::NotificationCenter::getInstance()->removeAllObservers(this); }

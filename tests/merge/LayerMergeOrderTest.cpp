@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -8,6 +9,8 @@
 #include "core/KeyValue.h"
 #include "core/LevelProgress.h"
 #include "core/LabelText.h"
+#include "core/Language.h"
+#include "core/ui/TextWarmUp.h"
 #include "engine/platform/LocalTime.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -153,6 +156,63 @@ TEST_F(LayerMergeOrderTest, TheButtonIsLockedWithoutOrders) {
     tap(merge->orderIcon()->button());
     seconds(0.5f);
     EXPECT_EQ(merge->getChildByName("LayerMergeOrder"), nullptr);
+}
+
+// Seven orders: the rows in the list's window are there on the opening frame, the rest come in
+// the next frames, each placed and drawn with its own order. A delivery that leaves the rows
+// below short of items shows their not-ready caption in place of the other.
+TEST_F(LayerMergeOrderTest, SevenRowsComeInViewFirstAndShowTheirState) {
+    MergeCollection::setUnlocked(7, 14, true);
+    std::string seven;
+    for (int i = 0; i < 7; ++i) seven += std::string(i ? "*" : "") + "11*" + std::to_string(1000 + i) + "*1*7*4*1";
+    writeText(keys::merge_order_datas, seven);
+    SceneMerge* merge = open({{{0, 0}, {1, 7}}, {{1, 0}, {4, 1}}});
+    ASSERT_NE(merge, nullptr);
+    auto* orders = LayerMergeOrder::create();
+    merge->addChild(orders, 5);
+    frames(1);
+    EXPECT_GE(orders->rows().size(), 4u);
+    EXPECT_LT(orders->rows().size(), 7u);
+    seconds(0.5f);
+    ASSERT_EQ(orders->rows().size(), 7u);
+    auto caption = [](const LayerMergeOrder::Row& row) {
+        const bool ready = row.deliverText->isVisible();
+        EXPECT_NE(ready, row.waitingText->isVisible());
+        return (ready ? row.deliverText : row.waitingText)->getString();
+    };
+    for (size_t i = 0; i < 7; ++i) {
+        const LayerMergeOrder::Row& row = orders->rows()[i];
+        SCOPED_TRACE(i);
+        EXPECT_FLOAT_EQ(row.node->getPositionY(), 700 - static_cast<float>(i + 1) * LayerMergeOrder::kRowDy + 2);
+        EXPECT_EQ(row.rewardCount, 1000 + static_cast<int>(i));
+        EXPECT_EQ(row.have[0]->getString(), "1");
+        EXPECT_EQ(caption(row), peaks::getStringById(437));
+    }
+    tap(orders->rows()[0].deliver);
+    frames(2);
+    ASSERT_EQ(MergeOrders::datas().size(), 6u);
+    for (size_t i = 0; i < 6; ++i) {
+        const LayerMergeOrder::Row& row = orders->rows()[i];
+        SCOPED_TRACE(i);
+        EXPECT_EQ(row.rewardCount, 1001 + static_cast<int>(i));
+        EXPECT_EQ(row.have[0]->getString(), "0");
+        EXPECT_EQ(caption(row), peaks::getStringById(443));
+    }
+    EXPECT_FALSE(orders->rows()[6].node->isVisible());
+}
+
+// The home's merge icon warms the orders popup's texts with the scene's, once orders are open.
+TEST_F(LayerMergeOrderTest, TheSceneNamesThePopupsTextsOnceOrdersAreOpen) {
+    auto names = [] {
+        std::vector<peaks::ui::ScreenText> texts;
+        SceneMerge::addScreenTexts(texts);
+        return std::count_if(texts.begin(), texts.end(), [](const peaks::ui::ScreenText& t) {
+            return t.layout.index == pool::item_merge_order_csb.index && t.text == peaks::getStringById(443);
+        });
+    };
+    EXPECT_EQ(names(), 1);
+    MergeCollection::reset();
+    EXPECT_EQ(names(), 0);
 }
 
 // The text of the coin counter on the merge scene.

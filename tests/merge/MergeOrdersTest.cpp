@@ -1,11 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "MergeFixture.h"
 #include "core/GameClock.h"
 #include "core/ItemManager.h"
+#include "core/Notices.h"
+#include "engine/base/NotificationCenter.h"
+#include "engine/storage/UserDefault.h"
+#include "merge/MergeBuild.h"
 #include "merge/MergeCollection.h"
 #include "merge/MergeOrders.h"
 #include "merge/MergeStorage.h"
+#include "names/NoticeNames.h"
 
 using namespace peaks::merge;
 
@@ -116,4 +125,66 @@ TEST_F(MergeTest, EnsureLoadedKeepsAShortenedSet) {
     EXPECT_EQ(readText(keys::merge_order_datas), "26*1*7*9*5*1*11*4000*1*7*4*1");
     MergeOrders::ensureLoaded(now + 3601);
     EXPECT_EQ(MergeOrders::datas().size(), 3u);
+}
+
+// Every change a player makes in one step stores and announces the board once, before the step
+// returns: a process stopped right after it (the frame's commit made, nothing later) reloads
+// the board, storage and orders the player saw.
+TEST_F(MergeTest, OneStepSavesTheBoardOnceAndStoresWhatItShows) {
+    const int now = peaks::getNowSecs();
+    struct Case {
+        const char* name;
+        std::function<void(MergeBoardModel&)> step;
+    } cases[] = {
+        {"coins order from the board", [](MergeBoardModel& b) { EXPECT_EQ(MergeOrders::deliver(0, b), MergeOrders::Deliver::Delivered); }},
+        {"order half from storage", [](MergeBoardModel& b) { EXPECT_EQ(MergeOrders::deliver(2, b), MergeOrders::Deliver::Delivered); }},
+        {"two magic stones paid", [](MergeBoardModel& b) { EXPECT_EQ(MergeOrders::deliver(1, b), MergeOrders::Deliver::Delivered); }},
+        {"the stage's last piece delivered", [](MergeBoardModel& b) {
+             EXPECT_TRUE(MergeBuild::deliver(12, &b));
+             EXPECT_EQ(MergeBuild::takeStageReward(), MergeBuild::rewardCoins(0));
+         }},
+        {"a merge that unlocks its item", [&](MergeBoardModel& b) {
+             EXPECT_EQ(b.drop({3, 1}, BoardCell{4, 1}, now, nullptr).kind, DropResult::Merged);
+             EXPECT_TRUE(MergeCollection::isUnlocked(6, 3));
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MergeCollection::reset();
+        MergeCollection::setUnlocked(1, 7, true);
+        MergeStorage::reset();
+        MergeStorage::load();
+        MergeStorage::addItem(2, 3);
+        // Twelve of the first stage's thirteen pieces are in.
+        writeText(keys::merge_build_finished(0), "1*1*1*1*1*1*1*1*1*1*1*1*0");
+        peaks::setIntValue(keys::merge_build_index, 0);
+        peaks::setIntValue(keys::merge_order_end, now + 100);
+        writeText(keys::merge_order_datas, "11*4000*1*7*4*1*26*2*7*10*5*1*3*2*1*7*2*3");
+        loadBoard({{{0, 0}, {1, 7}}, {{1, 0}, {1, 7}}, {{2, 0}, {4, 1}}, {{0, 1}, {7, 10}}, {{1, 1}, {5, 1}},
+                   {{2, 1}, {5, 9}}, {{3, 1}, {6, 2}}, {{4, 1}, {6, 2}}});
+        MergeOrders::loadOrders(now);
+        int saves = 0;
+        int watcher = 0;
+        peaks::observeNotice(&watcher, notice::merge_plate_data_change, [&] { ++saves; });
+        c.step(board);
+        engine::NotificationCenter::getInstance()->removeAllObservers(&watcher);
+        EXPECT_EQ(saves, 1);
+
+        // What the board counts is what it holds.
+        std::vector<MergeItem> held = MergeBoardModel::storedItems(now);
+        for (const MergeItem& s : MergeStorage::slots())
+            if (!s.empty()) held.push_back(s);
+        EXPECT_EQ(MergeBoardModel::itemDatas(), held);
+        const std::string plate = board.plateText(), orders = readText(keys::merge_order_datas);
+        const std::vector<MergeItem> slots = MergeStorage::slots();
+        const int coins = peaks::ItemManager::getCount(peaks::kItemCoins);
+        // The process stops after the frame: the store on disk is all there is.
+        engine::UserDefault::destroyInstance();
+        MergeBoardModel reloaded;
+        reloaded.init(now);
+        EXPECT_EQ(reloaded.plateText(), plate);
+        EXPECT_EQ(MergeStorage::slots(), slots);
+        EXPECT_EQ(readText(keys::merge_order_datas), orders);
+        EXPECT_EQ(peaks::ItemManager::getCount(peaks::kItemCoins), coins);
+    }
 }
