@@ -12,7 +12,9 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <string>
 #include <typeinfo>
@@ -74,6 +76,8 @@ public:
         for (size_t i = from; i < frames_.size(); ++i) most = std::max(most, frames_[i]);
         return most;
     }
+
+    double frame(size_t at) const { return at < frames_.size() ? frames_[at] : 0; }
 
 private:
     void tick() {
@@ -151,33 +155,56 @@ void BM_ScriptedSession(benchmark::State& state) {
             if (runningAs<peaks::home::SceneHome>() == nullptr) router.goHome(peaks::kEnterAfterWin);
             steps(180);
         }
-        // Each layer is made between two frames, as a tap makes it: the frame after holds its build.
-        double slowestOpening = 0, slowestShown = 0;
-        std::string openingName, shownName;
-        for (const auto& make : peaks::homeHooks().layers) {
+        // Each layer is made between two frames, as a tap makes it: the frame after holds its build,
+        // the next its first draw (its labels' pictures rendered).
+        struct Shown {
+            size_t value = 0;
+            std::string name;
+            double opening = 0, firstDraw = 0, after = 0;
+        };
+        auto open = [&probe](const std::function<engine::Node*()>& make) -> Shown {
             auto* home = runningAs<peaks::home::SceneHome>();
-            if (!make || home == nullptr) continue;
+            if (!make || home == nullptr) return {};
             const size_t from = probe.frames();
             engine::Node* layer = make();
-            if (layer == nullptr) continue;
-            const std::string name = className(layer);
+            if (layer == nullptr) return {};
+            Shown shown;
+            shown.name = className(layer);
             home->addChild(layer, 10);
-            steps(1);
-            const double opening = probe.slowestSince(from);
-            steps(59);
-            const double shown = probe.slowestSince(from + 1);
-            if (opening > slowestOpening) slowestOpening = opening, openingName = name;
-            if (shown > slowestShown) slowestShown = shown, shownName = name;
+            steps(60);
+            shown.opening = probe.slowestSince(from);
+            shown.firstDraw = probe.frame(from + 1);
+            shown.after = probe.slowestSince(from + 2);
             if (layer->getParent() == home) layer->removeFromParent();
             steps(10);
+            return shown;
+        };
+        std::vector<Shown> cold;
+        Shown slowestOpening, slowestShown;
+        for (size_t value = 0; value < peaks::homeHooks().layers.size(); ++value) {
+            Shown shown = open(peaks::homeHooks().layers[value]);
+            if (shown.name.empty()) continue;
+            shown.value = value;
+            cold.push_back(shown);
+            if (shown.opening > slowestOpening.opening) slowestOpening = shown;
+            if (std::max(shown.firstDraw, shown.after) > std::max(slowestShown.firstDraw, slowestShown.after)) slowestShown = shown;
         }
-        state.counters["layer_opening_ms"] = slowestOpening;
-        state.counters["layer_shown_ms"] = slowestShown;
+        state.counters["layer_opening_ms"] = slowestOpening.opening;
+        state.counters["layer_shown_ms"] = std::max(slowestShown.firstDraw, slowestShown.after);
         state.counters["slowest_frame_ms"] = probe.slowest();
         state.counters["p99_frame_ms"] = probe.percentile(0.99);
         state.counters["frames"] = static_cast<double>(probe.frames());
-        state.SetLabel("slowest in " + probe.slowestScene() + "; slowest layer opening " + openingName +
-                       ", slowest frame of a shown layer " + shownName);
+        state.SetLabel("slowest in " + probe.slowestScene() + "; slowest layer opening " + slowestOpening.name +
+                       ", slowest frame of a shown layer " + slowestShown.name);
+        // Each layer once more, as a player opening it again finds it (not in the figures above).
+        std::printf("%-40s %24s %24s\n", "", "first opening", "opened again");
+        std::printf("%-40s %7s %7s %7s  %7s %7s %7s\n", "home layer (ms)", "opening", "1st drw", "after", "opening",
+                    "1st drw", "after");
+        for (const Shown& first : cold) {
+            const Shown again = open(peaks::homeHooks().layers[first.value]);
+            std::printf("%-40s %7.2f %7.2f %7.2f  %7.2f %7.2f %7.2f\n", first.name.c_str(), first.opening,
+                        first.firstDraw, first.after, again.opening, again.firstDraw, again.after);
+        }
     }
 }
 

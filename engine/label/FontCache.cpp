@@ -7,6 +7,7 @@
 
 #include "engine/base/Engine.h"
 #include "engine/label/TextBreaks.h"
+#include "engine/label/TextPictures.h"
 #include "engine/platform/FileUtils.h"
 
 namespace engine {
@@ -85,7 +86,12 @@ bool FontCache::holdsGlyph(TTF_Font* font, char32_t character) {
     return font != nullptr && TTF_GlyphIsProvided32(font, static_cast<Uint32>(character)) != 0;
 }
 
-void FontCache::setFallbackFonts(std::vector<std::string> fontFiles) { fallbacks_ = std::move(fontFiles); }
+void FontCache::setFallbackFonts(std::vector<std::string> fontFiles) {
+    if (fontFiles == fallbacks_) return;
+    fallbacks_ = std::move(fontFiles);
+    // Texts drawn with the old fallbacks would draw otherwise now.
+    TextPictures::getInstance()->clear();
+}
 
 TTF_Font* FontCache::fallbackFor(char32_t character, int pixelSize) {
     pixelSize = std::max(1, pixelSize);

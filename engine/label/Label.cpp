@@ -5,11 +5,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 #include "engine/base/FloatCast.h"
 #include "engine/label/FontCache.h"
 #include "engine/label/TextBreaks.h"
+#include "engine/label/TextPictures.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture2D.h"
 
@@ -34,25 +34,34 @@ std::string_view trimRightSpaces(std::string_view s) {
     return end == std::string_view::npos ? std::string_view() : s.substr(0, end + 1);
 }
 
-// Draws one run into the texture at (ox, oy), keeping the stronger coverage where lines overlap;
-// returns the run's advance.
+// Keeps the stronger coverage where lines overlap: a pixel is written when its alpha is above the
+// one already there.
+void blendPixel(uint8_t r, uint8_t g, uint8_t b, uint8_t a, uint8_t* dp) {
+    if (a <= dp[3]) return;
+    dp[0] = r;
+    dp[1] = g;
+    dp[2] = b;
+    dp[3] = a;
+}
+
+// Draws one run into the texture at (ox, oy); returns the run's advance. The shaper's ARGB
+// picture is read as it comes (a copy converted to RGBA first cost as much as the drawing).
 int blendRun(TTF_Font* font, const std::string& piece, int ox, int oy, uint8_t* dst, int pitch, int w, int h) {
     const int advance = FontCache::getInstance()->textWidth(font, piece);
     SDL_Surface* raw = FontCache::getInstance()->renderText(font, piece);
     if (!raw) return advance;
-    SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(raw);
+    SDL_Surface* s = raw->format->format == SDL_PIXELFORMAT_ARGB8888 ? raw : SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (s != raw) SDL_FreeSurface(raw);
     if (!s) return advance;
-    const auto* src = static_cast<const uint8_t*>(s->pixels);
-    for (int y = 0; y < s->h; ++y) {
-        int ty = oy + y;
-        if (ty < 0 || ty >= h) continue;
-        for (int x = 0; x < s->w; ++x) {
-            int tx = ox + x;
-            if (tx < 0 || tx >= w) continue;
-            const uint8_t* sp = src + y * s->pitch + x * 4;
-            uint8_t* dp = dst + ty * pitch + tx * 4;
-            if (sp[3] > dp[3]) std::memcpy(dp, sp, 4);
+    const int x0 = std::max(0, -ox), x1 = std::min(s->w, w - ox);
+    const int y0 = std::max(0, -oy), y1 = x0 < x1 ? std::min(s->h, h - oy) : y0;
+    for (int y = y0; y < y1; ++y) {
+        const auto* sp = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + y * s->pitch);
+        uint8_t* dp = dst + (oy + y) * pitch + (ox + x0) * 4;
+        for (int x = x0; x < x1; ++x, dp += 4) {
+            const uint32_t p = sp[x];
+            blendPixel(static_cast<uint8_t>(p >> 16), static_cast<uint8_t>(p >> 8), static_cast<uint8_t>(p),
+                       static_cast<uint8_t>(p >> 24), dp);
         }
     }
     SDL_FreeSurface(s);
@@ -235,6 +244,19 @@ void Label::renderTexture() {
     const int w = clampToInt(std::ceil(contentSize_.width), 0, kMaxTextureSide);
     const int h = clampToInt(std::ceil(contentSize_.height), 0, kMaxTextureSide);
     if (w <= 0 || h <= 0) return;
+    // What decides the pixels: a label drawing the same shares the picture.
+    std::string key = usedFont_;
+    for (int n : {px, w, h, static_cast<int>(hAlign_), static_cast<int>(vAlign_), static_cast<int>(lineHeight_ * 64)})
+        key += '\0' + std::to_string(n);
+    for (const std::string& line : lines_) key += '\n' + line;
+    TextPictures* pictures = TextPictures::getInstance();
+    // Later texts of a label (a counter, a clock) are its own: only its first is shared.
+    const bool share = !pictureShared_;
+    pictureShared_ = true;
+    if (Texture2D* kept = pictures->find(key)) {
+        texture_.reset(kept);
+        return;
+    }
     auto* tex = new Texture2D();
     if (!tex->initWithSize(w, h)) {
         tex->release();
@@ -264,6 +286,7 @@ void Label::renderTexture() {
     tex->markDirty();
     texture_.reset(tex);
     tex->release();
+    if (share) pictures->keep(std::move(key), tex);
 }
 
 Texture2D* Label::getTextTexture() {

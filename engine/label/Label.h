@@ -113,6 +113,7 @@ private:
     std::vector<size_t> breaks_;
     RefPtr<Texture2D> texture_;
     bool textureDirty_ = true;
+    bool pictureShared_ = false;
 };
 
 }  // namespace engine

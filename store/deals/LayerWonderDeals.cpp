@@ -20,6 +20,7 @@
 #include "home/quest/LayerQuestReward.h"
 #include "names/NoticeNames.h"
 #include "names/PoolNames.h"
+#include "store/OfferTexts.h"
 #include "store/StoreNames.h"
 #include "eventkit/PaperIcons.h"
 #include "store/deals/WonderDeals.h"
@@ -143,6 +144,10 @@ bool LayerWonderDeals::init() {
     schedule([this](float) { onTick(); }, 1.0f, "wonder_deals_tick");
     onTick();
     return true;
+}
+
+void LayerWonderDeals::addScreenTexts(std::vector<ui::ScreenText>& texts) {
+    addTableTexts(texts, pool::layer_wonder_deals_csb, kTable, {kTitleRow, kFreeRow, kTextRow});
 }
 
 void LayerWonderDeals::onTick() {

@@ -2,8 +2,10 @@
 #include "eventkit/NodeEventTimer.h"
 #include <array>
 #include <string>
+#include <vector>
 
 #include "core/ui/PopupScreen.h"
+#include "core/ui/TextWarmUp.h"
 #include "engine/base/Ref.h"
 #include "engine/layout/ActionTimeline.h"
 
@@ -54,6 +56,8 @@ public:
     static constexpr int kSlots = 7;
     ENGINE_CREATE_FUNC(LayerWonderDeals)
     static std::string nodeName();
+    // What the screen shows, warmed by its home icon.
+    static void addScreenTexts(std::vector<ui::ScreenText>& texts);
 
     bool init() override;
     void refreshView() override;

@@ -17,7 +17,7 @@ constexpr const char* kLightAtlas = "the_second/the_dare/wonder_deals_light.atla
 WonderDealsIcon::WonderDealsIcon()
     : EventIcon({.layout = pool::icon_d_csb, .name = "WonderDealsIcon", .timeLeft = WonderDeals::getLeftTime,
                  .loopTo = kLoopTo, .makeScreen = []() -> engine::Node* { return LayerWonderDeals::create(); },
-                 .screenName = pool::wonder_deals_layer}) {}
+                 .screenName = pool::wonder_deals_layer, .screenTexts = LayerWonderDeals::addScreenTexts}) {}
 
 void WonderDealsIcon::onBound() {
     // The light turns behind the whole icon, so it never veils the badge or the countdown.

@@ -15,6 +15,7 @@
 #include "engine/ui/Text.h"
 #include "names/NoticeNames.h"
 #include "names/PoolNames.h"
+#include "store/OfferTexts.h"
 #include "store/StoreNames.h"
 #include "eventkit/PaperIcons.h"
 #include "store/flower/FlowerSale.h"
@@ -87,6 +88,10 @@ bool LayerFlowerSale::init() {
     // A first visit asks for the first choice at once.
     if (!FlowerSale::hasAnyChoice()) ui::afterDelay(this, 0.5f, [this] { openChooser(0, 0); });
     return true;
+}
+
+void LayerFlowerSale::addScreenTexts(std::vector<ui::ScreenText>& texts) {
+    addTableTexts(texts, pool::flower_sale_csb, kTable, {kTitleRow, kBundleRow, kPickRow, kTextRow});
 }
 
 void LayerFlowerSale::refreshView() {

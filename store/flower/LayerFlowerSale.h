@@ -7,6 +7,7 @@
 
 #include "core/GameItem.h"
 #include "core/ui/PopupScreen.h"
+#include "core/ui/TextWarmUp.h"
 
 namespace engine::ui {
 class Text;
@@ -19,6 +20,8 @@ class LayerFlowerSale : public ui::PopupScreen {
 public:
     ENGINE_CREATE_FUNC(LayerFlowerSale)
     static std::string nodeName();
+    // What the screen shows, warmed by its home icon.
+    static void addScreenTexts(std::vector<ui::ScreenText>& texts);
 
     bool init() override;
     void refreshView() override;

@@ -110,6 +110,10 @@ bool LayerMagicalSale::init() {
     return true;
 }
 
+void LayerMagicalSale::addScreenTexts(std::vector<ui::ScreenText>& texts) {
+    addTableTexts(texts, pool::layer_magical_sale_csb, kSalesTextTable, {kRowTitle, kRowText, kRowMore, kRowNextTier, kRowLastTier});
+}
+
 void LayerMagicalSale::onTick() {
     if (clock_ != nullptr) clock_->refreshView(MagicalSale::getLeftTime());
 }

@@ -2,8 +2,10 @@
 #include "eventkit/NodeEventTimer.h"
 #include <array>
 #include <string>
+#include <vector>
 
 #include "core/ui/PopupScreen.h"
+#include "core/ui/TextWarmUp.h"
 #include "engine/base/Ref.h"
 #include "engine/layout/ActionTimeline.h"
 
@@ -21,6 +23,8 @@ class LayerMagicalSale : public ui::PopupScreen {
 public:
     ENGINE_CREATE_FUNC(LayerMagicalSale)
     static std::string nodeName();
+    // What the screen shows, warmed by its home icon.
+    static void addScreenTexts(std::vector<ui::ScreenText>& texts);
     ~LayerMagicalSale() override;
 
     bool init() override;

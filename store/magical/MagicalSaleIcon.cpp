@@ -4,6 +4,7 @@
 #include "core/PoolNodes.h"
 #include "engine/particles/ParticleSystem.h"
 #include "names/PoolNames.h"
+#include "store/magical/LayerMagicalSale.h"
 #include "store/magical/MagicalSale.h"
 
 namespace peaks::store {
@@ -17,7 +18,8 @@ constexpr float kTickSeconds = 1.0f / 60.0f;
 
 MagicalSaleIcon::MagicalSaleIcon()
     : EventIcon({.layout = pool::icon_c_csb, .name = "MagicalSaleIcon", .timeLeft = MagicalSale::getLeftTime,
-                 .loopTo = kShineLoopTo, .layer = kLayerMagicalSale}) {}
+                 .loopTo = kShineLoopTo, .layer = kLayerMagicalSale,
+                 .screenTexts = LayerMagicalSale::addScreenTexts}) {}
 
 MagicalSaleIcon::~MagicalSaleIcon() { unschedule(kTickKey); }
 

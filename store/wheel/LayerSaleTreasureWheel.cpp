@@ -74,6 +74,11 @@ LayerSaleTreasureWheel::~LayerSaleTreasureWheel() {
     engine::NotificationCenter::getInstance()->removeAllObservers(this);
 }
 
+void LayerSaleTreasureWheel::addScreenTexts(std::vector<ui::ScreenText>& texts) {
+    addTableTexts(texts, pool::treasure_wheel_csb, kTreasureWheelTable,
+                  {kRowTitle, kRowOfferA, kRowOfferB, kRowSpinReady, kRowSingleMark, kRowNoSpin, kRowMarks, kRowMarksOf, kRowSpin});
+}
+
 bool LayerSaleTreasureWheel::init() {
     if (!PopupScreen::init()) return false;
     playEffect(kPopupOpenSound);

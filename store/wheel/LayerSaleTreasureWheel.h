@@ -2,8 +2,10 @@
 #include "eventkit/NodeEventTimer.h"
 #include <array>
 #include <string>
+#include <vector>
 
 #include "core/ui/PopupScreen.h"
+#include "core/ui/TextWarmUp.h"
 #include "store/wheel/TreasureWheel.h"
 
 namespace engine::ui {
@@ -18,6 +20,8 @@ class LayerSaleTreasureWheel : public ui::PopupScreen {
 public:
     ENGINE_CREATE_FUNC(LayerSaleTreasureWheel)
     static std::string nodeName();
+    // What the screen shows, warmed by its home icon.
+    static void addScreenTexts(std::vector<ui::ScreenText>& texts);
     ~LayerSaleTreasureWheel() override;
 
     bool init() override;
