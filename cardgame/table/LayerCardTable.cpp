@@ -7,6 +7,7 @@
 
 #include "cardgame/LevelData.h"
 #include "cardgame/LevelSession.h"
+#include "cardgame/cards/CardPool.h"
 #include "cardgame/cards/NodeCard.h"
 #include "cardgame/cards/NodeCardCounter.h"
 #include "cardgame/layers/LayerGameUI.h"
@@ -46,6 +47,8 @@ bool LayerCardTable::init() {
     steps_ = engine::Node::create();
     addChild(steps_);
     startLevel();
+    // The next table will most likely want the same cards.
+    CardPool::get().expectLike(this);
     countLevelPlay();
     scheduleUpdate();
     observeNotice(this, notice::restart_game, [this] { onRestartGame(); });
@@ -55,6 +58,7 @@ bool LayerCardTable::init() {
 
 LayerCardTable::~LayerCardTable() {
     engine::NotificationCenter::getInstance()->removeAllObservers(this);
+    if (CardPool* pool = CardPool::existing()) pool->giveBack(this);
     if (instance_ == this) instance_ = nullptr;
 }
 
@@ -111,7 +115,7 @@ void LayerCardTable::startLevel() {
     prepareStockSpares();
 }
 
-NodeCard* LayerCardTable::createCard(const CardData& data) { return makeCardNode(data); }
+NodeCard* LayerCardTable::createCard(const CardData& data) { return dealCardNode(data, this); }
 
 void LayerCardTable::attachHud(LayerGameUI* ui) {
     hud = ui;
