@@ -31,6 +31,10 @@ namespace {
 constexpr size_t kMostReturned = 200;
 // Returned cards let go in a frame of play, where nothing is reset or made.
 constexpr size_t kReleasesPerBusyFrame = 2;
+// Frames left alone once a table's play ends (the won layer is built and opens in them).
+constexpr int kQuietAfterPlay = 30;
+// Pieces of work in an idle frame: a table's cards are ready within a second or two.
+constexpr int kPiecesPerIdleFrame = 3;
 
 // The classes whose whole look the copy below sets and the dump reads. A card holding a node of any
 // other class (a skeleton or particles, which run themselves) is not reused.
@@ -235,6 +239,19 @@ void CardPool::giveBack(const void* owner) {
     }
     lent_.erase(gone, lent_.end());
     idle_.erase(owner);
+    trimReturned();
+}
+
+void CardPool::giveBackCard(const NodeCard* card) {
+    auto it = std::find_if(lent_.begin(), lent_.end(), [card](const Lent& l) { return l.card.get() == card; });
+    if (it == lent_.end()) return;
+    it->card->giveBackLent();
+    returned_.push_back(std::move(it->card));
+    lent_.erase(it);
+    trimReturned();
+}
+
+void CardPool::trimReturned() {
     while (returned_.size() > kMostReturned) {
         retired_.push_back(std::move(returned_.front()));
         returned_.erase(returned_.begin());
@@ -252,7 +269,11 @@ void CardPool::expectLike(const void* owner) {
         if (l.owner == owner) ++wanted_[l.card->kind];
 }
 
-void CardPool::idleFrom(const void* owner) { idle_.insert(owner); }
+void CardPool::idleFrom(const void* owner) {
+    idle_.insert(owner);
+    // The screen that opens now is built in the next frames: the pool's work starts after them.
+    quietFrames_ = std::max(quietFrames_, kQuietAfterPlay);
+}
 
 bool CardPool::isBusy() const {
     for (const Lent& l : lent_)
@@ -327,7 +348,8 @@ void CardPool::onFrame() {
         return;
     }
     if (!isBusy()) {
-        step();
+        for (int i = 0; i < kPiecesPerIdleFrame && step(); ++i) {
+        }
         return;
     }
     for (size_t i = 0; i < kReleasesPerBusyFrame && !retired_.empty(); ++i) {

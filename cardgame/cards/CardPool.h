@@ -36,6 +36,8 @@ public:
     NodeCard* take(const CardKind* kind, const void* owner);
     // The cards lent to `owner` come back once nobody else holds them.
     void giveBack(const void* owner);
+    // One card its owner took off for good (a restart's old deal) comes back the same way.
+    void giveBackCard(const NodeCard* card);
     // The next table is expected to take `count` cards of the kind: made ahead in idle frames.
     void expect(const CardKind* kind, size_t count);
     // What `owner` took, per kind, becomes what the pool keeps ready for the next table.
@@ -46,12 +48,12 @@ public:
     bool isBusy() const;
 
     // One piece of idle work (a returned card reset or let go, a card made ahead); false when
-    // there was none. Runs once a frame by itself while no table is in play, except in the
-    // frames that take or give back cards.
+    // there was none. A few run each frame by themselves while no table is in play, except in
+    // the frames that take or give back cards and those just after a table's play ended.
     bool step();
 
     size_t readyCount(const CardKind* kind) const;
-    size_t lentCount() const;
+    size_t lentCount() const { return lent_.size(); }
     size_t returnedCount() const { return returned_.size(); }
     size_t retiredCount() const { return retired_.size(); }
     // Returned cards dealt again after a reset, and those let go instead, so far.
@@ -78,6 +80,7 @@ private:
     };
     const Pattern* patternOf(const CardKind* kind);
     bool resetOne();
+    void trimReturned();
     bool makeAhead();
     void onFrame();
 

@@ -74,7 +74,11 @@ void LayerCardTable::show(NodeCard* card, int z) {
 
 void LayerCardTable::removeNodes(const std::vector<TableModel::Card>& pile) {
     for (const auto& card : pile) {
-        if (NodeCard* node = nodeOf(card)) node->removeFromParent();
+        if (NodeCard* node = nodeOf(card)) {
+            node->removeFromParent();
+            // Gone for good (a restart or a new desk deals new cards): the pool may have it back.
+            CardPool::get().giveBackCard(node);
+        }
         nodes_.erase(card.get());
     }
 }

@@ -118,6 +118,26 @@ TEST_F(CardPoolTable, HomeToLevelAndBackMakesNoCardNode) {
     EXPECT_EQ(toFirst.madeInBuild + toFirst.endedInFrame + toFirst.madeInDeal, 0u);
 }
 
+// A restart deals new cards: the old deal goes back to the pool at once, so restarts do not
+// pile cards up, and once the level is won they are reset for the next table.
+TEST_F(CardPoolTable, ARestartsOldDealGoesBackToThePool) {
+    writeLevels();
+    LayerCardTable* t = start(kFirstLevel);
+    ASSERT_NE(t, nullptr);
+    const size_t lent = CardPool::get().lentCount();
+    for (int i = 0; i < 3; ++i) {
+        t->onRestartGame();
+        settle(t);
+    }
+    EXPECT_LE(CardPool::get().lentCount(), lent + 2) << "only this deal's cards are the table's";
+    const size_t returned = CardPool::get().returnedCount();
+    EXPECT_GE(returned, 3 * (tableNodes(t).size() + stockNodes(t).size()));
+    playToTheWin(t);
+    // The bomb's guide still holds the card it showed on the first deal; that one waits.
+    EXPECT_GE(CardPool::get().reusedCount() + 1, returned);
+    EXPECT_EQ(CardPool::get().refusedCount(), 0u);
+}
+
 // A table dealt from played cards is the table a fresh start deals: every card node of the level
 // dumps the same, card for card, as on an engine that never played a level.
 TEST_F(CardPoolTable, ATableDealtFromPlayedCardsIsTheTableAFreshStartDeals) {
