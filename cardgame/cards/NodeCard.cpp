@@ -27,6 +27,23 @@ constexpr PoolSlot kFacePanel = pool::face_panel;
 
 bool validFaceCode(int code) { return code >= 0 && code <= 51; }
 
+size_t made = 0, ended = 0;
+
+// The path of child indices from root down to node, found by address (a pointer into a tree that
+// let the node go is never followed).
+bool findPlace(const Node* root, const Node* node, std::string& out) {
+    if (root == node) return true;
+    const auto& children = root->getChildren();
+    for (size_t i = 0; i < children.size(); ++i) {
+        const size_t mark = out.size();
+        out += '/';
+        out += std::to_string(i);
+        if (findPlace(children[i], node, out)) return true;
+        out.resize(mark);
+    }
+    return false;
+}
+
 // Built with the program, so no card's first turn builds them in its frame.
 const FrameNames kSuitFrames("costume/type_", 1, 4), kRedFrames("costume/red_", 1, 13),
     kBlackFrames("costume/black_", 1, 13);
@@ -41,6 +58,58 @@ NodeCard::NodeCard() {
     attach<LeavesAttachment>(AttachmentSet::Any);
     attach<TwoFacesAttachment>(AttachmentSet::Any);
     attach<CountdownAttachment>(AttachmentSet::Any);
+    ++made;
+}
+
+NodeCard::~NodeCard() { ++ended; }
+
+size_t NodeCard::constructions() { return made; }
+size_t NodeCard::destructions() { return ended; }
+
+std::string NodeCard::placeOf(const Node* node) const {
+    if (node == nullptr) return "null";
+    std::string out = "card";
+    return findPlace(this, node, out) ? out : "outside";
+}
+
+void NodeCard::describePlaces(std::string& out, std::initializer_list<const Node*> nodes) const {
+    for (const Node* node : nodes) out += " " + placeOf(node);
+    out += "\n";
+}
+
+void NodeCard::giveBackLent() {
+    for (Attached& entry : attachments_) entry.attachment->giveBackLent();
+}
+
+bool NodeCard::resetFieldsLike(const NodeCard& fresh) {
+    if (state_.use_count() != 1) return false;
+    *state_ = *fresh.state_;
+    table = nullptr;
+    kind = fresh.kind;
+    isMoving = fresh.isMoving;
+    inPlace = fresh.inPlace;
+    for (Attached& entry : attachments_) entry.attachment = entry.make(*this);
+    timeline = cardkit::timelineOf(layoutRoot);
+    return true;
+}
+
+void NodeCard::describeFields(std::string& out) const {
+    const CardData& d = cardData;
+    out += "id=" + std::to_string(d.id) + " type=" + std::to_string(d.type) + " num=" + std::to_string(d.num);
+    for (int word : {d.rotation, d.zOrder, d.dealOrder}) out += " " + std::to_string(word);
+    out += " at=" + std::to_string(d.x) + "," + std::to_string(d.y);
+    for (int word : {d.lock, d.ice, d.snow, d.sandglass, d.leaves, d.countdown, d.wildMaker, d.bomb, d.coins,
+                     d.flowers, d.wheat, d.woodpecker, d.drift, d.medusa, d.stone, d.sun, d.tumbler})
+        out += " " + std::to_string(word);
+    out += " covers=" + std::to_string(coverIds.size()) + "/" + std::to_string(d.coverIds.size());
+    out += " faces=" + std::to_string(d.faceCodes.size());
+    out += " origin=" + std::to_string(static_cast<int>(origin)) + " key=" + std::to_string(hasKey);
+    out += " moving=" + std::to_string(isMoving) + " inPlace=" + std::to_string(inPlace);
+    out += " table=" + std::to_string(table != nullptr) + " kind=" + (kind ? kind->name : "plain");
+    out += " layout=" + placeOf(layoutRoot) + " timeline=" + std::to_string(timeline != nullptr);
+    out += timeline && timeline == cardkit::timelineOf(layoutRoot) ? "(its layout's)" : "";
+    out += " button=" + placeOf(touchButton);
+    out += " attachments=" + std::to_string(attachments_.size()) + "\n";
 }
 
 bool NodeCard::init() {
@@ -147,8 +216,8 @@ void NodeCard::setNumberSprite(engine::Sprite* sprite, int suit, int number) {
 void NodeCard::refreshView() { refreshAttachments(AttachmentSet::Any, getFacePanel()); }
 
 void NodeCard::refreshAttachments(AttachmentSet set, Node* panel) {
-    for (const auto& [inSet, attachment] : attachments_)
-        if (inSet == set) attachment->refresh(panel);
+    for (const auto& entry : attachments_)
+        if (entry.set == set) entry.attachment->refresh(panel);
 }
 
 }  // namespace peaks::cardgame

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include <initializer_list>
 #include <memory>
 #include <utility>
 
@@ -47,13 +48,28 @@ class NodeCard : public engine::Node {
 
 public:
     NodeCard();
+    ~NodeCard() override;
     bool init() final;
+
+    // Card nodes made and ended in the process so far (a level change must make and end none).
+    static size_t constructions();
+    static size_t destructions();
+
+    // Back to the C++ state of `fresh`, a new card of the same class that no one has dealt: its
+    // model card's value, its flags, new attachments; the node pointers found again in its own tree.
+    // False when the model card is still shared (a model still holds it): then nothing is reset.
+    virtual bool resetFieldsLike(const NodeCard& fresh);
+    // Its table has gone: the attachments give back what they borrowed.
+    void giveBackLent();
+    // The C++ state the look and the touch depend on, pointers as their place in the card's tree,
+    // so a reset card reads the same as a new one.
+    virtual void describeFields(std::string& out) const;
 
     // The attachment of class T; every card has the base ones, a plain card also its own.
     template <class T>
     T* attachment() const {
         for (const auto& entry : attachments_)
-            if (auto* found = dynamic_cast<T*>(entry.second.get())) return found;
+            if (auto* found = dynamic_cast<T*>(entry.attachment.get())) return found;
         return nullptr;
     }
 
@@ -107,12 +123,23 @@ protected:
     enum class AttachmentSet { Any, PlainFace };
     template <class T>
     void attach(AttachmentSet set) {
-        attachments_.emplace_back(set, std::make_unique<T>(*this));
+        attachments_.push_back({set, std::make_unique<T>(*this), [](NodeCard& card) -> std::unique_ptr<CardAttachment> {
+                                    return std::make_unique<T>(card);
+                                }});
     }
     void refreshAttachments(AttachmentSet set, engine::Node* panel);
+    // Where `node` sits in this card's tree ("card/0/2/1", child indices), "null", or "outside".
+    std::string placeOf(const engine::Node* node) const;
+    void describePlaces(std::string& out, std::initializer_list<const engine::Node*> nodes) const;
 
 private:
-    std::vector<std::pair<AttachmentSet, std::unique_ptr<CardAttachment>>> attachments_;
+    struct Attached {
+        AttachmentSet set;
+        std::unique_ptr<CardAttachment> attachment;
+        // Makes a new one for the card: attachments are plain objects, so a reset makes them anew.
+        std::unique_ptr<CardAttachment> (*make)(NodeCard&);
+    };
+    std::vector<Attached> attachments_;
 };
 
 template <class T>

@@ -28,6 +28,11 @@ void NodeCardTumbler::initComposition() {
     countText = cardkit::path(layoutRoot, {kContainer, kTumblerCounter, kAmountText});
 }
 
+void NodeCardTumbler::describeFields(std::string& out) const {
+    NodeCard::describeFields(out);
+    describePlaces(out, {facePanel, countText});
+}
+
 void NodeCardTumbler::refreshView() { cardkit::setNumber(countText, cardData.tumbler); }
 
 void NodeCardTumbler::catchCard() {
@@ -65,9 +70,33 @@ void NodeCardBottle::initComposition() {
     liquidTimeline = cardkit::runTimeline(liquid, kLiquidLayout);
     cardkit::playLoop(liquidTimeline, 0, 120);
     suitSprite = cardkit::asSprite(cardkit::path(liquid, {kPicture, kSuit}));
-    wantedSuit = engine::rand() % 3;
+    wantedSuit = 0;
     fillCount = 0;
+}
+
+void NodeCardBottle::setCardData(CardData* data) {
+    wantedSuit = engine::rand() % 3;
     setSuitSprite(suitSprite, wantedSuit);
+    NodeCard::setCardData(data);
+}
+
+bool NodeCardBottle::resetFieldsLike(const NodeCard& fresh) {
+    if (!NodeCard::resetFieldsLike(fresh)) return false;
+    const auto& bottle = static_cast<const NodeCardBottle&>(fresh);
+    liquidTimeline = cardkit::timelineOf(cardkit::path(facePanel, {kBottleHolder, kLiquid}));
+    wantedSuit = bottle.wantedSuit;
+    fillCount = bottle.fillCount;
+    return true;
+}
+
+void NodeCardBottle::describeFields(std::string& out) const {
+    NodeCard::describeFields(out);
+    out += "suit=" + std::to_string(wantedSuit) + " fills=" + std::to_string(fillCount) +
+           " liquid=" + std::to_string(liquidTimeline != nullptr);
+    out += liquidTimeline && liquidTimeline == cardkit::timelineOf(cardkit::path(facePanel, {kBottleHolder, kLiquid}))
+               ? "(its own)"
+               : "";
+    describePlaces(out, {facePanel, suitSprite});
 }
 
 void NodeCardBottle::refreshView() { setSuitSprite(suitSprite, wantedSuit); }
@@ -115,6 +144,11 @@ void NodeCardSunny::initComposition() {
         addChild(top);
         cardkit::playLoop(cardkit::runTimeline(top, kSunnyTopLayout), 0, 1160);
     }
+}
+
+void NodeCardSunny::describeFields(std::string& out) const {
+    NodeCard::describeFields(out);
+    describePlaces(out, {facePanel, countText});
 }
 
 void NodeCardSunny::tickSun() {

@@ -22,6 +22,7 @@ public:
     void refreshView() override;
     // A played card goes into the tumbler: one catch fewer.
     void catchCard();
+    void describeFields(std::string& out) const override;
 
     engine::Node* facePanel = nullptr;
     engine::Node* countText = nullptr;
@@ -32,6 +33,10 @@ class NodeCardBottle : public NodeCard {
 public:
     ENGINE_CREATE_FUNC(NodeCardBottle)
     void initComposition() override;
+    // The suit it asks for first is drawn as the card is dealt.
+    void setCardData(CardData* data) override;
+    bool resetFieldsLike(const NodeCard& fresh) override;
+    void describeFields(std::string& out) const override;
     void turnFront() override {}
     void refreshView() override;
     bool isWantedSuit(int suit) const { return wantedSuit == suit; }
@@ -56,6 +61,7 @@ public:
     void refreshView() override;
     // One move: the countdown goes down by one (nothing below 1); the table fires the sun at 0.
     void tickSun();
+    void describeFields(std::string& out) const override;
 
     engine::Node* facePanel = nullptr;
     engine::Node* countText = nullptr;

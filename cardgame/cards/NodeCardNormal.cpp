@@ -48,6 +48,11 @@ void NodeCardNormal::initComposition() {
     suitSprite = cardkit::asSprite(cardkit::child(panel, kSuit));
 }
 
+void NodeCardNormal::describeFields(std::string& out) const {
+    NodeCard::describeFields(out);
+    describePlaces(out, {facePanel, backPanel, numberSprite, miniNumberSprite, suitSprite});
+}
+
 void NodeCardNormal::turnFront() {
     if (!coverIds.empty()) return;
     if (cardData.num == -1) setNumberAndSuit(engine::rand() % 13, engine::rand() % 4);

@@ -17,6 +17,7 @@ public:
     void initComposition() override;
     void turnFront() override;
     void refreshView() override;
+    void describeFields(std::string& out) const override;
 
     engine::Sprite* facePanel = nullptr;
     engine::Node* backPanel = nullptr;

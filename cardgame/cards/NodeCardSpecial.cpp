@@ -46,11 +46,34 @@ void NodeCardSpecial::refreshView() {
     if (kind && kind->baseOverlays) NodeCard::refreshView();
 }
 
+bool NodeCardSpecial::resetFieldsLike(const NodeCard& fresh) {
+    if (!NodeCard::resetFieldsLike(fresh)) return false;
+    facePanel = getFacePanel();
+    return true;
+}
+
+void NodeCardSpecial::describeFields(std::string& out) const {
+    NodeCard::describeFields(out);
+    describePlaces(out, {facePanel});
+}
+
 void NodeCardMagnet::initComposition() {
     NodeCardSpecial::initComposition();
     magnetPicture = cardkit::child(facePanel, kPicture);
     magnetGlow = cardkit::child(magnetPicture, kGlow);
     if (magnetGlow) magnetGlow->setVisible(false);
+}
+
+bool NodeCardMagnet::resetFieldsLike(const NodeCard& fresh) {
+    if (!NodeCardSpecial::resetFieldsLike(fresh)) return false;
+    magnetPicture = cardkit::child(facePanel, kPicture);
+    magnetGlow = cardkit::child(magnetPicture, kGlow);
+    return true;
+}
+
+void NodeCardMagnet::describeFields(std::string& out) const {
+    NodeCardSpecial::describeFields(out);
+    describePlaces(out, {magnetPicture, magnetGlow});
 }
 
 namespace {
@@ -146,7 +169,34 @@ void NodeCardMole::initComposition() {
     else addChild(mole, 0, "mole");
 }
 
+void NodeCardMole::describeFields(std::string& out) const {
+    NodeCardSpecial::describeFields(out);
+    describePlaces(out, {moleSkeleton});
+}
+
 // --- Cards that add cards to the stock ---
+
+void NodeCardAddNum::describeFields(std::string& out) const {
+    NodeCard::describeFields(out);
+    describePlaces(out, {numberSprite});
+}
+
+bool NodeCardAddRand::resetFieldsLike(const NodeCard& fresh) {
+    if (!NodeCard::resetFieldsLike(fresh)) return false;
+    diceValue = static_cast<const NodeCardAddRand&>(fresh).diceValue;
+    return true;
+}
+
+void NodeCardAddRand::describeFields(std::string& out) const {
+    NodeCard::describeFields(out);
+    out += "dice=" + std::to_string(diceValue);
+    describePlaces(out, {facePanel, numberSprite, diceSprite});
+}
+
+void NodeCardAdd3::describeFields(std::string& out) const {
+    NodeCard::describeFields(out);
+    describePlaces(out, {facePanel});
+}
 
 void NodeCardAddNum::initComposition() {
     loadKindComposition();

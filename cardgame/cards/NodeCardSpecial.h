@@ -18,6 +18,8 @@ public:
     void initComposition() override;
     void turnFront() override;
     void refreshView() override;
+    bool resetFieldsLike(const NodeCard& fresh) override;
+    void describeFields(std::string& out) const override;
     engine::Node* facePanel = nullptr;
 };
 
@@ -26,6 +28,8 @@ class NodeCardMagnet : public NodeCardSpecial {
 public:
     ENGINE_CREATE_FUNC(NodeCardMagnet)
     void initComposition() override;
+    bool resetFieldsLike(const NodeCard& fresh) override;
+    void describeFields(std::string& out) const override;
     // It flies to the middle, glows and wobbles while it pulls.
     void playPullAnimation();
     // Its face fades away; the node stays where it is.
@@ -55,6 +59,7 @@ class NodeCardMole : public NodeCardSpecial {
 public:
     ENGINE_CREATE_FUNC(NodeCardMole)
     void initComposition() override;
+    void describeFields(std::string& out) const override;
     engine::Node* moleSkeleton = nullptr;
 };
 
@@ -63,6 +68,7 @@ public:
     ENGINE_CREATE_FUNC(NodeCardAddNum)
     void initComposition() override;
     void refreshView() override;
+    void describeFields(std::string& out) const override;
     engine::Sprite* numberSprite = nullptr;
 };
 
@@ -73,6 +79,8 @@ public:
     void initComposition() override;
     void setCardData(CardData* data) override;
     void refreshView() override;
+    bool resetFieldsLike(const NodeCard& fresh) override;
+    void describeFields(std::string& out) const override;
     engine::Node* facePanel = nullptr;
     engine::Sprite* numberSprite = nullptr;
     engine::Sprite* diceSprite = nullptr;
@@ -86,6 +94,7 @@ public:
     void initComposition() override;
     void turnFront() override;
     void refreshView() override;
+    void describeFields(std::string& out) const override;
     // The card flies to the middle of the table, shows its three cards and goes.
     void playLeaveAnimation();
     // How long the leaving flight lasts before the card is gone.

@@ -174,7 +174,8 @@ void LayerGuide::showCardGuide(NodeCard* card, ShowType pose) {
 
     const std::string copyName = getPoolString(pool::guide_card_copy);
     cardContainer->removeChildByName(copyName);
-    if (NodeCard* copy = makeCardNode(cardops::data(card))) {
+    // Lent by the pool to the table, so the copy too is kept across levels.
+    if (NodeCard* copy = dealCardNode(cardops::data(card), cardTable)) {
         copy->setPosition(card->getPosition());
         copy->setRotation(card->getRotation());
         cardContainer->addChild(copy, 0, copyName);

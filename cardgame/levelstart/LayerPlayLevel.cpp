@@ -3,6 +3,7 @@
 #include <string>
 
 #include "cardgame/LevelData.h"
+#include "cardgame/table/CardFactory.h"
 #include "cardgame/levelstart/ItemPlayBooster.h"
 #include "cardgame/scene/LayerGame.h"
 #include "core/GameState.h"
@@ -80,6 +81,8 @@ bool LayerPlayLevel::init() {
     const int level = currentLevel();
     // The toggles price the boosters from this level's file.
     LevelData::get().loadLevel(level);
+    // Its cards are made ahead in the frames the popup shows.
+    expectCardsOfLevel();
     // The level's felt decodes on a worker while the popup shows, so the table never waits on it.
     engine::TextureCache::getInstance()->preload(LayerGame::backgroundFile(level, getIntValue(keys::a_test_bg, 0)));
     playEffect(sfx::browser_accessiblequickly_fil_personal);

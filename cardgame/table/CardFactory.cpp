@@ -1,5 +1,10 @@
 #include "cardgame/table/CardFactory.h"
 
+#include <algorithm>
+#include <unordered_map>
+
+#include "cardgame/LevelData.h"
+#include "cardgame/cards/CardPool.h"
 #include "cardgame/cards/NodeCardCounter.h"
 #include "cardgame/cards/NodeCardNormal.h"
 #include "cardgame/cards/NodeCardSpecial.h"
@@ -34,6 +39,9 @@ const CardKind kKinds[kKindCount] = {
     {"TumblerBlack", kTumblerBlackType, pool::tumbler_black_csb, createKind<NodeCardTumbler>},
     {"TumblerRed", kTumblerRedType, pool::tumbler_red_csb, createKind<NodeCardTumbler>},
 };
+
+// A usual level's spares: two plain and two wild streak rewards and one +5 purchase.
+constexpr size_t kUsualPlainSpares = 7, kUsualWildSpares = 2;
 
 // The special kind of a card, or -1 for a plain card (or none); the data may be adjusted on the
 // way (numbers, faces, lock).
@@ -74,17 +82,35 @@ int kindOf(CardData& d, bool& makesCard) {
 
 std::span<const CardKind> specialCardKinds() { return kKinds; }
 
-NodeCard* makeCardNode(const CardData& source) {
+NodeCard* dealCardNode(const CardData& source, const void* owner) {
     CardData data = source;
     bool makesCard = false;
     const int kind = kindOf(data, makesCard);
     if (!makesCard) return nullptr;
-    NodeCard* card = kind >= 0 ? kKinds[kind].create(kKinds[kind]) : NodeCardNormal::create();
+    NodeCard* card = CardPool::get().take(kind >= 0 ? &kKinds[kind] : nullptr, owner);
     if (card == nullptr) return nullptr;
-    card->initComposition();
     card->origin = kOriginTable;
     card->setCardData(&data);
     return card;
+}
+
+NodeCard* makeCardNode(const CardData& source) { return dealCardNode(source, nullptr); }
+
+void expectCardsOfLevel() {
+    LevelData& level = LevelData::get();
+    std::unordered_map<const CardKind*, size_t> counts;
+    for (int desk = 0; desk < level.getTableCount(); ++desk) {
+        for (int i = 0; i < level.getTableCardCount(desk); ++i) {
+            CardData data = level.tableCard(desk, i);
+            bool makesCard = false;
+            const int kind = kindOf(data, makesCard);
+            if (makesCard) ++counts[kind >= 0 ? &kKinds[kind] : nullptr];
+        }
+    }
+    // The stock's cards and the spares a table makes for the rewards of play.
+    counts[nullptr] += static_cast<size_t>(std::max(level.bottomNum, 0)) + kUsualPlainSpares;
+    counts[&kKinds[kWild]] += kUsualWildSpares;
+    for (const auto& [kind, count] : counts) CardPool::get().expect(kind, count);
 }
 
 }  // namespace peaks::cardgame

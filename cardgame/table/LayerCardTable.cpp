@@ -7,6 +7,7 @@
 
 #include "cardgame/LevelData.h"
 #include "cardgame/LevelSession.h"
+#include "cardgame/cards/CardPool.h"
 #include "cardgame/cards/NodeCard.h"
 #include "cardgame/cards/NodeCardCounter.h"
 #include "cardgame/layers/LayerGameUI.h"
@@ -46,6 +47,8 @@ bool LayerCardTable::init() {
     steps_ = engine::Node::create();
     addChild(steps_);
     startLevel();
+    // The next table will most likely want the same cards.
+    CardPool::get().expectLike(this);
     countLevelPlay();
     scheduleUpdate();
     observeNotice(this, notice::restart_game, [this] { onRestartGame(); });
@@ -55,6 +58,7 @@ bool LayerCardTable::init() {
 
 LayerCardTable::~LayerCardTable() {
     engine::NotificationCenter::getInstance()->removeAllObservers(this);
+    if (CardPool* pool = CardPool::existing()) pool->giveBack(this);
     if (instance_ == this) instance_ = nullptr;
 }
 
@@ -70,7 +74,11 @@ void LayerCardTable::show(NodeCard* card, int z) {
 
 void LayerCardTable::removeNodes(const std::vector<TableModel::Card>& pile) {
     for (const auto& card : pile) {
-        if (NodeCard* node = nodeOf(card)) node->removeFromParent();
+        if (NodeCard* node = nodeOf(card)) {
+            node->removeFromParent();
+            // Gone for good (a restart or a new desk deals new cards): the pool may have it back.
+            CardPool::get().giveBackCard(node);
+        }
         nodes_.erase(card.get());
     }
 }
@@ -111,7 +119,7 @@ void LayerCardTable::startLevel() {
     prepareStockSpares();
 }
 
-NodeCard* LayerCardTable::createCard(const CardData& data) { return makeCardNode(data); }
+NodeCard* LayerCardTable::createCard(const CardData& data) { return dealCardNode(data, this); }
 
 void LayerCardTable::attachHud(LayerGameUI* ui) {
     hud = ui;

@@ -205,7 +205,7 @@ private:
     NodeCard* makeStockWild();
     // Cards the stock may be given during play, made while the level is set up (spares file).
     void prepareStockSpares();
-    StockSpares spares_;
+    StockSpares spares_{this};
 
     static LayerCardTable* instance_;
     TableModel model_;

@@ -59,10 +59,10 @@ bool takeChosen(int item) {
     return true;
 }
 
-NodeCard* makeSpecial(int type) {
+NodeCard* makeSpecial(int type, const void* owner) {
     CardData data;
     data.type = type;
-    return makeCardNode(data);
+    return dealCardNode(data, owner);
 }
 
 }  // namespace
@@ -179,7 +179,7 @@ void LayerCardTable::removeStep(NodeCard* card) {
 
 float LayerCardTable::useStartWildBooster(float delay) {
     runAfter(delay, [this] {
-        NodeCard* wild = makeSpecial(CardType::Wild);
+        NodeCard* wild = makeSpecial(CardType::Wild, this);
         if (wild == nullptr) return;
         wild->origin = kOriginTable;
         cardops::setTouchEnabled(wild, false);
@@ -235,7 +235,7 @@ void LayerCardTable::takeOverWithWild(NodeCard* wild, NodeCard* target) {
 
 float LayerCardTable::useDiceBooster() {
     playEffect(sfx::browser_accessiblequickly_far_although);
-    NodeCard* card = makeSpecial(CardType::AddRand);
+    NodeCard* card = makeSpecial(CardType::AddRand, this);
     auto* dice = dynamic_cast<NodeCardAddRand*>(card);
     if (dice == nullptr) return 0.0f;
     dice->origin = kOriginTable;
@@ -259,7 +259,7 @@ float LayerCardTable::useShapeBooster(float delay) {
     runAfter(delay, [this] {
         shapeFirstPos = -1;
         for (int k = 0; k < 2; ++k) {
-            NodeCard* card = makeSpecial(k == 0 ? CardType::WildRed : CardType::WildBlack);
+            NodeCard* card = makeSpecial(k == 0 ? CardType::WildRed : CardType::WildBlack, this);
             if (card == nullptr) continue;
             card->origin = kOriginStock;
             card->setPosition(k == 0 ? 80.0f : -80.0f, 0.0f);
@@ -328,7 +328,7 @@ void LayerCardTable::relayStock(const NodeCard* except, float duration, bool lan
 }
 
 void LayerCardTable::useWildBooster(const Vec2& worldPoint) {
-    NodeCard* wild = makeSpecial(CardType::Wild);
+    NodeCard* wild = makeSpecial(CardType::Wild, this);
     if (wild == nullptr) return;
     setLocalZOrder(3);
     playEffect(sfx::browser_accessiblequickly_pla_yet);

@@ -214,7 +214,7 @@ void LayerCardTable::makeRandomCardWild(NodeCard* played) {
         CardData data = chosen->data;
         data.type = CardType::Wild;
         data.coverIds.clear();
-        NodeCard* wild = makeCardNode(data);
+        NodeCard* wild = dealCardNode(data, this);
         if (wild == nullptr || !model_.replaceOnTable(chosen.get(), wild->state())) return;
         wild->setPosition(old->getPosition());
         wild->setRotation(old->getRotation());

@@ -14,6 +14,7 @@
 #include "cardgame/layers/TablePopups.h"
 #include "cardgame/table/CardOps.h"
 #include "cardgame/table/LayerCardTable.h"
+#include "cardgame/cards/CardPool.h"
 #include "cardgame/table/TableMotion.h"
 #include "core/LevelWonHooks.h"
 #include "core/Sound.h"
@@ -201,6 +202,8 @@ void LayerCardTable::cascadeStep(size_t index) {
 
 void LayerCardTable::checkShowPiggyBank() {
     winReached = true;
+    // Nothing is played any more: the card pool may use the frames of what opens now.
+    CardPool::get().idleFrom(this);
     // The piggy bank's collect popup opens the won layer itself when it runs.
     const auto& before = levelWonHooks().beforeWinLayer;
     if (before && getParent() != nullptr && before(getParent(), [this] { showWinLayer(); })) return;

@@ -56,7 +56,7 @@ void LayerCardTable::prepareStockSpares() {
 
 NodeCard* LayerCardTable::makeStockWild() {
     if (NodeCard* spare = spares_.take(StockSpares::kWild)) return spare;
-    return StockSpares::makeWild();
+    return StockSpares::makeWild(this);
 }
 
 }  // namespace peaks::cardgame

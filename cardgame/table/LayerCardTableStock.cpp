@@ -18,7 +18,7 @@ namespace peaks::cardgame {
 
 NodeCard* LayerCardTable::makeStockCard() {
     if (NodeCard* spare = spares_.take(StockSpares::kPlain)) return spare;
-    return StockSpares::makePlain();
+    return StockSpares::makePlain(this);
 }
 
 void LayerCardTable::addStockCards(int count, float delay) {

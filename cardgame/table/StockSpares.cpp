@@ -2,7 +2,7 @@
 
 #include "cardgame/CardData.h"
 #include "cardgame/cards/NodeCard.h"
-#include "cardgame/cards/NodeCardNormal.h"
+#include "cardgame/cards/CardPool.h"
 #include "cardgame/table/CardFactory.h"
 #include "core/StringPool.h"
 #include "engine/sprites/Sprite.h"
@@ -25,7 +25,7 @@ T* handOut(std::vector<engine::RefPtr<T>>& spares) {
 
 }  // namespace
 
-StockSpares::StockSpares() = default;
+StockSpares::StockSpares(const void* owner) : owner_(owner) {}
 StockSpares::~StockSpares() {
     // A spare never added to the scene was never cleaned up by a removal: its timeline (the action
     // manager holds its target) and its touch listener would keep it alive.
@@ -33,25 +33,24 @@ StockSpares::~StockSpares() {
         for (auto& card : cards) card->cleanup();
 }
 
-NodeCard* StockSpares::makePlain() {
-    NodeCardNormal* card = NodeCardNormal::create();
+NodeCard* StockSpares::makePlain(const void* owner) {
+    NodeCard* card = CardPool::get().take(nullptr, owner);
     if (card == nullptr) return nullptr;
-    card->initComposition();
     card->origin = kOriginStock;
     CardData blank;
     card->setCardData(&blank);
     return card;
 }
 
-NodeCard* StockSpares::makeWild() {
+NodeCard* StockSpares::makeWild(const void* owner) {
     CardData data;
     data.type = CardType::Wild;
-    return makeCardNode(data);
+    return dealCardNode(data, owner);
 }
 
 NodeCard* StockSpares::prepareOne(Kind kind, size_t wanted) {
     if (cards_[kind].size() >= wanted) return nullptr;
-    NodeCard* card = kind == kWild ? makeWild() : makePlain();
+    NodeCard* card = kind == kWild ? makeWild(owner_) : makePlain(owner_);
     if (card != nullptr) cards_[kind].emplace_back(card);
     return card;
 }

@@ -20,15 +20,16 @@ class StockSpares {
 public:
     enum Kind { kPlain, kWild, kKindCount };
 
-    StockSpares();
+    // Spares of an owner (a table) are the card pool's, lent to it; without one, its own.
+    explicit StockSpares(const void* owner = nullptr);
     ~StockSpares();
     StockSpares(const StockSpares&) = delete;
     StockSpares& operator=(const StockSpares&) = delete;
 
     // A plain stock card with no number yet, origin stock, face down.
-    static NodeCard* makePlain();
+    static NodeCard* makePlain(const void* owner = nullptr);
     // A wild card as a booster makes it (origin table until the insert sets it).
-    static NodeCard* makeWild();
+    static NodeCard* makeWild(const void* owner = nullptr);
 
     // Makes one more spare of the kind while fewer than `wanted` wait: the new one, else null.
     NodeCard* prepareOne(Kind kind, size_t wanted);
@@ -44,6 +45,7 @@ public:
     size_t glowCount() const { return glows_.size(); }
 
 private:
+    const void* owner_;
     std::vector<engine::RefPtr<NodeCard>> cards_[kKindCount];
     std::vector<engine::RefPtr<engine::Sprite>> glows_;
 };

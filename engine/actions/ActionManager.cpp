@@ -188,6 +188,14 @@ size_t ActionManager::getNumberOfRunningActionsInTarget(const Node* target) cons
     return ei == kNone ? 0 : countRunning(elements_[ei].actions);
 }
 
+void ActionManager::runningActionsOf(const Node* target, std::vector<const Action*>& out) const {
+    const size_t ei = find(target);
+    if (ei == kNone) return;
+    const ActionList& actions = elements_[ei].actions;
+    for (size_t i = 0; i < actions.size(); ++i)
+        if (actions[i]) out.push_back(actions[i]);
+}
+
 size_t ActionManager::getNumberOfRunningActions() const {
     size_t n = 0;
     for (const Element& e : elements_) n += countRunning(e.actions);

@@ -35,6 +35,8 @@ public:
     void removeAllActionsByTag(int tag, Node* target);
     Action* getActionByTag(int tag, const Node* target) const;
     size_t getNumberOfRunningActionsInTarget(const Node* target) const;
+    // The target's running actions in order of arrival, appended to `out`.
+    void runningActionsOf(const Node* target, std::vector<const Action*>& out) const;
     size_t getNumberOfRunningActions() const;
 
     void pauseTarget(Node* target);

@@ -92,6 +92,11 @@ void EventDispatcher::removeEventListenersForTarget(Node* node) {
     releaseAll(gone);
 }
 
+size_t EventDispatcher::listenerCountFor(const Node* node) const {
+    auto found = byNode_.find(node);
+    return found == byNode_.end() ? 0 : found->second.size();
+}
+
 void EventDispatcher::removeEventListenersForTargets(const std::vector<const void*>& sortedNodes) {
     ListenerList gone;
     for (auto it = byNode_.begin(); it != byNode_.end();) {

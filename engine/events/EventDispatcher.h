@@ -45,6 +45,8 @@ public:
     void addEventListenerWithFixedPriority(EventListener* listener, int fixedPriority);
     void removeEventListener(EventListener* listener);
     void removeEventListenersForTarget(Node* node);
+    // How many listeners are bound to the node.
+    size_t listenerCountFor(const Node* node) const;
     // The same for many nodes at once (sorted by address), in one pass over the listeners.
     void removeEventListenersForTargets(const std::vector<const void*>& sortedNodes);
     void removeAllEventListeners();

@@ -71,6 +71,7 @@ public:
     int getCurrentFrame() const;
     int getStartFrame() const { return start_; }
     int getEndFrame() const { return end_; }
+    bool isLooping() const { return loop_; }
     // Last frame of the file's timeline.
     int getDuration() const { return data_ ? data_->duration : 0; }
 

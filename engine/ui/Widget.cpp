@@ -33,6 +33,8 @@ void Widget::setTouchEnabled(bool on) {
     }
 }
 
+bool Widget::isListening() const { return listener_ && listener_->isRegistered(); }
+
 void Widget::onEnter() {
     // Clean-up on removal drops the node's listeners; a widget added again takes touches again.
     if (touchEnabled_ && listener_ && !listener_->isRegistered())

@@ -46,6 +46,8 @@ public:
     // Inside the content box and inside every clipping ancestor.
     virtual bool hitTest(const Vec2& worldPoint) const;
     bool isHighlighted() const { return highlighted_; }
+    // Its touch listener is registered with the dispatcher.
+    bool isListening() const;
     const Vec2& getTouchBeganPosition() const { return touchBegan_; }
     const Vec2& getTouchMovePosition() const { return touchMoved_; }
     const Vec2& getTouchEndPosition() const { return touchEnded_; }

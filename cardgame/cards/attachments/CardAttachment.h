@@ -20,6 +20,9 @@ public:
     // Brings the overlay in line with the card's data: made when its word asks for it, gone at 0.
     // `panel` is the card's face panel, null when its layout has none.
     virtual void refresh(engine::Node* panel) = 0;
+    // The card's table has gone: what it borrowed from the layouts the process keeps goes back,
+    // so the next scene shows it again without building it (the card itself waits in the pool).
+    virtual void giveBackLent() {}
 
 protected:
     NodeCard& card_;

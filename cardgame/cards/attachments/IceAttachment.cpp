@@ -32,6 +32,11 @@ void IceAttachment::refresh(Node* panel) {
     }
 }
 
+void IceAttachment::giveBackLent() {
+    attachmentkit::removeOverlay(node);
+    timeline = nullptr;
+}
+
 void IceAttachment::clear() {
     if (card_.cardData.ice < 1) return;
     card_.cardData.ice = 0;

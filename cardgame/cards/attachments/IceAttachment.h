@@ -9,6 +9,7 @@ class IceAttachment : public CardAttachment {
 public:
     using CardAttachment::CardAttachment;
     void refresh(engine::Node* panel) override;
+    void giveBackLent() override;
     void clear();
 
     engine::Node* node = nullptr;
