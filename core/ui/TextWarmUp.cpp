@@ -15,7 +15,10 @@
 #include "engine/director/Director.h"
 #include "engine/label/FontCache.h"
 #include "engine/layout/CSLoader.h"
+#include "engine/label/Label.h"
+#include "engine/label/TextRuns.h"
 #include "engine/scene/Node.h"
+#include "engine/ui/Text.h"
 
 namespace peaks::ui {
 
@@ -191,7 +194,71 @@ private:
     size_t next_ = 0;
 };
 
+// Steps run in order, as many a frame as the budget holds (the first always runs).
+class StepsWarmUp : public engine::Node {
+public:
+    static StepsWarmUp* create(std::vector<std::function<void()>> steps) {
+        auto* node = new StepsWarmUp();
+        node->steps_ = std::move(steps);
+        node->init();
+        node->autorelease();
+        return node;
+    }
+
+    bool init() override {
+        if (!engine::Node::init()) return false;
+        scheduleUpdate();
+        return true;
+    }
+
+    void update(float) override {
+        if (!takeTurn(this)) return;
+        const auto start = Clock::now();
+        while (next_ < steps_.size()) {
+            steps_[next_++]();
+            if (Clock::now() - start >= kFrameBudget) return;
+        }
+        unscheduleUpdate();
+        steps_.clear();
+    }
+
+private:
+    std::vector<std::function<void()>> steps_;
+    size_t next_ = 0;
+};
+
 }  // namespace
+
+void warmUpSteps(engine::Node* owner, std::vector<std::function<void()>> steps) {
+    if (owner == nullptr || steps.empty()) return;
+    owner->addChild(StepsWarmUp::create(std::move(steps)));
+}
+
+void renderTextsAhead(engine::Node* owner, engine::Node* root) {
+    if (owner == nullptr || root == nullptr) return;
+    std::vector<std::function<void()>> steps;
+    std::vector<engine::Node*> walk{root};
+    while (!walk.empty()) {
+        engine::Node* n = walk.back();
+        walk.pop_back();
+        engine::Label* label = dynamic_cast<engine::Label*>(n);
+        if (auto* text = dynamic_cast<engine::ui::Text*>(n)) label = text->getVirtualRenderer();
+        // Held, so a label dropped before its turn is not touched.
+        if (label != nullptr) steps.emplace_back([held = engine::RefPtr<engine::Label>(label)] { held->getTextTexture(); });
+        for (engine::Node* c : n->getChildren()) walk.push_back(c);
+    }
+    warmUpSteps(owner, std::move(steps));
+}
+
+std::function<void()> labelGlyphsStep(engine::ui::Text* label, std::string characters) {
+    return [held = engine::RefPtr<engine::ui::Text>(label), characters = std::move(characters)] {
+        if (!held) return;
+        engine::FontCache* fonts = engine::FontCache::getInstance();
+        TTF_Font* font = fonts->getFont(held->getFontName(), engine::labelPixelSize(held->getFontSize()));
+        fonts->loadGlyphs(font, characters);
+        fonts->loadGlyphPictures(font, characters);
+    };
+}
 
 float screenTextSize(const ScreenText& text) {
     const std::string file = getPoolString(text.layout);

@@ -1,8 +1,11 @@
 #include "engine/label/FontCache.h"
 
 #include <SDL_ttf.h>
+#include <unicode/utf8.h>
 
 #include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <cstring>
 
 #include "engine/base/Engine.h"
@@ -55,7 +58,24 @@ TTF_Font* FontCache::open(const std::string& fullPath, int pixelSize) {
     }
     // Failures are remembered too, so a broken file is not reread on every measure.
     file->second.emplace(pixelSize, font);
+    if (font != nullptr) {
+        ++loads_.faces;
+        faceNumbers_.emplace(font, static_cast<unsigned>(faceNumbers_.size()));
+    }
     return font;
+}
+
+void FontCache::countGlyphs(const TTF_Font* font, std::string_view text) {
+    const auto face = faceNumbers_.find(font);
+    if (face == faceNumbers_.end()) return;
+    const auto length = static_cast<int32_t>(std::min<size_t>(text.size(), INT32_MAX));
+    for (int32_t at = 0; at < length;) {
+        UChar32 c = 0;
+        U8_NEXT(text.data(), at, length, c);
+        // Code points take 21 bits; the face's number sits above them.
+        const auto point = static_cast<unsigned long long>(c < 0 ? 0xFFFD : c);
+        if (glyphsUsed_.insert((static_cast<unsigned long long>(face->second) << 21) | point).second) ++loads_.glyphs;
+    }
 }
 
 const std::string& FontCache::resolve(std::string_view fontFile) {
@@ -118,6 +138,7 @@ int FontCache::textWidth(TTF_Font* font, const std::string& text) {
         const size_t bucket = WidthHash()(WidthView{font, text}) % kBuckets;
         if (int* known = findShort(font, text, bucket)) return *known;
         int w = 0, h = 0;
+        countGlyphs(font, text);
         prepareShaping(font, text);
         if (TTF_SizeUTF8(font, text.c_str(), &w, &h) != 0) w = 0;
         // Round robin within the bucket: the oldest of its four gives way.
@@ -134,6 +155,7 @@ int FontCache::textWidth(TTF_Font* font, const std::string& text) {
     if (widths_.size() >= kMaxWidths) widths_.clear();
     if (auto it = widths_.find(WidthView{font, text}); it != widths_.end()) return it->second;
     int w = 0, h = 0;
+    countGlyphs(font, text);
     prepareShaping(font, text);
     if (TTF_SizeUTF8(font, text.c_str(), &w, &h) != 0) w = 0;
     widths_.emplace(WidthKey{font, text}, w);
@@ -143,19 +165,27 @@ int FontCache::textWidth(TTF_Font* font, const std::string& text) {
 void FontCache::loadGlyphs(TTF_Font* font, const std::string& text) {
     int w = 0, h = 0;
     if (!font || text.empty()) return;
+    countGlyphs(font, text);
     prepareShaping(font, text);
     TTF_SizeUTF8(font, text.c_str(), &w, &h);
 }
 
 void FontCache::loadGlyphPictures(TTF_Font* font, const std::string& text) {
     if (!font || text.empty()) return;
+    countGlyphs(font, text);
     prepareShaping(font, text);
     SDL_FreeSurface(TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255}));
 }
 
 void FontCache::loadOutline(TTF_Font* font, char32_t character) {
     int minX = 0, maxX = 0, minY = 0, maxY = 0, advance = 0;
-    if (font) TTF_GlyphMetrics32(font, static_cast<Uint32>(character), &minX, &maxX, &minY, &maxY, &advance);
+    if (font == nullptr) return;
+    char text[5] = {};
+    int32_t length = 0;
+    UBool failed = false;
+    U8_APPEND(reinterpret_cast<uint8_t*>(text), length, 4, static_cast<UChar32>(character), failed);
+    if (!failed) countGlyphs(font, std::string_view(text, static_cast<size_t>(length)));
+    TTF_GlyphMetrics32(font, static_cast<Uint32>(character), &minX, &maxX, &minY, &maxY, &advance);
 }
 
 TTF_Font* FontCache::getFont(const std::string& fontFile, int pixelSize, std::string* usedPath) {

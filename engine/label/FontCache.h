@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 #include <utility>
 
@@ -53,6 +54,18 @@ public:
     // size also sets the font's hinting up for that size: about half of what a first measure costs.
     void loadOutline(TTF_Font* font, char32_t character);
 
+    // What text has cost since the cache opened: faces opened (a file at a size), glyphs used for
+    // the first time in their face (measured, drawn or loaded ahead), and text pictures rendered.
+    // A screen whose texts were loaded ahead opens with no face and no glyph new.
+    struct Loads {
+        unsigned long long faces = 0;
+        unsigned long long glyphs = 0;
+        unsigned long long pictures = 0;
+    };
+    const Loads& loads() const { return loads_; }
+    // A label rendered its text's picture.
+    void countPicture() { ++loads_.pictures; }
+
     ~FontCache();
 
 private:
@@ -70,6 +83,11 @@ private:
     unsigned long long pathsGeneration_ = 0;
     std::string lookedUp_;
     std::vector<std::string> fallbacks_;
+    Loads loads_;
+    // Each opened face's number, and the glyphs used in each, by face number and code point.
+    std::unordered_map<const TTF_Font*, unsigned> faceNumbers_;
+    std::unordered_set<unsigned long long> glyphsUsed_;
+    void countGlyphs(const TTF_Font* font, std::string_view text);
     // Widths by font and text, looked up without copying the text.
     struct WidthKey {
         TTF_Font* font;

@@ -265,6 +265,7 @@ void Label::renderTexture() {
     tex->markDirty();
     texture_.reset(tex);
     tex->release();
+    FontCache::getInstance()->countPicture();
 }
 
 Texture2D* Label::getTextTexture() {
