@@ -36,18 +36,25 @@ struct LoadedTexts {
 
 // Warm-ups started together (home's icons, the first level) take turns: one works in a frame,
 // so an idle frame never adds up several budgets.
+// The warm-ups that go first are listed while they work: the others wait for them.
 struct WarmUpTurn {
     unsigned long long frame = ~0ULL;
     const void* by = nullptr;
+    std::set<const void*> first;
 };
 
 bool takeTurn(const void* warmUp) {
     WarmUpTurn& turn = gameState<WarmUpTurn>();
     const unsigned long long frame = engine::Director::getInstance()->getTotalFrames();
     if (turn.frame == frame && turn.by != warmUp) return false;
-    turn = {frame, warmUp};
+    if (!turn.first.empty() && turn.first.count(warmUp) == 0) return false;
+    turn.frame = frame;
+    turn.by = warmUp;
     return true;
 }
+
+// Ends a warm-up's claim to go first, once it is done or gone.
+void leaveFirst(const void* warmUp) { gameState<WarmUpTurn>().first.erase(warmUp); }
 
 std::string keyOf(const ScreenText& t) {
     std::string key = std::to_string(t.layout.index);
@@ -72,12 +79,19 @@ struct Piece {
 
 class TextWarmUp : public engine::Node {
 public:
-    static TextWarmUp* create(std::vector<ScreenText> texts) {
+    static TextWarmUp* create(std::vector<ScreenText> texts, bool first) {
         auto* node = new TextWarmUp();
         node->texts_ = std::move(texts);
+        if (first) gameState<WarmUpTurn>().first.insert(node);
         node->init();
         node->autorelease();
         return node;
+    }
+    ~TextWarmUp() override { leaveFirst(this); }
+    // Off the running scene it waits, and must not hold the others up.
+    void onExit() override {
+        leaveFirst(this);
+        engine::Node::onExit();
     }
 
     bool init() override {
@@ -101,6 +115,7 @@ public:
             if (alone || Clock::now() - start >= kFrameBudget) return;
         }
         unscheduleUpdate();
+        leaveFirst(this);
         for (const ScreenText& t : texts_) gameState<LoadedTexts>().keys.insert(keyOf(t));
     }
 
@@ -275,13 +290,21 @@ bool textsWarmed(const std::vector<ScreenText>& texts) {
     return std::all_of(texts.begin(), texts.end(), [&](const ScreenText& t) { return loaded.count(keyOf(t)) > 0; });
 }
 
-void warmUpTexts(engine::Node* owner, std::vector<ScreenText> texts) {
+namespace {
+
+void startWarmUp(engine::Node* owner, std::vector<ScreenText> texts, bool first) {
     const auto& loaded = gameState<LoadedTexts>().keys;
     texts.erase(std::remove_if(texts.begin(), texts.end(), [&](const ScreenText& t) { return loaded.count(keyOf(t)) > 0; }),
                 texts.end());
     if (owner == nullptr || texts.empty()) return;
-    owner->addChild(TextWarmUp::create(std::move(texts)));
+    owner->addChild(TextWarmUp::create(std::move(texts), first));
 }
+
+}  // namespace
+
+void warmUpTexts(engine::Node* owner, std::vector<ScreenText> texts) { startWarmUp(owner, std::move(texts), false); }
+
+void warmUpTextsFirst(engine::Node* owner, std::vector<ScreenText> texts) { startWarmUp(owner, std::move(texts), true); }
 
 void addLayoutTexts(std::vector<ScreenText>& texts, PoolSlot layout, std::initializer_list<int> rows) {
     texts.push_back({layout, {}, "0123456789"});

@@ -36,6 +36,9 @@ float screenTextSize(const ScreenText& text);
 // and warm-ups started together take turns, one working in a frame. Nothing the player sees
 // changes.
 void warmUpTexts(engine::Node* owner, std::vector<ScreenText> texts);
+// As warmUpTexts, for a screen that may open by itself soon (from the popup queue): it works
+// before every other warm-up, which waits while it does; still one warm-up works in a frame.
+void warmUpTextsFirst(engine::Node* owner, std::vector<ScreenText> texts);
 // Whether all these texts have been loaded since the engine started.
 bool textsWarmed(const std::vector<ScreenText>& texts);
 

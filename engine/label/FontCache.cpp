@@ -27,7 +27,7 @@ void FontCache::destroyInstance() {
     s_fonts = nullptr;
 }
 
-FontCache::FontCache() {
+FontCache::FontCache() : glyphsUsed_(size_t{1} << 14, 0) {
     // TTF_Init counts its callers; every cache takes one count and gives it back.
     ttfReady_ = TTF_Init() == 0;
 }
@@ -72,9 +72,16 @@ void FontCache::countGlyphs(const TTF_Font* font, std::string_view text) {
     for (int32_t at = 0; at < length;) {
         UChar32 c = 0;
         U8_NEXT(text.data(), at, length, c);
-        // Code points take 21 bits; the face's number sits above them.
+        // Code points take 21 bits; the face's number sits above them, and 0 marks a free slot.
         const auto point = static_cast<unsigned long long>(c < 0 ? 0xFFFD : c);
-        if (glyphsUsed_.insert((static_cast<unsigned long long>(face->second) << 21) | point).second) ++loads_.glyphs;
+        const unsigned long long key = ((static_cast<unsigned long long>(face->second) << 21) | point) + 1;
+        const size_t mask = glyphsUsed_.size() - 1;
+        size_t slot = static_cast<size_t>((key * 0x9E3779B97F4A7C15ULL) >> 40) & mask;
+        while (glyphsUsed_[slot] != 0 && glyphsUsed_[slot] != key) slot = (slot + 1) & mask;
+        if (glyphsUsed_[slot] == key || glyphsKept_ >= glyphsUsed_.size() / 4 * 3) continue;
+        glyphsUsed_[slot] = key;
+        ++glyphsKept_;
+        ++loads_.glyphs;
     }
 }
 

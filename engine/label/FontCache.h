@@ -3,7 +3,6 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 #include <utility>
 
@@ -84,9 +83,11 @@ private:
     std::string lookedUp_;
     std::vector<std::string> fallbacks_;
     Loads loads_;
-    // Each opened face's number, and the glyphs used in each, by face number and code point.
+    // Each opened face's number, and the glyphs used in each by face number and code point: a
+    // table made once, so a measure allocates nothing; past three quarters full it counts no more.
     std::unordered_map<const TTF_Font*, unsigned> faceNumbers_;
-    std::unordered_set<unsigned long long> glyphsUsed_;
+    std::vector<unsigned long long> glyphsUsed_;
+    size_t glyphsKept_ = 0;
     void countGlyphs(const TTF_Font* font, std::string_view text);
     // Widths by font and text, looked up without copying the text.
     struct WidthKey {
