@@ -239,6 +239,10 @@ const std::vector<Row>& rows() {
              return slowest;
          },
          "ms", kNoGoal, true},
+        {"the Asia journey board opened by the popup queue on the home after a won level, opening frame, null renderer's draw pass",
+         [](const Results& r) { return counter(r, "BM_QueueOpenedBoard/1", "opening_frame_ms"); }, "ms", 4, true},
+        {"the same with no idle frame before home (the journey started on that visit)",
+         [](const Results& r) { return counter(r, "BM_QueueOpenedBoard/0", "opening_frame_ms"); }, "ms", kNoGoal, true},
     };
     return table;
 }

@@ -11,6 +11,7 @@
 #include "core/GameItem.h"
 #include "core/GameState.h"
 #include "core/ItemManager.h"
+#include "engine/director/Director.h"
 #include "eventkit/EventIcon.h"
 #include "eventkit/NodeEventTickets.h"
 
@@ -49,8 +50,8 @@ void installItem(const EventDeclaration::OwnedItem& item) {
 // entries instead of booking them twice (a test's stand-in event over the game's own).
 struct Listed {
     using Places = std::array<int, kActivityCount + kOwnClockTypes>;
-    Listed() { for (Places* p : {&hudSetUp, &hudReset, &wonPanel, &onLevelWon}) p->fill(-1); }
-    Places hudSetUp, hudReset, wonPanel, onLevelWon;
+    Listed() { for (Places* p : {&hudSetUp, &hudReset, &wonPanel, &onLevelWon, &warmOnWin}) p->fill(-1); }
+    Places hudSetUp, hudReset, wonPanel, onLevelWon, warmOnWin;
 };
 
 template <class List, class Entry>
@@ -112,8 +113,13 @@ bool declareEvent(const EventDeclaration& event) {
 
     HomeHooks& home = homeHooks();
     if (event.icon && event.icon->make)
-        home.icons[static_cast<size_t>(event.icon->place)] = [make = event.icon->make](engine::Node* place, engine::Node* scene) {
-            if (EventIcon* icon = make()) icon->bindIconNode(place, scene);
+        home.icons[static_cast<size_t>(event.icon->place)] = [make = event.icon->make, queued = event.popup.has_value()](
+                                                                  engine::Node* place, engine::Node* scene) {
+            EventIcon* icon = make();
+            if (icon == nullptr) return;
+            // Its popup may open its screen in home's first second.
+            if (queued) icon->warmScreenFirst();
+            icon->bindIconNode(place, scene);
         };
     if (event.popup) home.popups[static_cast<size_t>(event.popup->entry)] = {event.popup->isDue, event.popup->open};
     for (const auto& layer : event.layers)
@@ -127,6 +133,17 @@ bool declareEvent(const EventDeclaration& event) {
                                                  event.wonPanel->pictures});
     }
     if (event.onLevelWon) putListed(cardgame::levelWonHooks().onLevelWon, listed.onLevelWon, event.type, event.onLevelWon);
+    // The queue may open its screen as home opens after the win: the won layer's idle frames,
+    // after its own warm-up, load what that screen shows.
+    std::function<void(int)> warmOnWin;
+    if (event.popup && event.icon && event.icon->make) {
+        warmOnWin = [make = event.icon->make](int) {
+            EventIcon::warmUpScreenOf(make, engine::Director::getInstance()->getRunningScene());
+        };
+    }
+    // Booked only by an event that warms; one that no longer does books nothing in its place.
+    if (!warmOnWin && listed.warmOnWin[static_cast<size_t>(event.type)] >= 0) warmOnWin = [](int) {};
+    if (warmOnWin) putListed(cardgame::levelWonHooks().onLevelWon, listed.warmOnWin, event.type, std::move(warmOnWin));
     for (const auto& p : event.products) installEventGrant(event.type, p.product, p.grant);
     for (const auto& item : event.items) installItem(item);
     if (event.installGuides) event.installGuides();

@@ -58,11 +58,22 @@ bool EventIcon::bindLayout(engine::Node* placeholder, engine::Node* parent, Pool
 void EventIcon::warmUpScreen() {
     if (warming_ || !look_.screenTexts || place_ == nullptr || !isShown()) return;
     warming_ = true;
-    ui::afterDelay(this, kWarmUpAfterSeconds, [this] {
+    auto warm = [this] {
         std::vector<ui::ScreenText> texts;
         look_.screenTexts(texts);
-        ui::warmUpTexts(this, std::move(texts));
-    });
+        if (warmFirst_) ui::warmUpTextsFirst(this, std::move(texts));
+        else ui::warmUpTexts(this, std::move(texts));
+    };
+    if (warmFirst_) warm();
+    else ui::afterDelay(this, kWarmUpAfterSeconds, warm);
+}
+
+void EventIcon::warmUpScreenOf(const std::function<EventIcon*()>& make, engine::Node* owner) {
+    EventIcon* icon = make ? make() : nullptr;
+    if (icon == nullptr || owner == nullptr || !icon->look_.screenTexts || !icon->isShown()) return;
+    std::vector<ui::ScreenText> texts;
+    icon->look_.screenTexts(texts);
+    ui::warmUpTexts(owner, std::move(texts));
 }
 
 bool EventIcon::isShown() const {

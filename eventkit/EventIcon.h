@@ -30,7 +30,7 @@ struct IconLook {
     std::function<engine::Node*()> makeScreen{};// ...or adds this screen once, under screenName
     PoolSlot screenName{};
     std::function<void()> loadPictures{};  // the sheets the layout draws from; may be empty
-    // What the screen it opens shows, warmed in home's idle frames once the icon shows; may be empty.
+    // What the screen it opens shows, warmed in home's idle frames while the icon shows; may be empty.
     std::function<void(std::vector<ui::ScreenText>&)> screenTexts{};
 };
 
@@ -42,6 +42,14 @@ public:
     // Shown only while the event runs (hidden until bound).
     void bindIconNode(engine::Node* placeholder, engine::Node* parent);
     virtual void refreshView();
+
+    // Its screen may open by itself, from the popup queue, soon after home opens: its warm-up
+    // then starts at once and goes before the others. Set before binding.
+    void warmScreenFirst() { warmFirst_ = true; }
+
+    // Warms under owner what the screen of an icon made by `make` shows, while that icon would show:
+    // a level won warms the screens the popup queue may open on the home after it.
+    static void warmUpScreenOf(const std::function<EventIcon*()>& make, engine::Node* owner);
 
     engine::Node* button() const { return button_; }
     engine::Node* badge() const { return badge_; }
@@ -68,6 +76,7 @@ protected:
     engine::ui::Text* countdown_ = nullptr;
     engine::RefPtr<engine::ActionTimeline> timeline_;
     bool warming_ = false;
+    bool warmFirst_ = false;
 };
 
 }  // namespace peaks::eventkit

@@ -15,7 +15,10 @@
 #include "engine/director/Director.h"
 #include "engine/label/FontCache.h"
 #include "engine/layout/CSLoader.h"
+#include "engine/label/Label.h"
+#include "engine/label/TextRuns.h"
 #include "engine/scene/Node.h"
+#include "engine/ui/Text.h"
 
 namespace peaks::ui {
 
@@ -33,18 +36,25 @@ struct LoadedTexts {
 
 // Warm-ups started together (home's icons, the first level) take turns: one works in a frame,
 // so an idle frame never adds up several budgets.
+// The warm-ups that go first are listed while they work: the others wait for them.
 struct WarmUpTurn {
     unsigned long long frame = ~0ULL;
     const void* by = nullptr;
+    std::set<const void*> first;
 };
 
 bool takeTurn(const void* warmUp) {
     WarmUpTurn& turn = gameState<WarmUpTurn>();
     const unsigned long long frame = engine::Director::getInstance()->getTotalFrames();
     if (turn.frame == frame && turn.by != warmUp) return false;
-    turn = {frame, warmUp};
+    if (!turn.first.empty() && turn.first.count(warmUp) == 0) return false;
+    turn.frame = frame;
+    turn.by = warmUp;
     return true;
 }
+
+// Ends a warm-up's claim to go first, once it is done or gone.
+void leaveFirst(const void* warmUp) { gameState<WarmUpTurn>().first.erase(warmUp); }
 
 std::string keyOf(const ScreenText& t) {
     std::string key = std::to_string(t.layout.index);
@@ -69,12 +79,19 @@ struct Piece {
 
 class TextWarmUp : public engine::Node {
 public:
-    static TextWarmUp* create(std::vector<ScreenText> texts) {
+    static TextWarmUp* create(std::vector<ScreenText> texts, bool first) {
         auto* node = new TextWarmUp();
         node->texts_ = std::move(texts);
+        if (first) gameState<WarmUpTurn>().first.insert(node);
         node->init();
         node->autorelease();
         return node;
+    }
+    ~TextWarmUp() override { leaveFirst(this); }
+    // Off the running scene it waits, and must not hold the others up.
+    void onExit() override {
+        leaveFirst(this);
+        engine::Node::onExit();
     }
 
     bool init() override {
@@ -99,6 +116,7 @@ public:
         }
         unscheduleUpdate();
         done_ = true;
+        leaveFirst(this);
         for (const ScreenText& t : texts_) gameState<LoadedTexts>().keys.insert(keyOf(t));
     }
 
@@ -195,7 +213,71 @@ private:
     bool done_ = false;
 };
 
+// Steps run in order, as many a frame as the budget holds (the first always runs).
+class StepsWarmUp : public engine::Node {
+public:
+    static StepsWarmUp* create(std::vector<std::function<void()>> steps) {
+        auto* node = new StepsWarmUp();
+        node->steps_ = std::move(steps);
+        node->init();
+        node->autorelease();
+        return node;
+    }
+
+    bool init() override {
+        if (!engine::Node::init()) return false;
+        scheduleUpdate();
+        return true;
+    }
+
+    void update(float) override {
+        if (!takeTurn(this)) return;
+        const auto start = Clock::now();
+        while (next_ < steps_.size()) {
+            steps_[next_++]();
+            if (Clock::now() - start >= kFrameBudget) return;
+        }
+        unscheduleUpdate();
+        steps_.clear();
+    }
+
+private:
+    std::vector<std::function<void()>> steps_;
+    size_t next_ = 0;
+};
+
 }  // namespace
+
+void warmUpSteps(engine::Node* owner, std::vector<std::function<void()>> steps) {
+    if (owner == nullptr || steps.empty()) return;
+    owner->addChild(StepsWarmUp::create(std::move(steps)));
+}
+
+void renderTextsAhead(engine::Node* owner, engine::Node* root) {
+    if (owner == nullptr || root == nullptr) return;
+    std::vector<std::function<void()>> steps;
+    std::vector<engine::Node*> walk{root};
+    while (!walk.empty()) {
+        engine::Node* n = walk.back();
+        walk.pop_back();
+        engine::Label* label = dynamic_cast<engine::Label*>(n);
+        if (auto* text = dynamic_cast<engine::ui::Text*>(n)) label = text->getVirtualRenderer();
+        // Held, so a label dropped before its turn is not touched.
+        if (label != nullptr) steps.emplace_back([held = engine::RefPtr<engine::Label>(label)] { held->getTextTexture(); });
+        for (engine::Node* c : n->getChildren()) walk.push_back(c);
+    }
+    warmUpSteps(owner, std::move(steps));
+}
+
+std::function<void()> labelGlyphsStep(engine::ui::Text* label, std::string characters) {
+    return [held = engine::RefPtr<engine::ui::Text>(label), characters = std::move(characters)] {
+        if (!held) return;
+        engine::FontCache* fonts = engine::FontCache::getInstance();
+        TTF_Font* font = fonts->getFont(held->getFontName(), engine::labelPixelSize(held->getFontSize()));
+        fonts->loadGlyphs(font, characters);
+        fonts->loadGlyphPictures(font, characters);
+    };
+}
 
 float screenTextSize(const ScreenText& text) {
     const std::string file = getPoolString(text.layout);
@@ -219,13 +301,21 @@ bool isWarmingUp(const engine::Node* owner) {
     return false;
 }
 
-void warmUpTexts(engine::Node* owner, std::vector<ScreenText> texts) {
+namespace {
+
+void startWarmUp(engine::Node* owner, std::vector<ScreenText> texts, bool first) {
     const auto& loaded = gameState<LoadedTexts>().keys;
     texts.erase(std::remove_if(texts.begin(), texts.end(), [&](const ScreenText& t) { return loaded.count(keyOf(t)) > 0; }),
                 texts.end());
     if (owner == nullptr || texts.empty()) return;
-    owner->addChild(TextWarmUp::create(std::move(texts)));
+    owner->addChild(TextWarmUp::create(std::move(texts), first));
 }
+
+}  // namespace
+
+void warmUpTexts(engine::Node* owner, std::vector<ScreenText> texts) { startWarmUp(owner, std::move(texts), false); }
+
+void warmUpTextsFirst(engine::Node* owner, std::vector<ScreenText> texts) { startWarmUp(owner, std::move(texts), true); }
 
 void addLayoutTexts(std::vector<ScreenText>& texts, PoolSlot layout, std::initializer_list<int> rows) {
     texts.push_back({layout, {}, "0123456789"});

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -7,7 +8,10 @@
 
 namespace engine {
 class Node;
+namespace ui {
+class Text;
 }
+}  // namespace engine
 
 namespace peaks::ui {
 
@@ -32,10 +36,26 @@ float screenTextSize(const ScreenText& text);
 // and warm-ups started together take turns, one working in a frame. Nothing the player sees
 // changes.
 void warmUpTexts(engine::Node* owner, std::vector<ScreenText> texts);
+// As warmUpTexts, for a screen that may open by itself soon (from the popup queue): it works
+// before every other warm-up, which waits while it does; still one warm-up works in a frame.
+void warmUpTextsFirst(engine::Node* owner, std::vector<ScreenText> texts);
 // Whether all these texts have been loaded since the engine started.
 bool textsWarmed(const std::vector<ScreenText>& texts);
 // Whether a warm-up started under owner is still loading.
 bool isWarmingUp(const engine::Node* owner);
+
+// Work done ahead of a busy moment under owner (a particle file read, a panel's pictures), a
+// few steps a frame within the warm-ups' budget and in turn with them, until all have run or
+// owner leaves.
+void warmUpSteps(engine::Node* owner, std::vector<std::function<void()>> steps);
+// The pictures of the text labels now under root, rendered ahead under owner as warmUpSteps
+// does, so a panel shown later (a result) draws them without rendering one. A label whose text
+// changes after is rendered again as usual.
+void renderTextsAhead(engine::Node* owner, engine::Node* root);
+
+// A step for warmUpSteps: loads the glyphs of `characters` in a built label's own font and
+// size, drawn once too (the digits a count will show), so its next texts render from loaded glyphs.
+std::function<void()> labelGlyphsStep(engine::ui::Text* label, std::string characters);
 
 // What a screen built from `layout` shows, for warmUpTexts: the texts of the language table's rows
 // given and the digits, in every size of the file's labels.

@@ -1,8 +1,11 @@
 #include "engine/label/FontCache.h"
 
 #include <SDL_ttf.h>
+#include <unicode/utf8.h>
 
 #include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <cstring>
 
 #include "engine/base/Engine.h"
@@ -25,7 +28,7 @@ void FontCache::destroyInstance() {
     s_fonts = nullptr;
 }
 
-FontCache::FontCache() {
+FontCache::FontCache() : glyphsUsed_(size_t{1} << 14, 0) {
     // TTF_Init counts its callers; every cache takes one count and gives it back.
     ttfReady_ = TTF_Init() == 0;
 }
@@ -53,14 +56,35 @@ TTF_Font* FontCache::open(const std::string& fullPath, int pixelSize) {
     if (!bytes->second.empty()) {
         SDL_RWops* source = SDL_RWFromConstMem(bytes->second.data(), static_cast<int>(bytes->second.size()));
         if (source != nullptr) font = TTF_OpenFontRW(source, 1, pixelSize);
-        if (font != nullptr) {
-            ++fontsOpened_;
-            faces_.push_back(font);
-        }
     }
     // Failures are remembered too, so a broken file is not reread on every measure.
     file->second.emplace(pixelSize, font);
+    if (font != nullptr) {
+        ++loads_.faces;
+        faceNumbers_.emplace(font, static_cast<unsigned>(faceNumbers_.size()));
+    }
     return font;
+}
+
+void FontCache::countGlyphs(const TTF_Font* font, std::string_view text, bool drawn) {
+    const auto face = faceNumbers_.find(font);
+    if (face == faceNumbers_.end()) return;
+    const auto length = static_cast<int32_t>(std::min<size_t>(text.size(), INT32_MAX));
+    for (int32_t at = 0; at < length;) {
+        UChar32 c = 0;
+        U8_NEXT(text.data(), at, length, c);
+        // The use takes the low bit and code points the 21 above it; the face's number sits above
+        // them, and 0 marks a free slot.
+        const auto point = static_cast<unsigned long long>(c < 0 ? 0xFFFD : c);
+        const unsigned long long key = ((static_cast<unsigned long long>(face->second) << 22) | (point << 1) | drawn) + 1;
+        const size_t mask = glyphsUsed_.size() - 1;
+        size_t slot = static_cast<size_t>((key * 0x9E3779B97F4A7C15ULL) >> 40) & mask;
+        while (glyphsUsed_[slot] != 0 && glyphsUsed_[slot] != key) slot = (slot + 1) & mask;
+        if (glyphsUsed_[slot] == key || glyphsKept_ >= glyphsUsed_.size() / 4 * 3) continue;
+        glyphsUsed_[slot] = key;
+        ++glyphsKept_;
+        ++loads_.glyphs;
+    }
 }
 
 const std::string& FontCache::resolve(std::string_view fontFile) {
@@ -128,9 +152,9 @@ int FontCache::textWidth(TTF_Font* font, const std::string& text) {
         const size_t bucket = WidthHash()(WidthView{font, text}) % kBuckets;
         if (int* known = findShort(font, text, bucket)) return *known;
         int w = 0, h = 0;
+        countGlyphs(font, text, false);
         prepareShaping(font, text);
         if (TTF_SizeUTF8(font, text.c_str(), &w, &h) != 0) w = 0;
-        noteGlyphs(font, text, false);
         // Round robin within the bucket: the oldest of its four gives way.
         ShortWidth& slot = shortWidths_[bucket * kShortWays + nextWay_[bucket]];
         nextWay_[bucket] = static_cast<unsigned char>((nextWay_[bucket] + 1) % kShortWays);
@@ -145,6 +169,7 @@ int FontCache::textWidth(TTF_Font* font, const std::string& text) {
     if (widths_.size() >= kMaxWidths) widths_.clear();
     if (auto it = widths_.find(WidthView{font, text}); it != widths_.end()) return it->second;
     int w = 0, h = 0;
+    countGlyphs(font, text, false);
     prepareShaping(font, text);
     if (TTF_SizeUTF8(font, text.c_str(), &w, &h) != 0) w = 0;
     widths_.emplace(WidthKey{font, text}, w);
@@ -154,9 +179,9 @@ int FontCache::textWidth(TTF_Font* font, const std::string& text) {
 void FontCache::loadGlyphs(TTF_Font* font, const std::string& text) {
     int w = 0, h = 0;
     if (!font || text.empty()) return;
+    countGlyphs(font, text, false);
     prepareShaping(font, text);
     TTF_SizeUTF8(font, text.c_str(), &w, &h);
-    noteGlyphs(font, text, false);
 }
 
 void FontCache::loadGlyphPictures(TTF_Font* font, const std::string& text) {
@@ -166,52 +191,20 @@ void FontCache::loadGlyphPictures(TTF_Font* font, const std::string& text) {
 
 SDL_Surface* FontCache::renderText(TTF_Font* font, const std::string& text) {
     if (!font || text.empty()) return nullptr;
+    countGlyphs(font, text, true);
     prepareShaping(font, text);
-    noteGlyphs(font, text, true);
     return TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
 }
 
 void FontCache::loadOutline(TTF_Font* font, char32_t character) {
     int minX = 0, maxX = 0, minY = 0, maxY = 0, advance = 0;
-    if (!font) return;
+    if (font == nullptr) return;
+    char text[5] = {};
+    int32_t length = 0;
+    UBool failed = false;
+    U8_APPEND(reinterpret_cast<uint8_t*>(text), length, 4, static_cast<UChar32>(character), failed);
+    if (!failed) countGlyphs(font, std::string_view(text, static_cast<size_t>(length)), false);
     TTF_GlyphMetrics32(font, static_cast<Uint32>(character), &minX, &maxX, &minY, &maxY, &advance);
-    noteGlyph(font, character, false);
-}
-
-void FontCache::noteGlyph(TTF_Font* font, char32_t character, bool drawn) {
-    size_t face = 0;
-    while (face < faces_.size() && faces_[face] != font) ++face;
-    if (face == faces_.size()) faces_.push_back(font);
-    // 0 marks a free entry.
-    const uint64_t key = ((static_cast<uint64_t>(face) + 1) << 22) | (static_cast<uint64_t>(character & 0x1FFFFF) << 1) | drawn;
-    if (glyphs_.empty() || (glyphsLoaded_ + 1) * 4 > glyphs_.size() * 3) {
-        std::vector<uint64_t> old = std::move(glyphs_);
-        glyphs_.assign(old.empty() ? size_t{1} << 14 : old.size() * 2, 0);
-        for (uint64_t k : old)
-            if (k != 0) {
-                size_t at = (k * 0x9E3779B97F4A7C15ull) >> 20 & (glyphs_.size() - 1);
-                while (glyphs_[at] != 0) at = (at + 1) & (glyphs_.size() - 1);
-                glyphs_[at] = k;
-            }
-    }
-    size_t at = (key * 0x9E3779B97F4A7C15ull) >> 20 & (glyphs_.size() - 1);
-    while (glyphs_[at] != 0) {
-        if (glyphs_[at] == key) return;
-        at = (at + 1) & (glyphs_.size() - 1);
-    }
-    glyphs_[at] = key;
-    ++glyphsLoaded_;
-}
-
-void FontCache::noteGlyphs(TTF_Font* font, std::string_view text, bool drawn) {
-    for (size_t at = 0; at < text.size();) {
-        const auto lead = static_cast<unsigned char>(text[at]);
-        const size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
-        char32_t c = length == 1 ? lead : lead & (0x3F >> (length - 1));
-        for (size_t k = 1; k < length && at + k < text.size(); ++k) c = (c << 6) | (static_cast<unsigned char>(text[at + k]) & 0x3F);
-        noteGlyph(font, c, drawn);
-        at += length;
-    }
 }
 
 TTF_Font* FontCache::getFont(const std::string& fontFile, int pixelSize, std::string* usedPath) {

@@ -57,11 +57,18 @@ public:
     // One line of `text` drawn white on clear, shaped; the caller frees it. nullptr when nothing draws.
     SDL_Surface* renderText(TTF_Font* font, const std::string& text);
 
-    // Since the cache was made: faces opened (a file at a size), and glyphs loaded, each
-    // character of a face counted once when first measured and once when first drawn. What a
-    // frame loads is the difference across it.
-    size_t getFontsOpened() const { return fontsOpened_; }
-    size_t getGlyphsLoaded() const { return glyphsLoaded_; }
+    // What text has cost since the cache opened: faces opened (a file at a size), glyphs new to
+    // their face (each counted once when first measured or loaded ahead, and once when first
+    // drawn), and text pictures rendered. What a frame loads is the difference across it: a
+    // screen whose texts were loaded ahead opens with no face and no glyph new.
+    struct Loads {
+        unsigned long long faces = 0;
+        unsigned long long glyphs = 0;
+        unsigned long long pictures = 0;
+    };
+    const Loads& loads() const { return loads_; }
+    // A label rendered its text's picture.
+    void countPicture() { ++loads_.pictures; }
 
     ~FontCache();
 
@@ -71,16 +78,7 @@ private:
     // The full path of a font file, "" when missing. Found paths are kept (labels ask on every
     // layout, so a lookup must cost no path search and no string); misses are searched again.
     const std::string& resolve(std::string_view fontFile);
-    // Counts the characters of `text` new to the face, measured or drawn.
-    void noteGlyphs(TTF_Font* font, std::string_view text, bool drawn);
     bool ttfReady_ = false;
-    void noteGlyph(TTF_Font* font, char32_t character, bool drawn);
-    size_t fontsOpened_ = 0;
-    size_t glyphsLoaded_ = 0;
-    // The glyphs seen, by face, character and use, in an open-addressed table made once (grown
-    // when it is three quarters full), so noting a glyph allocates nothing.
-    std::vector<const TTF_Font*> faces_;
-    std::vector<uint64_t> glyphs_;
     // By full path, then pixel size; failures are kept as null.
     std::map<std::string, std::map<int, TTF_Font*>, std::less<>> fonts_;
     std::map<std::string, std::string, std::less<>> paths_;
@@ -89,6 +87,14 @@ private:
     unsigned long long pathsGeneration_ = 0;
     std::string lookedUp_;
     std::vector<std::string> fallbacks_;
+    Loads loads_;
+    // Each opened face's number, and the glyphs used in each by face number, code point and use
+    // (measured or drawn): a table made once, so a measure allocates nothing; past three quarters
+    // full it counts no more.
+    std::unordered_map<const TTF_Font*, unsigned> faceNumbers_;
+    std::vector<unsigned long long> glyphsUsed_;
+    size_t glyphsKept_ = 0;
+    void countGlyphs(const TTF_Font* font, std::string_view text, bool drawn);
     // Widths by font and text, looked up without copying the text.
     struct WidthKey {
         TTF_Font* font;

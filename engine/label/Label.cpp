@@ -287,6 +287,7 @@ void Label::renderTexture() {
     texture_.reset(tex);
     tex->release();
     if (share) pictures->keep(std::move(key), tex);
+    FontCache::getInstance()->countPicture();
 }
 
 Texture2D* Label::getTextTexture() {

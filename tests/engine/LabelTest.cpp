@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 #include <cmath>
 #include <filesystem>
+#include <functional>
+#include <vector>
 
 #include "engine/label/FontCache.h"
 #include "engine/label/Label.h"
@@ -188,6 +190,37 @@ TEST_F(LabelTest, AFontFileIsReadOnceForAllItsSizes) {
     Label* later = Label::createWithTTF("Wavy 42", copy, 34);
     EXPECT_EQ(later->getUsedFontPath(), copy);
     EXPECT_EQ(later->getContentSize(), Label::createWithTTF("Wavy 42", kFont, 34)->getContentSize());
+}
+
+TEST_F(LabelTest, TheCacheCountsFacesGlyphsAndPicturesOnlyTheFirstTime) {
+    FontCache* fonts = FontCache::getInstance();
+    struct Step {
+        const char* what;
+        std::function<void()> run;
+        unsigned long long faces, glyphs, pictures;
+    };
+    RefPtr<Label> kept;
+    // A first label also opens what the cache checks the file with.
+    Label::createWithTTF("x", kFont, 30);
+    const std::vector<Step> steps = {
+        {"a new face and its two glyphs", [&] { kept = Label::createWithTTF("aba", kFont, 31); }, 1, 2, 0},
+        {"the same text again", [&] { Label::createWithTTF("aba", kFont, 31); }, 0, 0, 0},
+        {"one glyph new in that face", [&] { Label::createWithTTF("abc", kFont, 31); }, 0, 1, 0},
+        {"the same glyphs at another size", [&] { Label::createWithTTF("abc", kFont, 32); }, 1, 3, 0},
+        {"glyphs loaded ahead", [&] { fonts->loadGlyphs(fonts->getFont(kFont, 31), "d\u00e9"); }, 0, 2, 0},
+        {"then measured", [&] { Label::createWithTTF("d\u00e9", kFont, 31); }, 0, 0, 0},
+        {"an outline loaded ahead", [&] { fonts->loadOutline(fonts->getFont(kFont, 31), U'z'); }, 0, 1, 0},
+        {"a picture rendered, its glyphs drawn the first time", [&] { kept->getTextTexture(); }, 0, 2, 1},
+        {"and not again", [&] { kept->getTextTexture(); }, 0, 0, 0},
+    };
+    for (const Step& step : steps) {
+        const FontCache::Loads before = fonts->loads();
+        step.run();
+        const FontCache::Loads& after = fonts->loads();
+        EXPECT_EQ(after.faces - before.faces, step.faces) << step.what;
+        EXPECT_EQ(after.glyphs - before.glyphs, step.glyphs) << step.what;
+        EXPECT_EQ(after.pictures - before.pictures, step.pictures) << step.what;
+    }
 }
 
 TEST_F(LabelTest, ALabelOutOfSightQueuesNothingUntilItShows) {

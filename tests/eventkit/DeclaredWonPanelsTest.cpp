@@ -123,13 +123,13 @@ TEST_P(DeclaredWonPanels, TheFrameThatShowsTheLayerLoadsNoGlyph) {
     engine::Node* won = nullptr;
     for (int i = 0; i < 60 * 15 && won == nullptr; ++i) {
         const bool warmed = ui::textsWarmed(texts);
-        const size_t opened = fonts->getFontsOpened(), glyphs = fonts->getGlyphsLoaded();
+        const engine::FontCache::Loads before = fonts->loads();
         frames(1);
         won = scene_->gameLayer->getChildByName(LayerWin::nodeName());
         if (won == nullptr) continue;
         EXPECT_TRUE(warmed) << "loaded during the cascade";
-        EXPECT_EQ(fonts->getFontsOpened(), opened);
-        EXPECT_EQ(fonts->getGlyphsLoaded(), glyphs);
+        EXPECT_EQ(fonts->loads().faces, before.faces);
+        EXPECT_EQ(fonts->loads().glyphs, before.glyphs);
     }
     ASSERT_NE(won, nullptr);
     EXPECT_NE(won->getChildByName(getPoolString(c.panel)), nullptr) << "its panel shows";

@@ -1,12 +1,15 @@
 #pragma once
 #include <array>
+#include <vector>
 
 #include "core/ui/Screen.h"
+#include "engine/base/Ref.h"
 #include "engine/base/Types.h"
 
 namespace engine {
 class Camera;
 class SkeletonAnimation;
+class Sprite;
 class PhysicsScene;
 class PhysicsWorld;
 namespace ui {
@@ -114,6 +117,14 @@ private:
     void releaseBall();
     void playPrizeParticles();
     void playConfetti();
+    // Makes up to `pairs` more of the next confetti's pairs, their moves set and waiting, off the
+    // scene until it shows them.
+    void buildConfetti(int pairs);
+    // Builds the next confetti over the coming frames, a few pairs each, so the frame that shows
+    // the result only adds them.
+    void buildConfettiAhead();
+    // The scene's busy moments (the launch, the prize, the result) read no file and render no text.
+    void warmUpDrop();
     void runResultPanel();
     // Shows a prize already paid: its icon, the decorations and the result panel.
     void presentPrize(int bin, int icon);
@@ -149,6 +160,10 @@ private:
     engine::Node* resultTitle_ = nullptr;
     engine::Vec2 titleHome_{};
     engine::ui::Widget* resultOverlay_ = nullptr;
+
+    // The next confetti, in pairs (one sprite for this layer, its mirror for mirror_).
+    std::vector<engine::RefPtr<engine::Sprite>> confetti_;
+    bool confettiFailed_ = false;
 
     bool isDropping_ = false;
     bool prizePaid_ = false;

@@ -29,6 +29,9 @@ using engine::Sequence;
 using engine::Spawn;
 
 constexpr int kConfettiPairs = 70;
+// Built over the first frames after the prize, a second before they show.
+constexpr int kConfettiPairsAFrame = 10;
+constexpr const char* kConfettiBuilder = "jackpot_confetti";
 constexpr std::array<engine::Color3B, 6> kConfettiColours{{{158, 234, 63}, {70, 128, 236}, {235, 208, 67},
                                                            {244, 68, 115}, {236, 126, 67}, {66, 235, 154}}};
 constexpr engine::Vec2 kConfettiStart{0, 200};
@@ -88,6 +91,7 @@ void GameJackpot::presentPrize(int bin, int icon) {
             ScaleTo::create(0.1667f, 1)));
     }
     runResultPanel();
+    buildConfettiAhead();
 }
 
 void GameJackpot::runResultPanel() {
@@ -118,10 +122,34 @@ void GameJackpot::playPrizeParticles() {
 
 void GameJackpot::playConfetti() {
     playEffect(sfx::bubble_pop_cheer);
-    for (int i = 0; i < kConfettiPairs; ++i) {
+    unschedule(kConfettiBuilder);
+    buildConfetti(kConfettiPairs);
+    for (size_t i = 0; i + 1 < confetti_.size(); i += 2) {
+        addChild(confetti_[i].get(), 6);
+        mirror_->addChild(confetti_[i + 1].get());
+    }
+    confetti_.clear();
+    confettiFailed_ = false;
+}
+
+void GameJackpot::buildConfettiAhead() {
+    if (confetti_.size() / 2 >= static_cast<size_t>(kConfettiPairs) || confettiFailed_) return;
+    schedule(
+        [this](float) {
+            buildConfetti(kConfettiPairsAFrame);
+            if (confetti_.size() / 2 >= static_cast<size_t>(kConfettiPairs) || confettiFailed_) unschedule(kConfettiBuilder);
+        },
+        0, kConfettiBuilder);
+}
+
+void GameJackpot::buildConfetti(int pairs) {
+    for (int i = static_cast<int>(confetti_.size() / 2); pairs > 0 && i < kConfettiPairs && !confettiFailed_; ++i, --pairs) {
         engine::Sprite* pair[2] = {engine::Sprite::createWithSpriteFrameName(kConfettiFrame),
                                    engine::Sprite::createWithSpriteFrameName(kConfettiFrame)};
-        if (pair[0] == nullptr || pair[1] == nullptr || mirror_ == nullptr) return;
+        if (pair[0] == nullptr || pair[1] == nullptr || mirror_ == nullptr) {
+            confettiFailed_ = true;
+            return;
+        }
         for (engine::Sprite* s : pair) {
             s->setPosition(kConfettiStart);
             s->setVisible(false);
@@ -129,8 +157,6 @@ void GameJackpot::playConfetti() {
             s->setRotation(static_cast<float>(randInt() % 360));
             s->setColor(kConfettiColours[i % kConfettiColours.size()]);
         }
-        addChild(pair[0], 6);
-        mirror_->addChild(pair[1]);
         float speed = static_cast<float>(randInt() % 900);
         const int boost = randInt() % 100;
         if (boost < 5) speed *= 5;
@@ -143,6 +169,7 @@ void GameJackpot::playConfetti() {
         const engine::Vec2 fall{speed / 900 * static_cast<float>(randInt() % 200 - 100), -1000};
         const engine::Vec3 tumble{static_cast<float>(randInt() % 3600 - 1800), static_cast<float>(randInt() % 3600 - 1800),
                                   static_cast<float>(randInt() % 3600 - 1800)};
+        // Off the scene, the moves wait: they start when the result adds the pair.
         for (engine::Sprite* s : pair) {
             s->runAction(Sequence::create(
                 DelayTime::create(0.05f), engine::Show::create(),
@@ -150,6 +177,7 @@ void GameJackpot::playConfetti() {
                 Spawn::create(engine::EaseSineIn::create(engine::MoveBy::create(5, fall)), engine::RotateBy::create(5, tumble),
                               engine::FadeOut::create(5)),
                 engine::RemoveSelf::create()));
+            confetti_.emplace_back(s);
         }
     }
 }

@@ -17,6 +17,7 @@
 #include "core/StringPool.h"
 #include "core/Utils.h"
 #include "core/ui/Delay.h"
+#include "core/ui/TextWarmUp.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/actions/ActionProgress.h"
@@ -24,6 +25,7 @@
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListener.h"
 #include "engine/model/Camera.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/physics/PhysicsScene.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/sprites/Sprite.h"
@@ -174,7 +176,18 @@ bool GameJackpot::init(engine::PhysicsScene* scene) {
     schedule([this](float dt) { onFrame(dt); }, 0, "jackpot_frame");
     if (auto* poll = NodePurchasePoll::create(PollScope::CoinPacks)) addChild(poll);
     if (auto* bridge = NodeVideoBridge::create()) addChild(bridge);
+    warmUpDrop();
     return true;
+}
+
+void GameJackpot::warmUpDrop() {
+    std::vector<std::function<void()>> steps;
+    // Every count the free drops may show.
+    if (freeCount_ != nullptr) steps.push_back(ui::labelGlyphsStep(freeCount_, "0123456789"));
+    for (const char* file : {kLaunchParticles, kPrizeParticles, kSideBurstParticles, kFloorSparkParticles})
+        steps.emplace_back([file] { engine::ParticleSystem::create(file); });
+    ui::warmUpSteps(this, std::move(steps));
+    ui::renderTextsAhead(this, resultPanel_);
 }
 
 void GameJackpot::findNodes() {
@@ -309,7 +322,8 @@ void GameJackpot::releaseBall() {
         return;
     }
     board_->release();
-    drawDropPanels();
+    // The count shows the payment on the next frame: this one already stores it.
+    ui::afterDelay(this, 0, [this] { drawDropPanels(); });
 }
 
 void GameJackpot::resetBall() {

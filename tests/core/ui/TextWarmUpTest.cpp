@@ -11,6 +11,7 @@
 #include "engine/label/Label.h"
 #include "engine/layout/CSLoader.h"
 #include "engine/render/Texture2D.h"
+#include "engine/scene/Node.h"
 #include "names/PoolNames.h"
 #include "support/SceneFixture.h"
 
@@ -78,6 +79,35 @@ TEST_F(TextWarmUpTest, WarmUpsStartedTogetherTakeTurns) {
     }
     ASSERT_TRUE(ui::textsWarmed(first));
     EXPECT_TRUE(warm(second));
+}
+
+// A warm-up that goes first works before one started earlier, which waits for it; one a frame
+// still, and the first leaving (its owner gone) lets the other go on.
+TEST_F(TextWarmUpTest, AWarmUpThatGoesFirstWorksBeforeTheOthersAndOneAFrame) {
+    for (bool ownerLeaves : {false, true}) {
+        engine::FontCache::destroyInstance();
+        std::vector<ui::ScreenText> early, urgent;
+        early.push_back({pool::farm_pass_csb, {}, ownerLeaves ? "Quest 8" : "Quest 6"});
+        urgent.push_back({pool::farm_pass_csb, {}, ownerLeaves ? "Pass 9" : "Pass 5"});
+        ui::warmUpTexts(scene, early);
+        engine::Node* owner = engine::Node::create();
+        scene->addChild(owner);
+        ui::warmUpTextsFirst(owner, urgent);
+        int frame = 0;
+        for (; frame < 6000 && !ui::textsWarmed(urgent); ++frame) {
+            if (ownerLeaves && frame == 3) {
+                owner->removeFromParent();
+                break;
+            }
+            const engine::FontCache::Loads before = engine::FontCache::getInstance()->loads();
+            frames(1);
+            ASSERT_FALSE(ui::textsWarmed(early)) << "frame " << frame;
+            // One piece a frame: a face opens alone.
+            EXPECT_LE(engine::FontCache::getInstance()->loads().faces - before.faces, 1u) << "frame " << frame;
+        }
+        EXPECT_EQ(ui::textsWarmed(urgent), !ownerLeaves);
+        EXPECT_TRUE(warm(early)) << (ownerLeaves ? "the first's owner left" : "the first is done");
+    }
 }
 
 // A file's label sizes, read with no node built; a missing file has none.

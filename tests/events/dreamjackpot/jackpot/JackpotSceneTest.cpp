@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 
 #include "core/GameClock.h"
 #include "core/GameItem.h"
@@ -24,6 +25,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/LoadingBar.h"
 #include "engine/ui/Text.h"
+#include "engine/label/FontCache.h"
+#include "engine/sprites/Sprite.h"
+#include "engine/render/NullRenderer.h"
 #include "events/dreamjackpot/jackpot/GameJackpot.h"
 #include "events/dreamjackpot/jackpot/JackpotBoard.h"
 #include "events/dreamjackpot/jackpot/LayerJackpotIcon.h"
@@ -215,6 +219,8 @@ TEST_F(JackpotSceneTest, AWatchedVideoOfTheJackpotGivesAFreeDrop) {
 
 TEST_F(JackpotSceneTest, ThePlayerSeesTheBoardMidDrop) {
     setIntValue(keys::dropFreeCount, 3);
+    // Drawn, so labels render their pictures as on a screen.
+    engine::Director::getInstance()->setRenderer(std::make_unique<engine::NullRenderer>());
     engine::Director::getInstance()->replaceScene(GameJackpot::createScene());
     seconds(2.5f);
     GameJackpot* game = running();
@@ -337,6 +343,44 @@ TEST_F(JackpotSceneTest, TouchesOffItsButtonsReachNothingBeneath) {
 namespace {
 
 // The cup carries the jackpot's name as it slides, and the bonus says how often it steps.
+// The confetti on the layer itself (its mirror halves sit under their own node).
+int confettiOn(GameJackpot* game) {
+    int n = 0;
+    for (engine::Node* c : game->getChildren())
+        if (c->getLocalZOrder() == 6 && dynamic_cast<engine::Sprite*>(c) != nullptr) ++n;
+    return n;
+}
+
+TEST_F(JackpotSceneTest, ADropAndItsResultLoadNoGlyphAndRenderOnlyTheChangedCount) {
+    setIntValue(keys::dropFreeCount, 3);
+    // Drawn, so labels render their pictures as on a screen.
+    engine::Director::getInstance()->setRenderer(std::make_unique<engine::NullRenderer>());
+    engine::Director::getInstance()->replaceScene(GameJackpot::createScene());
+    seconds(1.0f);
+    GameJackpot* game = running();
+    ASSERT_NE(game, nullptr);
+    const engine::FontCache::Loads before = engine::FontCache::getInstance()->loads();
+    game->onDropTouch();
+    ASSERT_TRUE(dropUntilPaid(game));
+    int confettiBefore = confettiOn(game), shownAt = -1;
+    for (int f = 0; f < 240; ++f) {
+        testdriver::frames(1);
+        if (shownAt < 0 && game->resultPanel()->isVisible()) {
+            shownAt = f;
+            EXPECT_EQ(confettiOn(game) - confettiBefore, 70) << "the whole burst shows with the result";
+        }
+    }
+    EXPECT_GE(shownAt, 50) << "the result shows a second after the prize";
+    EXPECT_EQ(game->freeCountText()->getString(), "2");
+    const engine::FontCache::Loads& after = engine::FontCache::getInstance()->loads();
+    EXPECT_EQ(after.faces, before.faces);
+    EXPECT_EQ(after.glyphs, before.glyphs);
+    // Only the count of free drops was rendered anew; the result's texts were rendered ahead.
+    EXPECT_EQ(after.pictures - before.pictures, 1u);
+    seconds(8);
+    EXPECT_EQ(confettiOn(game), 0) << "every piece of confetti goes when it has fallen";
+}
+
 TEST_F(JackpotSceneTest, TheCupCarriesItsNameAsItSlides) {
     engine::Director::getInstance()->replaceScene(GameJackpot::createScene());
     seconds(1.0f);
