@@ -6,11 +6,13 @@
 #include <benchmark/benchmark.h>
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "ScreenFrames.h"
 #include "core/Language.h"
 #include "core/LevelProgress.h"
+#include "core/ui/TextWarmUp.h"
 #include "engine/director/Director.h"
 #include "engine/scene/Scene.h"
 #include "merge/ItemMergeChestTips.h"
@@ -24,7 +26,7 @@ namespace {
 
 using namespace peaks::merge;
 constexpr float kFrame = 1.0f / 60.0f;
-constexpr int kFollowingFrames = 120, kSettleFrames = 60;
+constexpr int kFollowingFrames = 120, kSettleFrames = 60, kWarmUpFrames = 3 * 60;
 
 const std::vector<std::function<engine::Node*()>>& screens() {
     static const std::vector<std::function<engine::Node*()>> all = {
@@ -45,11 +47,16 @@ const std::vector<std::function<engine::Node*()>>& screens() {
     };
     return all;
 }
-// The merge scene open and settled: its pictures and its texts' font are loaded.
+// The merge scene open and settled: its pictures and its texts' font are loaded, and the home's
+// merge icon has warmed the texts of the scene and its popups in its idle frames.
 void openMergeScene() {
     peaks::setCurrentLevel(30);
     MergeSeason::getLeftTime();
     engine::Director* d = engine::Director::getInstance();
+    std::vector<peaks::ui::ScreenText> texts;
+    SceneMerge::addScreenTexts(texts);
+    peaks::ui::warmUpTexts(d->getRunningScene(), std::move(texts));
+    for (int i = 0; i < kWarmUpFrames; ++i) d->step(kFrame);
     d->getRunningScene()->addChild(SceneMerge::create());
     for (int i = 0; i < kSettleFrames; ++i) d->step(kFrame);
 }

@@ -27,6 +27,13 @@ void showPicture(engine::Node* node, MergeItemType type, int level) {
 }
 }  // namespace
 
+void LayerMergeInfomation::addScreenTexts(std::vector<ui::ScreenText>& texts) {
+    ui::addLayoutTexts(texts, pool::layer_merge_infomation_csb, {kTitleText, kAboutText, kTopText});
+    std::string names = " lv.";
+    for (MergeItemType type = 1; type <= kChainCount; ++type) names += getStringById(kChainNames + type);
+    texts.push_back({pool::layer_merge_infomation_csb, {}, names});
+}
+
 bool LayerMergeInfomation::init() {
     loadMergePictures();
     playEffect(sfx::browser_accessiblequickly_cli_isolation);

@@ -1,5 +1,8 @@
 #pragma once
+#include <vector>
+
 #include "core/ui/PopupScreen.h"
+#include "core/ui/TextWarmUp.h"
 #include "engine/base/Ref.h"
 #include "engine/sprites/Sprite.h"
 #include "merge/MergeItems.h"
@@ -20,6 +23,8 @@ public:
     void setItem(MergeItemType type, int level);
     // Opens the popup for the item on `parent` under its name, unless one shows there already.
     static LayerMergeInfomation* openOn(engine::Node* parent, MergeItem item, int z);
+    // What it shows for any chain, for ui::warmUpTexts ahead of its opening.
+    static void addScreenTexts(std::vector<ui::ScreenText>& texts);
 
     // The entry of a chain level (1..16); nullptr out of range.
     engine::Node* entry(int level) const;

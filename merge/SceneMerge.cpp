@@ -25,6 +25,7 @@
 #include "merge/ItemTips.h"
 #include "merge/LayerMergeBoard.h"
 #include "merge/LayerMergeHelp.h"
+#include "merge/LayerMergeInfomation.h"
 #include "merge/LayerMergeOrder.h"
 #include "merge/LayerMergeStorage.h"
 #include "merge/LayerMergeStore.h"
@@ -68,10 +69,12 @@ void SceneMerge::addScreenTexts(std::vector<ui::ScreenText>& texts) {
     texts.push_back({pool::coin_counter_csb, {}, formatThousands(1234567890)});
     ItemMergeInfoBoard::addScreenTexts(texts, pool::merge_season_scene_csb);
     ItemMergeBuildIcon::addScreenTexts(texts, pool::merge_season_scene_csb);
-    // The orders popup's too: loaded in the scene's own frames, they made its other popups'
-    // first frames slower.
+    // The popups' too: loaded in the scene's own frames, they made its other popups' first
+    // frames slower.
     if (ItemOrderIcon::isOpen())
         for (ui::ScreenText& t : LayerMergeOrder::screenTexts()) texts.push_back(std::move(t));
+    // The chain popup the selected item's panel opens.
+    LayerMergeInfomation::addScreenTexts(texts);
 }
 
 SceneMerge::~SceneMerge() { engine::NotificationCenter::getInstance()->removeAllObservers(this); }
