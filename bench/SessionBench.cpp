@@ -29,6 +29,7 @@
 #include "core/LevelProgress.h"
 #include "core/SceneRouter.h"
 #include "core/lives/LayerLives.h"
+#include "core/ui/Screen.h"
 #include "engine/director/Director.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/scene/Scene.h"
@@ -163,9 +164,13 @@ void BM_ScriptedSession(benchmark::State& state) {
             const std::string name = className(layer);
             home->addChild(layer, 10);
             steps(1);
+            // A layer built over its first frames opens on each of them.
+            auto* staged = dynamic_cast<peaks::ui::Screen*>(layer);
+            size_t built = 1;
+            for (; staged != nullptr && staged->isBuilding() && built < 60; ++built) steps(1);
             const double opening = probe.slowestSince(from);
-            steps(59);
-            const double shown = probe.slowestSince(from + 1);
+            steps(static_cast<int>(60 - built));
+            const double shown = probe.slowestSince(from + built);
             if (opening > slowestOpening) slowestOpening = opening, openingName = name;
             if (shown > slowestShown) slowestShown = shown, shownName = name;
             if (layer->getParent() == home) layer->removeFromParent();

@@ -488,6 +488,8 @@ inline std::vector<RegisteredScreen> registeredScreens() {
     auto boardWith = [=](void (dreamdash::GameDreamDash::*popup)()) {
         dash();
         auto* board = dreamdash::GameDreamDash::create();
+        // The popup opens over the whole board.
+        board->finishBuilding();
         (board->*popup)();
         return node(board);
     };
