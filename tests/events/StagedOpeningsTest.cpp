@@ -22,6 +22,7 @@
 #include "events/board/asiajourney/AsiaJourney.h"
 #include "events/board/asiajourney/LayerAsiaJourney.h"
 #include "events/dreamjackpot/dreamdash/GameDreamDash.h"
+#include "events/dreamjackpot/dreamdash/GameDreamDashLevel.h"
 #include "events/progress/farm/LayerFarmPass.h"
 #include "events/progress/monthly/LayerMonthlyQuest.h"
 #include "events/progress/tournament/LayerTournament.h"
@@ -60,6 +61,16 @@ const StagedScreen kStaged[] = {
          dreamdash::GameDreamDash::addTickets(7);
      },
      [] { return dreamdash::GameDreamDash::create(); }},
+    {"dream dash map",
+     [] {
+         dreamdash::GameDreamDash::reset();
+         dreamdash::GameDreamDash::addTickets(7);
+     },
+     [] {
+         // Its guide seen each time, so its close shows.
+         setBoolValue(keys::showDreamDashLevelGuide, true);
+         return dreamdash::GameDreamDashLevel::create();
+     }},
     {"Asia journey board",
      [] {
          board::AsiaJourney::setEndTime(getNowSecs() + 300000);

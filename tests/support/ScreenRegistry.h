@@ -508,6 +508,7 @@ inline std::vector<RegisteredScreen> registeredScreens() {
         {"dream dash map, board set done", [=] {
              dash();
              auto* map = dreamdash::GameDreamDashLevel::create();
+             map->finishBuilding();
              map->showBoardSetDone();
              return node(map);
          }, 80},
