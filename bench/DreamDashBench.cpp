@@ -1,8 +1,8 @@
 // The dream dash board's frames with the null renderer's draw pass, in the thread's processor
-// time: the frame that builds and enters the board (its layout, thirty squares of five boards,
-// the tools), opened from a home whose icon has warmed the event's texts up, and the slowest
-// frame of a whole move (dice, twelve jumps, the money flights and the bar they fill), with its
-// mean.
+// time: the slowest of the frames that build and enter the board (its layout, thirty squares of
+// five boards, the tools; built over its first frames), opened from a home whose icon has warmed
+// the event's texts up, and the slowest frame of a whole move (dice, twelve jumps, the money
+// flights and the bar they fill), with its mean.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -55,20 +55,17 @@ struct BoardRun {
 };
 
 void BM_DreamDashOpening(benchmark::State& state) {
-    double slowest = 0;
+    ScreenFrames frames;
     for (auto _ : state) {
         state.PauseTiming();
         auto run = std::make_unique<BoardRun>();
         state.ResumeTiming();
-        const double start = threadMs();
-        run->scene->addChild(GameDreamDash::create());
-        run->d->step(kFrame);
-        slowest = std::max(slowest, threadMs() - start);
+        timeScreenFrames(run->scene, [] { return GameDreamDash::create(); }, kFrame, 0, frames);
         state.PauseTiming();
         run.reset();
         state.ResumeTiming();
     }
-    state.counters["opening_ms"] = slowest;
+    state.counters["opening_ms"] = frames.opening;
 }
 BENCHMARK(BM_DreamDashOpening)->Iterations(5)->Unit(benchmark::kMillisecond);
 

@@ -7,12 +7,14 @@
 
 #include "FrameClock.h"
 #include "GameWorld.h"
+#include "core/ui/Screen.h"
 #include "engine/director/Director.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/scene/Scene.h"
 
-// The slowest opening frame of a screen (its build, its adding and the first step after) and the
-// busiest of the frames that follow, in the thread's processor time, over every run given.
+// The slowest opening frame of a screen (its build, its adding and the first step after, and each
+// frame after while it is built) and the busiest of the frames that follow, in the thread's
+// processor time, over every run given.
 struct ScreenFrames {
     double opening = 0, busiest = 0;
 };
@@ -37,6 +39,13 @@ inline bool timeScreenFrames(engine::Scene* scene, const std::function<engine::N
     scene->addChild(screen);
     d->step(frame);
     out.opening = std::max(out.opening, threadMs() - start);
+    // A screen built over its first frames opens on each of them.
+    auto* staged = dynamic_cast<peaks::ui::Screen*>(screen);
+    for (int i = 0; staged != nullptr && staged->isBuilding() && i < 600; ++i) {
+        const double from = threadMs();
+        d->step(frame);
+        out.opening = std::max(out.opening, threadMs() - from);
+    }
     for (int i = 0; i < following; ++i) {
         const double from = threadMs();
         d->step(frame);

@@ -31,6 +31,7 @@
 #include "core/LevelProgress.h"
 #include "core/SceneRouter.h"
 #include "core/lives/LayerLives.h"
+#include "core/ui/Screen.h"
 #include "engine/director/Director.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/scene/Scene.h"
@@ -171,10 +172,16 @@ void BM_ScriptedSession(benchmark::State& state) {
             Shown shown;
             shown.name = className(layer);
             home->addChild(layer, 10);
-            steps(60);
+            steps(1);
+            // A layer built over its first frames opens on each of them; the frame after them
+            // holds its first draw.
+            auto* staged = dynamic_cast<peaks::ui::Screen*>(layer);
+            size_t built = 1;
+            for (; staged != nullptr && staged->isBuilding() && built < 60; ++built) steps(1);
             shown.opening = probe.slowestSince(from);
-            shown.firstDraw = probe.frame(from + 1);
-            shown.after = probe.slowestSince(from + 2);
+            steps(static_cast<int>(60 - built));
+            shown.firstDraw = probe.frame(from + built);
+            shown.after = probe.slowestSince(from + built + 1);
             if (layer->getParent() == home) layer->removeFromParent();
             steps(10);
             return shown;

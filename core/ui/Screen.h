@@ -4,6 +4,7 @@
 
 #include "core/PoolNodes.h"
 #include "core/ui/LoadedLayout.h"
+#include "core/ui/StagedBuild.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 
@@ -29,10 +30,16 @@ public:
 
     virtual void refreshView() {}
     void onEnter() override;
+    // Not drawn while it is built.
+    void visit(engine::Renderer* renderer, const engine::AffineTransform& parentTransform) override;
 
     engine::Node* root() const { return layout_.node; }
     engine::ActionTimeline* timeline() const { return layout_.timeline.get(); }
     bool isClosing() const { return closing_; }
+    // Whether pieces given to buildLater, the first refreshView or the first texts are still to come.
+    bool isBuilding() const { return building_.running() || building_.hasPieces(); }
+    // Builds what is left at once (a test, a caller that needs the whole screen now).
+    void finishBuilding();
     bool hasLeft() const { return leaving_; }
 
     // Plays the close frames and leaves the parent after kCloseSeconds (or the time given with
@@ -77,11 +84,24 @@ protected:
         return onButton<T>(root(), path, std::move(fn));
     }
     void bindButton(engine::ui::Widget* widget, std::function<void()> fn);
+    // A part of the screen built on a frame after it entered the scene, in order, a few a frame, so
+    // no frame of a big screen's opening carries it all. Until the last piece, the first
+    // refreshView after them and the texts the first frame shows have been made, the screen is not
+    // drawn, its layout stands on its first frame and its buttons are refused: the player never
+    // sees it half built. Given in init.
+    void buildLater(std::function<void()> piece) { building_.add(std::move(piece)); }
+    // The same for parts 0..count-1 (rows of a list), `each` of them a piece.
+    void buildLater(int count, int each, const std::function<void(int)>& part);
 
     LoadedLayout layout_;
 
 private:
     bool adopt(LoadedLayout layout, int z);
+    void startBuilding();
+    void showTexts();
+    void reveal();
+
+    StagedBuild building_;
 
     int closeFrom_ = kDefaultCloseFrom, closeTo_ = kDefaultCloseTo;
     float closeSeconds_ = kCloseSeconds;

@@ -85,6 +85,8 @@ public:
 
     // The text picture, built on demand (nullptr for an empty text).
     Texture2D* getTextTexture();
+    // Whether the next getTextTexture renders the text picture.
+    bool needsTextTexture() const { return textureDirty_; }
 
     Label();
     ~Label() override;

@@ -488,6 +488,8 @@ inline std::vector<RegisteredScreen> registeredScreens() {
     auto boardWith = [=](void (dreamdash::GameDreamDash::*popup)()) {
         dash();
         auto* board = dreamdash::GameDreamDash::create();
+        // The popup opens over the whole board.
+        board->finishBuilding();
         (board->*popup)();
         return node(board);
     };
@@ -506,6 +508,7 @@ inline std::vector<RegisteredScreen> registeredScreens() {
         {"dream dash map, board set done", [=] {
              dash();
              auto* map = dreamdash::GameDreamDashLevel::create();
+             map->finishBuilding();
              map->showBoardSetDone();
              return node(map);
          }, 80},

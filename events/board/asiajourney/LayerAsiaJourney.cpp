@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <unordered_map>
 
 #include "cardgame/layers/LayerGuide.h"
 #include "core/ActionHelpers.h"
@@ -109,7 +110,14 @@ bool LayerAsiaJourney::init() {
     engine::Node* frame = child({pool::panel_frame});
     scroll_ = child<engine::ui::ScrollView>(frame, {pool::journey_scroll});
     if (scroll_ != nullptr) scroll_->setScrollBarWidth(0);
-    findCells();
+    // The cells, then the side panels, on the frames after, while the board is not drawn yet.
+    buildLater([this] { findCells(); });
+    buildLater([this] { buildPanels(); });
+    return true;
+}
+
+void LayerAsiaJourney::buildPanels() {
+    engine::Node* frame = child({pool::panel_frame});
     engine::Node* top = child(frame, {pool::journey_top});
     setJourneyText(child<engine::ui::Text>(top, {pool::season_over_label}), journeyRow(kTitleRow));
     coinsGroup_ = child(top, {pool::journey_coins_group});
@@ -173,7 +181,6 @@ bool LayerAsiaJourney::init() {
     });
     // A journey finished but not yet paid (the game stopped before) is paid first.
     if (AJ::journeyFinished()) ui::afterDelay(this, 0.6f, [this] { LayerAsiaJourneyWin::open(getParent()); });
-    return true;
 }
 
 void LayerAsiaJourney::findCells() {
@@ -185,8 +192,13 @@ void LayerAsiaJourney::findCells() {
     cellTypes_[0] = AJ::kCellStart;
     cellNodes_[0] = child(route_, {pool::journey_start});
     const std::string prefix = getPoolString(pool::journey_cell_);
+    // Some 280 cells looked up by name: one pass over the route, not one a cell.
+    std::unordered_map<std::string, engine::Node*> byName;
+    if (route_ != nullptr)
+        for (engine::Node* c : route_->getChildren()) byName.emplace(c->getName(), c);
     for (int i = 0; i < AJ::kLastCell; ++i) {
-        engine::Node* node = route_ != nullptr ? route_->getChildByName(prefix + std::to_string(i)) : nullptr;
+        const auto found = byName.find(prefix + std::to_string(i));
+        engine::Node* node = found != byName.end() ? found->second : nullptr;
         cellNodes_[i + 1] = node;
         const std::string type = engine::getCustomProperty(node);
         // An empty property is a street; the last cell is the landmark whatever it says.

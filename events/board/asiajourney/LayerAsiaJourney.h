@@ -80,6 +80,7 @@ public:
 
 private:
     void findCells();
+    void buildPanels();
     void moveForward(int n);
     void moveOneStep();
     void onLanding();

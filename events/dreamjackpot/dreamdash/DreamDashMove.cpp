@@ -12,6 +12,7 @@
 #include "core/ui/Delay.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
+#include "engine/particles/ParticlePool.h"
 #include "engine/ui/LoadingBar.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/ui/Text.h"
@@ -25,6 +26,14 @@ namespace peaks::dreamdash {
 namespace {
 
 constexpr float kArrowLift = 46, kToolLift = 10;
+// The bar's glow when money lands in it: its effects and where on the bar they play.
+struct BarEffect {
+    const char* file;
+    engine::Vec2 at;
+};
+const BarEffect kBarGlow[] = {{"somebody/browser_accessiblequickly_dol_careless.plist", {119, 28}},
+                              {"somebody/browser_accessiblequickly_lak_subset.plist", {119, 0}},
+                              {"somebody/browser_accessiblequickly_exp_traveller.plist", {119, 10}}};
 constexpr int kStepMoneyBase = 11, kStepMoneySpread = 9;
 
 engine::Vec2 dieTarget() { return designPoint(1155, 120); }
@@ -250,12 +259,14 @@ void GameDreamDash::onDiceAdded() {
     if (getDiceCount() > 0) swapRollButton(true);
 }
 
+void GameDreamDash::loadBarGlow() {
+    // Made and let go: the glow takes them again, with their files read.
+    for (const BarEffect& effect : kBarGlow) engine::takeParticleSystem(effect.file);
+}
+
 void GameDreamDash::showMoneyBarGlow() {
-    if (moneyBar_ != nullptr) {
-        addParticleEffect(moneyBar_, "somebody/browser_accessiblequickly_dol_careless.plist", {119, 28}, {0.5f, 0.5f}, 1.0f);
-        addParticleEffect(moneyBar_, "somebody/browser_accessiblequickly_lak_subset.plist", {119, 0}, {0.5f, 0.5f}, 1.0f);
-        addParticleEffect(moneyBar_, "somebody/browser_accessiblequickly_exp_traveller.plist", {119, 10}, {0.5f, 0.5f}, 1.0f);
-    }
+    if (moneyBar_ != nullptr)
+        for (const BarEffect& effect : kBarGlow) addParticleEffect(moneyBar_, effect.file, effect.at, {0.5f, 0.5f}, 1.0f);
     if (barGlow_ == nullptr) return;
     barGlow_->stopAllActions();
     barGlow_->setOpacity(0);

@@ -105,6 +105,18 @@ bool GameDreamDash::init() {
     setCloseFrames(335, 360);
     convertTickets();
     findNodes();
+    // The skeletons, the tools, the board's state and the bar's glow, on the frames after, while
+    // the board is not drawn yet.
+    buildLater([this] { addSkeletons(); });
+    buildLater([this] { placeTools(); });
+    observeNotice(this, notice::add_dice_num, [this] { onDiceAdded(); });
+    observeNotice(this, notice::dream_dash_first_gift, [this] { showFirstGift(); });
+    buildLater([this] { show(); });
+    buildLater([this] { loadBarGlow(); });
+    return true;
+}
+
+void GameDreamDash::addSkeletons() {
     for (engine::SkeletonAnimation** die : {&die1_, &die2_}) {
         *die = engine::SkeletonAnimation::createWithFile(kDiceSkeleton, kDiceAtlas, 1.0f);
         if (*die == nullptr || panel_ == nullptr) continue;
@@ -125,11 +137,6 @@ bool GameDreamDash::init() {
         plane_ = engine::SkeletonAnimation::createWithFile(kPlaneSkeleton, kPlaneAtlas, 1.0f);
         if (plane_ != nullptr) towing->addChild(plane_, 100);
     }
-    observeNotice(this, notice::add_dice_num, [this] { onDiceAdded(); });
-    observeNotice(this, notice::dream_dash_first_gift, [this] { showFirstGift(); });
-    setVisible(false);
-    show();
-    return true;
 }
 
 void GameDreamDash::findNodes() {
@@ -245,7 +252,6 @@ void GameDreamDash::show() {
     layout_.play(0, 70);
     level_ = boardLevel();
     rewardStep_ = std::clamp(getIntValue(keys::show_reward_times, 0), 0, 2);
-    placeTools();
     for (engine::Node* icon : moneyIcons_)
         if (icon != nullptr) icon->setVisible(false);
     for (int i = 0; i < kBoardLevels; ++i) {

@@ -107,6 +107,7 @@ public:
 
 private:
     void findNodes();
+    void addSkeletons();
     void setTexts();
     // A text of a part the board shows later, set as that part shows (fitting texts costs).
     static void labelAt(engine::Node* holder, PoolSlot slot, int id, int lines);
@@ -129,6 +130,8 @@ private:
     void flyBoardMoney(int amount, engine::Vec2 from);
     void onDiceAdded();
     void showMoneyBarGlow();
+    // The glow's effects read ahead, while the board opens.
+    void loadBarGlow();
     void showFirstRollBubble();
 
     // The bar, the thirds and the board's end.

@@ -110,6 +110,13 @@ bool GameDreamDashLevel::init() {
         timelines_[i] = engine::CSLoader::createTimeline(getPoolString(pool::dream_dash_board_button_csb));
         if (timelines_[i]) holders_[i]->runAction(timelines_[i].get());
     }
+    // The skeletons, then the map's state, on the frames after, while the map is not drawn yet.
+    buildLater([this] { addSkeletons(); });
+    buildLater([this] { show(); });
+    return true;
+}
+
+void GameDreamDashLevel::addSkeletons() {
     hand_ = engine::SkeletonAnimation::createWithFile(kHandSkeleton, kHandAtlas, 1.0f);
     if (hand_ != nullptr) {
         static_cast<engine::SkeletonAnimation*>(hand_)->setAnimation(0, "animation", true);
@@ -131,9 +138,6 @@ bool GameDreamDashLevel::init() {
         balloons_[i]->setPosition(kDrifts[i].at);
         panel_->addChild(balloons_[i]);
     }
-    setVisible(false);
-    show();
-    return true;
 }
 
 void GameDreamDashLevel::show() {

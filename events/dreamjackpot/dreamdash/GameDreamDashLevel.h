@@ -41,6 +41,7 @@ public:
     const std::array<engine::SkeletonAnimation*, 2>& balloons() const { return balloons_; }
 
 private:
+    void addSkeletons();
     void onTick();
     void onBoard(int i);
     void leave(bool toBoard);

@@ -36,6 +36,7 @@ constexpr int kScrollAfter = 60;
 const engine::Vec2 kIconAt(48.5f, 63.5f);
 constexpr float kIconScale = 0.5f, kIconTextScale = 1.5f;
 constexpr int kRewardZ = 3, kOfferZ = 2;
+constexpr int kStepsAPiece = 4;
 
 void addRewardIcon(engine::Node* slot, int kind) {
     if (slot == nullptr) return;
@@ -96,28 +97,31 @@ bool LayerFarmPass::init() {
         setLabelText(textChild(note), kNoteText, 2);
     }
     marker_ = list_ ? list_->getChildByName(getPoolString(pool::lock)) : nullptr;
-    for (int i = 0; i < FarmPass::kSteps; ++i) {
-        Row& r = rows_[i];
-        r.node = list_ ? list_->getChildByName(getPoolString(pool::row_) + std::to_string(i + 1)) : nullptr;
-        r.connector = child(r.node, {pool::node_34x});
-        r.free = child<engine::ui::Widget>(r.node, {pool::free});
-        r.premium = child<engine::ui::Widget>(r.node, {pool::premium_button});
-        for (engine::ui::Widget* slot : {r.free, r.premium})
-            if (slot) slot->setEnabled(false);
-        r.freeDone = child(r.free, {pool::done_mark});
-        r.freeGlow = child(r.node, {pool::free_glow_holder});
-        r.premiumDone = child(r.premium, {pool::done_mark});
-        r.lock = child(r.premium, {pool::lock});
-        engine::Node* box = child(r.node, {pool::level_box});
-        r.reached = child(box, {pool::reached_mark});
-        r.level = child<engine::ui::Text>(box, {pool::level_label});
-        setLabelText(r.level, std::to_string(FarmPass::rowLevel(i)));
-        setLabelText(child<engine::ui::Text>(box, {pool::node_44x}), kLevelText);
-        addRewardIcon(r.premium, FarmPass::vipRewards[i]);
-        addRewardIcon(r.free, FarmPass::noramlRewards[i]);
-        if (FarmPass::noramlRewards[i] == kItemNone && r.freeGlow) r.freeGlow->setVisible(false);
-    }
+    // The steps' rewards and texts, a few steps a frame while the screen opens.
+    buildLater(FarmPass::kSteps, kStepsAPiece, [this](int i) { buildRow(i); });
     return true;
+}
+
+void LayerFarmPass::buildRow(int i) {
+    Row& r = rows_[i];
+    r.node = list_ ? list_->getChildByName(getPoolString(pool::row_) + std::to_string(i + 1)) : nullptr;
+    r.connector = child(r.node, {pool::node_34x});
+    r.free = child<engine::ui::Widget>(r.node, {pool::free});
+    r.premium = child<engine::ui::Widget>(r.node, {pool::premium_button});
+    for (engine::ui::Widget* slot : {r.free, r.premium})
+        if (slot) slot->setEnabled(false);
+    r.freeDone = child(r.free, {pool::done_mark});
+    r.freeGlow = child(r.node, {pool::free_glow_holder});
+    r.premiumDone = child(r.premium, {pool::done_mark});
+    r.lock = child(r.premium, {pool::lock});
+    engine::Node* box = child(r.node, {pool::level_box});
+    r.reached = child(box, {pool::reached_mark});
+    r.level = child<engine::ui::Text>(box, {pool::level_label});
+    setLabelText(r.level, std::to_string(FarmPass::rowLevel(i)));
+    setLabelText(child<engine::ui::Text>(box, {pool::node_44x}), kLevelText);
+    addRewardIcon(r.premium, FarmPass::vipRewards[i]);
+    addRewardIcon(r.free, FarmPass::noramlRewards[i]);
+    if (FarmPass::noramlRewards[i] == kItemNone && r.freeGlow) r.freeGlow->setVisible(false);
 }
 
 void LayerFarmPass::refreshView() {

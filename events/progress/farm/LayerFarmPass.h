@@ -46,6 +46,7 @@ public:
     engine::Node* progressGroup() const { return progress_; }
 
 private:
+    void buildRow(int i);
     void collect();
     void leave();
 

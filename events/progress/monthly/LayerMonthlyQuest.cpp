@@ -47,6 +47,7 @@ constexpr float kPreviewScale = 0.62f;
 const engine::Vec2 kCoinSumAt(0, -40);
 constexpr float kIconScale = 0.55f, kGuideDelay = 1.0f / 3.0f, kTipGrow = 0.2f, kTipStay = 2.0f;
 constexpr int kRewardZ = 3, kOfferZ = 2, kAttentionTo = 221;
+constexpr int kTiersAPiece = 3;
 const engine::Color3B kReachedColour(255, 255, 255), kComingColour(200, 200, 200);
 constexpr const char* kVipPrice = " $3.99";
 
@@ -137,33 +138,36 @@ bool LayerMonthlyQuest::init() {
         note->setVisible(false);
         setLabelText(textChild(note), kNoteText, 2);
     }
-    for (int i = 0; i < MonthlyQuest::kTiers && list_; ++i) {
-        auto layout = ui::loadLayout(pool::monthly_quest_b_csb);
-        if (!layout) continue;
-        layout.node->setPosition(kTierX + kTierStep * static_cast<float>(i), kTierY);
-        list_->addChild(layout.node);
-        Tier& t = tiers_[i];
-        t.picture = child<engine::ui::ImageView>(layout.node, {pool::slot_});
-        t.normal = child(t.picture, {pool::free});
-        t.vip = child(t.picture, {pool::premium_button});
-        for (engine::Node* slot : {t.normal, t.vip})
-            if (auto* w = dynamic_cast<engine::ui::Widget*>(slot)) w->setSwallowTouches(false);
-        t.normalDone = child(t.normal, {pool::done_mark});
-        t.vipDone = child(t.vip, {pool::done_mark});
-        t.vipClaim = onButton(t.vip, {pool::node_51x}, [this, i] { claim(i, true); });
-        setLabelText(textChild(t.vipClaim), kPremiumText);
-        t.normalClaim = onButton(t.normal, {pool::claim_button_b}, [this, i] { claim(i, false); });
-        setLabelText(textChild(t.normalClaim), kCollectText);
-        addRewardIcon(t.vip, MonthlyQuest::vipRewards[i], MonthlyQuest::vipCounts[i]);
-        addRewardIcon(t.normal, MonthlyQuest::noramlRewards[i], MonthlyQuest::normalCounts[i]);
-        engine::Node* box = child(t.picture, {pool::level_box});
-        t.reached = child(box, {pool::reached_mark});
-        setLabelText(child<engine::ui::Text>(box, {pool::level_label}), std::to_string(i + 1));
-    }
+    // The tiers, a few a frame while the screen opens.
+    if (list_) buildLater(MonthlyQuest::kTiers, kTiersAPiece, [this](int i) { buildTier(i); });
     ui::afterDelay(this, kGuideDelay, [this] { tryShowMonthlyGuide2(progress_); });
     if (list_ && f > kScrollAfter)
         list_->setInnerContainerPosition({std::max(kScrollFrom - kTierStep * static_cast<float>(f / 10), kScrollMin), kScrollY});
     return true;
+}
+
+void LayerMonthlyQuest::buildTier(int i) {
+    auto layout = ui::loadLayout(pool::monthly_quest_b_csb);
+    if (!layout) return;
+    layout.node->setPosition(kTierX + kTierStep * static_cast<float>(i), kTierY);
+    list_->addChild(layout.node);
+    Tier& t = tiers_[i];
+    t.picture = child<engine::ui::ImageView>(layout.node, {pool::slot_});
+    t.normal = child(t.picture, {pool::free});
+    t.vip = child(t.picture, {pool::premium_button});
+    for (engine::Node* slot : {t.normal, t.vip})
+        if (auto* w = dynamic_cast<engine::ui::Widget*>(slot)) w->setSwallowTouches(false);
+    t.normalDone = child(t.normal, {pool::done_mark});
+    t.vipDone = child(t.vip, {pool::done_mark});
+    t.vipClaim = onButton(t.vip, {pool::node_51x}, [this, i] { claim(i, true); });
+    setLabelText(textChild(t.vipClaim), kPremiumText);
+    t.normalClaim = onButton(t.normal, {pool::claim_button_b}, [this, i] { claim(i, false); });
+    setLabelText(textChild(t.normalClaim), kCollectText);
+    addRewardIcon(t.vip, MonthlyQuest::vipRewards[i], MonthlyQuest::vipCounts[i]);
+    addRewardIcon(t.normal, MonthlyQuest::noramlRewards[i], MonthlyQuest::normalCounts[i]);
+    engine::Node* box = child(t.picture, {pool::level_box});
+    t.reached = child(box, {pool::reached_mark});
+    setLabelText(child<engine::ui::Text>(box, {pool::level_label}), std::to_string(i + 1));
 }
 
 void LayerMonthlyQuest::refreshView() {

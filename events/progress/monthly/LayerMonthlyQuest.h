@@ -49,6 +49,7 @@ public:
     engine::Node* vipButton() const { return vipBuy_; }
 
 private:
+    void buildTier(int i);
     void claim(int tier, bool vip);
     void openOffer();
 

@@ -23,7 +23,7 @@ namespace {
 constexpr int kTitleText = 529, kAboutText = 530, kHintText = 531, kPlayText = 532;
 constexpr int kStartTexts[] = {533, 534, 535};
 constexpr int kOpenTo = 20;
-constexpr int kTopRows = 3;
+constexpr int kTopRows = 3, kRowsAPiece = 8;
 // Rows fully in view below the first one, and the half row that counts as out of view.
 constexpr float kRowsInView = 4.2f, kTopOffset = 24.8f;
 
@@ -75,21 +75,9 @@ bool LayerTournament::init() {
         list_->setScrollBarWidth(0);
         list_->addEventListener([this](engine::Ref*, engine::ui::ScrollView::EventType) { pinPlayerRow(); });
         list_->setInnerContainerSize({list_->getInnerContainerSize().width, kListHeight});
-        for (int place = 0; place < Tournament::kPlayers; ++place) {
-            engine::Node* row = nullptr;
-            if (place < kTopRows) {
-                row = list_->getChildByName(getPoolString(pool::slot_) + std::to_string(place + 1));
-            } else if (auto layout = ui::loadLayout(pool::row_csb)) {
-                row = layout.node;
-                list_->addChild(row);
-            }
-            if (row == nullptr) continue;
-            row->setPosition(kRowX, kListHeight - kFirstRowDrop - kRowStep * static_cast<float>(place));
-            auto* item = TournamentItem::create();
-            item->bindIconNode(row, list_, place);
-            rows_.push_back(item);
-        }
         list_->jumpToTop();
+        // The rows, a few a frame while the screen opens.
+        buildLater(Tournament::kPlayers, kRowsAPiece, [this](int place) { addRow(place); });
     }
     if (engine::Node* pinnedSpot = child(panel, {pool::node_2457x})) {
         pinned_ = TournamentItem::create();
@@ -102,6 +90,21 @@ bool LayerTournament::init() {
     setLabelText(textChild(onButton(panel, {pool::action_button}, [this] { quit(true); })), kPlayText);
     setLabelText(textChild(child(panel, {pool::title_picture})), kTitleText);
     return true;
+}
+
+void LayerTournament::addRow(int place) {
+    engine::Node* row = nullptr;
+    if (place < kTopRows) {
+        row = list_->getChildByName(getPoolString(pool::slot_) + std::to_string(place + 1));
+    } else if (auto layout = ui::loadLayout(pool::row_csb)) {
+        row = layout.node;
+        list_->addChild(row);
+    }
+    if (row == nullptr) return;
+    row->setPosition(kRowX, kListHeight - kFirstRowDrop - kRowStep * static_cast<float>(place));
+    auto* item = TournamentItem::create();
+    item->bindIconNode(row, list_, place);
+    rows_.push_back(item);
 }
 
 void LayerTournament::refreshView() {

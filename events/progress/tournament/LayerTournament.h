@@ -57,6 +57,7 @@ public:
     eventkit::NodeEventTimer* clock() const { return clock_; }
 
 private:
+    void addRow(int place);
     void quit(bool play);
 
     engine::Node* hint_ = nullptr;
