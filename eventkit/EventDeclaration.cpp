@@ -11,6 +11,7 @@
 #include "core/GameItem.h"
 #include "core/GameState.h"
 #include "core/ItemManager.h"
+#include "core/ui/TextWarmUp.h"
 #include "engine/director/Director.h"
 #include "eventkit/EventIcon.h"
 #include "eventkit/NodeEventTickets.h"
@@ -134,11 +135,14 @@ bool declareEvent(const EventDeclaration& event) {
     }
     if (event.onLevelWon) putListed(cardgame::levelWonHooks().onLevelWon, listed.onLevelWon, event.type, event.onLevelWon);
     // The queue may open its screen as home opens after the win: the won layer's idle frames,
-    // after its own warm-up, load what that screen shows.
+    // after its own warm-up, load what that screen shows. The hook runs on the frame that shows
+    // the won layer, so even making the icon that names those texts waits for a later turn.
     std::function<void(int)> warmOnWin;
     if (event.popup && event.icon && event.icon->make) {
         warmOnWin = [make = event.icon->make](int) {
-            EventIcon::warmUpScreenOf(make, engine::Director::getInstance()->getRunningScene());
+            engine::Node* scene = engine::Director::getInstance()->getRunningScene();
+            // The step runs as the scene's child, so the scene is there when it runs.
+            ui::warmUpSteps(scene, {[make, scene] { EventIcon::warmUpScreenOf(make, scene); }});
         };
     }
     // Booked only by an event that warms; one that no longer does books nothing in its place.
