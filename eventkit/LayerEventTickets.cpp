@@ -1,6 +1,11 @@
 #include "eventkit/LayerEventTickets.h"
 
+#include <map>
+#include <utility>
+
+#include "core/GameState.h"
 #include "core/LabelText.h"
+#include "core/Language.h"
 #include "core/PoolNodes.h"
 #include "core/ui/Delay.h"
 #include "engine/actions/ActionInstant.h"
@@ -13,10 +18,27 @@
 
 namespace peaks::eventkit {
 
+namespace {
+
+// Titles by panel layout, in the language they were read in. An event's table is read again
+// whenever another was read since (the tables keep only the last one): the warm-up reads each
+// title once, and the panel built ahead takes it from here.
+struct PanelTitles {
+    std::map<int, std::pair<int, std::string>> byLayout;
+};
+
+const std::string& titleOf(const TicketPanelLook& look) {
+    auto& kept = gameState<PanelTitles>().byLayout[look.layout.index];
+    if (kept.first != getLanguage() || kept.second.empty()) kept = {getLanguage(), look.title()};
+    return kept.second;
+}
+
+}  // namespace
+
 void addTicketPanelTexts(const TicketPanelLook& look, std::vector<ui::ScreenText>& texts) {
     texts.push_back({look.layout, {pool::panel, pool::used_watches}, "0123456789/"});
     texts.push_back({look.layout, {pool::panel, pool::badge, pool::amount}, "0123456789"});
-    if (look.title) texts.push_back({look.layout, {pool::panel, pool::title}, look.title()});
+    if (look.title) texts.push_back({look.layout, {pool::panel, pool::title}, titleOf(look)});
 }
 
 bool LayerEventTickets::init() {
@@ -32,7 +54,7 @@ bool LayerEventTickets::init() {
     badge_ = poolChild(panel, pool::badge);
     badgeText_ = dynamic_cast<engine::ui::Text*>(poolChild(badge_, pool::amount));
     marker_ = poolChild(poolChild(panel, pool::effect_anchor), pool::marker_b);
-    if (look_.title) setLabelText(dynamic_cast<engine::ui::Text*>(poolChild(panel, pool::title)), look_.title());
+    if (look_.title) setLabelText(dynamic_cast<engine::ui::Text*>(poolChild(panel, pool::title)), titleOf(look_));
     drawState(look_.stored());
     return true;
 }

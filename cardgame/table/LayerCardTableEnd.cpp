@@ -154,12 +154,13 @@ void LayerCardTable::prepareWinLayer(float cascadeSeconds) {
     static constexpr std::chrono::microseconds kTextsBudget{100};
     const float latest = cascadeSeconds - kTextsAheadSeconds, first = std::min(kBuildAfterSeconds, latest);
     const std::string waitKey = "prepare_win_wait", key = "prepare_win";
-    runAfter(first, [this, waitKey, key, left = latest - first] {
-        schedule(
-            [this, waitKey, key, left, doneBefore = false](float dt) mutable {
+    // Scheduled now, so the frames that wait make nothing.
+    schedule(
+            [this, waitKey, key, first, latest, elapsed = 0.0f, doneBefore = false](float dt) mutable {
+                elapsed += dt;
+                if (elapsed < first) return;
                 const bool done = !ui::isWarmingUp(this);
-                left -= dt;
-                if (!(done && doneBefore) && left > 0) {
+                if (!(done && doneBefore) && elapsed < latest) {
                     doneBefore = done;
                     return;
                 }
@@ -176,7 +177,6 @@ void LayerCardTable::prepareWinLayer(float cascadeSeconds) {
                     0.0f, key);
             },
             0.0f, waitKey);
-    });
 }
 
 void LayerCardTable::cascadeStep(size_t index) {

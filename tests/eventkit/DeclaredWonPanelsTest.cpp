@@ -8,13 +8,17 @@
 
 #include "cardgame/layers/LayerWin.h"
 #include "cardgame/layers/LevelWonHooks.h"
+#include "cardgame/layers/WonLayerPanel.h"
 #include "core/GameClock.h"
 #include "core/KeyValue.h"
+#include "core/Language.h"
+#include "core/PoolNodes.h"
 #include "core/LevelWonHooks.h"
 #include "core/StringPool.h"
 #include "core/ui/TextWarmUp.h"
 #include "engine/label/FontCache.h"
 #include "engine/render/SoftwareRenderer.h"
+#include "engine/ui/Text.h"
 #include "events/board/asiajourney/AsiaJourney.h"
 #include "events/board/monopoly/Monopoly.h"
 #include "events/dreamjackpot/dreamdash/GameDreamDash.h"
@@ -100,6 +104,33 @@ TEST_P(DeclaredWonPanels, TheWarmUpNamesTheRunningPanelsOwnLabels) {
         for (const ui::ScreenText& t : named) listed = listed || t.layout.index == texts.front().layout.index;
         EXPECT_EQ(listed, p.nodeName.index == c.panel.index) << getPoolString(p.nodeName);
     }
+}
+
+// The title named for loading ahead is the one the built panel shows, in each language.
+TEST_P(DeclaredWonPanels, TheNamedTitleIsTheShownOneInEachLanguage) {
+    const WonPanelCase& c = GetParam();
+    setCurrentLevel(c.level);
+    c.start(getNowSecs() + 5000);
+    std::vector<std::string> titles;
+    for (int language : {0, 4, 9}) {
+        setLanguage(language);
+        std::string named;
+        for (const ui::ScreenText& t : textsOf(*hook(c.panel)))
+            if (t.path.size() == 2 && t.path[1].index == pool::title.index) named = t.text;
+        cardgame::WonLayerPanel* panel = hook(c.panel)->make();
+        ASSERT_NE(panel, nullptr);
+        panel->retain();
+        ASSERT_FALSE(panel->getChildren().empty());
+        auto* title = dynamic_cast<engine::ui::Text*>(poolChild(poolChild(panel->getChildren().front(), pool::panel), pool::title));
+        ASSERT_NE(title, nullptr);
+        EXPECT_FALSE(named.empty()) << "language " << language;
+        EXPECT_EQ(title->getString(), named) << "language " << language;
+        panel->release();
+        titles.push_back(named);
+    }
+    // Read again for each language, not kept from the first.
+    EXPECT_NE(titles[0], titles[1]);
+    EXPECT_NE(titles[0], titles[2]);
 }
 
 // The cascade loads the panel's fonts and glyphs and builds it ahead: the frame that shows the
