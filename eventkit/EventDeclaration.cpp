@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdio>
 #include <functional>
+#include <string>
 #include <utility>
 
 #include "cardgame/layers/HudHooks.h"
@@ -135,14 +136,18 @@ bool declareEvent(const EventDeclaration& event) {
     }
     if (event.onLevelWon) putListed(cardgame::levelWonHooks().onLevelWon, listed.onLevelWon, event.type, event.onLevelWon);
     // The queue may open its screen as home opens after the win: the won layer's idle frames,
-    // after its own warm-up, load what that screen shows. The hook runs on the frame that shows
-    // the won layer, so even making the icon that names those texts waits for a later turn.
+    // once its opening has played, load what that screen shows. The hook runs on the frame that
+    // shows the layer, and a large screen's layout file takes most of a frame to read, so even
+    // making the icon that names those texts waits until then.
     std::function<void(int)> warmOnWin;
     if (event.popup && event.icon && event.icon->make) {
-        warmOnWin = [make = event.icon->make](int) {
+        constexpr float kAfterWonLayerOpening = 1.2f;
+        warmOnWin = [make = event.icon->make, key = "warm_on_win_" + std::to_string(event.type)](int) {
             engine::Node* scene = engine::Director::getInstance()->getRunningScene();
-            // The step runs as the scene's child, so the scene is there when it runs.
-            ui::warmUpSteps(scene, {[make, scene] { EventIcon::warmUpScreenOf(make, scene); }});
+            if (scene == nullptr) return;
+            // Scheduled on the scene, so the scene is there when it runs.
+            scene->scheduleOnce([make, scene](float) { ui::warmUpSteps(scene, {[make, scene] { EventIcon::warmUpScreenOf(make, scene); }}); },
+                                kAfterWonLayerOpening, key);
         };
     }
     // Booked only by an event that warms; one that no longer does books nothing in its place.
