@@ -29,14 +29,16 @@ bool StagedBuild::start(engine::Node* owner, std::function<void()> done) {
 void StagedBuild::runFrame() {
     if (engine::Director::getInstance()->getTotalFrames() == startFrame_) return;
     using Clock = std::chrono::steady_clock;
+    if (pieces_.empty()) {
+        end();
+        return;
+    }
     const Clock::time_point from = Clock::now();
     do {
-        if (pieces_.empty()) break;
         std::function<void()> piece = std::move(pieces_.front());
         pieces_.pop_front();
         piece();
-    } while (std::chrono::duration<double, std::milli>(Clock::now() - from).count() < kFrameBudgetMs);
-    if (pieces_.empty()) end();
+    } while (!pieces_.empty() && std::chrono::duration<double, std::milli>(Clock::now() - from).count() < kFrameBudgetMs);
 }
 
 void StagedBuild::finish() {

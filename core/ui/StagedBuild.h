@@ -9,11 +9,13 @@ class Node;
 namespace peaks::ui {
 
 // Work too big for one frame, split into pieces that run in order on the frames after the one that
-// starts them, as many a frame as fit in kFrameBudgetMs (one at least), then `done`. A piece may add
-// pieces; they run after the others. Dropped with its owner when the owner leaves the scene first.
+// starts them, as many a frame as fit in kFrameBudgetMs (one at least), then `done` on a frame of
+// its own (a screen's first refresh and texts). A piece may add pieces; they run after the others.
+// Dropped with its owner when the owner leaves the scene first.
 class StagedBuild {
 public:
-    static constexpr double kFrameBudgetMs = 1.0;
+    // Within a busy frame's goal, with room left for that frame's own work and draw.
+    static constexpr double kFrameBudgetMs = 0.3;
 
     void add(std::function<void()> piece);
     // From the owner's next frame on; false (and nothing runs) without an owner.

@@ -132,6 +132,9 @@ TEST_F(StagedBuildTest, APieceAddedByAPieceRunsLastAndALeavingOwnerStopsTheBuild
     EXPECT_FALSE(build.start(owner, [&] { ++done; }));
     frames(2);
     EXPECT_EQ(order, (std::vector<int>{1, 2, 3}));
+    // The end has a frame of its own.
+    EXPECT_EQ(done, 0);
+    frames(1);
     EXPECT_EQ(done, 1);
     EXPECT_FALSE(build.running());
 

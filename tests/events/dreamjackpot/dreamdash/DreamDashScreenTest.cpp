@@ -522,7 +522,9 @@ TEST_F(DreamDashScreenTest, TheMapsSparklesSettleAfterThreeSeconds) {
     ASSERT_NE(map, nullptr);
     engine::Node* background = ui::Screen::child(map->root(), {pool::panel_b, pool::dream_map_background});
     ASSERT_NE(background, nullptr);
-    frames(2);
+    // Once it has shown: it builds over its first frames.
+    for (int i = 0; i < 60 && map->isBuilding(); ++i) frames(1);
+    frames(1);
     EXPECT_EQ(emittingUnder(background), 5);
     seconds(3.2f);
     EXPECT_EQ(emittingUnder(background), 0);
