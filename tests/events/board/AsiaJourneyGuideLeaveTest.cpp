@@ -189,6 +189,23 @@ TEST_P(GuideLeave, NoGuideOutlivesTheBoardItLights) {
     }
 }
 
+// A roll holds home's touches (the board's close button with them) until the piece lands, so the
+// board never leaves mid-move by the player's hand and home takes taps again after the landing.
+TEST_F(AsiaJourneyGuideLeaveTest, TheBoardStaysThroughARollAndHomeTakesTapsAfterTheLanding) {
+    LayerAsiaJourney* board = openBoard();
+    ASSERT_NE(board, nullptr);
+    ASSERT_TRUE(guideShows());
+    tapLit();
+    frames(30);
+    ASSERT_TRUE(board->isMoving());
+    tap(board->closeButton());
+    frames(30);
+    EXPECT_FALSE(board->isClosing());
+    EXPECT_FALSE(home->isTouchable());
+    for (int i = 0; i < 600 && board->isMoving(); ++i) frames(1);
+    EXPECT_TRUE(home->isTouchable());
+}
+
 INSTANTIATE_TEST_SUITE_P(Ways, GuideLeave, ::testing::Range(0, static_cast<int>(std::size(kCases))));
 
 }  // namespace
