@@ -85,7 +85,30 @@ bool LayerGuide::init() {
     if (touchZone != nullptr) touchZone->setTag(kUndo);
     if (cardHighlight != nullptr) cardHighlight->setTag(kTapCard);
     setVisible(false);
+    schedule([this](float) { endIfTargetLeft(); }, 0.0f, "guide_target");
     return true;
+}
+
+bool LayerGuide::targetLeft() const {
+    if (!spotTarget_) return false;
+    if (!spotTarget_->isRunning()) return true;
+    for (const engine::Node* at = spotTarget_.get(); at != nullptr; at = at->getParent())
+        if (const auto* screen = dynamic_cast<const ui::Screen*>(at); screen != nullptr && screen->isClosing()) return true;
+    return false;
+}
+
+void LayerGuide::endIfTargetLeft() {
+    if (!spotTarget_) return;
+    if (!isGuiding()) {
+        spotTarget_.reset();
+        return;
+    }
+    if (!targetLeft()) return;
+    spotTarget_.reset();
+    removeBoth();
+    setVisible(false);
+    openOnTap = nullptr;
+    turnAsked_ = false;
 }
 
 void LayerGuide::takeTurn(const engine::Node* target) {
@@ -97,9 +120,13 @@ void LayerGuide::takeTurn(const engine::Node* target) {
         if (at == arbiter->showing()) return;
     // Never over a popup: hidden, it takes no touch and waits for the popup to go.
     setVisible(false);
-    if (turnAsked_) return;
     turnAsked_ = true;
+    if (turnQueued_) return;
+    turnQueued_ = true;
     arbiter->request([this]() -> engine::Node* {
+        turnQueued_ = false;
+        // Ended while it waited: the turn passes on.
+        if (!turnAsked_) return nullptr;
         turnAsked_ = false;
         setVisible(true);
         return this;
@@ -139,6 +166,7 @@ void LayerGuide::showTapGuide(const std::string& text, int lines, float panelY, 
 void LayerGuide::showSpotlight(engine::Node* target, const std::vector<engine::Node*>& others, const engine::Vec2& world,
                                float fingerRotation, float fingerX, float fingerY) {
     const engine::Vec2 at = touchZone->getParent()->convertToNodeSpace(world);
+    spotTarget_ = target;
     if (dimLayer != nullptr) dimLayer->setOpacity(kDimAlpha);
     if (cardHighlight != nullptr) cardHighlight->setVisible(false);
     clearOtherFingers();
@@ -166,6 +194,7 @@ void LayerGuide::showSpotlight(engine::Node* target, const std::vector<engine::N
 
 void LayerGuide::showCardGuide(NodeCard* card, ShowType pose) {
     if (card == nullptr || cardContainer == nullptr || cardHighlight == nullptr) return;
+    spotTarget_.reset();
     setVisible(true);
     takeTurn();
     if (touchZone != nullptr) touchZone->setVisible(false);

@@ -147,7 +147,13 @@ private:
     // once shown in it the arbiter holds the next popups back until it hides. A guide pointing at
     // `target` inside the popup showing shows over it.
     void takeTurn(const engine::Node* target = nullptr);
-    bool turnAsked_ = false;
+    // A spotlight's target that has left the scene or whose screen is closing: its guide could
+    // only swallow the taps meant for what lies behind, so it ends (its stored step stays).
+    bool targetLeft() const;
+    void endIfTargetLeft();
+    // A guide waits for its turn; the arbiter holds its request until that turn comes.
+    bool turnAsked_ = false, turnQueued_ = false;
+    engine::RefPtr<engine::Node> spotTarget_;
 };
 
 }  // namespace peaks::cardgame

@@ -35,6 +35,7 @@ engine::Vec2 worldCentre(engine::Node* node) {
 
 void LayerGuide::showWidgetCopy(engine::Node* copy, engine::Node* real, float zoneScale, const engine::Vec2& zoneWorld,
                                 int tag) {
+    spotTarget_.reset();
     if (dimLayer != nullptr) dimLayer->setOpacity(kDimAlpha);
     if (cardHighlight != nullptr) cardHighlight->setVisible(false);
     clearOtherFingers();

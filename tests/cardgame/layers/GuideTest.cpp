@@ -5,6 +5,7 @@
 #include "core/StringPool.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/DrawAgain.h"
+#include "core/ui/Screen.h"
 #include "engine/ui/Button.h"
 #include "names/KeyNames.h"
 #include "names/PoolNames.h"
@@ -219,4 +220,54 @@ TEST_F(Guide, AHeadlessLevelWithASpotlightGuideDecodesNoPicture) {
     EXPECT_EQ(lit->getTargets()[0].get(), cardById(t, 1));
     frames(30);
     EXPECT_EQ(engine::Texture2D::getDecodeCount(), before) << "nothing draws, so no picture is decoded";
+}
+
+namespace {
+// A screen of a feature that holds a guide's target.
+class TargetScreen : public peaks::ui::Screen {
+public:
+    ENGINE_CREATE_FUNC(TargetScreen)
+};
+}  // namespace
+
+// A spotlight guide whose target goes (its screen closes, or it leaves the scene) ends with it,
+// whatever its tap would have done; one whose target stays waits for its tap.
+TEST_F(Guide, ASpotlightGuideEndsWhenItsTargetGoes) {
+    struct Way {
+        const char* name;
+        void (*leave)(TargetScreen* screen, engine::Node* target);
+        bool ends;
+    };
+    const Way ways[] = {
+        {"the screen closes", [](TargetScreen* screen, engine::Node*) { screen->close(); }, true},
+        {"the screen is taken away", [](TargetScreen* screen, engine::Node*) { screen->removeFromParent(); }, true},
+        {"the target is taken away", [](TargetScreen*, engine::Node* target) { target->removeFromParent(); }, true},
+        {"nothing goes", [](TargetScreen*, engine::Node*) {}, false},
+    };
+    writeLevel(3, levelJson(kTwoPairs, 3));
+    ASSERT_NE(start(3), nullptr);
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        // Held, so what was taken away can still be asked about.
+        const engine::RefPtr<TargetScreen> screen(TargetScreen::create());
+        const engine::RefPtr<engine::ui::Button> target(engine::ui::Button::create());
+        screen->addChild(target.get());
+        scene_->addChild(screen.get(), 9);
+        frames(1);
+        guide()->openOnTap = [] {};
+        LayerGuide::Spotlight lit;
+        lit.textId = 49;
+        lit.lines = 2;
+        lit.tag = LayerGuide::kOpen;
+        guide()->showSpotlightGuide(target.get(), {}, lit);
+        ASSERT_TRUE(guide()->isGuiding());
+        way.leave(screen.get(), target.get());
+        frames(2);
+        EXPECT_EQ(guide()->isGuiding(), !way.ends);
+        EXPECT_EQ(guide()->getChildByName(LayerGuide::kContentName) == nullptr, way.ends);
+        EXPECT_EQ(static_cast<bool>(guide()->openOnTap), !way.ends) << "what its tap opens goes too";
+        if (screen->getParent() != nullptr) screen->removeFromParent();
+        frames(2);
+        EXPECT_FALSE(guide()->isGuiding());
+    }
 }
