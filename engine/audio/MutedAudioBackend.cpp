@@ -2,31 +2,29 @@
 
 namespace engine {
 
-int MutedAudioBackend::play(const std::string&, bool, float) {
-    states_.push_back(State::Playing);
-    return static_cast<int>(states_.size());
-}
+int MutedAudioBackend::play(const std::string&, bool, float) { return ++played_; }
 
 void MutedAudioBackend::stop(int id) {
-    if (id >= 1 && id <= static_cast<int>(states_.size())) states_[id - 1] = State::Stopped;
+    if (!known(id) || id <= stoppedUpTo_) return;
+    stopped_.insert(id);
+    // Stops that join the stopped run need no entry of their own.
+    while (!stopped_.empty() && *stopped_.begin() == stoppedUpTo_ + 1) {
+        stopped_.erase(stopped_.begin());
+        ++stoppedUpTo_;
+    }
 }
 
 void MutedAudioBackend::stopAll() {
-    for (State& s : states_) s = State::Stopped;
+    stoppedUpTo_ = played_;
+    stopped_.clear();
 }
 
-void MutedAudioBackend::pauseAll() {
-    for (State& s : states_)
-        if (s == State::Playing) s = State::Paused;
-}
+void MutedAudioBackend::pauseAll() { pausedUpTo_ = played_; }
 
-void MutedAudioBackend::resumeAll() {
-    for (State& s : states_)
-        if (s == State::Paused) s = State::Playing;
-}
+void MutedAudioBackend::resumeAll() { pausedUpTo_ = 0; }
 
 bool MutedAudioBackend::isPlaying(int id) const {
-    return id >= 1 && id <= static_cast<int>(states_.size()) && states_[id - 1] == State::Playing;
+    return known(id) && id > stoppedUpTo_ && id > pausedUpTo_ && stopped_.count(id) == 0;
 }
 
 }  // namespace engine

@@ -1,19 +1,16 @@
 #pragma once
-#include <cstdint>
+#include <set>
 #include <string>
-#include <vector>
 
 #include "engine/audio/AudioEngine.h"
 
 namespace engine {
 
-// Makes no sound and keeps only the state of each id, as the silent backend answers it (sounds
-// never finish on their own), without its record of every call: a long headless run plays tens of
-// thousands of sounds.
+// Makes no sound and keeps only what tells each id's state, as the silent backend answers it
+// (sounds never finish on their own), in room that does not grow with the sounds played: a long
+// headless run plays over a million.
 class MutedAudioBackend : public AudioBackend {
 public:
-    // Room for the sounds of many levels, so playing one seldom allocates.
-    MutedAudioBackend() { states_.reserve(4096); }
     int play(const std::string& path, bool loop, float volume) override;
     void stop(int id) override;
     void stopAll() override;
@@ -22,9 +19,14 @@ public:
     bool isPlaying(int id) const override;
 
 private:
-    enum class State : std::uint8_t { Playing, Paused, Stopped };
-    // By id, from 1.
-    std::vector<State> states_;
+    bool known(int id) const { return id >= 1 && id <= played_; }
+    // Ids given so far, from 1.
+    int played_ = 0;
+    // Every id up to this one is stopped; of those above, the ones in `stopped_`.
+    int stoppedUpTo_ = 0;
+    std::set<int> stopped_;
+    // Every id up to this one that is not stopped is paused; those above play.
+    int pausedUpTo_ = 0;
 };
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include <climits>
 #include <cstdio>
 
+#include "engine/platform/FileUtils.h"
 #include "engine/render/ImageSize.h"
 
 namespace engine {
@@ -57,11 +58,25 @@ bool Texture2D::initWithEncoded(std::vector<unsigned char> bytes, const std::str
     width_ = w;
     height_ = h;
     encoded_ = std::move(bytes);
+    reread_ = false;
     ++version_;
     return true;
 }
 
+bool Texture2D::releaseEncoded() {
+    if (encoded_.empty() || path_.empty() || !FileUtils::getInstance()->isFileExist(path_)) return false;
+    std::vector<unsigned char>().swap(encoded_);
+    reread_ = true;
+    return true;
+}
+
 SDL_Surface* Texture2D::pixels() const {
+    if (reread_) {
+        reread_ = false;
+        encoded_ = FileUtils::getInstance()->getDataFromFile(path_);
+        // Gone or emptied since: the clear picture below, of the size it was read with.
+        if (encoded_.empty()) encoded_.push_back(0);
+    }
     if (encoded_.empty()) return surface_;
     std::vector<unsigned char> bytes = std::move(encoded_);
     encoded_.clear();

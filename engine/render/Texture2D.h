@@ -37,6 +37,11 @@ public:
     const std::string& getPath() const { return path_; }
     // Bytes this picture holds now: its pixels once decoded, else its file's bytes.
     size_t getMemoryBytes() const;
+    // Not decoded yet and holding its file's bytes: they can be let go.
+    bool holdsEncoded() const { return !encoded_.empty(); }
+    // Lets go of the file's bytes of a picture not decoded yet; its file is read again the first
+    // time the pixels are asked for. False (and nothing changes) when the file is not readable.
+    bool releaseEncoded();
     void setPath(const std::string& path) { path_ = path; }
 
     // Row-major RGBA bytes, `getPitch()` bytes per row.
@@ -61,6 +66,8 @@ private:
     SDL_Surface* pixels() const;
     mutable SDL_Surface* surface_ = nullptr;
     mutable std::vector<unsigned char> encoded_;
+    // The file's bytes were let go: the pixels are read from the path when first asked for.
+    mutable bool reread_ = false;
     int width_ = 0, height_ = 0;
     std::string path_;
     uint64_t version_ = 0;

@@ -72,6 +72,8 @@ Texture2D* TextureCache::addImage(const std::string& name) {
     }
     textures_[full] = Entry{RefPtr<Texture2D>(tex), ++requests_};
     tex->release();
+    // A screen that loads many sheets at once holds no more than the budget and the newest.
+    if (tex->holdsEncoded()) trimEncoded(tex);
     return tex;
 }
 
@@ -129,17 +131,42 @@ size_t TextureCache::getMemoryBytes() const {
     return bytes;
 }
 
+namespace {
+template <class It>
+void oldestFirst(std::vector<It>& entries) {
+    std::sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) { return a->second.used < b->second.used; });
+}
+}  // namespace
+
 void TextureCache::trimToBudget() {
+    trimEncoded();
     size_t held = getMemoryBytes();
     if (held <= budget_) return;
-    std::vector<std::map<std::string, Entry>::iterator> unused;
+    std::vector<decltype(textures_.begin())> unused;
     for (auto it = textures_.begin(); it != textures_.end(); ++it)
         if (it->second.texture->getReferenceCount() == 1) unused.push_back(it);
-    std::sort(unused.begin(), unused.end(), [](const auto& a, const auto& b) { return a->second.used < b->second.used; });
+    oldestFirst(unused);
     for (auto it : unused) {
         if (held <= budget_) return;
         held -= it->second.texture->getMemoryBytes();
         textures_.erase(it);
+    }
+}
+
+void TextureCache::trimEncoded(const Texture2D* spare) {
+    size_t kept = 0;
+    std::vector<decltype(textures_.begin())> encoded;
+    for (auto it = textures_.begin(); it != textures_.end(); ++it) {
+        if (!it->second.texture->holdsEncoded() || it->second.texture.get() == spare) continue;
+        kept += it->second.texture->getMemoryBytes();
+        encoded.push_back(it);
+    }
+    if (kept <= encodedBudget_) return;
+    oldestFirst(encoded);
+    for (auto it : encoded) {
+        if (kept <= encodedBudget_) return;
+        const size_t bytes = it->second.texture->getMemoryBytes();
+        if (it->second.texture->releaseEncoded()) kept -= bytes;
     }
 }
 

@@ -40,6 +40,10 @@ public:
     void trimToBudget();
     void setMemoryBudget(size_t bytes) { budget_ = bytes; }
     size_t getMemoryBudget() const { return budget_; }
+    // Pictures still held but not decoded keep their file's bytes only within this budget (checked
+    // as each is loaded and at a scene change), the least recently asked for let go first and read
+    // again if ever drawn: a run that draws nothing would otherwise keep every sheet it loaded.
+    void setEncodedBudget(size_t bytes) { encodedBudget_ = bytes; }
     // Bytes held by the cached pictures.
     size_t getMemoryBytes() const;
     void removeAllTextures();
@@ -59,10 +63,14 @@ private:
         uint64_t used = 0;
     };
     static constexpr size_t kDefaultBudget = size_t{48} << 20;
+    static constexpr size_t kDefaultEncodedBudget = size_t{1} << 20;
+    // `spare` keeps its bytes whatever the budget: it was just loaded to be drawn.
+    void trimEncoded(const Texture2D* spare = nullptr);
 
     std::map<std::string, Entry> textures_;
     uint64_t requests_ = 0;
     size_t budget_ = kDefaultBudget;
+    size_t encodedBudget_ = kDefaultEncodedBudget;
     // Decodes under way or done, by full path; each gives a surface (null when not a picture).
     std::map<std::string, std::future<SDL_Surface*>> preloads_;
     bool preloading_ = true;

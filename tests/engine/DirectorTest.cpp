@@ -177,3 +177,68 @@ TEST_F(DirectorTest, SceneChangeKeepsUnheldPicturesUnderTheBudgetAndDropsTheLeas
     EXPECT_NE(cache->getTextureForKey(names[0]), nullptr);
     EXPECT_EQ(cache->getTextureForKey(names[2]), nullptr);
 }
+
+TEST_F(DirectorTest, SceneChangeKeepsUndecodedFileBytesUnderTheirBudgetAndReadsThemAgainWhenDrawn) {
+    FileUtils::getInstance()->setAssetRoot(PEAKS_TEST_DATA);
+    auto* cache = TextureCache::getInstance();
+    const char* names[] = {"sprites/quads.png", "particles/spark.png", "skeleton/bird.png"};
+    const size_t newest = FileUtils::getInstance()->getDataFromFile(names[2]).size();
+    Scene* first = Scene::create();
+    for (const char* name : names) first->addChild(Sprite::create(name));
+    director()->runWithScene(first);
+    frames(1);
+    Texture2D* held[3];
+    for (int i = 0; i < 3; ++i) {
+        held[i] = cache->getTextureForKey(names[i]);
+        ASSERT_NE(held[i], nullptr);
+        ASSERT_TRUE(held[i]->holdsEncoded()) << "nothing drew them yet";
+    }
+
+    // The next scene shows all three: none is dropped, but only the newest keeps its file's bytes.
+    cache->setEncodedBudget(newest);
+    cache->addImage(names[2]);
+    Scene* second = Scene::create();
+    for (const char* name : names) second->addChild(Sprite::create(name));
+    director()->replaceScene(second);
+    frames(1);
+    size_t encoded = 0;
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(cache->getTextureForKey(names[i]), held[i]) << names[i];
+        if (held[i]->holdsEncoded()) encoded += held[i]->getMemoryBytes();
+    }
+    EXPECT_LE(encoded, newest);
+    EXPECT_FALSE(held[0]->holdsEncoded());
+    EXPECT_TRUE(held[2]->holdsEncoded());
+
+
+    // Read again, each gives the pixels a direct decode of its file gives.
+    for (int i = 0; i < 3; ++i) {
+        Texture2D direct;
+        const auto bytes = FileUtils::getInstance()->getDataFromFile(names[i]);
+        ASSERT_TRUE(direct.initWithData(bytes.data(), bytes.size(), "direct"));
+        ASSERT_EQ(held[i]->getPixelsWide(), direct.getPixelsWide());
+        ASSERT_EQ(held[i]->getPixelsHigh(), direct.getPixelsHigh());
+        for (int y = 0; y < direct.getPixelsHigh(); y += 2)
+            for (int x = 0; x < direct.getPixelsWide(); x += 2) {
+                const Color4B a = held[i]->getPixel(x, y), b = direct.getPixel(x, y);
+                ASSERT_TRUE(a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a) << names[i] << " " << x << "," << y;
+            }
+    }
+}
+
+TEST_F(DirectorTest, LoadingPicturesKeepsTheirFileBytesUnderTheBudget) {
+    FileUtils::getInstance()->setAssetRoot(PEAKS_TEST_DATA);
+    auto* cache = TextureCache::getInstance();
+    // With no room, only the picture just loaded holds its bytes, until the next one comes.
+    cache->setEncodedBudget(0);
+    Texture2D* quads = cache->addImage("sprites/quads.png");
+    Texture2D* spark = cache->addImage("particles/spark.png");
+    ASSERT_TRUE(quads && spark);
+    EXPECT_FALSE(quads->holdsEncoded());
+    EXPECT_TRUE(spark->holdsEncoded());
+    Texture2D* bird = cache->addImage("skeleton/bird.png");
+    ASSERT_NE(bird, nullptr);
+    EXPECT_FALSE(spark->holdsEncoded());
+    EXPECT_TRUE(bird->holdsEncoded());
+    EXPECT_EQ(cache->getTextureCount(), 3u);
+}

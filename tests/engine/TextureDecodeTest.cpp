@@ -2,6 +2,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -137,4 +138,32 @@ TEST_F(TextureDecodeTest, APreloadedJpegIsTakenAsItsWorkerConvertedIt) {
             ASSERT_TRUE(a.r == b.r && a.g == b.g && a.b == b.b && a.a == 255) << x << "," << y;
         }
     EXPECT_NEAR(pre->getPixel(4, 4).r, 200, 8);
+}
+
+// Bytes let go are read again from the file; a file gone by then draws clear, never crashes, and
+// bytes that came from no file are kept.
+TEST_F(TextureDecodeTest, FileBytesLetGoAreReadAgainOrTheirPictureIsClear) {
+    TempDir dir;
+    const Bytes quads = FileUtils::getInstance()->getDataFromFile("sprites/quads.png");
+    dir.write("quads.png", std::string(quads.begin(), quads.end()));
+    FileUtils::getInstance()->setAssetRoot(dir.path());
+    Texture2D direct;
+    ASSERT_TRUE(direct.initWithData(quads.data(), quads.size(), "direct"));
+    int opaqueX = 0;
+    while (opaqueX < direct.getPixelsWide() && direct.getPixel(opaqueX, 0).a == 0) ++opaqueX;
+    ASSERT_LT(opaqueX, direct.getPixelsWide());
+    Texture2D* tex = TextureCache::getInstance()->addImage("quads.png");
+    ASSERT_NE(tex, nullptr);
+    ASSERT_TRUE(tex->releaseEncoded());
+    EXPECT_FALSE(tex->holdsEncoded());
+    std::filesystem::remove(dir.file("quads.png"));
+    ASSERT_NE(tex->getPixels(), nullptr);
+    EXPECT_EQ(tex->getPixelsWide(), direct.getPixelsWide());
+    EXPECT_EQ(tex->getPixel(opaqueX, 0).a, 0);
+
+    Texture2D inMemory;
+    ASSERT_TRUE(inMemory.initWithEncoded(quads, "nowhere/quads.png"));
+    EXPECT_FALSE(inMemory.releaseEncoded());
+    EXPECT_TRUE(inMemory.holdsEncoded());
+    EXPECT_EQ(inMemory.getMemoryBytes(), quads.size());
 }
