@@ -25,7 +25,7 @@ namespace peaks::dreamdash {
 
 namespace {
 
-constexpr float kArrowLift = 46, kToolLift = 10;
+constexpr float kArrowLift = 46;
 // The bar's glow when money lands in it: its effects and where on the bar they play.
 struct BarEffect {
     const char* file;
