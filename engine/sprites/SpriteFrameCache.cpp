@@ -25,7 +25,7 @@ std::string directoryOf(const std::string& path) {
 
 // One frame entry in any of the sheet formats (0: x/y/width/height; 1, 2: frame/offset/
 // rotated/sourceSize; 3: textureRect/spriteOffset/textureRotated/spriteSourceSize).
-SpriteFrameCache::FrameSpec specOf(const PlistValue& e, int format, const std::string& name) {
+SpriteFrameCache::FrameRecord recordOf(const PlistValue& e, int format, const std::string& name) {
     Rect rect;
     Vec2 offset;
     Size original;
@@ -49,11 +49,11 @@ SpriteFrameCache::FrameSpec specOf(const PlistValue& e, int format, const std::s
     return {name, rect, offset, original, rotated};
 }
 
-SpriteFrame* makeFrame(const SpriteFrameCache::FrameSpec& spec, Texture2D* tex) {
-    if (spec.rect.size.width <= 0 || spec.rect.size.height <= 0) return nullptr;
-    SpriteFrame* f = tex ? SpriteFrame::createWithTexture(tex, spec.rect, spec.rotated, spec.offset, spec.original)
-                         : SpriteFrame::createPlaceholder(spec.name, spec.original);
-    f->setName(spec.name);
+SpriteFrame* makeFrame(const SpriteFrameCache::FrameRecord& record, Texture2D* tex) {
+    if (record.rect.size.width <= 0 || record.rect.size.height <= 0) return nullptr;
+    SpriteFrame* f = tex ? SpriteFrame::createWithTexture(tex, record.rect, record.rotated, record.offset, record.original)
+                         : SpriteFrame::createPlaceholder(record.name, record.original);
+    f->setName(record.name);
     return f;
 }
 
@@ -77,7 +77,7 @@ SpriteFrameCache::Sheet readSheet(const std::string& full, const std::string& te
         texName = meta->getString("textureFileName", meta->getString("realTextureFileName"));
     }
     for (const auto& [name, entry] : frames->dict)
-        if (entry.type == PlistValue::Type::Dict) sheet.frames.push_back(specOf(entry, format, name));
+        if (entry.type == PlistValue::Type::Dict) sheet.frames.push_back(recordOf(entry, format, name));
     if (texName.empty()) {
         auto dot = full.find_last_of('.');
         texName = full.substr(directoryOf(full).size(),
@@ -169,10 +169,10 @@ bool SpriteFrameCache::load(const std::string& plist, const std::string* texture
     }
 
     auto& names = loaded_[full];
-    for (const FrameSpec& spec : sheet.frames) {
-        if (SpriteFrame* f = makeFrame(spec, tex)) {
-            frames_[spec.name].reset(f);
-            names.insert(spec.name);
+    for (const FrameRecord& record : sheet.frames) {
+        if (SpriteFrame* f = makeFrame(record, tex)) {
+            frames_[record.name].reset(f);
+            names.insert(record.name);
         }
     }
     return true;

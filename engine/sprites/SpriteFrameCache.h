@@ -48,7 +48,7 @@ public:
     ~SpriteFrameCache();
 
     // A frame as its sheet's list gives it, in any of the list formats.
-    struct FrameSpec {
+    struct FrameRecord {
         std::string name;
         Rect rect;
         Vec2 offset;
@@ -58,7 +58,7 @@ public:
     // A sheet's list as read: its frames and the full path of its picture.
     struct Sheet {
         bool ok = false;
-        std::vector<FrameSpec> frames;
+        std::vector<FrameRecord> frames;
         std::string picture;
         SDL_Surface* decoded = nullptr;  // set by a preload that decoded the picture
     };
