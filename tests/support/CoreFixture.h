@@ -23,11 +23,11 @@ protected:
         ::tzset();
         engine::resetEngine();
         engine::UserDefault::destroyInstance();
-        dir_ = std::filesystem::temp_directory_path() /
-               ("peaks-core-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_);
+        // A folder of its own: a parameterised test's name holds a slash, which would leave the
+        // folder above it behind after every run.
+        std::string tmpl = (std::filesystem::temp_directory_path() / "peaks-core-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
+        dir_ = tmpl;
         engine::UserDefault::setDataDirectory(dir_.string());
         host::clearPendingCallbacks();
         host::setCurrentHost(&host_);
@@ -41,7 +41,8 @@ protected:
         engine::resetEngine();
         engine::UserDefault::destroyInstance();
         engine::LocalTime::useSystemClock();
-        std::filesystem::remove_all(dir_);
+        std::error_code ec;
+        std::filesystem::remove_all(dir_, ec);
     }
     engine::UserDefault* store() { return engine::UserDefault::getInstance(); }
 
