@@ -224,7 +224,7 @@ TEST_F(LayerMergeStoreTest, TipButtonsTellWhatEachChestHolds) {
         for (engine::Node* child : parent->getChildren()) bubbles += child->getName() == name;
         EXPECT_EQ(bubbles, 1);
         // The bubble of the kind before has gone.
-        if (kind > 0) EXPECT_FALSE(store->tipButton(kind - 1)->getParent()->getChildByName(name)->isVisible());
+        if (kind > 0) { EXPECT_FALSE(store->tipButton(kind - 1)->getParent()->getChildByName(name)->isVisible()); }
     }
     // The last bubble over its card, and a bought chest on its way to the count.
     setCoins(4000);

@@ -123,7 +123,7 @@ TEST_F(AsiaJourneyBoardTest, ARollMovesThePieceAndPaysItsLanding) {
             EXPECT_TRUE(gained == 1000 || gained == 2000) << gained;
             paidCoins = true;
         }
-        if (t == AJ::kCellStreet) EXPECT_EQ(gained, 0);
+        if (t == AJ::kCellStreet) { EXPECT_EQ(gained, 0); }
         if (t == AJ::kCellChest) {
             seconds(3.0f);
             EXPECT_EQ(find<LayerAsiaJourneyChestOpen>("LayerAsiaJourneyChestOpen"), nullptr);
@@ -281,7 +281,7 @@ TEST_F(AsiaJourneyBoardTest, TheRouteEndsAtTheSidePanelAndTheCoinsAreWrittenInFu
             engine::Node* c = board->cell(p);
             if (c == nullptr) continue;
             const float x = c->convertToWorldSpace(engine::Vec2(0, 0)).x;
-            if (x > 1100) EXPECT_FALSE(c->isVisible()) << at << " " << p;
+            if (x > 1100) { EXPECT_FALSE(c->isVisible()) << at << " " << p; }
             if (x > 0 && x < 1000) {
                 EXPECT_TRUE(c->isVisible()) << at << " " << p;
                 ++before;
@@ -348,7 +348,7 @@ TEST_F(AsiaJourneyBoardTest, TheFirstStepsAreGuidedOnce) {
     for (int i = 0; i < 40 && board->isMoving(); ++i) seconds(0.25f);
     seconds(1.0f);
     const int t = board->cellTypes()[AJ::getPlayerCell()];
-    if (t < AJ::kCellFirstBuilding) EXPECT_EQ(AJ::getGuideStep(), 2);
+    if (t < AJ::kCellFirstBuilding) { EXPECT_EQ(AJ::getGuideStep(), 2); }
     board->removeFromParent();
     open();
     EXPECT_LE(AJ::getGuideStep(), 2);

@@ -129,7 +129,7 @@ TEST_F(AsiaJourneyModelTest, TaskDrawsGiveEveryKindATargetInItsRange) {
         seen[kind] = true;
         EXPECT_GE(AJ::getTaskTarget(), ranges[kind].low);
         EXPECT_LE(AJ::getTaskTarget(), ranges[kind].high);
-        if (kind == AJ::kTaskCoins) EXPECT_EQ(AJ::getTaskTarget() % 1000, 0);
+        if (kind == AJ::kTaskCoins) { EXPECT_EQ(AJ::getTaskTarget() % 1000, 0); }
         EXPECT_EQ(AJ::getTaskProgress(), 0);
         EXPECT_EQ(AJ::getTaskLeftTime(), AJ::kTaskTime);
     }

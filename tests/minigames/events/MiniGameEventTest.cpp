@@ -65,7 +65,7 @@ TEST_F(MiniGameEventTest, EveryStageCostsItsRowAndHasEnoughExactlyAtItsCost) {
             EXPECT_EQ(magicPair().getStageCost(), cost) << stage;
             EXPECT_EQ(magicPair().hasEnoughTickets(), delta == 0) << stage;
             // Past the path's end the walk starts again from stage 1, which costs less.
-            if (stage <= 8) EXPECT_EQ(magicPair().getPayableStages().stages, delta == 0 ? 1 : 0) << stage;
+            if (stage <= 8) { EXPECT_EQ(magicPair().getPayableStages().stages, delta == 0 ? 1 : 0) << stage; }
             EXPECT_EQ(magicPair().payStage(), delta == 0) << stage;
             EXPECT_EQ(magicPair().getTickets(), delta == 0 ? 0 : cost - 1) << stage;
         }

@@ -45,7 +45,7 @@ TEST_F(MiniGameTicketsTest, TheWonPanelBanksTheLevelsTicketsIntoItsEvent) {
         EXPECT_EQ(NodeMonkeyRunTicket::count(), 0) << c.name;
         seconds(3.5f);
         EXPECT_EQ(panel->spins()->isVisible(), c.badge) << c.name;
-        if (c.badge) EXPECT_EQ(panel->spinsText()->getString(), "1") << c.name;
+        if (c.badge) { EXPECT_EQ(panel->spinsText()->getString(), "1") << c.name; }
     }
 }
 

@@ -215,7 +215,7 @@ TEST_F(MagicPairTest, ThePairFinderShowsAPairWithoutCostingAMove) {
         if (c.boosters >= 0) setIntValue(keys::magic_booster_count, c.boosters);
         else store()->deleteValueForKey("magic_booster_count");
         ASSERT_NE(openBoard(2, c.coins), nullptr) << c.name;
-        if (c.boosters < 0) EXPECT_EQ(board->boosterBadge()->isVisible(), true) << c.name;
+        if (c.boosters < 0) { EXPECT_EQ(board->boosterBadge()->isVisible(), true) << c.name; }
         EXPECT_EQ(board->finderPrice()->isVisible(), c.boosters == 0) << c.name;
         tap(board->pairFinderButton());
         seconds(0.05f + 0.5f + 0.1f + Board::kMatchSeconds);

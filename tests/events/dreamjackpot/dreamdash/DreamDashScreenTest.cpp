@@ -298,7 +298,7 @@ TEST_F(DreamDashScreenTest, TheWonPanelBanksTheStarsAndCountsTheDice) {
         seconds(3.0f);
         ASSERT_NE(panel->spins(), nullptr);
         EXPECT_EQ(panel->spins()->isVisible(), c.badge) << c.tickets;
-        if (c.badge) EXPECT_EQ(text(panel->spinsText()), c.badgeText) << c.tickets;
+        if (c.badge) { EXPECT_EQ(text(panel->spinsText()), c.badgeText) << c.tickets; }
         EXPECT_EQ(text(panel->progressText()), std::to_string(c.ticketsAfter % 12) + "/12") << c.tickets;
         panel->removeFromParent();
     }

@@ -49,7 +49,7 @@ TEST_F(JackpotViewsTest, TheIconShowsWhileRunningAndTurnsFiveTicketsIntoADrop) {
         EXPECT_EQ(GameJackpot::getFreeDrops(), c.dropsAfter);
         EXPECT_EQ(getIntValue(keys::jackpot_ticket, -1), c.ticketsAfter);
         EXPECT_EQ(shown->badge()->isVisible(), c.dropsAfter > 0) << "the badge shows the new drop at once";
-        if (c.dropsAfter > 0) EXPECT_EQ(shown->badgeText()->getString(), std::to_string(c.dropsAfter));
+        if (c.dropsAfter > 0) { EXPECT_EQ(shown->badgeText()->getString(), std::to_string(c.dropsAfter)); }
         if (c.shown) {
             shoot("jackpot_icon");
             EXPECT_EQ(standInPixels(), 0);
