@@ -1,17 +1,22 @@
 #include "engine/audio/MutedAudioBackend.h"
 
+#include <algorithm>
+
 namespace engine {
+
+MutedAudioBackend::MutedAudioBackend() { stopped_.reserve(1024); }
 
 int MutedAudioBackend::play(const std::string&, bool, float) { return ++played_; }
 
 void MutedAudioBackend::stop(int id) {
     if (!known(id) || id <= stoppedUpTo_) return;
-    stopped_.insert(id);
+    const auto at = std::lower_bound(stopped_.begin(), stopped_.end(), id);
+    if (at != stopped_.end() && *at == id) return;
+    stopped_.insert(at, id);
     // Stops that join the stopped run need no entry of their own.
-    while (!stopped_.empty() && *stopped_.begin() == stoppedUpTo_ + 1) {
-        stopped_.erase(stopped_.begin());
-        ++stoppedUpTo_;
-    }
+    auto joined = stopped_.begin();
+    while (joined != stopped_.end() && *joined == stoppedUpTo_ + 1) ++joined, ++stoppedUpTo_;
+    stopped_.erase(stopped_.begin(), joined);
 }
 
 void MutedAudioBackend::stopAll() {
@@ -24,7 +29,8 @@ void MutedAudioBackend::pauseAll() { pausedUpTo_ = played_; }
 void MutedAudioBackend::resumeAll() { pausedUpTo_ = 0; }
 
 bool MutedAudioBackend::isPlaying(int id) const {
-    return known(id) && id > stoppedUpTo_ && id > pausedUpTo_ && stopped_.count(id) == 0;
+    return known(id) && id > stoppedUpTo_ && id > pausedUpTo_ &&
+           !std::binary_search(stopped_.begin(), stopped_.end(), id);
 }
 
 }  // namespace engine

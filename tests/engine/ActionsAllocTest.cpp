@@ -487,6 +487,8 @@ TEST_F(ActionsAlloc, LookingUpKnownFilesAndPlayingMutedSoundsAllocatesNothing) {
         found += full.empty() ? 0 : 1;
         found += files->fullPathForFilename(missing).empty() ? 0 : 1000;
         lastId = AudioEngine::play2d(names[0]);
+        // A looping sound stopped while older ones still play, as a table's deal does.
+        AudioEngine::stop(AudioEngine::play2d(names[0], true));
     }
     counting = false;
     EXPECT_EQ(allocations, 0);
