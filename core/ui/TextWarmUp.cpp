@@ -1,7 +1,6 @@
 #include "core/ui/TextWarmUp.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <set>
 #include <tuple>
@@ -12,6 +11,7 @@
 #include "core/LabelText.h"
 #include "core/StringPool.h"
 #include "core/Utf8.h"
+#include "core/ui/StagedBuild.h"
 #include "engine/director/Director.h"
 #include "engine/label/FontCache.h"
 #include "engine/layout/CSLoader.h"
@@ -19,14 +19,14 @@
 #include "engine/label/TextRuns.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextsInSight.h"
 
 namespace peaks::ui {
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
 // Glyphs already loaded cost a few microseconds; a frame loads them until this is spent.
-constexpr auto kFrameBudget = std::chrono::microseconds(150);
+constexpr double kFrameBudgetMs = 0.15;
 
 // The texts loaded since the engine started; its fonts, glyphs and parsed layouts stay loaded
 // until it resets, so a later win loads nothing again.
@@ -62,101 +62,60 @@ std::string keyOf(const ScreenText& t) {
     return key + "\n" + t.text;
 }
 
-// One frame's work, or part of one. A layout's file is read first for its labels' sizes; then
-// each font opens and its glyphs load; the tree and timeline come last, so building them opens
-// no font. The heavy pieces (`alone`) take a frame of their own.
-struct Piece {
-    enum class Kind { Sizes, Font, Outline, Glyphs, Tree, Timeline } kind;
-    PoolSlot layout{};
-    std::string fontFile{};
-    int pixelSize = 0;
-    std::string text{};
-    bool alone = true;
-    char32_t character = 0;
-    // Also draws the glyph once, for a screen whose labels all draw on its opening frame.
-    bool pictures = false;
-};
+// Loads the glyphs of `text` in a font at a size, and draws each once too with `pictures`.
+void loadGlyphs(const std::string& fontFile, int pixels, const std::string& text, bool pictures) {
+    engine::FontCache* fonts = engine::FontCache::getInstance();
+    TTF_Font* font = fonts->getFont(fontFile, pixels);
+    fonts->loadGlyphs(font, text);
+    if (pictures) fonts->loadGlyphPictures(font, text);
+}
 
-class TextWarmUp : public engine::Node {
+// Pieces run under the owner a few a frame, in turn with the other warm-ups, until all have run or
+// the owner leaves.
+class WarmUp : public engine::Node {
 public:
-    static TextWarmUp* create(std::vector<ScreenText> texts, bool first) {
-        auto* node = new TextWarmUp();
-        node->texts_ = std::move(texts);
-        if (first) gameState<WarmUpTurn>().first.insert(node);
-        node->init();
-        node->autorelease();
-        return node;
-    }
-    ~TextWarmUp() override { leaveFirst(this); }
+    ENGINE_CREATE_FUNC(WarmUp)
+    ~WarmUp() override { leaveFirst(this); }
     // Off the running scene it waits, and must not hold the others up.
     void onExit() override {
         leaveFirst(this);
         engine::Node::onExit();
     }
 
-    bool init() override {
-        if (!engine::Node::init()) return false;
-        for (const ScreenText& t : texts_) {
-            const bool seen = std::any_of(pieces_.begin(), pieces_.end(),
-                                          [&](const Piece& p) { return p.layout.index == t.layout.index; });
-            if (!seen) pieces_.push_back({.kind = Piece::Kind::Sizes, .layout = t.layout});
-        }
-        scheduleUpdate();
-        return true;
+    void add(std::function<void()> piece, bool alone = false) { pieces_.add(std::move(piece), alone); }
+    // Under owner; one that goes first works before every warm-up that does not.
+    void begin(engine::Node* owner, bool first, std::function<void()> done = {}) {
+        if (first) gameState<WarmUpTurn>().first.insert(this);
+        owner->addChild(this);
+        pieces_.start(this, [this, done = std::move(done)] {
+            leaveFirst(this);
+            if (done) done();
+        });
     }
-
-    void update(float) override {
-        if (!takeTurn(this)) return;
-        const auto start = Clock::now();
-        for (bool first = true; next_ < pieces_.size(); first = false) {
-            const bool alone = pieces_[next_].alone;
-            if (alone && !first) return;
-            load(next_++);
-            if (alone || Clock::now() - start >= kFrameBudget) return;
-        }
-        unscheduleUpdate();
-        done_ = true;
-        leaveFirst(this);
-        for (const ScreenText& t : texts_) gameState<LoadedTexts>().keys.insert(keyOf(t));
-    }
-
-    bool done() const { return done_; }
+    bool working() const { return pieces_.running(); }
 
 private:
-    // Reading a file adds pieces, so a piece is read by index, not held.
-    void load(size_t index) {
-        const Piece::Kind kind = pieces_[index].kind;
-        const PoolSlot layout = pieces_[index].layout;
-        engine::FontCache* fonts = engine::FontCache::getInstance();
-        switch (kind) {
-            case Piece::Kind::Sizes:
-                readSizes(layout);
-                break;
-            case Piece::Kind::Font:
-                fonts->getFont(pieces_[index].fontFile, pieces_[index].pixelSize);
-                break;
-            case Piece::Kind::Outline: {
-                const Piece& p = pieces_[index];
-                fonts->loadOutline(fonts->getFont(p.fontFile, p.pixelSize), p.character);
-                break;
-            }
-            case Piece::Kind::Glyphs: {
-                const Piece& p = pieces_[index];
-                TTF_Font* font = fonts->getFont(p.fontFile, p.pixelSize);
-                fonts->loadGlyphs(font, p.text);
-                if (p.pictures) fonts->loadGlyphPictures(font, p.text);
-                break;
-            }
-            case Piece::Kind::Tree:
-                // The loader keeps the parsed file; the nodes go with the frame.
-                engine::CSLoader::createNode(getPoolString(layout));
-                break;
-            case Piece::Kind::Timeline:
-                engine::CSLoader::createTimeline(getPoolString(layout));
-                break;
-        }
+    StagedBuild pieces_{{.budgetMs = kFrameBudgetMs, .mayWork = [this] { return takeTurn(this); }, .edgesAlone = false}};
+};
+
+// A layout's file is read first for its labels' sizes; then each font opens and its glyphs load;
+// the tree and timeline come last, so building them opens no font. The heavy pieces take a frame
+// of their own.
+class TextWarmUp : public WarmUp {
+public:
+    ENGINE_CREATE_FUNC(TextWarmUp)
+    static void start(engine::Node* owner, std::vector<ScreenText> texts, bool first) {
+        TextWarmUp* node = create();
+        node->texts_ = std::move(texts);
+        std::set<int> layouts;
+        for (const ScreenText& t : node->texts_)
+            if (layouts.insert(t.layout.index).second) node->add([node, layout = t.layout] { node->readSizes(layout); }, true);
+        node->begin(owner, first, [node] {
+            for (const ScreenText& t : node->texts_) gameState<LoadedTexts>().keys.insert(keyOf(t));
+        });
     }
 
+private:
     // Each text of the layout becomes its glyphs one by one in its label's font and size (in
     // every size of the layout's labels for a text with no path), then the whole text, for the
     // forms its glyphs take together.
@@ -186,9 +145,10 @@ private:
             }
         }
         // A whole screen's tree is built when it opens: building a large board's ahead would make
-        // an idle frame of a millisecond or more.
-        if (!wholeScreen) pieces_.push_back({.kind = Piece::Kind::Tree, .layout = layout});
-        pieces_.push_back({.kind = Piece::Kind::Timeline, .layout = layout});
+        // an idle frame of a millisecond or more. The loader keeps the parsed file; the nodes go
+        // with the frame.
+        if (!wholeScreen) add([layout] { engine::CSLoader::createNode(getPoolString(layout)); }, true);
+        add([layout] { engine::CSLoader::createTimeline(getPoolString(layout)); }, true);
     }
 
     // A font new at a size takes three frames of its own: one opens it, one sets its hinting up
@@ -199,83 +159,42 @@ private:
         if (!glyphsAdded_.emplace(font, size, text).second) return;
         const bool fontSeen = !fontsAdded_.emplace(font, size).second;
         if (!fontSeen) {
-            pieces_.push_back({.kind = Piece::Kind::Font, .fontFile = font, .pixelSize = size});
-            pieces_.push_back({Piece::Kind::Outline, {}, font, size, {}, true, characters[0]});
+            add([font, size] { engine::FontCache::getInstance()->getFont(font, size); }, true);
+            add([font, size, first = characters[0]] {
+                engine::FontCache* fonts = engine::FontCache::getInstance();
+                fonts->loadOutline(fonts->getFont(font, size), first);
+            }, true);
         }
-        pieces_.push_back({Piece::Kind::Glyphs, {}, font, size, std::move(text), !fontSeen, 0, pictures});
+        add([font, size, text = std::move(text), pictures] { loadGlyphs(font, size, text, pictures); }, !fontSeen);
     }
 
     std::vector<ScreenText> texts_;
-    std::vector<Piece> pieces_;
     std::set<std::tuple<std::string, int, std::string>> glyphsAdded_;
     std::set<std::pair<std::string, int>> fontsAdded_;
-    size_t next_ = 0;
-    bool done_ = false;
-};
-
-// Steps run in order, as many a frame as the budget holds (the first always runs).
-class StepsWarmUp : public engine::Node {
-public:
-    static StepsWarmUp* create(std::vector<std::function<void()>> steps) {
-        auto* node = new StepsWarmUp();
-        node->steps_ = std::move(steps);
-        node->init();
-        node->autorelease();
-        return node;
-    }
-
-    bool init() override {
-        if (!engine::Node::init()) return false;
-        scheduleUpdate();
-        return true;
-    }
-
-    void update(float) override {
-        if (!takeTurn(this)) return;
-        const auto start = Clock::now();
-        while (next_ < steps_.size()) {
-            steps_[next_++]();
-            if (Clock::now() - start >= kFrameBudget) return;
-        }
-        unscheduleUpdate();
-        steps_.clear();
-    }
-
-private:
-    std::vector<std::function<void()>> steps_;
-    size_t next_ = 0;
 };
 
 }  // namespace
 
 void warmUpSteps(engine::Node* owner, std::vector<std::function<void()>> steps) {
     if (owner == nullptr || steps.empty()) return;
-    owner->addChild(StepsWarmUp::create(std::move(steps)));
+    WarmUp* warmUp = WarmUp::create();
+    for (std::function<void()>& step : steps) warmUp->add(std::move(step));
+    warmUp->begin(owner, false);
 }
 
 void renderTextsAhead(engine::Node* owner, engine::Node* root) {
-    if (owner == nullptr || root == nullptr) return;
     std::vector<std::function<void()>> steps;
-    std::vector<engine::Node*> walk{root};
-    while (!walk.empty()) {
-        engine::Node* n = walk.back();
-        walk.pop_back();
-        engine::Label* label = dynamic_cast<engine::Label*>(n);
-        if (auto* text = dynamic_cast<engine::ui::Text*>(n)) label = text->getVirtualRenderer();
+    engine::ui::forEachLabel(root, engine::ui::LabelsIn::Tree, [&](engine::Label* label) {
         // Held, so a label dropped before its turn is not touched.
-        if (label != nullptr) steps.emplace_back([held = engine::RefPtr<engine::Label>(label)] { held->getTextTexture(); });
-        for (engine::Node* c : n->getChildren()) walk.push_back(c);
-    }
+        steps.emplace_back([held = engine::RefPtr<engine::Label>(label)] { held->getTextTexture(); });
+        return true;
+    });
     warmUpSteps(owner, std::move(steps));
 }
 
 std::function<void()> labelGlyphsStep(engine::ui::Text* label, std::string characters) {
     return [held = engine::RefPtr<engine::ui::Text>(label), characters = std::move(characters)] {
-        if (!held) return;
-        engine::FontCache* fonts = engine::FontCache::getInstance();
-        TTF_Font* font = fonts->getFont(held->getFontName(), engine::labelPixelSize(held->getFontSize()));
-        fonts->loadGlyphs(font, characters);
-        fonts->loadGlyphPictures(font, characters);
+        if (held) loadGlyphs(held->getFontName(), engine::labelPixelSize(held->getFontSize()), characters, true);
     };
 }
 
@@ -297,7 +216,7 @@ bool textsWarmed(const std::vector<ScreenText>& texts) {
 bool isWarmingUp(const engine::Node* owner) {
     if (owner == nullptr) return false;
     for (const engine::Node* child : owner->getChildren())
-        if (const auto* warmUp = dynamic_cast<const TextWarmUp*>(child); warmUp != nullptr && !warmUp->done()) return true;
+        if (const auto* warmUp = dynamic_cast<const TextWarmUp*>(child); warmUp != nullptr && warmUp->working()) return true;
     return false;
 }
 
@@ -308,7 +227,7 @@ void startWarmUp(engine::Node* owner, std::vector<ScreenText> texts, bool first)
     texts.erase(std::remove_if(texts.begin(), texts.end(), [&](const ScreenText& t) { return loaded.count(keyOf(t)) > 0; }),
                 texts.end());
     if (owner == nullptr || texts.empty()) return;
-    owner->addChild(TextWarmUp::create(std::move(texts), first));
+    TextWarmUp::start(owner, std::move(texts), first);
 }
 
 }  // namespace

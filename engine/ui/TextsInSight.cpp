@@ -13,27 +13,26 @@ namespace engine::ui {
 namespace {
 
 struct Walk {
+    // Null for the whole tree: nothing is left out.
     Renderer* renderer;
-    int left;
-    bool more = false;
+    const std::function<bool(Label*)>& each;
+    bool stopped = false;
 
     void label(Label* text, const AffineTransform& t) {
-        if (text == nullptr || !text->isVisible() || !text->needsTextTexture()) return;
-        const Size& size = text->getContentSize();
-        if (!renderer->isVisibleInClip(t, Size(std::ceil(size.width), std::ceil(size.height)))) return;
-        if (left == 0) {
-            more = true;
-            return;
+        if (text == nullptr) return;
+        if (renderer != nullptr) {
+            if (!text->isVisible()) return;
+            const Size& size = text->getContentSize();
+            if (!renderer->isVisibleInClip(t, Size(std::ceil(size.width), std::ceil(size.height)))) return;
         }
-        text->getTextTexture();
-        --left;
+        stopped = !each(text);
     }
 
     // As Node::visit and the scroll views' clips go.
     void node(Node* n, const AffineTransform& parent) {
-        if (!n->isVisible() || more) return;
+        if (stopped || (renderer != nullptr && !n->isVisible())) return;
         const AffineTransform t = parent * n->getNodeToParentTransform();
-        auto* view = dynamic_cast<ScrollView*>(n);
+        auto* view = renderer != nullptr ? dynamic_cast<ScrollView*>(n) : nullptr;
         if (view != nullptr) {
             const Size& size = view->getContentSize();
             renderer->pushClipRect(t.applyRect(Rect(0, 0, size.width, size.height)));
@@ -51,13 +50,27 @@ struct Walk {
 
 }  // namespace
 
-bool renderTextsInSight(Node* root, int most) {
-    Renderer* renderer = Director::getInstance()->getRenderer();
-    if (root == nullptr || renderer == nullptr) return false;
+void forEachLabel(Node* root, LabelsIn which, const std::function<bool(Label*)>& each) {
+    Renderer* renderer = which == LabelsIn::Sight ? Director::getInstance()->getRenderer() : nullptr;
+    if (root == nullptr || (which == LabelsIn::Sight && renderer == nullptr)) return;
     Node* parent = root->getParent();
-    Walk walk{renderer, most};
+    Walk walk{renderer, each};
     walk.node(root, parent != nullptr ? parent->getNodeToWorldTransform() : AffineTransform::IDENTITY);
-    return walk.more;
+}
+
+bool renderTextsInSight(Node* root, int most) {
+    bool more = false;
+    forEachLabel(root, LabelsIn::Sight, [&](Label* label) {
+        if (!label->needsTextTexture()) return true;
+        if (most == 0) {
+            more = true;
+            return false;
+        }
+        label->getTextTexture();
+        --most;
+        return true;
+    });
+    return more;
 }
 
 }  // namespace engine::ui
