@@ -53,7 +53,7 @@ TEST(Options, TheAutoplayStrideIsOneOrMore) {
         Options opt;
         std::string error;
         EXPECT_EQ(parse({"--autoplay", "1-100", "--every", c.value}, opt, error), c.ok) << error;
-        if (c.ok) EXPECT_EQ(opt.autoplayEvery, c.every);
+        if (c.ok) { EXPECT_EQ(opt.autoplayEvery, c.every); }
     }
     Options plain;
     std::string error;

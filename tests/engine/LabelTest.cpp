@@ -449,7 +449,7 @@ TEST_F(LabelTest, AWordWiderThanAFixedBoxEndsInAnEllipsis) {
         EXPECT_EQ(line.substr(line.size() - 3), "\u2026") << line;
         EXPECT_TRUE(isValidUtf8(line));
         EXPECT_NE(l->getTextTexture(), nullptr);
-        if (c.lines == 2 && c.font == kFont) EXPECT_EQ(l->getLines()[1], "next");
+        if (c.lines == 2 && c.font == kFont) { EXPECT_EQ(l->getLines()[1], "next"); }
         if (std::string(c.text).size() > 3) {
             EXPECT_LT(line.size(), std::string(c.text).size()) << "the word is cut";
         }

@@ -146,8 +146,8 @@ TEST_F(VillaOnHome, ThePlayerPansTheRoomBothWaysWithinItsWalls) {
         const engine::Vec2 from(1000, 160);
         for (int i = 0; i < 4; ++i) testdriver::drag(from, from + c.by * 0.25f);
         const engine::Vec2 at = villa->roomNode->convertToWorldSpace(c.corner);
-        if (c.seen.x >= 0) EXPECT_NEAR(at.x, c.seen.x, 0.5f) << c.by.x << "," << c.by.y;
-        if (c.seen.y >= 0) EXPECT_NEAR(at.y, c.seen.y, 0.5f) << c.by.x << "," << c.by.y;
+        if (c.seen.x >= 0) { EXPECT_NEAR(at.x, c.seen.x, 0.5f) << c.by.x << "," << c.by.y; }
+        if (c.seen.y >= 0) { EXPECT_NEAR(at.y, c.seen.y, 0.5f) << c.by.x << "," << c.by.y; }
     }
 }
 

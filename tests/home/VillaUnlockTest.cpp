@@ -145,7 +145,7 @@ TEST_F(VillaUnlock, TheVillaBarOpensTheSelectorTitledInThePlayersLanguage) {
         ASSERT_NE(title, nullptr);
         EXPECT_FALSE(title->getString().empty());
         EXPECT_EQ(title->getString(), getStringById(596, c.language));
-        if (c.language != 0) EXPECT_NE(title->getString(), getStringById(596, 0)) << "not left in English";
+        if (c.language != 0) { EXPECT_NE(title->getString(), getStringById(596, 0)) << "not left in English"; }
         EXPECT_TRUE(title->isVisible());
     }
     setLanguage(0);

@@ -185,7 +185,7 @@ TEST_P(CardPoolTest, ADealtAgainCardIsANewCardOfItsNewData) {
     engine::RefPtr<NodeCard> again(dealCardNode(nextData(c), &tableB_));
     ASSERT_NE(again.get(), nullptr);
     EXPECT_EQ(NodeCard::constructions() - madeBefore, c.reused ? 0u : 1u);
-    if (c.reused) EXPECT_EQ(again.get(), old) << "the pool dealt its own card again";
+    if (c.reused) { EXPECT_EQ(again.get(), old) << "the pool dealt its own card again"; }
     engine::RandomSource::get().fixSeed(11);
     engine::RefPtr<NodeCard> fresh(makeCardNode(nextData(c)));
     ASSERT_NE(fresh.get(), nullptr);

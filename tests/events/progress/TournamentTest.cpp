@@ -76,8 +76,8 @@ TEST_F(TournamentTest, TheMailPaysPlacesOneToTenOnce) {
         engine::resetEngine();
         LayerInbox::loadMails();
         ASSERT_EQ(LayerInbox::mailCount(), c.mails) << c.stars << " round " << c.round;
-        if (c.mails == 1) EXPECT_EQ(LayerInbox::getMail(0).value, c.coins) << c.stars;
-        if (c.stars > 0) EXPECT_EQ(Tournament::getStars(), 0);
+        if (c.mails == 1) { EXPECT_EQ(LayerInbox::getMail(0).value, c.coins) << c.stars; }
+        if (c.stars > 0) { EXPECT_EQ(Tournament::getStars(), 0); }
     }
 }
 

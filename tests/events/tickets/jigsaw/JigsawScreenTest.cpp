@@ -205,7 +205,7 @@ TEST_F(JigsawScreenTest, TheIconsBadgeCountsDiceAndTheDiceTicketsPromise) {
         EXPECT_TRUE(home->iconPlace(HomeIcon::Jigsaw)->isVisible());
         seconds(1.1f);
         EXPECT_EQ(icon->badge()->isVisible(), c.badge > 0);
-        if (c.badge > 0) EXPECT_EQ(icon->badgeText()->getString(), std::to_string(c.badge));
+        if (c.badge > 0) { EXPECT_EQ(icon->badgeText()->getString(), std::to_string(c.badge)); }
     }
 }
 

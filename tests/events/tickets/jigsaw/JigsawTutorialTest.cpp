@@ -70,7 +70,7 @@ TEST_F(JigsawTutorialTest, EachGuideShowsOnItsOwnStepWhileTheRunLasts) {
                 EXPECT_EQ(g.tryShow(), shows) << g.step << " at " << stored << " running " << running;
                 EXPECT_EQ(guide()->isVisible(), shows) << g.step << " at " << stored << " running " << running;
                 EXPECT_EQ(Jigsaw::getGuideStep(), shows ? stored + 1 : stored) << g.step << " at " << stored;
-                if (shows) EXPECT_EQ(shownWords(), row(g.row));
+                if (shows) { EXPECT_EQ(shownWords(), row(g.row)); }
             }
 }
 

@@ -92,7 +92,7 @@ TEST_F(ShellScreenTest, TheStartPaysForMissingTicketsOrAsksForCoins) {
         LayerShell* screen = openShell();
         ASSERT_NE(screen, nullptr);
         frames(40);
-        if (c.tickets < 10) EXPECT_EQ(screen->coinText()->getString(), "14,000");
+        if (c.tickets < 10) { EXPECT_EQ(screen->coinText()->getString(), "14,000"); }
         testdriver::tap(screen->mainButton());
         frames(5);
         EXPECT_EQ(ShellEvent::floor(), c.floorAfter);
