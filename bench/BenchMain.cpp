@@ -243,6 +243,12 @@ const std::vector<Row>& rows() {
          [](const Results& r) { return counter(r, "BM_QueueOpenedBoard/1", "opening_frame_ms"); }, "ms", 4, true},
         {"the same with no idle frame before home (the journey started on that visit)",
          [](const Results& r) { return counter(r, "BM_QueueOpenedBoard/0", "opening_frame_ms"); }, "ms", kNoGoal, true},
+        {"the frame that shows the won layer after a win with an empty stock (no cascade), null renderer's draw pass",
+         [](const Results& r) { return counter(r, "BM_WonLayerNoCascade/0", "opening_frame_ms"); }, "ms", 0.5, true},
+        {"the slowest frame of that layer's first second",
+         [](const Results& r) { return counter(r, "BM_WonLayerNoCascade/0", "slowest_shown_frame_ms"); }, "ms", 0.5, true},
+        {"the slowest frame of the last plays before it, where the layer is built ahead",
+         [](const Results& r) { return counter(r, "BM_WonLayerNoCascade/0", "slowest_last_plays_frame_ms"); }, "ms", kNoGoal, true},
     };
     return table;
 }
