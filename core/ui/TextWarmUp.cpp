@@ -106,6 +106,18 @@ public:
     }
 
     void update(float) override {
+        // A large screen's file takes most of a frame to read: its files are read on workers
+        // from the first frame, and the frames until the next one is leave their turn to the
+        // other warm-ups.
+        if (!readAhead_) {
+            readAhead_ = true;
+            bool started = false;
+            for (const Piece& p : pieces_) started = engine::CSLoader::preload(getPoolString(p.layout)) || started;
+            if (started) return;
+        }
+        if (next_ < pieces_.size() && pieces_[next_].kind == Piece::Kind::Sizes &&
+            engine::CSLoader::isPreloading(getPoolString(pieces_[next_].layout)))
+            return;
         if (!takeTurn(this)) return;
         const auto start = Clock::now();
         for (bool first = true; next_ < pieces_.size(); first = false) {
@@ -210,6 +222,7 @@ private:
     std::set<std::tuple<std::string, int, std::string>> glyphsAdded_;
     std::set<std::pair<std::string, int>> fontsAdded_;
     size_t next_ = 0;
+    bool readAhead_ = false;
     bool done_ = false;
 };
 
