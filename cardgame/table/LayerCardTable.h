@@ -199,7 +199,7 @@ private:
     void prepareWinLayer();
     // One frame's piece of that.
     void stepWinLayerAhead();
-    // A win shown while the layer is still built ahead waits for it, at most a short while.
+    // A win shown while the layer is still built ahead waits the few frames it needs.
     bool holdWinLayer();
     bool isWinNear();
     // A layer built ahead for the level played before is not this one's.

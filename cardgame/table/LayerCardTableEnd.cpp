@@ -152,8 +152,6 @@ constexpr const char* kWinHoldKey = "hold_win";
 // player's few seconds, about what loading, building and rendering the layer take with four
 // events running.
 constexpr size_t kNearWinCards = 8;
-// A win shown before the layer is ready waits at most this long for it.
-constexpr float kMostWinHoldSeconds = 1.0f;
 }  // namespace
 
 bool LayerCardTable::isWinNear() {
@@ -223,13 +221,11 @@ bool LayerCardTable::holdWinLayer() {
         return false;
     if (!winShowHeld_) {
         winShowHeld_ = true;
-        // Shown on the frame after the one that made it ready, which had work of its own.
+        // Shown on the frame after the one that made it ready, which had work of its own. The
+        // wait is short: the win builds the layer at once, and each frame renders a text at least.
         schedule(
-            [this, held = 0.0f](float dt) mutable {
-                held += dt;
-                const bool ready = winAhead_ == WinAhead::Ready &&
-                                   engine::Director::getInstance()->getTotalFrames() > readyFrame_;
-                if (!ready && held < kMostWinHoldSeconds) return;
+            [this](float) {
+                if (winAhead_ != WinAhead::Ready || engine::Director::getInstance()->getTotalFrames() <= readyFrame_) return;
                 winHoldOver_ = true;
                 unschedule(kWinHoldKey);
                 showWinLayer();
