@@ -142,7 +142,8 @@ void LayerCardTable::warmUpWinTexts() {
     if (const auto& before = levelWonHooks().beforeWinLayerTexts) before(texts);
     LayerWin::addScreenTexts(texts);
     ui::warmUpTexts(this, std::move(texts));
-    LayerWin::preloadPictures();
+    // A frame of its own: each sheet's read starts there.
+    ui::warmUpSteps(this, {[] { LayerWin::preloadPictures(); }});
 }
 
 namespace {
