@@ -243,6 +243,20 @@ const std::vector<Row>& rows() {
          [](const Results& r) { return counter(r, "BM_QueueOpenedBoard/1", "opening_frame_ms"); }, "ms", 4, true},
         {"the same with no idle frame before home (the journey started on that visit)",
          [](const Results& r) { return counter(r, "BM_QueueOpenedBoard/0", "opening_frame_ms"); }, "ms", kNoGoal, true},
+        {"the frame that shows the won layer after a win with an empty stock (no cascade), null renderer's draw pass",
+         [](const Results& r) { return counter(r, "BM_WonLayerNoCascade/0", "opening_frame_ms"); }, "ms", 0.5, true},
+        {"the slowest frame of that layer's first second",
+         [](const Results& r) { return counter(r, "BM_WonLayerNoCascade/0", "slowest_shown_frame_ms"); }, "ms", 0.5, true},
+        {"the slowest frame of the last plays before it, where the layer is built ahead",
+         [](const Results& r) { return counter(r, "BM_WonLayerNoCascade/0", "slowest_last_plays_frame_ms"); }, "ms", kNoGoal, true},
+        {"the offer of more cards over a card table, opening frame (the first in the process included), null renderer's draw pass",
+         [](const Results& r) { return counter(r, "BM_EndLayerOpening/0", "opening_frame_ms"); }, "ms", 4, true},
+        {"the quit popup over a card table, opening frame",
+         [](const Results& r) { return counter(r, "BM_EndLayerOpening/1", "opening_frame_ms"); }, "ms", 4, true},
+        {"the lost layer, opening frame",
+         [](const Results& r) { return counter(r, "BM_EndLayerOpening/2", "opening_frame_ms"); }, "ms", 4, true},
+        {"the slowest frame of the lost layer's first second",
+         [](const Results& r) { return counter(r, "BM_EndLayerOpening/2", "slowest_shown_frame_ms"); }, "ms", kNoGoal, true},
     };
     return table;
 }

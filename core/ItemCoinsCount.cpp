@@ -13,6 +13,7 @@
 #include "core/Notices.h"
 #include "core/Sound.h"
 #include "core/StringPool.h"
+#include "core/ui/TextWarmUp.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/base/NotificationCenter.h"
@@ -279,6 +280,13 @@ void ItemCoinsCount::bindIconNode(Node* placeholder, Node* parent) {
 
 void ItemCoinsCount::refreshView() {
     setLabelString(label_.get(), formatThousands(std::max(0, count() - gCoinsInFlight)));
+}
+
+std::function<void()> ItemCoinsCount::glyphsStep() const {
+    auto* text = dynamic_cast<engine::ui::Text*>(label_.get());
+    // A bitmap font's glyphs are its sheet's.
+    if (text == nullptr) return [] {};
+    return ui::labelGlyphsStep(text, formatThousands(1234567890));
 }
 
 void ItemCoinsCount::onButtonTouch(engine::ui::Widget::TouchEventType type) {

@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+
 #include "engine/base/Ref.h"
 #include "engine/base/Types.h"
 #include "engine/scene/Node.h"
@@ -41,6 +43,9 @@ public:
     void bindIconNode(engine::Node* placeholder, engine::Node* parent);
     // The balance with thousands separators, less the coins still flying to the counters.
     void refreshView();
+    // A warm-up step that loads the glyphs of its next balances (the digits and the language's
+    // separator) in its label's font, measured and drawn, for a balance about to change.
+    std::function<void()> glyphsStep() const;
 
 private:
     static void onButtonTouch(engine::ui::Widget::TouchEventType type);

@@ -135,19 +135,15 @@ bool declareEvent(const EventDeclaration& event) {
                                                  event.wonPanel->pictures});
     }
     if (event.onLevelWon) putListed(cardgame::levelWonHooks().onLevelWon, listed.onLevelWon, event.type, event.onLevelWon);
-    // The queue may open its screen as home opens after the win: the won layer's idle frames,
-    // once its opening has played, load what that screen shows. The hook runs on the frame that
-    // shows the layer, and a large screen's layout file takes most of a frame to read, so even
-    // making the icon that names those texts waits until then.
+    // The queue may open its screen as home opens after the win: the won layer's idle frames
+    // load what that screen shows. The hook runs on the frame that shows the layer, so even
+    // making the icon that names those texts waits for a step of its own; the screen's layout
+    // files are read on the worker meanwhile.
     std::function<void(int)> warmOnWin;
     if (event.popup && event.icon && event.icon->make) {
-        constexpr float kAfterWonLayerOpening = 1.2f;
-        warmOnWin = [make = event.icon->make, key = "warm_on_win_" + std::to_string(event.type)](int) {
+        warmOnWin = [make = event.icon->make](int) {
             engine::Node* scene = engine::Director::getInstance()->getRunningScene();
-            if (scene == nullptr) return;
-            // Scheduled on the scene, so the scene is there when it runs.
-            scene->scheduleOnce([make, scene](float) { ui::warmUpSteps(scene, {[make, scene] { EventIcon::warmUpScreenOf(make, scene); }}); },
-                                kAfterWonLayerOpening, key);
+            if (scene != nullptr) ui::warmUpSteps(scene, {[make, scene] { EventIcon::warmUpScreenOf(make, scene); }});
         };
     }
     // Booked only by an event that warms; one that no longer does books nothing in its place.

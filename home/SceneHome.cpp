@@ -178,6 +178,7 @@ bool SceneHome::init() {
     ui::afterDelay(this, kWarmUpLevelAfterSeconds, [this] {
         std::vector<ui::ScreenText> layouts;
         cardgame::SceneGame::addOpeningLayouts(layouts);
+        cardgame::SceneGame::addEndLayouts(layouts);
         ui::warmUpTexts(this, std::move(layouts));
     });
     return true;

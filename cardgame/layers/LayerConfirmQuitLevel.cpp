@@ -55,6 +55,10 @@ bool LayerConfirmQuitLevel::hasProgressToLose() {
     return false;
 }
 
+void LayerConfirmQuitLevel::addScreenTexts(std::vector<ui::ScreenText>& texts) {
+    ui::addLayoutTexts(texts, pool::confirm_quit_csb, {kTextRow, kStayRow});
+}
+
 bool LayerConfirmQuitLevel::init() {
     if (!PopupScreen::init()) return false;
     playEffect(sfx::browser_accessiblequickly_fil_personal);

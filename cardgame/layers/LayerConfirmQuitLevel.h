@@ -3,6 +3,7 @@
 
 #include "cardgame/layers/LevelQuitHooks.h"
 #include "core/ui/PopupScreen.h"
+#include "core/ui/TextWarmUp.h"
 
 namespace engine::ui {
 class Button;
@@ -22,6 +23,10 @@ public:
     static bool hasProgressToLose();
 
     ENGINE_CREATE_FUNC(LayerConfirmQuitLevel)
+
+    // What it shows, for a warm-up ahead of its first opening: its texts in every size of its file.
+
+    static void addScreenTexts(std::vector<ui::ScreenText>& texts);
     bool init() override;
     // The close button: the quit is confirmed.
     void onConfirmQuit();

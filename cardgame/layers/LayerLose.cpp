@@ -43,6 +43,10 @@ constexpr int kOpenLastFrame = 20;
 
 }  // namespace
 
+void LayerLose::addScreenTexts(std::vector<ui::ScreenText>& texts) {
+    ui::addLayoutTexts(texts, pool::lose_csb, {kCaptionRows[0], kCaptionRows[1], kCaptionRows[2], kRetryRow, kQuitRow, kTitleRow});
+}
+
 bool LayerLose::init() {
     if (!PopupScreen::init()) return false;
     openPopup(pool::lose_csb, kOpenLastFrame);

@@ -1,5 +1,8 @@
 #pragma once
+#include <vector>
+
 #include "core/ui/PopupScreen.h"
+#include "core/ui/TextWarmUp.h"
 
 namespace engine::ui {
 class Button;
@@ -12,6 +15,8 @@ namespace peaks::cardgame {
 class LayerLose : public ui::PopupScreen {
 public:
     ENGINE_CREATE_FUNC(LayerLose)
+    // What it shows, for a warm-up ahead of its first opening: its texts in every size of its file.
+    static void addScreenTexts(std::vector<ui::ScreenText>& texts);
     bool init() override;
     // Fills the coin labels and plays the lose sound.
     void refreshView() override;

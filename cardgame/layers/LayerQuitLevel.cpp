@@ -19,6 +19,10 @@ constexpr int kTitleRow = 85, kTextRow = 86, kQuitRow = 87, kStayRow = 88;
 constexpr int kTextLines = 2;
 }  // namespace
 
+void LayerQuitLevel::addScreenTexts(std::vector<ui::ScreenText>& texts) {
+    ui::addLayoutTexts(texts, pool::quit_csb, {kTitleRow, kTextRow, kQuitRow, kStayRow});
+}
+
 bool LayerQuitLevel::init() {
     if (!PopupScreen::init()) return false;
     playEffect(sfx::browser_accessiblequickly_fil_personal);

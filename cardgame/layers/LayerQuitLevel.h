@@ -1,5 +1,8 @@
 #pragma once
+#include <vector>
+
 #include "core/ui/PopupScreen.h"
+#include "core/ui/TextWarmUp.h"
 
 namespace engine::ui {
 class Button;
@@ -14,6 +17,10 @@ public:
     static constexpr const char* kNodeName = "LayerQuitLevel";
 
     ENGINE_CREATE_FUNC(LayerQuitLevel)
+
+    // What it shows, for a warm-up ahead of its first opening: its texts in every size of its file.
+
+    static void addScreenTexts(std::vector<ui::ScreenText>& texts);
     bool init() override;
     void onQuit();
     // The close button and the second button: the level goes on.

@@ -41,6 +41,10 @@ void LayerWatchAddCards::resetForLevel() { hasShowAdd3() = false; }
 
 std::string LayerWatchAddCards::nodeName() { return getPoolString(pool::watch_add_cards_layer); }
 
+void LayerWatchAddCards::addScreenTexts(std::vector<ui::ScreenText>& texts) {
+    ui::addLayoutTexts(texts, pool::offer_csb, {kHeadRow, kTextRow, kAddFiveTitleRow, kAddThreeTitleRow, kWatchRow});
+}
+
 bool LayerWatchAddCards::init() {
     if (!PopupScreen::init()) return false;
     playEffect(sfx::browser_accessiblequickly_fil_personal);

@@ -1,7 +1,10 @@
 #pragma once
+#include <vector>
+
 #include <string>
 
 #include "core/ui/PopupScreen.h"
+#include "core/ui/TextWarmUp.h"
 
 namespace engine::ui {
 class Button;
@@ -27,6 +30,10 @@ public:
     static std::string nodeName();
 
     ENGINE_CREATE_FUNC(LayerWatchAddCards)
+
+    // What it shows, for a warm-up ahead of its first opening: its texts in every size of its file.
+
+    static void addScreenTexts(std::vector<ui::ScreenText>& texts);
     // Shows the variant and books it: the day's +5 chance or the level's +3 chance is used up.
     bool init() override;
     void onVideo();

@@ -102,7 +102,7 @@ void LayerWin::addScreenTexts(std::vector<ui::ScreenText>& texts) {
     texts.push_back({kSlotPanelFile, {pool::panel_frame, pool::panel, kSlotStreakGroup}, digits});
     texts.push_back({kSlotPanelFile, {pool::panel_frame, pool::panel, kSlotLevelGroup}, digits});
     texts.push_back({kSlotPanelFile, {pool::panel_frame, pool::panel, pool::coin_board, pool::total_coins_label}, digits});
-    // The running events' panels are built on the entry frame, so their texts are loaded ahead too.
+    // The running events' panels are built ahead with the layer, their texts loaded before.
     for (const LevelWonHooks::Panel& p : levelWonHooks().panels)
         if (p.texts && isShowing(p)) p.texts(texts);
 }
@@ -201,6 +201,12 @@ bool LayerWin::renderTextsAhead(std::chrono::microseconds budget) {
         if (std::chrono::steady_clock::now() - start >= budget) break;
     }
     return unrendered_.empty();
+}
+
+void LayerWin::recountAhead() {
+    countsShown_ = false;
+    textsListed_ = false;
+    unrendered_.clear();
 }
 
 void LayerWin::preloadNextTable() {

@@ -37,6 +37,9 @@ public:
     // panels (a step a call, each once its texts are loaded), then renders the first textures of
     // its texts until `budget` is spent (one at least); true once every text is rendered.
     bool renderTextsAhead(std::chrono::microseconds budget);
+    // The counts changed since (the layer was built before the last plays): renderTextsAhead
+    // sets them again and renders what changed.
+    void recountAhead();
     // Pays and shows the result; runs once, when the table has added the layer.
     void refreshView() override;
     // What both buttons do: the next level, and back to the home scene.

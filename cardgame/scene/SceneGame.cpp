@@ -2,7 +2,9 @@
 
 #include "cardgame/LevelSession.h"
 #include "cardgame/layers/LayerGameUI.h"
+#include "cardgame/layers/LayerConfirmQuitLevel.h"
 #include "cardgame/layers/LayerLose.h"
+#include "cardgame/layers/LayerQuitLevel.h"
 #include "cardgame/layers/LayerWatchAddCards.h"
 #include "cardgame/layers/QuitFlow.h"
 #include "cardgame/layers/TablePopups.h"
@@ -30,6 +32,13 @@ void SceneGame::addOpeningLayouts(std::vector<ui::ScreenText>& layouts) {
                           pool::wild_b_csb, pool::quit_b_csb, pool::panel_purchase_popups_csb, pool::plain_csb,
                           pool::wild_csb})
         layouts.push_back({file, {}, ""});
+}
+
+void SceneGame::addEndLayouts(std::vector<ui::ScreenText>& layouts) {
+    LayerWatchAddCards::addScreenTexts(layouts);
+    LayerQuitLevel::addScreenTexts(layouts);
+    LayerConfirmQuitLevel::addScreenTexts(layouts);
+    LayerLose::addScreenTexts(layouts);
 }
 
 bool SceneGame::init() {

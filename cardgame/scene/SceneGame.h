@@ -19,6 +19,10 @@ public:
     // The layouts the first level of a process reads as it opens (the level-start popup, the
     // scene, its HUD and the cards most levels deal), for a scene to load in its idle frames.
     static void addOpeningLayouts(std::vector<ui::ScreenText>& layouts);
+    // The layouts and texts of the screens that end a level other than by a win (the offer of
+    // more cards, the quit popups, the lost layer), for the same warm-up: their first opening in
+    // a process would otherwise read them and load their glyphs on the frame the player tapped.
+    static void addEndLayouts(std::vector<ui::ScreenText>& layouts);
     bool init() override;
     ~SceneGame() override;
 

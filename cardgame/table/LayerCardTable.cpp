@@ -105,6 +105,7 @@ void LayerCardTable::startLevel() {
     levelOver_ = false;
     levelWon_ = false;
     clearCheckDue_ = false;
+    dropWinLayerAhead();
     endShake();
     LevelSession::get().streakCoinsCount = 0;
     LevelSession::get().hasPlayed = 0;
@@ -132,6 +133,8 @@ void LayerCardTable::update(float dt) {
     // The idle clock wrapped: five seconds without a move.
     if (model_.idleTime < idle) showIdleHint();
     if (shake_.isActive()) setPosition(shake_.step(getPosition(), dt));
+    if (winAhead_ == WinAhead::None && !levelOver_ && pendingSteps_ == 0 && !LevelSession::get().isForbid && isWinNear())
+        prepareWinLayer();
     if (clearCheckDue_ && pendingSteps_ == 0) {
         clearCheckDue_ = false;
         checkTableCleared();

@@ -193,10 +193,25 @@ private:
     void cascadeStep(size_t index);
     // The screens the win opens after the cascade have their texts' fonts and glyphs loaded meanwhile.
     void warmUpWinTexts();
-    // The won layer is built off the scene while the cascade plays, its texts rendered a few a
-    // frame, so the frame that shows it only adds it.
-    void prepareWinLayer(float cascadeSeconds);
+    // The won layer is built off the scene once the win is near (the last desk's last few cards)
+    // or has come, after its texts are loaded, its texts then rendered a few a frame, so the frame
+    // that shows it only adds it. Once per level.
+    void prepareWinLayer();
+    // One frame's piece of that.
+    void stepWinLayerAhead();
+    // A win shown while the layer is still built ahead waits the few frames it needs.
+    bool holdWinLayer();
+    bool isWinNear();
+    // A layer built ahead for the level played before is not this one's.
+    void dropWinLayerAhead();
     engine::RefPtr<engine::Node> preparedWin_;
+    enum class WinAhead { None, Warming, Rendering, Ready };
+    WinAhead winAhead_ = WinAhead::None;
+    bool winWarmedBefore_ = false;
+    bool winShowHeld_ = false;
+    bool winHoldOver_ = false;
+    bool counterWarmed_ = false;
+    unsigned long long readyFrame_ = 0;
     // Adds a card node to the layer as the view of its model card.
     void show(NodeCard* card, int z);
     // Takes the nodes of a pile off the layer.

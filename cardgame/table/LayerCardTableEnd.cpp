@@ -16,6 +16,7 @@
 #include "cardgame/table/LayerCardTable.h"
 #include "cardgame/cards/CardPool.h"
 #include "cardgame/table/TableMotion.h"
+#include "core/ItemCoinsCount.h"
 #include "core/LevelWonHooks.h"
 #include "core/Sound.h"
 #include "core/ui/TextWarmUp.h"
@@ -120,13 +121,11 @@ void LayerCardTable::playWinCascade() {
     if (hud) closeQuitFlow(hud);
     const auto& stock = model_.stock;
     LevelSession::get().leftCardsCount = static_cast<int>(stock.size());
+    prepareWinLayer();
     if (stock.empty()) {
         checkShowPiggyBank();
         return;
     }
-    warmUpWinTexts();
-    // The last step ends the cascade 0.5 s after it starts.
-    prepareWinLayer(0.3f * static_cast<float>(stock.size() - 1) + 0.8f);
     for (size_t i = 0; i < stock.size(); ++i) {
         NodeCard* card = nodeOf(stock[i]);
         if (card == nullptr) continue;
@@ -143,40 +142,98 @@ void LayerCardTable::warmUpWinTexts() {
     if (const auto& before = levelWonHooks().beforeWinLayerTexts) before(texts);
     LayerWin::addScreenTexts(texts);
     ui::warmUpTexts(this, std::move(texts));
-    LayerWin::preloadPictures();
+    // A frame of its own: each sheet's read starts there.
+    ui::warmUpSteps(this, {[] { LayerWin::preloadPictures(); }});
 }
 
-void LayerCardTable::prepareWinLayer(float cascadeSeconds) {
-    // Once the warm-up has read the layer's layouts and loaded its texts (a frame after its last,
-    // which had work of its own), or in time for a short cascade.
-    constexpr float kBuildAfterSeconds = 0.9f, kTextsAheadSeconds = 0.2f;
-    // A text's first texture takes 20 to 200 microseconds.
-    static constexpr std::chrono::microseconds kTextsBudget{100};
-    const float latest = cascadeSeconds - kTextsAheadSeconds, first = std::min(kBuildAfterSeconds, latest);
-    const std::string waitKey = "prepare_win_wait", key = "prepare_win";
-    // Scheduled now, so the frames that wait make nothing.
-    schedule(
-            [this, waitKey, key, first, latest, elapsed = 0.0f, doneBefore = false](float dt) mutable {
-                elapsed += dt;
-                if (elapsed < first) return;
-                const bool done = !ui::isWarmingUp(this);
-                if (!(done && doneBefore) && elapsed < latest) {
-                    doneBefore = done;
-                    return;
-                }
-                unschedule(waitKey);
-                if (getParent() == nullptr || getParent()->getChildByName(LayerWin::nodeName()) != nullptr) return;
-                preparedWin_.reset(LayerWin::create());
-                // With nothing drawn, no text is ever rendered.
-                if (!preparedWin_ || engine::Director::getInstance()->getRenderer() == nullptr) return;
-                schedule(
-                    [this, key](float) {
-                        auto* win = static_cast<LayerWin*>(preparedWin_.get());
-                        if (win == nullptr || win->isRunning() || win->renderTextsAhead(kTextsBudget)) unschedule(key);
-                    },
-                    0.0f, key);
+namespace {
+constexpr const char* kWinAheadKey = "prepare_win";
+constexpr const char* kWinHoldKey = "hold_win";
+// With this many cards or fewer left on the last desk the win is a few plays away: a quick
+// player's few seconds, about what loading, building and rendering the layer take with four
+// events running.
+constexpr size_t kNearWinCards = 8;
+}  // namespace
+
+bool LayerCardTable::isWinNear() {
+    return model_.table.size() <= kNearWinCards && model_.deskIndex + 1 >= LevelData::get().getTableCount();
+}
+
+void LayerCardTable::dropWinLayerAhead() {
+    unschedule(kWinAheadKey);
+    unschedule(kWinHoldKey);
+    preparedWin_.reset();
+    winAhead_ = WinAhead::None;
+    winShowHeld_ = winHoldOver_ = counterWarmed_ = false;
+}
+
+void LayerCardTable::prepareWinLayer() {
+    if (winAhead_ != WinAhead::None) return;
+    winAhead_ = WinAhead::Warming;
+    winWarmedBefore_ = false;
+    warmUpWinTexts();
+    schedule([this](float) { stepWinLayerAhead(); }, 0.0f, kWinAheadKey);
+}
+
+void LayerCardTable::stepWinLayerAhead() {
+    // A text's first texture takes 20 to 200 microseconds. A player waiting on a still table
+    // for the layer has more of the frame to give.
+    static constexpr std::chrono::microseconds kTextsBudget{100}, kHeldTextsBudget{400};
+    auto finish = [this] {
+        winAhead_ = WinAhead::Ready;
+        readyFrame_ = engine::Director::getInstance()->getTotalFrames();
+        unschedule(kWinAheadKey);
+    };
+    if (winAhead_ == WinAhead::Warming) {
+        // Once the warm-up has read the layer's layouts and loaded its texts (a frame after its
+        // last, which had work of its own); at once when the win has come.
+        const bool done = !ui::isWarmingUp(this);
+        if (!(done && winWarmedBefore_) && !winReached) {
+            winWarmedBefore_ = done;
+            return;
+        }
+        if (levelOver_ && !levelWon_) {
+            finish();
+            return;
+        }
+        if (getParent() != nullptr && getParent()->getChildByName(LayerWin::nodeName()) == nullptr)
+            preparedWin_.reset(LayerWin::create());
+        // With nothing drawn, no text is ever rendered.
+        if (!preparedWin_ || engine::Director::getInstance()->getRenderer() == nullptr) {
+            finish();
+            return;
+        }
+        winAhead_ = WinAhead::Rendering;
+        return;
+    }
+    if (!counterWarmed_) {
+        // The entry pays the level's coins into the HUD's counter: a frame of its own.
+        counterWarmed_ = true;
+        if (hud != nullptr && hud->coinsCount != nullptr) hud->coinsCount->glyphsStep()();
+        return;
+    }
+    auto* win = static_cast<LayerWin*>(preparedWin_.get());
+    if (win == nullptr || win->isRunning() || win->renderTextsAhead(winShowHeld_ ? kHeldTextsBudget : kTextsBudget)) finish();
+}
+
+bool LayerCardTable::holdWinLayer() {
+    if (winHoldOver_ || (winAhead_ != WinAhead::Warming && winAhead_ != WinAhead::Rendering) ||
+        engine::Director::getInstance()->getRenderer() == nullptr)
+        return false;
+    if (!winShowHeld_) {
+        winShowHeld_ = true;
+        // Shown on the frame after the one that made it ready, which had work of its own. The
+        // wait is short: the win builds the layer at once, and each frame renders a text at least.
+        schedule(
+            [this](float) {
+                if (winAhead_ != WinAhead::Ready || engine::Director::getInstance()->getTotalFrames() <= readyFrame_) return;
+                winHoldOver_ = true;
+                unschedule(kWinHoldKey);
+                showWinLayer();
             },
-            0.0f, waitKey);
+            0.0f, kWinHoldKey);
+    }
+    return true;
 }
 
 void LayerCardTable::cascadeStep(size_t index) {
@@ -202,6 +259,13 @@ void LayerCardTable::cascadeStep(size_t index) {
 
 void LayerCardTable::checkShowPiggyBank() {
     winReached = true;
+    // Built ahead before the last plays, it shows the counts as they stood then.
+    auto* win = static_cast<LayerWin*>(preparedWin_.get());
+    if (win != nullptr && winAhead_ != WinAhead::Warming && engine::Director::getInstance()->getRenderer() != nullptr) {
+        win->recountAhead();
+        if (winAhead_ == WinAhead::Ready) schedule([this](float) { stepWinLayerAhead(); }, 0.0f, kWinAheadKey);
+        winAhead_ = WinAhead::Rendering;
+    }
     // Nothing is played any more: the card pool may use the frames of what opens now.
     CardPool::get().idleFrom(this);
     // The piggy bank's collect popup opens the won layer itself when it runs.
@@ -212,7 +276,7 @@ void LayerCardTable::checkShowPiggyBank() {
 
 void LayerCardTable::showWinLayer() {
     engine::Node* parent = getParent();
-    if (parent == nullptr || parent->getChildByName(LayerWin::nodeName()) != nullptr) return;
+    if (parent == nullptr || parent->getChildByName(LayerWin::nodeName()) != nullptr || holdWinLayer()) return;
     openOverTable(this, [this]() -> engine::Node* {
         engine::Node* at = getParent();
         if (at == nullptr || at->getChildByName(LayerWin::nodeName()) != nullptr) return nullptr;

@@ -94,8 +94,13 @@ public:
     }
     bool working() const { return pieces_.running(); }
 
+protected:
+    // Whether the next piece can run now; a warm-up that waits leaves its turn to the others.
+    virtual bool ready() { return true; }
+
 private:
-    StagedBuild pieces_{{.budgetMs = kFrameBudgetMs, .mayWork = [this] { return takeTurn(this); }, .edgesAlone = false}};
+    StagedBuild pieces_{
+        {.budgetMs = kFrameBudgetMs, .mayWork = [this] { return ready() && takeTurn(this); }, .edgesAlone = false}};
 };
 
 // A layout's file is read first for its labels' sizes; then each font opens and its glyphs load;
@@ -108,11 +113,28 @@ public:
         TextWarmUp* node = create();
         node->texts_ = std::move(texts);
         std::set<int> layouts;
-        for (const ScreenText& t : node->texts_)
-            if (layouts.insert(t.layout.index).second) node->add([node, layout = t.layout] { node->readSizes(layout); }, true);
+        for (const ScreenText& t : node->texts_) {
+            if (!layouts.insert(t.layout.index).second) continue;
+            node->layouts_.push_back(t.layout);
+            node->add([node, layout = t.layout] { node->readSizes(layout); }, true);
+        }
         node->begin(owner, first, [node] {
             for (const ScreenText& t : node->texts_) gameState<LoadedTexts>().keys.insert(keyOf(t));
         });
+    }
+
+protected:
+    // A large screen's file takes most of a frame to read: its files are read on workers from the
+    // first frame, and the frames until the next one is leave their turn to the other warm-ups.
+    // The files are read first, before any piece they add.
+    bool ready() override {
+        if (!readAhead_) {
+            readAhead_ = true;
+            bool started = false;
+            for (PoolSlot layout : layouts_) started = engine::CSLoader::preload(getPoolString(layout)) || started;
+            if (started) return false;
+        }
+        return sizesRead_ >= layouts_.size() || !engine::CSLoader::isPreloading(getPoolString(layouts_[sizesRead_]));
     }
 
 private:
@@ -120,6 +142,7 @@ private:
     // every size of the layout's labels for a text with no path), then the whole text, for the
     // forms its glyphs take together.
     void readSizes(PoolSlot layout) {
+        ++sizesRead_;
         std::vector<float> everySize;
         bool wholeScreen = false;
         for (const ScreenText& t : texts_) {
@@ -169,6 +192,10 @@ private:
     }
 
     std::vector<ScreenText> texts_;
+    // The layouts in the order their sizes are read, and how many have been.
+    std::vector<PoolSlot> layouts_;
+    size_t sizesRead_ = 0;
+    bool readAhead_ = false;
     std::set<std::tuple<std::string, int, std::string>> glyphsAdded_;
     std::set<std::pair<std::string, int>> fontsAdded_;
 };

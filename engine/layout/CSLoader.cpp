@@ -4,8 +4,16 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <chrono>
+#include <condition_variable>
 #include <cstdint>
+#include <deque>
+#include <fstream>
+#include <future>
+#include <iterator>
 #include <map>
+#include <mutex>
+#include <thread>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -48,8 +56,7 @@ struct Layout {
 };
 
 // The parsed file, or null when it is missing, not JSON, not an object or of a later version.
-std::shared_ptr<const Layout> parseLayoutFile(const std::string& fullPath) {
-    const std::string text = FileUtils::getInstance()->getStringFromFile(fullPath);
+std::shared_ptr<const Layout> parseLayoutText(const std::string& text) {
     std::shared_ptr<cJSON> root(cJSON_ParseWithLength(text.data(), text.size()), JsonDeleter());
     if (!root || !cJSON_IsObject(root.get())) return nullptr;
     const cJSON* version = cJSON_GetObjectItemCaseSensitive(root.get(), "version");
@@ -68,7 +75,70 @@ struct CachedLayout {
     off_t size = 0;
     std::shared_ptr<const Layout> layout;
 };
-using LayoutCache = std::unordered_map<std::string, CachedLayout>;
+// Files read on a worker, by full path, with the change time and size they had when it started.
+struct PreloadedLayout {
+    long long writtenNs = 0;
+    off_t size = 0;
+    std::future<std::shared_ptr<const Layout>> layout;
+};
+// One thread reads the files asked for, in turn: asking costs the frame a queued job, not a
+// thread of its own.
+class LayoutReader {
+public:
+    ~LayoutReader() {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            stopping_ = true;
+        }
+        wake_.notify_one();
+        if (thread_.joinable()) thread_.join();
+    }
+
+    std::future<std::shared_ptr<const Layout>> read(std::string fullPath) {
+        std::packaged_task<std::shared_ptr<const Layout>()> job([fullPath = std::move(fullPath)] {
+            std::ifstream in(fullPath, std::ios::binary);
+            const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            return parseLayoutText(text);
+        });
+        std::future<std::shared_ptr<const Layout>> result = job.get_future();
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            jobs_.push_back(std::move(job));
+        }
+        wake_.notify_one();
+        if (!thread_.joinable()) thread_ = std::thread([this] { run(); });
+        return result;
+    }
+
+private:
+    // Jobs still queued when the reader goes are run first, so no use waits forever.
+    void run() {
+        for (;;) {
+            std::packaged_task<std::shared_ptr<const Layout>()> job;
+            {
+                std::unique_lock<std::mutex> lock(mutex_);
+                wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
+                if (jobs_.empty()) return;
+                job = std::move(jobs_.front());
+                jobs_.pop_front();
+            }
+            job();
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::deque<std::packaged_task<std::shared_ptr<const Layout>()>> jobs_;
+    bool stopping_ = false;
+    std::thread thread_;
+};
+
+struct LayoutCache {
+    std::unordered_map<std::string, CachedLayout> parsed;
+    std::unordered_map<std::string, PreloadedLayout> preloads;
+    // Goes first, once it has read what was asked.
+    LayoutReader reader;
+};
 
 LayoutCache* s_layouts = nullptr;
 
@@ -79,15 +149,37 @@ LayoutCache& layoutCache() {
     });
 }
 
-std::shared_ptr<const Layout> readLayoutFile(const std::string& file, std::string& fullPath) {
+long long changeTimeNs(const struct stat& info) {
+    return static_cast<long long>(info.st_mtim.tv_sec) * 1000000000LL + info.st_mtim.tv_nsec;
+}
+
+// The file's full path and state on disk; false when it is not found.
+bool findLayoutFile(const std::string& file, std::string& fullPath, struct stat& info) {
     fullPath = FileUtils::getInstance()->fullPathForFilename(file);
-    if (fullPath.empty()) return nullptr;
+    return !fullPath.empty() && ::stat(fullPath.c_str(), &info) == 0;
+}
+
+bool isCurrent(const CachedLayout& entry, const struct stat& info) {
+    return entry.layout && entry.size == info.st_size && entry.writtenNs == changeTimeNs(info);
+}
+
+std::shared_ptr<const Layout> readLayoutFile(const std::string& file, std::string& fullPath) {
     struct stat info {};
-    if (::stat(fullPath.c_str(), &info) != 0) return nullptr;
-    CachedLayout& entry = layoutCache()[fullPath];
-    const long long writtenNs = static_cast<long long>(info.st_mtim.tv_sec) * 1000000000LL + info.st_mtim.tv_nsec;
-    const bool same = entry.layout && entry.size == info.st_size && entry.writtenNs == writtenNs;
-    if (!same) entry = {writtenNs, info.st_size, parseLayoutFile(fullPath)};
+    if (!findLayoutFile(file, fullPath, info)) return nullptr;
+    LayoutCache& cache = layoutCache();
+    CachedLayout& entry = cache.parsed[fullPath];
+    if (isCurrent(entry, info)) return entry.layout;
+    const long long writtenNs = changeTimeNs(info);
+    if (auto pre = cache.preloads.find(fullPath); pre != cache.preloads.end()) {
+        std::shared_ptr<const Layout> read = pre->second.layout.get();
+        const bool unchanged = pre->second.size == info.st_size && pre->second.writtenNs == writtenNs;
+        cache.preloads.erase(pre);
+        if (unchanged) {
+            entry = {writtenNs, info.st_size, std::move(read)};
+            return entry.layout;
+        }
+    }
+    entry = {writtenNs, info.st_size, parseLayoutText(FileUtils::getInstance()->getStringFromFile(fullPath))};
     return entry.layout;
 }
 
@@ -518,6 +610,27 @@ Node* CSLoader::createNode(const std::string& file) {
     const std::shared_ptr<const Layout> layout = readLayoutFile(file, fullPath);
     if (!layout) return nullptr;
     return Builder().buildFile(*layout, fullPath);
+}
+
+bool CSLoader::preload(const std::string& file) {
+    if (Director::getInstance()->getRenderer() == nullptr) return false;
+    std::string fullPath;
+    struct stat info {};
+    if (!findLayoutFile(file, fullPath, info)) return false;
+    LayoutCache& cache = layoutCache();
+    if (cache.preloads.count(fullPath) != 0) return false;
+    if (auto it = cache.parsed.find(fullPath); it != cache.parsed.end() && isCurrent(it->second, info)) return false;
+    // Found here: the file finder is not shared with the worker.
+    cache.preloads.emplace(fullPath, PreloadedLayout{changeTimeNs(info), info.st_size, cache.reader.read(fullPath)});
+    return true;
+}
+
+bool CSLoader::isPreloading(const std::string& file) {
+    if (s_layouts == nullptr) return false;
+    const std::string fullPath = FileUtils::getInstance()->fullPathForFilename(file);
+    const auto pre = s_layouts->preloads.find(fullPath);
+    return pre != s_layouts->preloads.end() &&
+           pre->second.layout.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
 }
 
 float CSLoader::textFontSize(const std::string& file, const std::vector<std::string>& path) {

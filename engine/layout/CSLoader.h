@@ -28,6 +28,13 @@ public:
     // The distinct font sizes of all the file's own text nodes, smallest first (none for a
     // missing or damaged file): a screen's texts loaded ahead in every size its labels use.
     static std::vector<float> textFontSizes(const std::string& file);
+    // Reads and parses the file on a worker thread, so that a later use finds it parsed (or
+    // waits only for the rest): a large screen's file takes most of a frame. True when it
+    // started; nothing for a file parsed and unchanged, being read or not found, nor while
+    // nothing draws, where every file is read when first used.
+    static bool preload(const std::string& file);
+    // Whether a preload of the file is still under way.
+    static bool isPreloading(const std::string& file);
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "support/CountingNew.h"
 #include <functional>
 #include <memory>
+#include <string>
 #include "cardgame/cards/CardNodeKit.h"
 #include "cardgame/cards/attachments/IceAttachment.h"
 #include "cardgame/LevelSession.h"
@@ -37,6 +38,16 @@ using allocationcount::counting;
 namespace {
 
 using TableFramesAlloc = TableTest;
+
+// Plain free cards in a row above a desk's own, which keep its table from nearing the win, where
+// the won layer is built ahead.
+std::string rowOfPlainCards() {
+    std::string cards;
+    for (int i = 0; i < 8; ++i)
+        cards += ",{\"id\":" + std::to_string(20 + i) + ",\"t\":0,\"x\":" + std::to_string(-560 + 160 * i) +
+                 ",\"y\":300,\"z\":1}";
+    return cards;
+}
 
 // A dealt table waiting for the player runs its frames (the idle clock, the random pool it
 // fills, the scheduler's ticks, the HUD) without allocating.
@@ -148,9 +159,9 @@ TEST_F(TableFramesAlloc, CardsComingIntoTheStockAllocateNothing) {
 // on a second table of a level holding one, the cards and their glows come from what was made
 // with the scene, and neither the insert nor the flights to the middle and the stock allocate.
 TEST_F(TableFramesAlloc, AThreeCardsInsertAllocatesNothing) {
-    const char* desk =
+    const std::string desk =
         "[{\"id\":1,\"t\":10,\"x\":-120,\"y\":100,\"z\":1},"
-        "{\"id\":2,\"t\":1,\"special\":{\"num\":9},\"x\":120,\"y\":100,\"z\":1}]";
+        "{\"id\":2,\"t\":1,\"special\":{\"num\":9},\"x\":120,\"y\":100,\"z\":1}" + rowOfPlainCards() + "]";
     writeLevel(31, levelJson(desk, 5));
     engine::AudioEngine::setBackend(std::make_unique<engine::MutedAudioBackend>());
     engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("browser_accessiblequickly_som_piano.plist");
@@ -184,7 +195,8 @@ TEST_F(TableFramesAlloc, AnAddCardsCardPayingIntoTheStockAllocatesNothing) {
     for (int type : {CardType::AddNum, CardType::AddRand}) {
         const std::string desk = "[{\"id\":1,\"t\":" + std::to_string(type) +
                                  ",\"special\":{\"num\":3},\"x\":-120,\"y\":100,\"z\":1},"
-                                 "{\"id\":2,\"t\":1,\"special\":{\"num\":9},\"x\":120,\"y\":100,\"z\":1}]";
+                                 "{\"id\":2,\"t\":1,\"special\":{\"num\":9},\"x\":120,\"y\":100,\"z\":1}" +
+                                 rowOfPlainCards() + "]";
         writeLevel(32, levelJson(desk, 5));
         for (int table = 0; table < 2; ++table) {
             // Both tables deal and insert alike, so the second needs nothing the first did not.
