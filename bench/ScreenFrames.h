@@ -2,13 +2,16 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <functional>
 #include <memory>
+#include <thread>
 
 #include "FrameClock.h"
 #include "GameWorld.h"
 #include "core/ui/Screen.h"
 #include "engine/director/Director.h"
+#include "engine/layout/CSLoader.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/scene/Scene.h"
 
@@ -18,6 +21,16 @@
 struct ScreenFrames {
     double opening = 0, busiest = 0;
 };
+
+// One frame of a player's sixtieth of a second: the bench's frames take far less, so the layout
+// files asked for on the worker are given the rest of that time to be read, as a player's frame
+// gives it (the wait is no processor time of the main thread's).
+inline void stepAsAPlayersFrame(engine::Director* d, float frame) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<float>(frame);
+    d->step(frame);
+    while (engine::CSLoader::isPreloadingAny() && std::chrono::steady_clock::now() < end)
+        std::this_thread::sleep_for(std::chrono::microseconds(500));
+}
 
 // A scene of its own run with the null renderer's draw pass, stepped once.
 inline engine::Scene* runNullRendererScene(float frame) {

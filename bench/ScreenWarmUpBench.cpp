@@ -155,7 +155,7 @@ void BM_WarmedScreenOpening(benchmark::State& state) {
                 ui::warmUpTexts(scene, std::move(texts));
                 for (int i = 0; i < kIdleFrames; ++i) {
                     const double start = threadMs();
-                    d->step(kFrame);
+                    stepAsAPlayersFrame(d, kFrame);
                     slowestIdle = std::max(slowestIdle, threadMs() - start);
                 }
             }

@@ -27,6 +27,7 @@
 
 #include "FrameClock.h"
 #include "GameWorld.h"
+#include "ScreenFrames.h"
 #include "cardgame/autoplay/AutoTry.h"
 #include "cardgame/layers/LayerGuide.h"
 #include "cardgame/layers/LayerWin.h"
@@ -116,7 +117,7 @@ private:
 };
 
 void steps(int n) {
-    for (int i = 0; i < n; ++i) engine::Director::getInstance()->step(kFrame);
+    for (int i = 0; i < n; ++i) stepAsAPlayersFrame(engine::Director::getInstance(), kFrame);
 }
 
 template <class T>

@@ -633,6 +633,13 @@ bool CSLoader::isPreloading(const std::string& file) {
            pre->second.layout.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
 }
 
+bool CSLoader::isPreloadingAny() {
+    if (s_layouts == nullptr) return false;
+    return std::any_of(s_layouts->preloads.begin(), s_layouts->preloads.end(), [](const auto& pre) {
+        return pre.second.layout.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
+    });
+}
+
 float CSLoader::textFontSize(const std::string& file, const std::vector<std::string>& path) {
     std::string fullPath;
     const std::shared_ptr<const Layout> layout = readLayoutFile(file, fullPath);

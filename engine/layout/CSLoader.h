@@ -35,6 +35,8 @@ public:
     static bool preload(const std::string& file);
     // Whether a preload of the file is still under way.
     static bool isPreloading(const std::string& file);
+    // Whether a preload of any file is.
+    static bool isPreloadingAny();
 };
 
 }  // namespace engine
