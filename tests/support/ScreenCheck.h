@@ -304,6 +304,15 @@ private:
             if (!text->getString().empty()) checkText(text, scrolled);
             return;
         }
+        // A bitmap font's glyphs are white, drawn in its node's colour.
+        if (auto* digits = dynamic_cast<engine::ui::TextBMFont*>(node)) {
+            if (!digits->getString().empty() && !scrolled) {
+                const engine::Color3B tint = digits->getDisplayedColor();
+                drawnTexts_.push_back({where(node), "\"" + digits->getString() + "\"", contentBox(node), covers_.size(),
+                                       {tint.r, tint.g, tint.b, digits->getDisplayedOpacity()}});
+            }
+            return;
+        }
         if (isPicture(node)) pictures_.push_back(node);
         if (isPicture(node) || dynamic_cast<engine::LayerColor*>(node) != nullptr) covers_.push_back(node);
     }
