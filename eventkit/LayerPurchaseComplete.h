@@ -12,10 +12,13 @@ namespace peaks::eventkit {
 // credited items sit on the panel.
 struct CompleteLook {
     PoolSlot layout{};
+    std::function<void()> loadPictures{};  // the sheets its layout draws from; may be empty
     int openTo = 20;
     int okText = 3;                                  // the button's language row
     std::function<void(engine::Node* panel)> texts{};  // title and description; may be empty
     float firstX = 0, stepX = 0, iconY = 0, iconScale = 1, amountShift = 0;
+    // When above 0, the row is centred on this x instead of starting at firstX.
+    float rowMiddle = 0;
     // Lays the credited items out itself, instead of the row above; may be empty.
     std::function<void(engine::Node* panel, const std::vector<Item>& credited)> layItems{};
     std::function<void(engine::Node* parent)> onClosed{};  // as the button closes it; may be empty

@@ -36,6 +36,8 @@ namespace {
 constexpr int kTitleText = 480, kAboutText = 411, kNewSetText = 481, kBoardFullText = 423, kDeliverText = 437,
               kNotReadyText = 443, kAboutLines = 2, kDeliverLines = 2, kMaxRows = 7;
 constexpr float kPictureScale = 0.55f, kStoneGap = 22, kTipShown = 2.0f;
+// Raises the reward icon's count off the lower edge of the row's reward box.
+constexpr float kRewardCountShift = 14;
 constexpr float kCounterShift = 84, kItemFlightScale = 0.6f, kStoneGapSeconds = 0.15f, kFlightsLand = 3.0f;
 constexpr int kTipAction = 31;
 const char* const kTickKey = "merge_order_tick";
@@ -176,7 +178,7 @@ void LayerMergeOrder::drawRow(int index) {
             stone->setPosition((static_cast<float>(i) - static_cast<float>(o.rewardCount - 1) / 2) * kStoneGap, 0);
             row.reward->addChild(stone);
         }
-    } else if (engine::Node* icon = ItemManager::getNode(o.rewardKind, o.rewardCount, 0, false)) {
+    } else if (engine::Node* icon = ItemManager::getNode(o.rewardKind, o.rewardCount, kRewardCountShift, false)) {
         row.reward->addChild(icon);
     }
 }

@@ -7,6 +7,7 @@
 #include "core/LabelText.h"
 #include "core/PoolNodes.h"
 #include "engine/ui/Text.h"
+#include "eventkit/PaperIcons.h"
 #include "minigames/events/MiniGameEvent.h"
 #include "minigames/events/MiniGamePictures.h"
 #include "names/PoolNames.h"
@@ -30,7 +31,7 @@ eventkit::CompleteLook shopComplete() {
         engine::Node* row = poolChild(panel, pool::coin_board);
         for (size_t i = 0; i < credited.size() && i < kRewardSlots.size(); ++i) {
             engine::Node* slot = poolChild(row, kRewardSlots[i]);
-            engine::Node* icon = slot != nullptr ? ItemManager::getNode(credited[i].kind, credited[i].count, 5, true) : nullptr;
+            engine::Node* icon = slot != nullptr ? eventkit::paperItemIcon(credited[i].kind, credited[i].count, -6) : nullptr;
             if (icon != nullptr) slot->addChild(icon);
         }
     };

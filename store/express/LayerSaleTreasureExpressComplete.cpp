@@ -22,17 +22,18 @@ std::vector<Item> itemsOf(const std::vector<TreasureExpress::Prize>& prizes) {
 eventkit::CompleteLook expressComplete() {
     eventkit::CompleteLook look;
     look.layout = pool::complete_csb;
+    look.loadPictures = loadExpressPictures;
     look.texts = [](engine::Node* panel) {
         setLabelText(dynamic_cast<engine::ui::Text*>(poolChild(panel, pool::title_text)),
                      LangTables::getString(TreasureExpress::kTable, kTitleRow));
         setLabelText(dynamic_cast<engine::ui::Text*>(poolChild(panel, pool::description_text)),
                      LangTables::getString(TreasureExpress::kTable, kTextRow), 2);
     };
-    look.firstX = 113;
+    look.rowMiddle = 280;
     look.stepX = 108;
     look.iconY = 238;
     look.iconScale = 0.6f;
-    look.amountShift = 5;
+    look.amountShift = -6;
     // The set was granted and emptied already; an open screen only lets its train go.
     look.onClosed = [](engine::Node* parent) {
         auto* screen = dynamic_cast<LayerSaleTreasureExpress*>(parent->getChildByName(getPoolString(pool::treasure_express_screen)));

@@ -22,6 +22,7 @@
 #include "engine/render/SoftwareRenderer.h"
 #include "engine/sprites/Sprite.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
 #include "support/ScreenCheck.h"
 #include "support/ScreenRegistry.h"
@@ -139,6 +140,10 @@ protected:
                 engine::SoftwareRenderer* canvas = renderer.get();
                 engine::Director::getInstance()->setRenderer(std::move(renderer));
                 frames(1);
+                std::vector<engine::Node*> over;
+                for (engine::Node* child : scene->getChildren())
+                    if (child != node && std::find(before.begin(), before.end(), child) == before.end()) over.push_back(child);
+                for (const std::string& f : checker.contrast(*canvas, over)) faults.push_back(f);
                 sheet->add(*canvas);
                 if (keep != nullptr)
                     canvas->savePNG((fs::path(keep) / (screen.name + "_" + std::string(kLanguageCodes[static_cast<size_t>(shown)]) + ".png")).string());
@@ -292,6 +297,62 @@ TEST_F(ScreenCheckFaults, EachFaultIsNamedWithItsScreenLanguageAndNode) {
             EXPECT_EQ(faults[0].rfind(prefix, 0), 0u) << faults[0];
             EXPECT_NE(faults[0].find(c.fault), std::string::npos) << faults[0];
         }
+        root->removeFromParent();
+    }
+}
+
+// A text drawn on a picture of nearly its own colour is named; one that stands out, or one under
+// something drawn over it (a chooser the screen put beside itself), is not.
+TEST_F(ScreenCheckFaults, ATextThatHardlyStandsOutFromWhatItIsDrawnOnIsNamed) {
+    struct Case {
+        const char* what;
+        engine::Color4B colour;
+        bool coveredBeside;
+        bool fault;
+    };
+    const engine::Color4B kDarkBrown{120, 60, 20, 255}, kWhite{255, 255, 255, 255};
+    const Case cases[] = {
+        {"dark brown on the brown tag", kDarkBrown, false, true},
+        {"white on the brown tag", kWhite, false, false},
+        {"dark brown under a picture put over it", kDarkBrown, true, false},
+    };
+    const LayoutTextProbe probe;
+    const screencheck::Tables tables = screencheck::tablesFor(0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto* root = engine::Node::create();
+        scene->addChild(root);
+        auto* tag = engine::ui::ImageView::create("searching/popup/tag_panel.png", engine::ui::TextureResType::PLIST);
+        tag->setName("tag");
+        tag->ignoreContentAdaptWithSize(false);
+        tag->setContentSize({320, 100});
+        tag->setPosition({640, 360});
+        root->addChild(tag);
+        text(root, "Chest Tickets", 640, 360, "220*26")->setTextColor(c.colour);
+        std::vector<engine::Node*> over;
+        if (c.coveredBeside) {
+            auto* chooser = engine::ui::ImageView::create("searching/popup/tag_panel.png", engine::ui::TextureResType::PLIST);
+            chooser->setPosition({640, 360});
+            scene->addChild(chooser);
+            over.push_back(chooser);
+        }
+        auto renderer = std::make_unique<engine::SoftwareRenderer>(1280, 720);
+        engine::SoftwareRenderer* canvas = renderer.get();
+        engine::Director::getInstance()->setRenderer(std::move(renderer));
+        frames(1);
+        screencheck::Checker checker(probe, 0, tables);
+        EXPECT_TRUE(checker.check("fixture", root).empty());
+        const std::vector<std::string> faults = checker.contrast(*canvas, over);
+        engine::Director::getInstance()->setRenderer(std::make_unique<engine::NullRenderer>());
+        if (c.fault) {
+            ASSERT_EQ(faults.size(), 1u) << joined(faults);
+            EXPECT_NE(faults[0].find("fixture in en: /label \"Chest Tickets\" stands out from what it is drawn on by only"),
+                      std::string::npos)
+                << faults[0];
+        } else {
+            EXPECT_TRUE(faults.empty()) << joined(faults);
+        }
+        for (engine::Node* n : over) n->removeFromParent();
         root->removeFromParent();
     }
 }

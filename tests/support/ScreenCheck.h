@@ -15,6 +15,7 @@
 #include "engine/layout/ComExtensionData.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
 #include "engine/sprites/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
@@ -22,6 +23,7 @@
 #include "engine/ui/Text.h"
 #include "names/PoolNames.h"
 #include "support/GameNamespaces.h"
+#include "support/TextContrast.h"
 #include "support/TextProbe.h"
 
 // The faults a player would see on a built screen in one language. Each names the node by its
@@ -37,6 +39,8 @@ constexpr float kSlack = 2.0f;
 constexpr float kEdgeRoom = 0.25f, kEdgeRoomMost = 8.0f;
 // How much taller than its box one line may measure.
 constexpr float kLineSpacing = 1.5f;
+// Below this contrast with what it is drawn on a text is hard to read.
+constexpr float kLeastContrast = 1.5f;
 
 struct Box {
     float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
@@ -208,6 +212,8 @@ public:
         visible_ = {o.x, o.y, o.x + v.width, o.y + v.height};
         pictures_.clear();
         touchables_.clear();
+        drawnTexts_.clear();
+        covers_.clear();
         walk(root);
         for (size_t i = 0; i < touchables_.size(); ++i)
             for (size_t j = i + 1; j < touchables_.size(); ++j) {
@@ -219,11 +225,62 @@ public:
         return faults_;
     }
 
-private:
-    void fault(engine::Node* node, const std::string& what) {
-        faults_.push_back(screen_ + " in " + std::string(peaks::kLanguageCodes[static_cast<size_t>(language_)]) + ": " +
-                          pathOf(node, root_) + " " + what);
+    // The texts of the last check that hardly stand out from what they are drawn on, in that
+    // screen's drawn frame; `over` is what the screen put over itself beside it (a chooser).
+    std::vector<std::string> contrast(const engine::SoftwareRenderer& frame, const std::vector<engine::Node*>& over) {
+        faults_.clear();
+        const size_t drawnByScreen = covers_.size();
+        for (engine::Node* n : over) gatherCovers(n);
+        const engine::Size win = engine::Director::getInstance()->getWinSize();
+        const float sx = static_cast<float>(frame.getWidth()) / win.width, sy = static_cast<float>(frame.getHeight()) / win.height;
+        for (const DrawnText& t : drawnTexts_) {
+            if (covered(t)) continue;
+            const int x0 = static_cast<int>(std::floor(t.box.x0 * sx)), x1 = static_cast<int>(std::ceil(t.box.x1 * sx));
+            const int y0 = frame.getHeight() - static_cast<int>(std::ceil(t.box.y1 * sy));
+            const int y1 = frame.getHeight() - static_cast<int>(std::floor(t.box.y0 * sy));
+            const float ratio = textContrast(frame, x0, y0, x1, y1, t.colour);
+            if (ratio < kLeastContrast)
+                faults_.push_back(t.where + " " + t.quoted + " stands out from what it is drawn on by only " + std::to_string(ratio));
+        }
+        covers_.resize(drawnByScreen);
+        return faults_;
     }
+
+private:
+    // A text not in a scroll view, where its pixels are drawn.
+    struct DrawnText {
+        std::string where, quoted;
+        Box box;
+        size_t coversBefore = 0;  // what was drawn before it
+        engine::Color4B colour;
+    };
+
+    // The text's colour as drawn: tinted by its node's colour, its alpha by its node's opacity.
+    static engine::Color4B drawnColour(engine::ui::Text* text) {
+        const engine::Color4B c = text->getTextColor();
+        const engine::Color3B tint = text->getDisplayedColor();
+        auto times = [](uint8_t a, uint8_t b) { return static_cast<uint8_t>(a * b / 255); };
+        return {times(c.r, tint.r), times(c.g, tint.g), times(c.b, tint.b), times(c.a, text->getDisplayedOpacity())};
+    }
+
+    // Whether something drawn after the text lies over its middle: what shows there is not the text.
+    bool covered(const DrawnText& t) const {
+        const float cx = (t.box.x0 + t.box.x1) / 2, cy = (t.box.y0 + t.box.y1) / 2;
+        for (size_t i = t.coversBefore; i < covers_.size(); ++i)
+            if (contentBox(covers_[i]).holds(cx, cy)) return true;
+        return false;
+    }
+
+    void gatherCovers(engine::Node* node) {
+        if (!shown(node)) return;
+        if (isPicture(node) || dynamic_cast<engine::LayerColor*>(node) != nullptr) covers_.push_back(node);
+        for (engine::Node* c : node->getChildren()) gatherCovers(c);
+    }
+
+    std::string where(engine::Node* node) const {
+        return screen_ + " in " + std::string(peaks::kLanguageCodes[static_cast<size_t>(language_)]) + ": " + pathOf(node, root_);
+    }
+    void fault(engine::Node* node, const std::string& what) { faults_.push_back(where(node) + " " + what); }
 
     // Depth first in drawing order: the pictures met before a text are those it sits on.
     void walk(engine::Node* node) {
@@ -247,7 +304,17 @@ private:
             if (!text->getString().empty()) checkText(text, scrolled);
             return;
         }
+        // A bitmap font's glyphs are white, drawn in its node's colour.
+        if (auto* digits = dynamic_cast<engine::ui::TextBMFont*>(node)) {
+            if (!digits->getString().empty() && !scrolled) {
+                const engine::Color3B tint = digits->getDisplayedColor();
+                drawnTexts_.push_back({where(node), "\"" + digits->getString() + "\"", contentBox(node), covers_.size(),
+                                       {tint.r, tint.g, tint.b, digits->getDisplayedOpacity()}});
+            }
+            return;
+        }
         if (isPicture(node)) pictures_.push_back(node);
+        if (isPicture(node) || dynamic_cast<engine::LayerColor*>(node) != nullptr) covers_.push_back(node);
     }
 
     void checkText(engine::ui::Text* text, bool scrolled) {
@@ -285,6 +352,7 @@ private:
         if (!ink.inside(visible_)) fault(text, quoted + " lies partly off the screen");
         // The picture it sits on: the last drawn before it under its middle.
         const Box drawn = drawnBox(text, probe_, ink);
+        drawnTexts_.push_back({where(text), quoted, drawn, covers_.size(), drawnColour(text)});
         const float cx = (drawn.x0 + drawn.x1) / 2, cy = (drawn.y0 + drawn.y1) / 2;
         for (auto it = pictures_.rbegin(); it != pictures_.rend(); ++it) {
             const Box picture = contentBox(*it);
@@ -341,6 +409,9 @@ private:
     Box visible_;
     std::vector<engine::Node*> pictures_;
     std::vector<engine::Node*> touchables_;
+    // Pictures and colour layers in drawing order.
+    std::vector<engine::Node*> covers_;
+    std::vector<DrawnText> drawnTexts_;
     std::vector<std::string> faults_;
 };
 

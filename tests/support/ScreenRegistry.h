@@ -106,6 +106,14 @@
 #include "events/dreamjackpot/jackpot/GameJackpot.h"
 #include "names/KeyNames.h"
 #include "home/villa/GameVillaView.h"
+#include "events/board/asiajourney/LayerAsiaJourneyTickets.h"
+#include "events/board/monopoly/LayerMonopolyTickets.h"
+#include "events/dreamjackpot/jackpot/LayerJackpotTickets.h"
+#include "events/tickets/jigsaw/JigsawViews.h"
+#include "events/tickets/shell/ShellViews.h"
+#include "merge/MergeTickets.h"
+#include "minigames/events/MiniGameTickets.h"
+#include "store/express/LayerTreasureExpressTickets.h"
 #include "support/GameNamespaces.h"
 #include "support/TranslatedScreens.h"
 
@@ -584,5 +592,32 @@ inline std::vector<RegisteredScreen> registeredScreens() {
          60},
     };
     out.insert(out.end(), villa.begin(), villa.end());
+    // Every event's panel on the won layer, in two columns at the layer's panel places.
+    out.push_back({"won panels", [] {
+                       const std::vector<std::function<engine::Node*()>> panels = {
+                           [] { return board::LayerAsiaJourneyTickets::create(); },
+                           [] { return board::LayerMonopolyTickets::create(); },
+                           [] { return tickets::LayerJigsawTickets::create(); },
+                           [] { return tickets::LayerWishWheelTickets::create(); },
+                           [] { return tickets::LayerShellTickets::create(); },
+                           [] { return dreamdash::LayerDreamDashTickets::create(); },
+                           [] { return store::LayerTreasureExpressTickets::create(); },
+                           [] { return minigames::LayerMonkeyRunTickets::create(); },
+                           [] { return minigames::LayerMagicPairTickets::create(); },
+                           [] { return merge::LayerMergeTickets::create(); },
+                           [] { return jackpot::LayerJackpotTickets::create(); },
+                       };
+                       constexpr float kRightColumn = 652, kColumnGap = 340, kTopY = 655, kRow = 110;
+                       constexpr int kRows = 6;
+                       auto* column = engine::Node::create();
+                       for (size_t i = 0; i < panels.size(); ++i) {
+                           engine::Node* panel = panels[i]();
+                           if (panel == nullptr) return static_cast<engine::Node*>(nullptr);
+                           const int row = static_cast<int>(i) % kRows, side = static_cast<int>(i) / kRows;
+                           panel->setPosition(kRightColumn - kColumnGap * static_cast<float>(side), kTopY - kRow * static_cast<float>(row));
+                           column->addChild(panel);
+                       }
+                       return column;
+                   }});
     return out;
 }

@@ -22,6 +22,7 @@
 #include "engine/ui/LoadingBar.h"
 #include "engine/ui/Text.h"
 #include "eventkit/NodeEventTimer.h"
+#include "eventkit/PaperIcons.h"
 #include "events/board/BoardPictures.h"
 #include "events/board/asiajourney/AsiaJourney.h"
 #include "events/board/asiajourney/AsiaJourneyGuides.h"
@@ -114,9 +115,9 @@ bool LayerAsiaJourneyTask::init() {
     bar_ = child<engine::ui::LoadingBar>(progress, {pool::loading_bar});
     progressText_ = child<engine::ui::Text>(progress, {pool::progress_text});
     dice_ = child(panel, {pool::die_picture});
-    if (engine::Node* icon = ItemManager::getNode(kItemAsiaDice, 3, 5, true); icon != nullptr && dice_ != nullptr) dice_->addChild(icon);
+    if (engine::Node* icon = eventkit::paperItemIcon(kItemAsiaDice, 3, 0); icon != nullptr && dice_ != nullptr) dice_->addChild(icon);
     bonus_ = child(panel, {pool::bonus_box});
-    if (engine::Node* icon = ItemManager::getNode(kItemFiveMoreCards, 1, 5, true); icon != nullptr && bonus_ != nullptr) bonus_->addChild(icon);
+    if (engine::Node* icon = eventkit::paperItemIcon(kItemFiveMoreCards, 1, 0); icon != nullptr && bonus_ != nullptr) bonus_->addChild(icon);
     setJourneyText(child<engine::ui::Text>(bonus_, {pool::journey_caption}), journeyRow(kBonusRow), 2);
     close_ = onButton(panel, {pool::close_button}, [this] {
         if (close()) playEffect(sfx::browser_accessiblequickly_bol_cough);

@@ -13,6 +13,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "eventkit/EventPurchase.h"
+#include "eventkit/PaperIcons.h"
 #include "events/board/BoardPictures.h"
 #include "events/board/asiajourney/AsiaJourney.h"
 #include "events/board/asiajourney/LayerAsiaJourney.h"
@@ -49,7 +50,7 @@ void layRow(engine::Node* panel, const std::vector<Item>& items) {
     const float step = 150;
     float x = -step * static_cast<float>(items.size() - 1) / 2;
     for (const Item& item : items) {
-        if (engine::Node* icon = ItemManager::getNode(item.kind, item.count, 5, true)) {
+        if (engine::Node* icon = eventkit::paperItemIcon(item.kind, item.count, 0)) {
             icon->setPosition(x, -20);
             icon->setScale(1.1f);
             panel->addChild(icon);
@@ -126,7 +127,7 @@ bool LayerAsiaJourneyShop::init() {
         engine::Node* items = child(pack, {pool::journey_pack_items});
         const std::vector<Item> content = packItems(product);
         for (size_t i = 0; items != nullptr && i < content.size(); ++i) {
-            engine::Node* icon = ItemManager::getNode(content[i].kind, content[i].count, 5, true);
+            engine::Node* icon = eventkit::paperItemIcon(content[i].kind, content[i].count, 0);
             if (icon == nullptr) continue;
             const float col = static_cast<float>(i % 2), line = static_cast<float>(i / 2);
             const bool alone = content.size() % 2 == 1 && i + 1 == content.size();

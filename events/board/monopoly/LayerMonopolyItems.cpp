@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/ItemManager.h"
+#include "eventkit/PaperIcons.h"
 #include "core/LabelText.h"
 #include "core/Sound.h"
 #include "core/StringPool.h"
@@ -45,7 +45,7 @@ bool LayerMonopolyItems::init() {
     for (int i = 0; i < 3; ++i) {
         slots_[i] = panel ? panel->getChildByName(getPoolString(pool::quest_reward_holder) + std::to_string(i + 1)) : nullptr;
         if (slots_[i] == nullptr) continue;
-        if (auto* icon = ItemManager::getNode(rewards_[i].kind, rewards_[i].count, 0, false)) {
+        if (auto* icon = eventkit::paperItemIcon(rewards_[i].kind, rewards_[i].count, 0)) {
             icon->setScale(1.3f);
             slots_[i]->addChild(icon);
         }

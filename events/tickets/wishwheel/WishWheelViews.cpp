@@ -31,7 +31,7 @@ eventkit::CompleteLook completeLook() {
     look.stepX = 100;
     look.iconY = 200;
     look.iconScale = 0.7f;
-    look.amountShift = 5;
+    look.amountShift = -6;
     look.onClosed = [](engine::Node* parent) {
         if (auto* prompt = LayerWishWheelKeepSpining::create()) parent->addChild(prompt, 0, "LayerWishWheelKeepSpining");
     };
