@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "engine/base/FloatCast.h"
+#include "engine/render/PixelRuns.h"
 #include "engine/render/Texture2D.h"
 
 namespace engine {
@@ -64,36 +65,7 @@ void SoftwareRenderer::flush(const std::vector<RenderCommand>& commands) {
     }
 }
 
-void SoftwareRenderer::blend(int x, int y, Color4B s) { blendInto(row(y) + x * 4, s); }
-
-void SoftwareRenderer::blendInto(uint8_t* d, Color4B s) {
-    if (s.a == 255) {
-        d[0] = s.r, d[1] = s.g, d[2] = s.b, d[3] = 255;
-        return;
-    }
-    if (d[3] == 255) {
-        // Over an opaque pixel, as most of a screen is: the same mix in whole numbers.
-        const int a = s.a, rest = 255 - a;
-        auto mix = [&](uint8_t sc, uint8_t dc) { return static_cast<uint8_t>((sc * a + dc * rest + 127) / 255); };
-        d[0] = mix(s.r, d[0]);
-        d[1] = mix(s.g, d[1]);
-        d[2] = mix(s.b, d[2]);
-        return;
-    }
-    float sa = s.a / 255.0f, da = d[3] / 255.0f;
-    float oa = sa + da * (1 - sa);
-    if (oa <= 0) {
-        d[0] = d[1] = d[2] = d[3] = 0;
-        return;
-    }
-    auto mix = [&](uint8_t sc, uint8_t dc) {
-        return static_cast<uint8_t>(std::lround((sc * sa + dc * da * (1 - sa)) / oa));
-    };
-    d[0] = mix(s.r, d[0]);
-    d[1] = mix(s.g, d[1]);
-    d[2] = mix(s.b, d[2]);
-    d[3] = static_cast<uint8_t>(std::lround(oa * 255));
-}
+void SoftwareRenderer::blend(int x, int y, Color4B s) { blendPixel(row(y) + x * 4, s); }
 
 void SoftwareRenderer::rasterise(const RenderCommand& cmd) {
     Vec2 p[4];
@@ -127,31 +99,72 @@ void SoftwareRenderer::rasterise(const RenderCommand& cmd) {
     const Color4B tint = cmd.color;
     const bool plain = tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255;
     const bool grey = cmd.effect == PixelEffect::Grey;
+    // A pixel centre's place across the quad (0 to 1 inside it), in the same operations for every
+    // pixel: each rounding step keeps the order of its inputs, so along a row s and t each move
+    // one way only and the pixels inside make one run.
     auto inside = [&](int x, int y, float& s, float& t) {
         Vec2 d(x + 0.5f - p[0].x, y + 0.5f - p[0].y);
         s = cross(d, e2) / det, t = cross(e1, d) / det;
         return s >= 0 && s < 1 && t >= 0 && t < 1;
     };
-    // A row meets the parallelogram in one run of pixels: its ends are found pixel by pixel,
-    // the run between them is filled without testing, its texel place moving by a fixed step.
     const float ds = e2.y / det, dt = -e1.y / det;
+    // Past this size a product in the test could overflow, and the run's ends are searched for.
+    constexpr float kExactRange = 4.0e6f;
+    const bool solvable = std::max({std::fabs(minX), std::fabs(maxX), std::fabs(minY), std::fabs(maxY)}) < kExactRange;
+    // Where a place moving one way along the row first reaches `bound`: from the straight-line
+    // guess, stepped to the exact pixel by the same test.
+    auto firstReaching = [&](auto holds, double guess) {
+        int x = static_cast<int>(std::clamp(std::ceil(guess), static_cast<double>(x0), static_cast<double>(x1) + 1));
+        if (x <= x1 && !holds(x)) {
+            do ++x;
+            while (x <= x1 && !holds(x));
+            return x;
+        }
+        while (x > x0 && holds(x - 1)) --x;
+        return x;
+    };
+    // The pixels of a row whose place `at` lies in [0, 1): `at` rises along the row when `rises`.
+    auto runOf = [&](auto at, bool rises, double slope, bool level, int& lo, int& hi) {
+        const double start = at(x0);
+        if (level) {
+            // The place is the same all along the row.
+            if (!(start >= 0 && start < 1)) hi = lo - 1;
+            return;
+        }
+        auto guess = [&](double bound) {
+            const double g = slope != 0 ? x0 + (bound - start) / slope : x0;
+            return std::isfinite(g) ? std::clamp(g, static_cast<double>(x0) - 1, static_cast<double>(x1) + 2) : x0;
+        };
+        if (rises) {
+            lo = std::max(lo, firstReaching([&](int x) { return at(x) >= 0; }, guess(0)));
+            hi = std::min(hi, firstReaching([&](int x) { return at(x) >= 1; }, guess(1)) - 1);
+        } else {
+            lo = std::max(lo, firstReaching([&](int x) { return at(x) < 1; }, guess(1)));
+            hi = std::min(hi, firstReaching([&](int x) { return at(x) < 0; }, guess(0)) - 1);
+        }
+    };
+    constexpr int kBlock = 64;
+    alignas(16) uint8_t gathered[kBlock * 4];
     for (int y = y0; y <= y1; ++y) {
-        float s = 0, t = 0, sLast = 0, tLast = 0;
-        int first = x0;
-        while (first <= x1 && !inside(first, y, s, t)) ++first;
-        if (first > x1) continue;
-        int last = x1;
-        while (last > first && !inside(last, y, sLast, tLast)) --last;
+        float s = 0, t = 0;
+        int first = x0, last = x1;
+        if (solvable) {
+            auto sOf = [&](int x) { float u, v; inside(x, y, u, v); return u; };
+            auto tOf = [&](int x) { float u, v; inside(x, y, u, v); return v; };
+            runOf(sOf, (e2.y > 0) == (det > 0), ds, e2.y == 0, first, last);
+            runOf(tOf, (e1.y < 0) == (det > 0), dt, e1.y == 0, first, last);
+            if (first > last) continue;
+            inside(first, y, s, t);
+        } else {
+            float sLast = 0, tLast = 0;
+            while (first <= x1 && !inside(first, y, s, t)) ++first;
+            if (first > x1) continue;
+            while (last > first && !inside(last, y, sLast, tLast)) --last;
+        }
         uint8_t* out = row(y) + first * 4;
+        const int n = last - first + 1;
         if (!tex) {
-            if (tint.a == 255) {
-                uint32_t word;
-                const uint8_t c[4] = {tint.r, tint.g, tint.b, 255};
-                std::memcpy(&word, c, 4);
-                std::fill(reinterpret_cast<uint32_t*>(out), reinterpret_cast<uint32_t*>(out) + (last - first + 1), word);
-            } else if (tint.a) {
-                for (int x = first; x <= last; ++x, out += 4) blendInto(out, tint);
-            }
+            fillRun(out, n, tint);
             continue;
         }
         const float u0 = t0.x + tu.x * s + tv.x * t, v0 = t0.y + tu.y * s + tv.y * t;
@@ -170,41 +183,39 @@ void SoftwareRenderer::rasterise(const RenderCommand& cmd) {
             // The column runs one way, so when both ends fall inside the picture every one does.
             const int64_t uLast = u + step * (last - first);
             const bool within = std::min(u, uLast) >= 0 && (std::max(u, uLast) >> 16) < texW;
-            if (within && plain) {
-                for (int x = first; x <= last; ++x, out += 4, u += step) {
-                    const uint8_t* q = texRow + (u >> 16) * 4;
-                    if (q[3] == 255) std::memcpy(out, q, 4);
-                    else if (q[3]) blendInto(out, Color4B(q[0], q[1], q[2], q[3]));
-                }
+            if (within && step == 65536) {
+                // Unscaled: the texels lie side by side.
+                blendRun(out, texRow + (u >> 16) * 4, n, tint, !plain);
                 continue;
             }
-            for (int x = first; x <= last; ++x, out += 4, u += step) {
-                const int tx = static_cast<int>(std::clamp<int64_t>(u >> 16, 0, texW - 1));
-                const uint8_t* q = texRow + tx * 4;
+            for (int done = 0; done < n; done += kBlock) {
+                const int m = std::min(kBlock, n - done);
+                for (int k = 0; k < m; ++k, u += step) {
+                    const int64_t tx = within ? u >> 16 : std::clamp<int64_t>(u >> 16, 0, texW - 1);
+                    std::memcpy(gathered + k * 4, texRow + tx * 4, 4);
+                }
+                blendRun(out + done * 4, gathered, m, tint, !plain);
+            }
+            continue;
+        }
+        for (int done = 0; done < n; done += kBlock) {
+            const int m = std::min(kBlock, n - done);
+            for (int k = 0; k < m; ++k) {
+                const float kf = static_cast<float>(done + k);
+                const float u = u0 + du * kf, v = v0 + dv * kf;
+                const int tx = clampToInt(std::floor(u), 0, texW - 1), ty = clampToInt(std::floor(v), 0, texH - 1);
+                const uint8_t* q = texels + static_cast<size_t>(ty) * texPitch + tx * 4;
                 Color4B c(q[0], q[1], q[2], q[3]);
                 if (!plain)
                     c = Color4B(static_cast<uint8_t>(c.r * tint.r / 255), static_cast<uint8_t>(c.g * tint.g / 255),
                                 static_cast<uint8_t>(c.b * tint.b / 255), static_cast<uint8_t>(c.a * tint.a / 255));
-                if (c.a == 255) std::memcpy(out, &c, 4);
-                else if (c.a) blendInto(out, c);
+                if (grey) {
+                    auto g = static_cast<uint8_t>(std::lround(0.299f * c.r + 0.587f * c.g + 0.114f * c.b));
+                    c.r = c.g = c.b = g;
+                }
+                std::memcpy(gathered + k * 4, &c, 4);
             }
-            continue;
-        }
-        for (int x = first; x <= last; ++x, out += 4) {
-            const float k = static_cast<float>(x - first);
-            const float u = u0 + du * k, v = v0 + dv * k;
-            const int tx = clampToInt(std::floor(u), 0, texW - 1), ty = clampToInt(std::floor(v), 0, texH - 1);
-            const uint8_t* q = texels + static_cast<size_t>(ty) * texPitch + tx * 4;
-            Color4B c(q[0], q[1], q[2], q[3]);
-            if (!plain)
-                c = Color4B(static_cast<uint8_t>(c.r * tint.r / 255), static_cast<uint8_t>(c.g * tint.g / 255),
-                            static_cast<uint8_t>(c.b * tint.b / 255), static_cast<uint8_t>(c.a * tint.a / 255));
-            if (grey) {
-                auto g = static_cast<uint8_t>(std::lround(0.299f * c.r + 0.587f * c.g + 0.114f * c.b));
-                c.r = c.g = c.b = g;
-            }
-            if (c.a == 255) std::memcpy(out, &c, 4);
-            else if (c.a) blendInto(out, c);
+            blendRun(out + done * 4, gathered, m, tint, false);
         }
     }
 }

@@ -38,7 +38,6 @@ private:
     void rasterise(const RenderCommand& cmd);
     void rasteriseTriangle(const RenderCommand& cmd, const TriangleVertex* v);
     void blend(int x, int y, Color4B src);
-    static void blendInto(uint8_t* d, Color4B src);
     uint8_t* row(int y) const { return base_ + static_cast<std::ptrdiff_t>(y) * rowStep_; }
 
     int width_, height_;
