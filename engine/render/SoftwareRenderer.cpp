@@ -84,15 +84,10 @@ void SoftwareRenderer::flush(const std::vector<RenderCommand>& commands) {
     // The frame is drawn a band of rows at a time, every piece in order within a band, so the
     // band's pixels stay in the processor's cache from the clear to the last piece over them.
     constexpr int kBandRows = 32;
-    uint32_t clearWord;
-    std::memcpy(&clearWord, &pendingClear_, 4);
     for (int top = 0; top < height_; top += kBandRows) {
         const int bottom = std::min(height_, top + kBandRows) - 1;
         if (clearPending_)
-            for (int y = top; y <= bottom; ++y) {
-                auto* r = reinterpret_cast<uint32_t*>(row(y));
-                std::fill(r, r + width_, clearWord);
-            }
+            for (int y = top; y <= bottom; ++y) fillWords(row(y), width_, pendingClear_);
         for (const Piece& piece : pieces_) {
             if (piece.y1 < top || piece.y0 > bottom) continue;
             const int from = std::max(top, piece.y0), to = std::min(bottom, piece.y1);
@@ -249,14 +244,20 @@ void SoftwareRenderer::rasteriseRows(const Quad& q, int yFrom, int yTo) {
                 blendRun(out, texRow + (u >> 16) * 4, n, tint, !plain);
                 continue;
             }
+            if (within) {
+                blendStepped(out, texRow, u, step, n, tint, !plain);
+                continue;
+            }
             for (int done = 0; done < n; done += kBlock) {
                 const int m = std::min(kBlock, n - done);
-                for (int k = 0; k < m; ++k, u += step) {
-                    const int64_t tx = within ? u >> 16 : std::clamp<int64_t>(u >> 16, 0, texW - 1);
-                    std::memcpy(gathered + k * 4, texRow + tx * 4, 4);
-                }
+                for (int k = 0; k < m; ++k, u += step)
+                    std::memcpy(gathered + k * 4, texRow + std::clamp<int64_t>(u >> 16, 0, texW - 1) * 4, 4);
                 blendRun(out + done * 4, gathered, m, tint, !plain);
             }
+            continue;
+        }
+        if (!grey) {
+            blendSampled(out, texels, texPitch, texW, texH, u0, v0, du, dv, n, tint, !plain);
             continue;
         }
         for (int done = 0; done < n; done += kBlock) {
@@ -270,10 +271,8 @@ void SoftwareRenderer::rasteriseRows(const Quad& q, int yFrom, int yTo) {
                 if (!plain)
                     c = Color4B(static_cast<uint8_t>(c.r * tint.r / 255), static_cast<uint8_t>(c.g * tint.g / 255),
                                 static_cast<uint8_t>(c.b * tint.b / 255), static_cast<uint8_t>(c.a * tint.a / 255));
-                if (grey) {
-                    auto g = static_cast<uint8_t>(std::lround(0.299f * c.r + 0.587f * c.g + 0.114f * c.b));
-                    c.r = c.g = c.b = g;
-                }
+                auto g = static_cast<uint8_t>(std::lround(0.299f * c.r + 0.587f * c.g + 0.114f * c.b));
+                c.r = c.g = c.b = g;
                 std::memcpy(gathered + k * 4, &c, 4);
             }
             blendRun(out + done * 4, gathered, m, tint, false);
