@@ -88,7 +88,7 @@ __m128i mixHalf(__m128i s16, __m128i d16) {
 }
 
 // Called for every four pixels of a run, so kept inside the run's loop.
-[[gnu::always_inline]] inline void fourOver(uint8_t* d, __m128i src) {
+[[gnu::always_inline]] inline void fourOver(uint8_t* d, __m128i src, bool opaqueUnder) {
     const __m128i kAlpha = alphaLanes();
     const __m128i sa = _mm_and_si128(src, kAlpha);
     if (_mm_movemask_epi8(_mm_cmpeq_epi32(sa, kAlpha)) == 0xffff) {
@@ -98,7 +98,7 @@ __m128i mixHalf(__m128i s16, __m128i d16) {
     const __m128i zero = _mm_setzero_si128();
     if (_mm_movemask_epi8(_mm_cmpeq_epi32(sa, zero)) == 0xffff) return;
     const __m128i dst = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d));
-    if (!allOpaque(dst)) {
+    if (!opaqueUnder && !allOpaque(dst)) {
         fourOverAnyPixels(d, src);
         return;
     }
@@ -122,7 +122,7 @@ void fillWords(uint8_t* d, int n, Color4B c) {
     for (; i < n; ++i) std::memcpy(d + i * 4, &c, 4);
 }
 
-void fillRun(uint8_t* d, int n, Color4B c) {
+void fillRun(uint8_t* d, int n, Color4B c, bool opaqueUnder) {
     if (c.a == 0 || n <= 0) return;
     if (c.a == 255) {
         fillWords(d, n, c);
@@ -138,7 +138,7 @@ void fillRun(uint8_t* d, int n, Color4B c) {
     for (; i + 4 <= n; i += 4) {
         uint8_t* p = d + i * 4;
         const __m128i dst = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-        if (!allOpaque(dst)) {
+        if (!opaqueUnder && !allOpaque(dst)) {
             for (int k = 0; k < 4; ++k) blendPixel(p + k * 4, c);
             continue;
         }
@@ -150,14 +150,14 @@ void fillRun(uint8_t* d, int n, Color4B c) {
     for (; i < n; ++i) blendPixel(d + i * 4, c);
 }
 
-void blendRun(uint8_t* d, const uint8_t* texels, int n, Color4B tint, bool tinted) {
+void blendRun(uint8_t* d, const uint8_t* texels, int n, Color4B tint, bool tinted, bool opaqueUnder) {
     int i = 0;
 #if defined(__SSE2__)
     const __m128i tint16 = _mm_setr_epi16(tint.r, tint.g, tint.b, tint.a, tint.r, tint.g, tint.b, tint.a);
     for (; i + 4 <= n; i += 4) {
         __m128i src = _mm_loadu_si128(reinterpret_cast<const __m128i*>(texels + i * 4));
         if (tinted) src = tintLanes(src, tint16);
-        fourOver(d + i * 4, src);
+        fourOver(d + i * 4, src, opaqueUnder);
     }
 #endif
     for (; i < n; ++i) {
@@ -177,7 +177,8 @@ uint32_t texelWord(const uint8_t* q) {
 }
 }  // namespace
 
-void blendStepped(uint8_t* d, const uint8_t* texRow, int64_t u, int64_t step, int n, Color4B tint, bool tinted) {
+void blendStepped(uint8_t* d, const uint8_t* texRow, int64_t u, int64_t step, int n, Color4B tint, bool tinted,
+                  bool opaqueUnder) {
     int i = 0;
 #if defined(__SSE2__)
     const __m128i tint16 = _mm_setr_epi16(tint.r, tint.g, tint.b, tint.a, tint.r, tint.g, tint.b, tint.a);
@@ -187,7 +188,7 @@ void blendStepped(uint8_t* d, const uint8_t* texRow, int64_t u, int64_t step, in
                                      static_cast<int>(texelWord(texRow + ((u + 2 * step) >> 16) * 4)),
                                      static_cast<int>(texelWord(texRow + ((u + 3 * step) >> 16) * 4)));
         if (tinted) src = tintLanes(src, tint16);
-        fourOver(d + i * 4, src);
+        fourOver(d + i * 4, src, opaqueUnder);
     }
 #endif
     for (; i < n; ++i, u += step) {
@@ -197,7 +198,7 @@ void blendStepped(uint8_t* d, const uint8_t* texRow, int64_t u, int64_t step, in
 }
 
 void blendSampled(uint8_t* d, const uint8_t* texels, int pitch, int w, int h, float u0, float v0, float du,
-                  float dv, int n, Color4B tint, bool tinted) {
+                  float dv, int n, Color4B tint, bool tinted, bool opaqueUnder) {
     auto at = [&](int tx, int ty) { return texels + static_cast<size_t>(ty) * pitch + tx * 4; };
     int i = 0;
 #if defined(__SSE2__)
@@ -217,7 +218,7 @@ void blendSampled(uint8_t* d, const uint8_t* texels, int pitch, int w, int h, fl
         __m128i src = _mm_setr_epi32(static_cast<int>(texelWord(at(tx[0], ty[0]))), static_cast<int>(texelWord(at(tx[1], ty[1]))),
                                      static_cast<int>(texelWord(at(tx[2], ty[2]))), static_cast<int>(texelWord(at(tx[3], ty[3]))));
         if (tinted) src = tintLanes(src, tint16);
-        fourOver(d + i * 4, src);
+        fourOver(d + i * 4, src, opaqueUnder);
     }
 #endif
     for (; i < n; ++i) {

@@ -81,6 +81,8 @@ void SoftwareRenderer::flush(const std::vector<RenderCommand>& commands) {
             addQuad(c);
         }
     }
+    // Over an opaque clear every mix keeps each pixel opaque, so none needs looking at for it.
+    opaqueFrame_ = clearPending_ && pendingClear_.a == 255;
     // The frame is drawn a band of rows at a time, every piece in order within a band, so the
     // band's pixels stay in the processor's cache from the clear to the last piece over them.
     constexpr int kBandRows = 32;
@@ -220,7 +222,7 @@ void SoftwareRenderer::rasteriseRows(const Quad& q, int yFrom, int yTo) {
         uint8_t* out = row(y) + first * 4;
         const int n = last - first + 1;
         if (!tex) {
-            fillRun(out, n, tint);
+            fillRun(out, n, tint, opaqueFrame_);
             continue;
         }
         const float u0 = t0.x + tu.x * s + tv.x * t, v0 = t0.y + tu.y * s + tv.y * t;
@@ -241,23 +243,23 @@ void SoftwareRenderer::rasteriseRows(const Quad& q, int yFrom, int yTo) {
             const bool within = std::min(u, uLast) >= 0 && (std::max(u, uLast) >> 16) < texW;
             if (within && step == 65536) {
                 // Unscaled: the texels lie side by side.
-                blendRun(out, texRow + (u >> 16) * 4, n, tint, !plain);
+                blendRun(out, texRow + (u >> 16) * 4, n, tint, !plain, opaqueFrame_);
                 continue;
             }
             if (within) {
-                blendStepped(out, texRow, u, step, n, tint, !plain);
+                blendStepped(out, texRow, u, step, n, tint, !plain, opaqueFrame_);
                 continue;
             }
             for (int done = 0; done < n; done += kBlock) {
                 const int m = std::min(kBlock, n - done);
                 for (int k = 0; k < m; ++k, u += step)
                     std::memcpy(gathered + k * 4, texRow + std::clamp<int64_t>(u >> 16, 0, texW - 1) * 4, 4);
-                blendRun(out + done * 4, gathered, m, tint, !plain);
+                blendRun(out + done * 4, gathered, m, tint, !plain, opaqueFrame_);
             }
             continue;
         }
         if (!grey) {
-            blendSampled(out, texels, texPitch, texW, texH, u0, v0, du, dv, n, tint, !plain);
+            blendSampled(out, texels, texPitch, texW, texH, u0, v0, du, dv, n, tint, !plain, opaqueFrame_);
             continue;
         }
         for (int done = 0; done < n; done += kBlock) {
@@ -275,7 +277,7 @@ void SoftwareRenderer::rasteriseRows(const Quad& q, int yFrom, int yTo) {
                 c.r = c.g = c.b = g;
                 std::memcpy(gathered + k * 4, &c, 4);
             }
-            blendRun(out + done * 4, gathered, m, tint, false);
+            blendRun(out + done * 4, gathered, m, tint, false, opaqueFrame_);
         }
     }
 }

@@ -67,6 +67,8 @@ private:
     // The clear asked for at beginFrame, done band by band as the frame is drawn.
     bool clearPending_ = false;
     Color4B pendingClear_;
+    // Every pixel of the frame being drawn is opaque.
+    bool opaqueFrame_ = false;
     std::vector<RenderCommand> placeholderPieces_;
     std::vector<size_t> placeholderCounts_;
     std::vector<Piece> pieces_;
