@@ -147,11 +147,22 @@ const std::vector<Row>& rows() {
         {"a guide's frame (level 501's medusa pair lit), slowest, null renderer's draw pass",
          [](const Results& r) { return counter(r, "BM_GuideFrame/0", "slowest_frame_ms"); }, "ms", 1, true},
         {"the same with the software renderer's pixels",
-         [](const Results& r) { return counter(r, "BM_GuideFrame/1", "slowest_frame_ms"); }, "ms", kNoGoal, true},
+         [](const Results& r) { return counter(r, "BM_GuideFrame/1", "slowest_frame_ms"); }, "ms", 1, true},
         {"home to level through the router, slowest frame of every entry, the first included",
          [](const Results& r) { return counter(r, "BM_HomeToLevel/0", "slowest_frame_ms"); }, "ms", 3, true},
         {"the same with the software renderer's pixels",
-         [](const Results& r) { return counter(r, "BM_HomeToLevel/1", "slowest_frame_ms"); }, "ms", kNoGoal, true},
+         [](const Results& r) { return counter(r, "BM_HomeToLevel/1", "slowest_frame_ms"); }, "ms", 3, true},
+        {"one 1280 x 720 frame in software: the clear alone",
+         [](const Results& r) { return counter(r, "BM_FullScreenPixels/0", "frame_ms"); }, "ms", kNoGoal, true},
+        {"the same with an opaque picture of the screen's size; and a translucent fill over it",
+         [](const Results& r) {
+             const auto copy = counter(r, "BM_FullScreenPixels/1", "frame_ms");
+             const auto fill = counter(r, "BM_FullScreenPixels/2", "frame_ms");
+             return copy && fill ? std::optional<double>(*fill - *copy) : std::nullopt;
+         },
+         "ms for the fill", kNoGoal, true},
+        {"a table's frame in software (felt, 64 cards, a dim strip), mean",
+         [](const Results& r) { return counter(r, "BM_FullScreenPixels/4", "frame_ms"); }, "ms", kNoGoal, true},
         {"allocations of the frames that build the next screen ahead and open it",
          [](const Results& r) { return counter(r, "BM_WinCascadeFrames", "opening_allocations"); }, "", kNoGoal, true},
         {"opening the run game on its busiest map (scene made, entered, first frame), slowest",

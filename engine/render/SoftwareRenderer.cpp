@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "engine/base/FloatCast.h"
+#include "engine/render/PixelRuns.h"
 #include "engine/render/Texture2D.h"
 
 namespace engine {
@@ -42,116 +43,186 @@ Color4B SoftwareRenderer::getPixel(int x, int y) const {
 void SoftwareRenderer::onBeginFrame(const Size& designSize) {
     sx_ = designSize.width > 0 ? width_ / designSize.width : 1;
     sy_ = designSize.height > 0 ? height_ / designSize.height : 1;
-    if (!clearOnBegin_) return;
-    const uint8_t c[4] = {clear_.r, clear_.g, clear_.b, clear_.a};
-    uint32_t word;
-    std::memcpy(&word, c, 4);
-    for (int y = 0; y < height_; ++y) {
-        auto* r = reinterpret_cast<uint32_t*>(row(y));
-        std::fill(r, r + width_, word);
-    }
+    clearPending_ = clearOnBegin_;
+    pendingClear_ = clear_;
 }
 
 void SoftwareRenderer::flush(const std::vector<RenderCommand>& commands) {
+    // A missing picture's box is drawn as the solid pieces it stands for, kept here for the frame.
+    placeholderPieces_.clear();
+    placeholderCounts_.clear();
+    for (const auto& c : commands) {
+        if (c.kind != DrawKind::Placeholder) continue;
+        std::vector<RenderCommand> expanded = expandPlaceholder(c);
+        placeholderCounts_.push_back(expanded.size());
+        for (auto& piece : expanded) placeholderPieces_.push_back(std::move(piece));
+    }
+    pieces_.clear();
+    size_t nextPlaceholder = 0, nextCount = 0;
+    auto addQuad = [&](const RenderCommand& c) {
+        Piece piece{&c, 0, 0, 0, {}};
+        if (!prepare(c, piece.quad)) return;
+        piece.y0 = piece.quad.y0, piece.y1 = piece.quad.y1;
+        pieces_.push_back(piece);
+    };
     for (const auto& c : commands) {
         if (c.kind == DrawKind::Placeholder) {
-            for (const auto& piece : expandPlaceholder(c)) rasterise(piece);
+            const size_t count = placeholderCounts_[nextCount++];
+            for (size_t i = 0; i < count; ++i) addQuad(placeholderPieces_[nextPlaceholder++]);
         } else if (c.kind == DrawKind::Triangles) {
-            for (size_t i = 0; i + 3 <= c.triangles.size(); i += 3) rasteriseTriangle(c, &c.triangles[i]);
+            for (size_t i = 0; i + 3 <= c.triangles.size(); i += 3) {
+                const TriangleVertex* v = &c.triangles[i];
+                const float top = std::min({v[0].position.y, v[1].position.y, v[2].position.y});
+                const float bottom = std::max({v[0].position.y, v[1].position.y, v[2].position.y});
+                pieces_.push_back({&c, i, clampToInt(std::floor(height_ - bottom * sy_), 0, height_),
+                                   clampToInt(std::ceil(height_ - top * sy_), -1, height_ - 1), {}});
+            }
         } else {
-            rasterise(c);
+            addQuad(c);
         }
     }
+    // Over an opaque clear every mix keeps each pixel opaque, so none needs looking at for it.
+    opaqueFrame_ = clearPending_ && pendingClear_.a == 255;
+    // The frame is drawn a band of rows at a time, every piece in order within a band, so the
+    // band's pixels stay in the processor's cache from the clear to the last piece over them.
+    constexpr int kBandRows = 32;
+    for (int top = 0; top < height_; top += kBandRows) {
+        const int bottom = std::min(height_, top + kBandRows) - 1;
+        if (clearPending_)
+            for (int y = top; y <= bottom; ++y) fillWords(row(y), width_, pendingClear_);
+        for (const Piece& piece : pieces_) {
+            if (piece.y1 < top || piece.y0 > bottom) continue;
+            const int from = std::max(top, piece.y0), to = std::min(bottom, piece.y1);
+            if (piece.cmd->kind == DrawKind::Triangles)
+                rasteriseTriangle(*piece.cmd, &piece.cmd->triangles[piece.triangle], from, to);
+            else
+                rasteriseRows(piece.quad, from, to);
+        }
+    }
+    clearPending_ = false;
 }
 
-void SoftwareRenderer::blend(int x, int y, Color4B s) { blendInto(row(y) + x * 4, s); }
+void SoftwareRenderer::blend(int x, int y, Color4B s) { blendPixel(row(y) + x * 4, s); }
 
-void SoftwareRenderer::blendInto(uint8_t* d, Color4B s) {
-    if (s.a == 255) {
-        d[0] = s.r, d[1] = s.g, d[2] = s.b, d[3] = 255;
-        return;
-    }
-    if (d[3] == 255) {
-        // Over an opaque pixel, as most of a screen is: the same mix in whole numbers.
-        const int a = s.a, rest = 255 - a;
-        auto mix = [&](uint8_t sc, uint8_t dc) { return static_cast<uint8_t>((sc * a + dc * rest + 127) / 255); };
-        d[0] = mix(s.r, d[0]);
-        d[1] = mix(s.g, d[1]);
-        d[2] = mix(s.b, d[2]);
-        return;
-    }
-    float sa = s.a / 255.0f, da = d[3] / 255.0f;
-    float oa = sa + da * (1 - sa);
-    if (oa <= 0) {
-        d[0] = d[1] = d[2] = d[3] = 0;
-        return;
-    }
-    auto mix = [&](uint8_t sc, uint8_t dc) {
-        return static_cast<uint8_t>(std::lround((sc * sa + dc * da * (1 - sa)) / oa));
-    };
-    d[0] = mix(s.r, d[0]);
-    d[1] = mix(s.g, d[1]);
-    d[2] = mix(s.b, d[2]);
-    d[3] = static_cast<uint8_t>(std::lround(oa * 255));
-}
-
-void SoftwareRenderer::rasterise(const RenderCommand& cmd) {
+bool SoftwareRenderer::prepare(const RenderCommand& cmd, Quad& q) const {
     Vec2 p[4];
     for (int i = 0; i < 4; ++i) p[i] = Vec2(cmd.quad[i].x * sx_, height_ - cmd.quad[i].y * sy_);
-    Vec2 e1 = p[1] - p[0], e2 = p[3] - p[0];
-    float det = cross(e1, e2);
+    q.cmd = &cmd;
+    q.p0 = p[0];
+    q.e1 = p[1] - p[0], q.e2 = p[3] - p[0];
+    q.det = cross(q.e1, q.e2);
     // A degenerate quad, or one with a NaN or overflowing corner, covers no pixel.
-    if (!std::isfinite(det) || std::fabs(det) < 1e-6f) return;
-    if (cmd.clipped && !finite(cmd.clipRect)) return;
+    if (!std::isfinite(q.det) || std::fabs(q.det) < 1e-6f) return false;
+    if (cmd.clipped && !finite(cmd.clipRect)) return false;
     float minX = p[0].x, maxX = p[0].x, minY = p[0].y, maxY = p[0].y;
-    for (const Vec2& q : p) {
-        minX = std::min(minX, q.x), maxX = std::max(maxX, q.x);
-        minY = std::min(minY, q.y), maxY = std::max(maxY, q.y);
+    for (const Vec2& c : p) {
+        minX = std::min(minX, c.x), maxX = std::max(maxX, c.x);
+        minY = std::min(minY, c.y), maxY = std::max(maxY, c.y);
     }
-    int x0 = clampToInt(std::floor(minX), 0, width_), x1 = clampToInt(std::ceil(maxX), -1, width_ - 1);
-    int y0 = clampToInt(std::floor(minY), 0, height_), y1 = clampToInt(std::ceil(maxY), -1, height_ - 1);
+    q.x0 = clampToInt(std::floor(minX), 0, width_), q.x1 = clampToInt(std::ceil(maxX), -1, width_ - 1);
+    q.y0 = clampToInt(std::floor(minY), 0, height_), q.y1 = clampToInt(std::ceil(maxY), -1, height_ - 1);
     if (cmd.clipped) {
         // Design y runs up, pixel rows down.
         const Rect& c = cmd.clipRect;
-        x0 = std::max(x0, clampToInt(std::ceil(c.getMinX() * sx_ - 0.5f), 0, width_));
-        x1 = std::min(x1, clampToInt(std::ceil(c.getMaxX() * sx_ - 0.5f), 0, width_) - 1);
-        y0 = std::max(y0, clampToInt(std::ceil(height_ - c.getMaxY() * sy_ - 0.5f), 0, height_));
-        y1 = std::min(y1, clampToInt(std::ceil(height_ - c.getMinY() * sy_ - 0.5f), 0, height_) - 1);
+        q.x0 = std::max(q.x0, clampToInt(std::ceil(c.getMinX() * sx_ - 0.5f), 0, width_));
+        q.x1 = std::min(q.x1, clampToInt(std::ceil(c.getMaxX() * sx_ - 0.5f), 0, width_) - 1);
+        q.y0 = std::max(q.y0, clampToInt(std::ceil(height_ - c.getMaxY() * sy_ - 0.5f), 0, height_));
+        q.y1 = std::min(q.y1, clampToInt(std::ceil(height_ - c.getMinY() * sy_ - 0.5f), 0, height_) - 1);
     }
+    if (q.x0 > q.x1 || q.y0 > q.y1) return false;
+    // Past this size a product in the test could overflow, and the run's ends are searched for.
+    constexpr float kExactRange = 4.0e6f;
+    q.solvable = std::max({std::fabs(minX), std::fabs(maxX), std::fabs(minY), std::fabs(maxY)}) < kExactRange;
     const Texture2D* tex = cmd.kind == DrawKind::TexturedQuad ? cmd.texture.get() : nullptr;
-    const uint8_t* texels = tex ? tex->getPixels() : nullptr;
-    if (tex && !texels) return;
+    q.texels = tex ? tex->getPixels() : nullptr;
+    return !tex || q.texels;
+}
+
+void SoftwareRenderer::rasteriseRows(const Quad& q, int yFrom, int yTo) {
+    const RenderCommand& cmd = *q.cmd;
+    const Vec2 p0 = q.p0, e1 = q.e1, e2 = q.e2;
+    const float det = q.det;
+    const int x0 = q.x0, x1 = q.x1;
+    const uint8_t* texels = q.texels;
+    const Texture2D* tex = texels ? cmd.texture.get() : nullptr;
     const int texW = tex ? tex->getPixelsWide() : 0, texH = tex ? tex->getPixelsHigh() : 0;
     const int texPitch = tex ? tex->getPitch() : 0;
     const Vec2 t0 = cmd.texCoords[0], tu = cmd.texCoords[1] - t0, tv = cmd.texCoords[3] - t0;
     const Color4B tint = cmd.color;
     const bool plain = tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255;
     const bool grey = cmd.effect == PixelEffect::Grey;
+    // A pixel centre's place across the quad (0 to 1 inside it), in the same operations for every
+    // pixel: each rounding step keeps the order of its inputs, so along a row s and t each move
+    // one way only and the pixels inside make one run.
     auto inside = [&](int x, int y, float& s, float& t) {
-        Vec2 d(x + 0.5f - p[0].x, y + 0.5f - p[0].y);
+        Vec2 d(x + 0.5f - p0.x, y + 0.5f - p0.y);
         s = cross(d, e2) / det, t = cross(e1, d) / det;
         return s >= 0 && s < 1 && t >= 0 && t < 1;
     };
-    // A row meets the parallelogram in one run of pixels: its ends are found pixel by pixel,
-    // the run between them is filled without testing, its texel place moving by a fixed step.
     const float ds = e2.y / det, dt = -e1.y / det;
-    for (int y = y0; y <= y1; ++y) {
-        float s = 0, t = 0, sLast = 0, tLast = 0;
-        int first = x0;
-        while (first <= x1 && !inside(first, y, s, t)) ++first;
-        if (first > x1) continue;
-        int last = x1;
-        while (last > first && !inside(last, y, sLast, tLast)) --last;
-        uint8_t* out = row(y) + first * 4;
-        if (!tex) {
-            if (tint.a == 255) {
-                uint32_t word;
-                const uint8_t c[4] = {tint.r, tint.g, tint.b, 255};
-                std::memcpy(&word, c, 4);
-                std::fill(reinterpret_cast<uint32_t*>(out), reinterpret_cast<uint32_t*>(out) + (last - first + 1), word);
-            } else if (tint.a) {
-                for (int x = first; x <= last; ++x, out += 4) blendInto(out, tint);
+    // Where a place moving one way along the row first reaches `bound`: from the straight-line
+    // guess, stepped to the exact pixel by the same test.
+    auto firstReaching = [&](auto holds, double guess) {
+        int x = static_cast<int>(std::clamp(std::ceil(guess), static_cast<double>(x0), static_cast<double>(x1) + 1));
+        if (x <= x1 && !holds(x)) {
+            do ++x;
+            while (x <= x1 && !holds(x));
+            return x;
+        }
+        while (x > x0 && holds(x - 1)) --x;
+        return x;
+    };
+    // The pixels of a row whose place `at` lies in [0, 1): `at` rises along the row when `rises`.
+    auto runOf = [&](auto at, bool rises, double slope, bool level, int& lo, int& hi) {
+        const double start = at(x0);
+        if (level) {
+            // The place is the same all along the row.
+            if (!(start >= 0 && start < 1)) hi = lo - 1;
+            return;
+        }
+        auto guess = [&](double bound) {
+            const double g = slope != 0 ? x0 + (bound - start) / slope : x0;
+            return std::isfinite(g) ? std::clamp(g, static_cast<double>(x0) - 1, static_cast<double>(x1) + 2) : x0;
+        };
+        if (rises) {
+            lo = std::max(lo, firstReaching([&](int x) { return at(x) >= 0; }, guess(0)));
+            hi = std::min(hi, firstReaching([&](int x) { return at(x) >= 1; }, guess(1)) - 1);
+        } else {
+            lo = std::max(lo, firstReaching([&](int x) { return at(x) < 1; }, guess(1)));
+            hi = std::min(hi, firstReaching([&](int x) { return at(x) < 0; }, guess(0)) - 1);
+        }
+    };
+    // With a quad's sides along the axes, s does not change from row to row: its run is found once.
+    const bool sameColumns = e2.x == 0;
+    int sRunLo = x0, sRunHi = x1;
+    bool sRunKnown = false;
+    constexpr int kBlock = 64;
+    alignas(16) uint8_t gathered[kBlock * 4];
+    for (int y = yFrom; y <= yTo; ++y) {
+        float s = 0, t = 0;
+        int first = x0, last = x1;
+        if (q.solvable) {
+            auto sOf = [&](int x) { float u, v; inside(x, y, u, v); return u; };
+            auto tOf = [&](int x) { float u, v; inside(x, y, u, v); return v; };
+            if (!sameColumns || !sRunKnown) {
+                sRunKnown = true;
+                sRunLo = x0, sRunHi = x1;
+                runOf(sOf, (e2.y > 0) == (det > 0), ds, e2.y == 0, sRunLo, sRunHi);
             }
+            first = sRunLo, last = sRunHi;
+            runOf(tOf, (e1.y < 0) == (det > 0), dt, e1.y == 0, first, last);
+            if (first > last) continue;
+            inside(first, y, s, t);
+        } else {
+            float sLast = 0, tLast = 0;
+            while (first <= x1 && !inside(first, y, s, t)) ++first;
+            if (first > x1) continue;
+            while (last > first && !inside(last, y, sLast, tLast)) --last;
+        }
+        uint8_t* out = row(y) + first * 4;
+        const int n = last - first + 1;
+        if (!tex) {
+            fillRun(out, n, tint, opaqueFrame_);
             continue;
         }
         const float u0 = t0.x + tu.x * s + tv.x * t, v0 = t0.y + tu.y * s + tv.y * t;
@@ -170,46 +241,48 @@ void SoftwareRenderer::rasterise(const RenderCommand& cmd) {
             // The column runs one way, so when both ends fall inside the picture every one does.
             const int64_t uLast = u + step * (last - first);
             const bool within = std::min(u, uLast) >= 0 && (std::max(u, uLast) >> 16) < texW;
-            if (within && plain) {
-                for (int x = first; x <= last; ++x, out += 4, u += step) {
-                    const uint8_t* q = texRow + (u >> 16) * 4;
-                    if (q[3] == 255) std::memcpy(out, q, 4);
-                    else if (q[3]) blendInto(out, Color4B(q[0], q[1], q[2], q[3]));
-                }
+            if (within && step == 65536) {
+                // Unscaled: the texels lie side by side.
+                blendRun(out, texRow + (u >> 16) * 4, n, tint, !plain, opaqueFrame_);
                 continue;
             }
-            for (int x = first; x <= last; ++x, out += 4, u += step) {
-                const int tx = static_cast<int>(std::clamp<int64_t>(u >> 16, 0, texW - 1));
-                const uint8_t* q = texRow + tx * 4;
+            if (within) {
+                blendStepped(out, texRow, u, step, n, tint, !plain, opaqueFrame_);
+                continue;
+            }
+            for (int done = 0; done < n; done += kBlock) {
+                const int m = std::min(kBlock, n - done);
+                for (int k = 0; k < m; ++k, u += step)
+                    std::memcpy(gathered + k * 4, texRow + std::clamp<int64_t>(u >> 16, 0, texW - 1) * 4, 4);
+                blendRun(out + done * 4, gathered, m, tint, !plain, opaqueFrame_);
+            }
+            continue;
+        }
+        if (!grey) {
+            blendSampled(out, texels, texPitch, texW, texH, u0, v0, du, dv, n, tint, !plain, opaqueFrame_);
+            continue;
+        }
+        for (int done = 0; done < n; done += kBlock) {
+            const int m = std::min(kBlock, n - done);
+            for (int k = 0; k < m; ++k) {
+                const float kf = static_cast<float>(done + k);
+                const float u = u0 + du * kf, v = v0 + dv * kf;
+                const int tx = clampToInt(std::floor(u), 0, texW - 1), ty = clampToInt(std::floor(v), 0, texH - 1);
+                const uint8_t* q = texels + static_cast<size_t>(ty) * texPitch + tx * 4;
                 Color4B c(q[0], q[1], q[2], q[3]);
                 if (!plain)
                     c = Color4B(static_cast<uint8_t>(c.r * tint.r / 255), static_cast<uint8_t>(c.g * tint.g / 255),
                                 static_cast<uint8_t>(c.b * tint.b / 255), static_cast<uint8_t>(c.a * tint.a / 255));
-                if (c.a == 255) std::memcpy(out, &c, 4);
-                else if (c.a) blendInto(out, c);
-            }
-            continue;
-        }
-        for (int x = first; x <= last; ++x, out += 4) {
-            const float k = static_cast<float>(x - first);
-            const float u = u0 + du * k, v = v0 + dv * k;
-            const int tx = clampToInt(std::floor(u), 0, texW - 1), ty = clampToInt(std::floor(v), 0, texH - 1);
-            const uint8_t* q = texels + static_cast<size_t>(ty) * texPitch + tx * 4;
-            Color4B c(q[0], q[1], q[2], q[3]);
-            if (!plain)
-                c = Color4B(static_cast<uint8_t>(c.r * tint.r / 255), static_cast<uint8_t>(c.g * tint.g / 255),
-                            static_cast<uint8_t>(c.b * tint.b / 255), static_cast<uint8_t>(c.a * tint.a / 255));
-            if (grey) {
                 auto g = static_cast<uint8_t>(std::lround(0.299f * c.r + 0.587f * c.g + 0.114f * c.b));
                 c.r = c.g = c.b = g;
+                std::memcpy(gathered + k * 4, &c, 4);
             }
-            if (c.a == 255) std::memcpy(out, &c, 4);
-            else if (c.a) blendInto(out, c);
+            blendRun(out + done * 4, gathered, m, tint, false, opaqueFrame_);
         }
     }
 }
 
-void SoftwareRenderer::rasteriseTriangle(const RenderCommand& cmd, const TriangleVertex* v) {
+void SoftwareRenderer::rasteriseTriangle(const RenderCommand& cmd, const TriangleVertex* v, int yFrom, int yTo) {
     Vec2 p[3];
     for (int i = 0; i < 3; ++i) p[i] = Vec2(v[i].position.x * sx_, height_ - v[i].position.y * sy_);
     const float area = cross(p[1] - p[0], p[2] - p[0]);
@@ -217,9 +290,7 @@ void SoftwareRenderer::rasteriseTriangle(const RenderCommand& cmd, const Triangl
     const Texture2D* tex = cmd.texture.get();
     int x0 = clampToInt(std::floor(std::min({p[0].x, p[1].x, p[2].x})), 0, width_);
     int x1 = clampToInt(std::ceil(std::max({p[0].x, p[1].x, p[2].x})), -1, width_ - 1);
-    int y0 = clampToInt(std::floor(std::min({p[0].y, p[1].y, p[2].y})), 0, height_);
-    int y1 = clampToInt(std::ceil(std::max({p[0].y, p[1].y, p[2].y})), -1, height_ - 1);
-    for (int y = y0; y <= y1; ++y) {
+    for (int y = yFrom; y <= yTo; ++y) {
         for (int x = x0; x <= x1; ++x) {
             const Vec2 q(x + 0.5f, y + 0.5f);
             // Barycentric weights, a hair generous so shared edges leave no gap.

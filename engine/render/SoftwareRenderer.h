@@ -35,10 +35,27 @@ protected:
     void flush(const std::vector<RenderCommand>& commands) override;
 
 private:
-    void rasterise(const RenderCommand& cmd);
-    void rasteriseTriangle(const RenderCommand& cmd, const TriangleVertex* v);
+    // A quad's fixed part, worked out once and drawn a band of rows at a time.
+    struct Quad {
+        const RenderCommand* cmd;
+        Vec2 p0, e1, e2;
+        float det;
+        int x0, x1, y0, y1;
+        // Each row's run ends are solved for rather than searched (the quad is of a sane size).
+        bool solvable;
+        const uint8_t* texels;
+    };
+    // Something to draw in rows [y0, y1]: a quad, or a triangle of a command.
+    struct Piece {
+        const RenderCommand* cmd;
+        size_t triangle;
+        int y0, y1;
+        Quad quad;
+    };
+    bool prepare(const RenderCommand& cmd, Quad& q) const;
+    void rasteriseRows(const Quad& q, int yFrom, int yTo);
+    void rasteriseTriangle(const RenderCommand& cmd, const TriangleVertex* v, int yFrom, int yTo);
     void blend(int x, int y, Color4B src);
-    static void blendInto(uint8_t* d, Color4B src);
     uint8_t* row(int y) const { return base_ + static_cast<std::ptrdiff_t>(y) * rowStep_; }
 
     int width_, height_;
@@ -47,6 +64,14 @@ private:
     std::ptrdiff_t rowStep_;
     Color4B clear_{0, 0, 0, 255};
     bool clearOnBegin_ = true;
+    // The clear asked for at beginFrame, done band by band as the frame is drawn.
+    bool clearPending_ = false;
+    Color4B pendingClear_;
+    // Every pixel of the frame being drawn is opaque.
+    bool opaqueFrame_ = false;
+    std::vector<RenderCommand> placeholderPieces_;
+    std::vector<size_t> placeholderCounts_;
+    std::vector<Piece> pieces_;
     float sx_ = 1, sy_ = 1;
 };
 

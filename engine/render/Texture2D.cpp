@@ -6,6 +6,8 @@
 #include <atomic>
 #include <climits>
 #include <cstdio>
+#include <fstream>
+#include <iterator>
 
 #include "engine/platform/FileUtils.h"
 #include "engine/render/ImageSize.h"
@@ -33,10 +35,17 @@ SDL_Surface* toRgba(SDL_Surface* s) {
 Texture2D::Texture2D() : id_(nextTextureId()) {}
 
 Texture2D::~Texture2D() {
+    dropAhead();
     if (surface_) SDL_FreeSurface(surface_);
 }
 
+void Texture2D::dropAhead() const {
+    if (ahead_.valid())
+        if (SDL_Surface* s = ahead_.get()) SDL_FreeSurface(s);
+}
+
 bool Texture2D::adopt(SDL_Surface* s) {
+    dropAhead();
     SDL_Surface* rgba = toRgba(s);
     if (!rgba) return false;
     if (surface_) SDL_FreeSurface(surface_);
@@ -54,6 +63,7 @@ bool Texture2D::initWithData(const unsigned char* data, size_t size, const std::
 bool Texture2D::initWithEncoded(std::vector<unsigned char> bytes, const std::string& path) {
     int w = 0, h = 0;
     if (!readImageSize(bytes.data(), bytes.size(), w, h)) return false;
+    dropAhead();
     path_ = path;
     width_ = w;
     height_ = h;
@@ -70,7 +80,29 @@ bool Texture2D::releaseEncoded() {
     return true;
 }
 
+void Texture2D::decodeAhead() {
+    if (surface_ || ahead_.valid() || (encoded_.empty() && !reread_)) return;
+    std::vector<unsigned char> bytes = std::move(encoded_);
+    encoded_.clear();
+    // Bytes let go are read again there: the file finder is not shared, but the path is full.
+    std::string reread = reread_ ? path_ : std::string();
+    reread_ = false;
+    initDecoders();
+    ahead_ = std::async(std::launch::async, [bytes = std::move(bytes), reread]() mutable {
+        if (!reread.empty()) {
+            std::ifstream in(reread, std::ios::binary);
+            bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        }
+        return decode(bytes.data(), bytes.size());
+    });
+}
+
 SDL_Surface* Texture2D::pixels() const {
+    if (ahead_.valid()) {
+        auto* self = const_cast<Texture2D*>(this);
+        if (self->adopt(ahead_.get())) return surface_;
+        return clearPicture();
+    }
     if (reread_) {
         reread_ = false;
         encoded_ = FileUtils::getInstance()->getDataFromFile(path_);
@@ -83,8 +115,13 @@ SDL_Surface* Texture2D::pixels() const {
     initDecoders();
     auto* self = const_cast<Texture2D*>(this);
     if (self->adopt(decode(bytes.data(), bytes.size()))) return surface_;
+    return clearPicture();
+}
+
+SDL_Surface* Texture2D::clearPicture() const {
     // The header was a picture's but the rest is damaged: a clear picture of the promised size.
     std::fprintf(stderr, "peaks: cannot decode %s; drawn as a clear picture\n", path_.c_str());
+    auto* self = const_cast<Texture2D*>(this);
     if (!self->initWithSize(width_, height_)) self->width_ = self->height_ = 0;
     return surface_;
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <future>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,10 @@ public:
     // time the pixels are asked for. False (and nothing changes) when the file is not readable.
     bool releaseEncoded();
     void setPath(const std::string& path) { path_ = path; }
+    // Starts decoding a picture not decoded yet on a worker; the first ask for its pixels takes
+    // the result, waiting only for the rest. Nothing for a picture decoded or being decoded.
+    void decodeAhead();
+    bool isDecoded() const { return surface_ != nullptr; }
 
     // Row-major RGBA bytes, `getPitch()` bytes per row.
     uint8_t* getPixels();
@@ -64,10 +69,15 @@ private:
     bool adopt(SDL_Surface* s);
     // The decoded surface, decoding the kept bytes first if they are still waiting.
     SDL_Surface* pixels() const;
+    // Waits for a decode ahead and lets its result go.
+    void dropAhead() const;
+    // What a damaged file is drawn as.
+    SDL_Surface* clearPicture() const;
     mutable SDL_Surface* surface_ = nullptr;
     mutable std::vector<unsigned char> encoded_;
     // The file's bytes were let go: the pixels are read from the path when first asked for.
     mutable bool reread_ = false;
+    mutable std::future<SDL_Surface*> ahead_;
     int width_ = 0, height_ = 0;
     std::string path_;
     uint64_t version_ = 0;

@@ -38,7 +38,11 @@ void TextureCache::preload(const std::string& name) {
     if (name.empty() || !preloading_) return;
     // Paths are resolved here: the file finder is not shared with the worker.
     std::string full = FileUtils::getInstance()->fullPathForFilename(name);
-    if (full.empty() || textures_.count(full) || preloads_.count(full)) return;
+    if (full.empty() || preloads_.count(full)) return;
+    if (auto it = textures_.find(full); it != textures_.end()) {
+        it->second.texture->decodeAhead();
+        return;
+    }
     Texture2D::initDecoders();
     preloads_.emplace(full, std::async(std::launch::async, [full] {
                           std::ifstream in(full, std::ios::binary);

@@ -20,7 +20,8 @@ public:
     static void destroyInstance();
 
     // Decodes the picture on a worker thread, so that a later addImage of it finds it ready (or
-    // waits only for the rest). Does nothing for a picture loaded, being loaded, or not found.
+    // waits only for the rest); a picture loaded but not decoded yet is decoded ahead where it
+    // is. Does nothing for a picture decoded, being loaded, or not found.
     // A preloaded picture stays until addImage takes it or all textures are removed.
     void preload(const std::string& name);
     // Off while nothing draws: a decode ahead would be wasted, and would hold up the exit.

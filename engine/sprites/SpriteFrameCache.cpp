@@ -136,6 +136,9 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist, const s
 }
 
 bool SpriteFrameCache::isSpriteFramesWithFileLoaded(const std::string& plist) const {
+    // While a loader runs to preload, its sheets read as not loaded, so that it asks for each and
+    // a loaded sheet whose picture is still undecoded is decoded ahead.
+    if (preloadOnly_) return false;
     return loaded_.count(FileUtils::getInstance()->fullPathForFilename(plist)) > 0;
 }
 
@@ -143,7 +146,12 @@ bool SpriteFrameCache::load(const std::string& plist, const std::string* texture
     FileUtils* fu = FileUtils::getInstance();
     std::string full = fu->fullPathForFilename(plist);
     if (full.empty()) return false;
-    if (loaded_.count(full)) return true;
+    if (auto sheet = loaded_.find(full); sheet != loaded_.end()) {
+        if (preloadOnly_ && TextureCache::getInstance()->isPreloading() && !sheet->second.empty())
+            if (auto frame = frames_.find(*sheet->second.begin()); frame != frames_.end() && frame->second->getTexture())
+                frame->second->getTexture()->decodeAhead();
+        return true;
+    }
     if (preloadOnly_ && !textureFile) {
         preload(plist);
         return true;

@@ -33,8 +33,9 @@ public:
     // picture cache preloads, so that a later addSpriteFramesWithFile finds both ready (or waits
     // only for the rest). Does nothing for a sheet loaded, being read, or not found.
     void preload(const std::string& plist);
-    // Runs `load` with each sheet it adds (by list alone) preloaded instead: a screen's own
-    // picture loader starts its sheets ahead of the screen.
+    // Runs `load` with each sheet it adds (by list alone) preloaded instead, and the picture of
+    // each it finds loaded but not decoded decoded ahead: a screen's own picture loader starts
+    // its sheets ahead of the screen.
     void preloadInstead(const std::function<void()>& load);
     void addSpriteFrame(SpriteFrame* frame, const std::string& name);
 

@@ -2,14 +2,19 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/platform/FileUtils.h"
 #include "engine/render/ImageSize.h"
 #include "engine/render/Texture2D.h"
 #include "engine/render/TextureCache.h"
+#include "engine/sprites/SpriteFrame.h"
+#include "engine/sprites/SpriteFrameCache.h"
 #include "support/EngineFixture.h"
 #include "support/TempDir.h"
 
@@ -166,4 +171,56 @@ TEST_F(TextureDecodeTest, FileBytesLetGoAreReadAgainOrTheirPictureIsClear) {
     EXPECT_FALSE(inMemory.releaseEncoded());
     EXPECT_TRUE(inMemory.holdsEncoded());
     EXPECT_EQ(inMemory.getMemoryBytes(), quads.size());
+}
+
+// A picture loaded while nothing drew it keeps its file's bytes; asked for ahead of the screen that
+// draws it, it is decoded on a worker, so that screen's first frame only takes the result.
+TEST_F(TextureDecodeTest, APictureLoadedButUndecodedIsDecodedAheadWhenAskedFor) {
+    struct Case {
+        const char* what;
+        bool bytesLetGo;
+        bool preloading;
+        std::function<void()> ask;
+    };
+    auto loader = [] {
+        SpriteFrameCache* frames = SpriteFrameCache::getInstance();
+        if (!frames->isSpriteFramesWithFileLoaded("sprites/quads.plist")) frames->addSpriteFramesWithFile("sprites/quads.plist");
+    };
+    const Case cases[] = {
+        {"the picture preloaded", false, true, [] { TextureCache::getInstance()->preload("sprites/quads.png"); }},
+        {"its bytes let go, then preloaded", true, true, [] { TextureCache::getInstance()->preload("sprites/quads.png"); }},
+        {"its sheet's loader run to preload", false, true, [&] { SpriteFrameCache::getInstance()->preloadInstead(loader); }},
+        {"nothing draws", false, false, [&] {
+             TextureCache::getInstance()->preload("sprites/quads.png");
+             SpriteFrameCache::getInstance()->preloadInstead(loader);
+         }},
+    };
+    const Bytes bytes = FileUtils::getInstance()->getDataFromFile("sprites/quads.png");
+    Texture2D direct;
+    ASSERT_TRUE(direct.initWithData(bytes.data(), bytes.size(), "direct"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SpriteFrameCache::getInstance()->removeSpriteFrames();
+        TextureCache::getInstance()->removeAllTextures();
+        TextureCache::getInstance()->setPreloading(c.preloading);
+        ASSERT_TRUE(SpriteFrameCache::getInstance()->addSpriteFramesWithFile("sprites/quads.plist"));
+        Texture2D* tex = SpriteFrameCache::getInstance()->getSpriteFrameByName("red.png")->getTexture();
+        ASSERT_FALSE(tex->isDecoded());
+        if (c.bytesLetGo) ASSERT_TRUE(tex->releaseEncoded());
+        const size_t before = Texture2D::getDecodeCount();
+        c.ask();
+        EXPECT_TRUE(SpriteFrameCache::getInstance()->isSpriteFramesWithFileLoaded("sprites/quads.plist"));
+        // The worker decodes with no one asking for the pixels (a tenth of a second to show it does not).
+        for (int i = 0, waits = c.preloading ? 400 : 20; i < waits && Texture2D::getDecodeCount() == before; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        EXPECT_EQ(Texture2D::getDecodeCount() - before, c.preloading ? 1u : 0u);
+        ASSERT_EQ(tex->getPixelsWide(), direct.getPixelsWide());
+        for (int y = 0; y < direct.getPixelsHigh(); ++y)
+            for (int x = 0; x < direct.getPixelsWide(); ++x) {
+                const Color4B a = tex->getPixel(x, y), b = direct.getPixel(x, y);
+                ASSERT_TRUE(a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a) << x << "," << y;
+            }
+        EXPECT_EQ(Texture2D::getDecodeCount() - before, 1u) << "decoded once";
+    }
+    TextureCache::getInstance()->setPreloading(true);
 }
