@@ -8,6 +8,7 @@
 #include "cardgame/layers/ItemCardStreaks.h"
 #include "cardgame/layers/ItemStarProgress.h"
 #include "cardgame/layers/LayerGameUI.h"
+#include "cardgame/layers/LayerGuide.h"
 #include "cardgame/layers/LayerWin.h"
 #include "engine/director/Director.h"
 #include "cardgame/layers/QuitFlow.h"
@@ -222,11 +223,16 @@ bool LayerCardTable::holdWinLayer() {
         return false;
     if (!winShowHeld_) {
         winShowHeld_ = true;
-        // Shown on the frame after the one that made it ready, which had work of its own. The
-        // wait is short: the win builds the layer at once, and each frame renders a text at least.
+        // Shown on the frame after the one that made it ready, which had work of its own, once
+        // the warm-ups of its texts and of the guide's have ended too (on a busy machine they may
+        // still load glyphs).
+        // The wait is short: the win builds the layer at once, and each frame renders a text and
+        // runs a warm-up piece at least.
         schedule(
             [this](float) {
-                if (winAhead_ != WinAhead::Ready || engine::Director::getInstance()->getTotalFrames() <= readyFrame_) return;
+                if (winAhead_ != WinAhead::Ready || engine::Director::getInstance()->getTotalFrames() <= readyFrame_ ||
+                    ui::isWarmingUp(this) || ui::isWarmingUp(guide))
+                    return;
                 winHoldOver_ = true;
                 unschedule(kWinHoldKey);
                 showWinLayer();

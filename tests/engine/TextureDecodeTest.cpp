@@ -206,7 +206,7 @@ TEST_F(TextureDecodeTest, APictureLoadedButUndecodedIsDecodedAheadWhenAskedFor) 
         ASSERT_TRUE(SpriteFrameCache::getInstance()->addSpriteFramesWithFile("sprites/quads.plist"));
         Texture2D* tex = SpriteFrameCache::getInstance()->getSpriteFrameByName("red.png")->getTexture();
         ASSERT_FALSE(tex->isDecoded());
-        if (c.bytesLetGo) ASSERT_TRUE(tex->releaseEncoded());
+        if (c.bytesLetGo) { ASSERT_TRUE(tex->releaseEncoded()); }
         const size_t before = Texture2D::getDecodeCount();
         c.ask();
         EXPECT_TRUE(SpriteFrameCache::getInstance()->isSpriteFramesWithFileLoaded("sprites/quads.plist"));
