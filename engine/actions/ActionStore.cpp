@@ -200,21 +200,37 @@ void ActionStore::step(float dt, std::vector<Action*>& finished) {
     Hot* const hot = hot_.data();
     Cold* const cold = cold_.data();
     const double delta = dt;
-    for (size_t i = 0; i < count; ++i) {
-        // Nodes are scattered on the heap: fetch the first line of those records ahead.
-        if (i + kAhead < count) __builtin_prefetch(hot[i + kAhead].target, 1);
-        Hot& h = hot[i];
-        if (h.flags & kIdle) continue;
-        h.elapsed += delta;
-        // Most frames only move the running part on: the same tests as advance() makes on
-        // its way to that part, taken here at once (a part of no length never comes here).
-        if (h.elapsed + kEpsilon < h.bound) {
-            const double run = h.elapsed - h.begin;
-            apply(h, cold[i], run + kEpsilon >= h.duration ? 1.0f : static_cast<float>(run / h.duration));
-            continue;
+    // Most frames only move a record's running part on: the same tests as advance() makes on
+    // its way to that part, taken here at once (a part of no length never comes here). Runs of
+    // such records are stepped in a loop that calls nothing out of line, so it keeps its values
+    // in registers; it stops at the first record whose part ends, which advance() then takes.
+    auto moveOn = [&](size_t i, size_t end, bool fetch) __attribute__((always_inline)) {
+        for (; i < end; ++i) {
+            // Nodes are scattered on the heap: fetch the first line of those records ahead.
+            if (fetch) __builtin_prefetch(hot[i + kAhead].target, 1);
+            Hot& h = hot[i];
+            if (h.flags & kIdle) continue;
+            const double elapsed = h.elapsed + delta;
+            if (!(elapsed + kEpsilon < h.bound)) break;
+            h.elapsed = elapsed;
+            const double inPart = elapsed - h.begin;
+            apply(h, cold[i], inPart + kEpsilon >= h.duration ? 1.0f : static_cast<float>(inPart / h.duration));
         }
+        return i;
+    };
+    // The records whose nodes can still be fetched ahead, then the last few: the first range
+    // takes no test for the end of the array.
+    const size_t fetched = count > kAhead ? count - kAhead : 0;
+    for (size_t i = 0; i < count;) {
+        const bool ahead = i < fetched;
+        const size_t end = ahead ? fetched : count;
+        i = ahead ? moveOn(i, end, true) : moveOn(i, end, false);
+        if (i == end) continue;
+        Hot& h = hot[i];
+        h.elapsed += delta;
         advance(h, cold[i]);
         if ((h.flags & (kDone | kDead)) == kDone) finished.push_back(cold[i].handle);
+        ++i;
     }
     stepping_ = false;
     for (size_t i = 0; i < pendingHot_.size(); ++i) {
@@ -436,6 +452,9 @@ inline void ActionStore::apply(Hot& h, const Cold& c, float t) {
         }
         case Kind::Delay:
             break;
+        default:
+            // Every record is made with one of the kinds above.
+            __builtin_unreachable();
     }
 }
 

@@ -457,12 +457,15 @@ void Node::visit(Renderer* renderer, const AffineTransform& parentTransform) {
     for (; i < children_.size() && children_[i]->localZ_ < 0; ++i)
         if (!children_[i]->isEmptyLeaf()) children_[i]->visit(renderer, t);
     draw(renderer, t);
-    for (; i < children_.size(); ++i) {
-        // Children of a wide node are scattered on the heap, and passing over one that draws
-        // nothing takes a few instructions: fetch them well ahead.
-        if (i + 32 < children_.size()) __builtin_prefetch(children_[i + 32]);
+    // Children of a wide node are scattered on the heap, and passing over one that draws
+    // nothing takes a few instructions: fetch them well ahead, then visit the last few.
+    constexpr size_t kAhead = 32;
+    for (; i + kAhead < children_.size(); ++i) {
+        __builtin_prefetch(children_[i + kAhead]);
         if (!children_[i]->isEmptyLeaf()) children_[i]->visit(renderer, t);
     }
+    for (; i < children_.size(); ++i)
+        if (!children_[i]->isEmptyLeaf()) children_[i]->visit(renderer, t);
 }
 
 }  // namespace engine

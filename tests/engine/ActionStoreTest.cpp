@@ -186,6 +186,33 @@ TEST_F(FlatActions, ManyNodesEndAndGoAwayInAnyOrder) {
     EXPECT_EQ(nodes[3]->getPositionX(), 16);
 }
 
+// The store steps runs of records whose parts go on in one loop and leaves it at each record
+// whose part ends: with parts of many lengths, such records fall anywhere among the others, the
+// last few of the array too, and the others go on past records stopped midway.
+TEST_F(FlatActions, PartsEndingAmongRunningOnesStepAsTheirObjects) {
+    std::vector<std::pair<Node*, Node*>> twins;
+    for (int i = 0; i < 90; ++i) {
+        const float d = 0.05f + 0.013f * static_cast<float>(i % 11);
+        auto make = [d, i](const Leaves& l) {
+            return RepeatForever::create(Sequence::create(l.moveBy(d, {3, 1}), l.fadeTo(d * 0.5f, static_cast<uint8_t>(i)),
+                                                          l.scaleTo(0.04f, 1.2f, 0.8f)));
+        };
+        twins.emplace_back(add(), add());
+        twins.back().first->runAction(make(Leaves{false}));
+        twins.back().second->runAction(make(Leaves{true}));
+    }
+    for (int f = 0; f < 150; ++f) {
+        if (f == 70)
+            for (size_t i = 0; i < twins.size(); i += 7) {
+                twins[i].first->stopAllActions();
+                twins[i].second->stopAllActions();
+            }
+        frames(1, f % 5 == 0 ? 1 / 30.0f : 1 / 60.0f);
+        for (size_t i = 0; i < twins.size(); ++i)
+            ASSERT_TRUE(same(twins[i].first, twins[i].second)) << "pair " << i << " frame " << f;
+    }
+}
+
 // Short actions started and ended by the hundred leave gaps among the parts, which the store
 // closes up under cycles still running; those go on exactly as their objects do.
 TEST_F(FlatActions, RunningCyclesGoOnWhileEndedOnesAreClosedUp) {
