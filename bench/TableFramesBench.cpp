@@ -32,16 +32,18 @@ struct FrameStats {
     long allocations = 0, openingAllocations = 0;
 
     // With opensScreen, the frame that ends the run opens a screen, and the frames for which
-    // building says so build it ahead: their allocations are kept apart.
+    // building says so, before or after them, build it ahead: their allocations are kept apart.
     template <class Done, class Building = bool (*)()>
     void run(engine::Director* d, Done done, bool opensScreen = false, Building building = [] { return false; }) {
         for (int i = 0; i < kMaxFrames && !done(); ++i) {
+            // A frame that starts or ends with the build under way is one of its frames.
+            const bool buildingBefore = opensScreen && building();
             alloccount::start();
             const auto start = Clock::now();
             d->step(kFrame);
             const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
             long made = alloccount::stop();
-            if (opensScreen && (done() || building())) {
+            if (opensScreen && (buildingBefore || done() || building())) {
                 openingAllocations += made;
                 made = 0;
             }
@@ -113,9 +115,10 @@ void BM_WinCascadeFrames(benchmark::State& state) {
         state.ResumeTiming();
         // The whole stock is paid out, as when the last table card has gone.
         table->playWinCascade();
-        // The won layer is built, and its texts rendered, while it waits off the scene.
+        // The won layer's texts are warmed, then it is built and its texts rendered, while it
+        // waits off the scene.
         stats.run(d, [table] { return table->winReached; }, true,
-                  [table] { return table->preparedWinLayer() != nullptr; });
+                  [table] { return table->preparedWinLayer() != nullptr || table->isPreparingWinLayer(); });
     };
     FrameStats first, stats;
     for (auto _ : state) {

@@ -161,6 +161,8 @@ public:
     bool winReached = false;
     // The won layer while it is built ahead, off the scene; null before and once shown.
     engine::Node* preparedWinLayer() const { return preparedWin_.get(); }
+    // Whether the won layer is being made ready ahead: its texts warmed, it built or rendered.
+    bool isPreparingWinLayer() const { return winAhead_ == WinAhead::Warming || winAhead_ == WinAhead::Rendering; }
     LayerGameUI* hud = nullptr;
     LayerGuide* guide = nullptr;
 
