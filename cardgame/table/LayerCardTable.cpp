@@ -20,6 +20,7 @@
 #include "core/Notices.h"
 #include "core/ui/Delay.h"
 #include "engine/base/NotificationCenter.h"
+#include "engine/director/Director.h"
 #include "names/NoticeNames.h"
 
 namespace peaks::cardgame {
@@ -133,7 +134,10 @@ void LayerCardTable::update(float dt) {
     // The idle clock wrapped: five seconds without a move.
     if (model_.idleTime < idle) showIdleHint();
     if (shake_.isActive()) setPosition(shake_.step(getPosition(), dt));
-    if (winAhead_ == WinAhead::None && !levelOver_ && pendingSteps_ == 0 && !LevelSession::get().isForbid && isWinNear())
+    // Only where frames are drawn: a headless run feels no frame, and would build it for lost
+    // levels too.
+    if (winAhead_ == WinAhead::None && !levelOver_ && pendingSteps_ == 0 && !LevelSession::get().isForbid &&
+        engine::Director::getInstance()->getRenderer() != nullptr && isWinNear())
         prepareWinLayer();
     if (clearCheckDue_ && pendingSteps_ == 0) {
         clearCheckDue_ = false;
