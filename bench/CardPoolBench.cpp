@@ -45,11 +45,8 @@ bool winAndWait(engine::Director* d, double& slowestIdle) {
 
 void BM_WonTableReplace(benchmark::State& state) {
     GameWorld world;
-    const int level = world.levelWithCards(60);
-    if (level == 0) {
-        state.SkipWithError("no such level");
-        return;
-    }
+    const int level = world.levelWithCards(60, state);
+    if (level == 0) return;
     peaks::levelWonHooks().beforeWinLayer = {};
     runNullRendererScene(kFrame);
     engine::Director* d = engine::Director::getInstance();

@@ -42,11 +42,8 @@ const engine::Node* endScreen(int kind, const peaks::cardgame::LayerCardTable* t
 
 void BM_EndLayerOpening(benchmark::State& state) {
     GameWorld world;
-    int level = world.levelWithCards(60);
-    if (level == 0) {
-        state.SkipWithError("no such level");
-        return;
-    }
+    int level = world.levelWithCards(60, state);
+    if (level == 0) return;
     const int kind = static_cast<int>(state.range(0));
     // The offer shows from its level on, with a video to watch.
     level = std::max(level, peaks::cardgame::LayerWatchAddCards::kFromLevel);

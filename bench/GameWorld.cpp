@@ -2,6 +2,7 @@
 
 #include <stdlib.h>
 
+#include <benchmark/benchmark.h>
 #include <cjson/cJSON.h>
 
 #include <algorithm>
@@ -57,6 +58,12 @@ int GameWorld::findLevel(int cards) {
         if (static_cast<int>(model.cards.size()) >= cards) return level;
     }
     return 0;
+}
+
+int GameWorld::levelWithCards(int cards, benchmark::State& state) {
+    const int level = levelWithCards(cards);
+    if (level == 0) state.SkipWithError("no such level");
+    return level;
 }
 
 int GameWorld::levelWithCards(int cards) {

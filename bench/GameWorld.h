@@ -4,6 +4,9 @@
 #include <string>
 
 struct cJSON;
+namespace benchmark {
+class State;
+}
 
 // The game's engine over the built asset tree, with a scratch store, as the headless player
 // runs it; dropped (store and all) when it goes.
@@ -19,6 +22,8 @@ public:
     // A level with at least `cards` cards on its main table: the first built one, else the
     // largest, shadowed with copies of its free-lying cards until it has them; 0 when none.
     int levelWithCards(int cards);
+    // The same, or 0 with the bench marked skipped when there is none.
+    int levelWithCards(int cards, benchmark::State& state);
 
     // Writes a copy of the level's file, searched before the built one, in which every fourth
     // card of the main table is a special card.

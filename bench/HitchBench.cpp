@@ -31,11 +31,8 @@ constexpr int kPlayedFrames = 120;
 
 void BM_TableReplace(benchmark::State& state) {
     GameWorld world;
-    const int level = world.levelWithCards(60);
-    if (level == 0) {
-        state.SkipWithError("no such level");
-        return;
-    }
+    const int level = world.levelWithCards(60, state);
+    if (level == 0) return;
     engine::Director* d = engine::Director::getInstance();
     d->setRenderer(std::make_unique<engine::NullRenderer>());
     d->runWithScene(engine::Scene::create());
@@ -73,11 +70,8 @@ void useRenderer(const benchmark::State& state) {
 
 void BM_WonLayerFrames(benchmark::State& state) {
     GameWorld world;
-    const int level = world.levelWithCards(60);
-    if (level == 0) {
-        state.SkipWithError("no such level");
-        return;
-    }
+    const int level = world.levelWithCards(60, state);
+    if (level == 0) return;
     // The won layer straight after the cascade, as when the piggy bank takes no coins.
     peaks::levelWonHooks().beforeWinLayer = {};
     engine::Director* d = engine::Director::getInstance();

@@ -21,11 +21,8 @@ void BM_DealStart(benchmark::State& state) {
     GameWorld world;
     const bool special = state.range(0) != 0;
     // The built levels of that size have plain cards only; the special variant makes some special.
-    const int level = world.levelWithCards(60);
-    if (level == 0) {
-        state.SkipWithError("no such level");
-        return;
-    }
+    const int level = world.levelWithCards(60, state);
+    if (level == 0) return;
     if (special) world.shadowWithSpecialCards(level);
     engine::Director* d = engine::Director::getInstance();
     d->runWithScene(engine::Scene::create());

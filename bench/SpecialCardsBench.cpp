@@ -59,11 +59,8 @@ bool settled(const LayerCardTable* t) {
 void BM_SpecialCardFrame(benchmark::State& state) {
     GameWorld world;
     const bool magnet = state.range(0) != 0;
-    const int level = world.levelWithCards(60);
-    if (level == 0) {
-        state.SkipWithError("no such level");
-        return;
-    }
+    const int level = world.levelWithCards(60, state);
+    if (level == 0) return;
     world.shadowLevel(level, [magnet](cJSON* root) { makeSpecial(root, magnet); });
     engine::Director* d = engine::Director::getInstance();
     d->runWithScene(engine::Scene::create());

@@ -76,11 +76,8 @@ LayerCardTable* enter(engine::Director* d, int level) {
 
 // A 60-card level and a running director with an empty scene to leave; 0 when there is no such level.
 int prepare(benchmark::State& state, GameWorld& world) {
-    const int level = world.levelWithCards(60);
-    if (level == 0) {
-        state.SkipWithError("no such level");
-        return 0;
-    }
+    const int level = world.levelWithCards(60, state);
+    if (level == 0) return 0;
     engine::Director* d = engine::Director::getInstance();
     d->runWithScene(engine::Scene::create());
     d->step(kFrame);

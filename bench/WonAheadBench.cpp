@@ -61,11 +61,8 @@ bool wonLayerShows(const LayerCardTable* table) {
 
 void BM_WonLayerNoCascade(benchmark::State& state) {
     GameWorld world;
-    const int level = world.levelWithCards(60);
-    if (level == 0) {
-        state.SkipWithError("no such level");
-        return;
-    }
+    const int level = world.levelWithCards(60, state);
+    if (level == 0) return;
     shadowWithFreeCards(world, level);
     // The won layer straight after the last card, as when the piggy bank takes no coins.
     peaks::levelWonHooks().beforeWinLayer = {};
