@@ -8,6 +8,7 @@
 #include "core/ui/TextWarmUp.h"
 
 namespace engine {
+class Label;
 namespace ui {
 class Button;
 class Text;
@@ -89,7 +90,7 @@ private:
     bool textsListed_ = false;
     size_t panelsTried_ = 0;
     bool picturesTaken_ = false;
-    std::vector<engine::Node*> unrendered_;
+    std::vector<engine::Label*> unrendered_;
 };
 
 }  // namespace peaks::cardgame
