@@ -38,7 +38,6 @@
 #include "engine/render/TextureCache.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/TextsInSight.h"
 #include "names/KeyNames.h"
 #include "names/NoticeNames.h"
 #include "names/PoolNames.h"
@@ -187,14 +186,17 @@ bool LayerWin::renderTextsAhead(std::chrono::microseconds budget) {
     if (buildPanelAhead()) return false;
     if (!textsListed_) {
         textsListed_ = true;
-        engine::ui::forEachLabel(this, engine::ui::LabelsIn::Tree, [this](engine::Label* label) {
-            unrendered_.push_back(label);
-            return true;
-        });
+        std::vector<engine::Node*> walk{this};
+        while (!walk.empty()) {
+            engine::Node* n = walk.back();
+            walk.pop_back();
+            if (dynamic_cast<engine::ui::Text*>(n) != nullptr) unrendered_.push_back(n);
+            for (engine::Node* c : n->getChildren()) walk.push_back(c);
+        }
     }
     const auto start = std::chrono::steady_clock::now();
     while (!unrendered_.empty()) {
-        unrendered_.back()->getTextTexture();
+        static_cast<engine::ui::Text*>(unrendered_.back())->getVirtualRenderer()->getTextTexture();
         unrendered_.pop_back();
         if (std::chrono::steady_clock::now() - start >= budget) break;
     }

@@ -8,7 +8,6 @@
 #include "core/ui/TextWarmUp.h"
 
 namespace engine {
-class Label;
 namespace ui {
 class Button;
 class Text;
@@ -90,7 +89,7 @@ private:
     bool textsListed_ = false;
     size_t panelsTried_ = 0;
     bool picturesTaken_ = false;
-    std::vector<engine::Label*> unrendered_;
+    std::vector<engine::Node*> unrendered_;
 };
 
 }  // namespace peaks::cardgame
